@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, writes the stand-in assets into run/ and
+# starts the client there, against a local development server on loopback.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+cd "$root"
+scripts/install-deps.sh
+scripts/build.sh
+workdir="$root/run"
+mkdir -p "$workdir"
+build/drevin-assets "$workdir"
+cd "$workdir"
+
+if [ -x "$root/build/drevin-local-server" ] && [ -z "${DREVIN_SERVER_PIN:-}" ]; then
+  pin_file=$(mktemp)
+  "$root/build/drevin-local-server" --port "${DREVIN_SERVER_PORT:-48181}" --pin-file "$pin_file" &
+  server_pid=$!
+  trap 'kill "$server_pid" 2>/dev/null || true; rm -f "$pin_file"' EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$pin_file" ] && break
+    sleep 0.05
+  done
+  export DREVIN_SERVER_HOST=127.0.0.1
+  DREVIN_SERVER_PIN=$(cat "$pin_file")
+  export DREVIN_SERVER_PIN
+fi
+"$root/build/drevin-client"

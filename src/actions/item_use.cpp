@@ -1,0 +1,3 @@
+#include "actions/item_use.h"
+void FreeHands(bool) {}
+void UseInventoryItem(int) {}

@@ -1,0 +1,2 @@
+#include "data/calendar.h"
+void ResetCalendar() {}

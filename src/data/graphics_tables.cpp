@@ -1,0 +1,2 @@
+#include "data/graphics_tables.h"
+void InitGraphicsTables() {}

@@ -1,0 +1,2 @@
+#include "data/item_conditions.h"
+void InitItemConditionTable() {}

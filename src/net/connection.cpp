@@ -1,0 +1,3 @@
+#include "net/connection.h"
+void nw_ConnectToServer() {}
+void nw_Disconnect() {}

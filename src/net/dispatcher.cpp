@@ -1,0 +1,2 @@
+#include "net/dispatcher.h"
+void nw_ProcessIncomingMessages() {}

@@ -1,0 +1,3 @@
+#include "shell/chat_log.h"
+void ChatLogFlushTick() {}
+void FlushChatLogNow() {}

@@ -1,0 +1,3 @@
+#include "shell/feedback.h"
+void ShowFeedback(const std::string&, bool, bool) {}
+void AddChatLine(const std::string&, int) {}

@@ -1,0 +1,2 @@
+#include "shell/session_reset.h"
+void ResetSession() {}

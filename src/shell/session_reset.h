@@ -1,0 +1,3 @@
+#pragma once
+// Empties the session's lists and records; main thread only.
+void ResetSession();

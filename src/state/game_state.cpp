@@ -1,0 +1,31 @@
+#include "state/game_state.h"
+
+#include <atomic>
+
+namespace {
+PlayerState g_player;
+VisibleCellTable g_cells;
+StepScroll g_stepScroll;
+ActiveEffectTable g_effects;
+PetSlots g_pets;
+ItemSlotList g_inventory;
+ItemSlotList g_bank;
+PickupContentsRecord g_pickup;
+std::array<uint16_t, kEquipmentSlotCount> g_equipment{};
+std::array<uint8_t, kSkillCount> g_skillLevels{};
+std::atomic<bool> g_worldStateReceived{false};
+}  // namespace
+
+PlayerState& GetPlayerState() { return g_player; }
+VisibleCellTable& GetVisibleCells() { return g_cells; }
+StepScroll& GetStepScroll() { return g_stepScroll; }
+ActiveEffectTable& GetActiveEffects() { return g_effects; }
+PetSlots& GetPetSlots() { return g_pets; }
+ItemSlotList& PlayerInventory() { return g_inventory; }
+ItemSlotList& BankContents() { return g_bank; }
+PickupContentsRecord& PickupContents() { return g_pickup; }
+std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots() { return g_equipment; }
+std::array<uint8_t, kSkillCount>& SkillLevels() { return g_skillLevels; }
+
+bool IsWorldStateReceived() { return g_worldStateReceived.load(); }
+void SetWorldStateReceived(bool received) { g_worldStateReceived.store(received); }
