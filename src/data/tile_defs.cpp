@@ -1,0 +1,2 @@
+#include "data/tile_defs.h"
+void BuildTileDefTable() {}

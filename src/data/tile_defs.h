@@ -1,0 +1,3 @@
+#pragma once
+// Fills the 2600 tile definitions; called by InitGraphicsTables.
+void BuildTileDefTable();

@@ -1,0 +1,3 @@
+#include "world/guild_emblems.h"
+void LoadGuildEmblems() {}
+void ReleaseGuildEmblems() {}
