@@ -8,7 +8,8 @@
 
 namespace {
 
-std::array<ItemType, kItemTypeCount> g_itemTypes;
+// ItemTypeTable: one record per item id, read only through GetItemType.
+std::array<ItemType, kItemTypeCount> ItemTypeTable;
 const ItemType kUndefinedItemType{};
 
 constexpr int kFirstScrollId = 4000;
@@ -25,7 +26,7 @@ constexpr float kPoisonDurabilityFactor = 0.5f;
 
 bool IsWritableId(int id) { return id >= 1 && id < kItemTypeCount; }
 
-ItemType& Record(int id) { return g_itemTypes[static_cast<std::size_t>(id)]; }
+ItemType& Record(int id) { return ItemTypeTable[static_cast<std::size_t>(id)]; }
 
 // Robes of protection keep their armour whatever their category.
 bool IsRobeOfProtectionId(int id) {
@@ -40,8 +41,11 @@ bool IsWearable(int id, uint16_t category) {
     if (category == kCategoryArmour || category == kCategoryLeatherArmour) return true;
     if (IsRobeOfProtectionId(id)) return true;
     switch (category) {
-    case 4: case 5: case 6: case 7: case 8: case 18: case 21: case 28:
-    case 38: case 40: case 41: case 42: case 43: case 45:
+    case kCategoryClothing: case kCategoryClothingUnused: case kCategoryRobe:
+    case kCategoryShirt: case kCategoryPants: case kCategoryBoots:
+    case kCategoryClothAndHide: case kCategoryWizardHat: case kCategorySpecialRobe:
+    case kCategoryRoyalRobe: case kCategoryJesterHat: case kCategoryCrown:
+    case kCategoryMagicRobe: case kCategoryProtectionRing:
         return true;
     default:
         return false;
@@ -161,7 +165,7 @@ void DefineItemVariant(int newId, int baseId, uint32_t variantMarker, ItemVarian
 }
 
 void BuildItemTypeTable() {
-    g_itemTypes.fill(ItemType{});
+    ItemTypeTable.fill(ItemType{});
     for (int id = kFirstScrollId; id <= kLastScrollId; ++id) Record(id).category = kCategoryScroll;
 
     DefineTypes(WeaponAndToolTypes());
@@ -191,5 +195,5 @@ void BuildItemTypeTable() {
 
 const ItemType& GetItemType(int itemId) {
     if (itemId < 0 || itemId >= kItemTypeCount) return kUndefinedItemType;
-    return g_itemTypes[static_cast<std::size_t>(itemId)];
+    return ItemTypeTable[static_cast<std::size_t>(itemId)];
 }
