@@ -16,6 +16,7 @@
 #include "shell/chat_log.h"
 #include "shell/feedback.h"
 #include "shell/file_clocks.h"
+#include "shell/game_options.h"
 #include "shell/screen_mode.h"
 #include "shell/settings.h"
 #include "shell/settings_file.h"
