@@ -75,6 +75,17 @@ bool ReplaceFileContents(const std::string& path, const std::string& text) {
     if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
+// A damaged file could hold thousands of bad lines: the first few are enough.
+void ReportProblems(const std::string& path, const ConfigProblems& problems) {
+    constexpr size_t kShown = 5;
+    for (size_t i = 0; i < problems.size() && i < kShown; ++i) {
+        std::cerr << "Settings file " << path << ": " << problems[i] << std::endl;
+    }
+    if (problems.size() > kShown) {
+        std::cerr << "Settings file " << path << ": " << (problems.size() - kShown) << " more problems ignored"
+                  << std::endl;
+    }
+}
 }  // namespace
 
 SettingsRecord DefaultSettings() {
@@ -95,7 +106,9 @@ SettingsRecord DefaultSettings() {
 
 SettingsRecord ReadConfigFile(const std::string& path) {
     SettingsRecord record = DefaultSettings();
-    const ConfigMap map = ReadKeyValueFile(path);
+    ConfigProblems problems;
+    ConfigProblems* const note = &problems;
+    const ConfigMap map = ReadKeyValueFile(path, note);
 
     if (auto it = map.find("DREVIN_VERSION"); it != map.end()) record.version = it->second;
     record.useOptionalPath = GetBool(map, "USE_OPTIONAL_PATH", false) ? 1 : 0;
@@ -106,28 +119,29 @@ SettingsRecord ReadConfigFile(const std::string& path) {
     }
     for (int w = 0; w < kSettingsWindowPositionCount; ++w) {
         record.windowPosition[w] =
-            GetPosition(map, PositionKey(w), kDefaultWindowPosition.x, kDefaultWindowPosition.y);
+            GetPosition(map, PositionKey(w), kDefaultWindowPosition.x, kDefaultWindowPosition.y, note);
     }
 
     // 0 to 8 are the useful levels; larger ones are kept as the file says.
-    record.soundLevel = static_cast<uint8_t>(std::clamp<int32_t>(GetInt(map, "OPTION_SOUND_LEVEL", kDefaultSoundLevel), 0, 255));
-    record.musicLevel = static_cast<uint8_t>(std::clamp<int32_t>(GetInt(map, "OPTION_MUSIC_LEVEL", kDefaultMusicLevel), 0, 255));
+    record.soundLevel = static_cast<uint8_t>(std::clamp<int32_t>(GetInt(map, "OPTION_SOUND_LEVEL", kDefaultSoundLevel, note), 0, 255));
+    record.musicLevel = static_cast<uint8_t>(std::clamp<int32_t>(GetInt(map, "OPTION_MUSIC_LEVEL", kDefaultMusicLevel, note), 0, 255));
     for (int o = 0; o < kSettingsOptionCount; ++o) {
         record.options[o] = GetBool(map, kSettingsOptionKeys[o], kDefaultOptions[o] != 0) ? 1 : 0;
     }
-    record.uiScale = GetFloat(map, "OPTION_UI_SCALE", kDefaultUiScale, kMinUiScale, kMaxUiScale);
+    record.uiScale = GetFloat(map, "OPTION_UI_SCALE", kDefaultUiScale, kMinUiScale, kMaxUiScale, note);
 
     for (int h = 0; h < kSettingsHotkeyCount; ++h) {
-        record.hotkeys[h] = GetHotkey(map, kSettingsHotkeyKeys[h], kDefaultHotkeys[h]);
+        record.hotkeys[h] = GetHotkey(map, kSettingsHotkeyKeys[h], kDefaultHotkeys[h], note);
     }
     for (int f = 0; f < kSettingsFontCount; ++f) {
-        uint8_t choice = GetByte(map, kSettingsFontKeys[f], kDefaultFonts[f]);
+        uint8_t choice = GetByte(map, kSettingsFontKeys[f], kDefaultFonts[f], note);
         record.fonts[f] = (choice == 0 || choice > kMaxFontChoice) ? kDefaultFonts[f] : choice;
     }
     for (int s = 0; s < kSettingsFontSizeStepCount; ++s) {
-        uint8_t step = GetByte(map, kSettingsFontSizeKeys[s], kDefaultFontSizeStep);
+        uint8_t step = GetByte(map, kSettingsFontSizeKeys[s], kDefaultFontSizeStep, note);
         record.fontSizeSteps[s] = step > kMaxFontSizeStep ? kDefaultFontSizeStep : step;
     }
+    ReportProblems(path, problems);
     return record;
 }
 

@@ -167,3 +167,28 @@ TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsFile, IgnoredLinesAndValuesAreNamedOnTheErrorStream) {
+    const std::string path = root_ + "/config.cfg";
+    WriteWholeFile(path, "# fine\r\ngarbage line\r\nOPTION_UI_SCALE=abc\r\nHOTKEY_MAP=M\r\nMAP_WINDOW_POSITION=1\x01\r\n");
+    testing::internal::CaptureStderr();
+    ReadConfigFile(path);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Settings file " + path + ": ignoring line 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("OPTION_UI_SCALE=abc"), std::string::npos) << err;
+    EXPECT_NE(err.find("HOTKEY_MAP=M"), std::string::npos) << err;
+    EXPECT_NE(err.find("MAP_WINDOW_POSITION=1\\x01"), std::string::npos) << err;
+
+    std::string binary;
+    for (int i = 0; i < 20000; ++i) binary += static_cast<char>((i * 131) & 0xff);
+    WriteWholeFile(path, binary);
+    testing::internal::CaptureStderr();
+    ReadConfigFile(path);
+    const std::string flood = testing::internal::GetCapturedStderr();
+    EXPECT_LE(std::count(flood.begin(), flood.end(), '\n'), 6);
+    for (char c : flood) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20);
+}
+
+}  // namespace
