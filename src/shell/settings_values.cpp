@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <utility>
 
 namespace {
 // A settings file is a few kilobytes; a hostile or corrupt one is read only
@@ -39,8 +40,13 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
+// A damaged file can hold a problem on every line; a thousand notes are plenty.
+void Note(ConfigProblems* problems, std::string text) {
+    if (problems && problems->size() < 1000) problems->push_back(std::move(text));
+}
+
 void NoteBadValue(ConfigProblems* problems, const std::string& key, const std::string& value) {
-    if (problems) problems->push_back("ignoring " + Printable(key) + "=" + Printable(value) + ": not a valid value");
+    Note(problems, "ignoring " + Printable(key) + "=" + Printable(value) + ": not a valid value");
 }
 
 const std::string* Find(const ConfigMap& map, const std::string& key) {
@@ -82,7 +88,7 @@ ConfigMap ParseKeyValueText(const std::string& text, ConfigProblems* problems) {
         if (line.empty() || line[0] == '#') continue;
         size_t equals = line.find('=');
         if (equals == std::string::npos) {
-            if (problems) problems->push_back("ignoring line " + std::to_string(lineNumber) + ": it has no \"=\"");
+            Note(problems, "ignoring line " + std::to_string(lineNumber) + ": it has no \"=\"");
             continue;
         }
         map[TrimWhitespace(line.substr(0, equals))] = TrimWhitespace(line.substr(equals + 1));
@@ -96,8 +102,8 @@ ConfigMap ReadKeyValueFile(const std::string& path, ConfigProblems* problems) {
     std::string text(static_cast<size_t>(kMaxSettingsFileBytes), '\0');
     in.read(text.data(), kMaxSettingsFileBytes);
     text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    if (problems && in.peek() != std::char_traits<char>::eof()) {
-        problems->push_back("ignoring everything after the first " + std::to_string(kMaxSettingsFileBytes) + " bytes");
+    if (in.peek() != std::char_traits<char>::eof()) {
+        Note(problems, "ignoring everything after the first " + std::to_string(kMaxSettingsFileBytes) + " bytes");
     }
     return ParseKeyValueText(text, problems);
 }
