@@ -32,6 +32,15 @@ void FlushIfDue(bool lineCountReached) {
     if (IntervalPassedSince(g_lastFlushNs, now) || lineCountReached) FlushChatLog();
 }
 
+// A line break inside a text from another player would start a line of the
+// file that looks like a stamped line of its own; the file copy gets blanks.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    return text;
+}
+
 std::string FormatLocal(const char* format) {
     std::tm local = LocalTimeNow();
     char buffer[64];
@@ -58,7 +67,7 @@ std::string ChatLogFilePath() {
 
 void LogChatLine(const std::string& text) {
     if (!LoggingApplies()) return;
-    g_queue.push_back(StampChatLine(text));
+    g_queue.push_back(OneLine(StampChatLine(text)));
     while (g_queue.size() > kMaxQueuedChatLines) g_queue.pop_front();
     FlushIfDue(g_queue.size() >= kFlushLineCount);
 }

@@ -43,6 +43,11 @@ TEST_F(ChatLog, FirstLineAtOnceThenBatchesOfAHundred) {
     EXPECT_LT(text.find("]: line 2\r\n"), text.find("]: line 101\r\n")) << "written in order";
 }
 
+TEST_F(ChatLog, LineBreaksInATextCannotForgeFileLines) {
+    LogChatLine("hi\r\n[2024-03-09 14:05:07]: (Admin): forged\nend");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), "[2024-03-09 14:05:07]: hi  [2024-03-09 14:05:07]: (Admin): forged end\r\n");
+}
+
 TEST_F(ChatLog, TickWritesNinetySecondsAfterTheLastWrite) {
     LogChatLine("first");
     AdvanceSeconds(10);
