@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <string>
 
-// Queues one line when text logging is on and the game screen shows.
+// Queues one stamped line when text logging is on and the game screen shows;
+// line breaks inside the text become blanks in the file.
 void LogChatLine(const std::string& text);
 
 // Once per frame: writes the queue when 90 s have passed since the last write.
