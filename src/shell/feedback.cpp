@@ -1,3 +1,39 @@
 #include "shell/feedback.h"
-void ShowFeedback(const std::string&, bool, bool) {}
-void AddChatLine(const std::string&, int) {}
+
+#include <utility>
+
+#include "shell/chat_log.h"
+#include "shell/clock.h"
+#include "shell/game_options.h"
+#include "ui/text_log.h"
+#include "world/message_lines.h"
+
+namespace {
+constexpr uint64_t kFeedbackLineMs = 10000;
+FeedbackSinks g_sinks;
+}  // namespace
+
+void ShowFeedback(const std::string& text, bool important, bool toChat) {
+    if (GetGameOptions().onScreenFeedback || important) {
+        // An empty text still takes a (blank) line on screen.
+        uint64_t expiry = NowMs() + kFeedbackLineMs;
+        if (g_sinks.pushMessageLine) {
+            g_sinks.pushMessageLine(text, important, true, expiry);
+        } else {
+            PushMessageLine(text, important, true, expiry);
+        }
+    }
+    if (toChat) AddChatLine(text, important ? kTextLogAlert : kTextLogSystem);
+}
+
+void AddChatLine(const std::string& text, int kind) {
+    if (text.empty()) return;
+    LogChatLine(text);  // the file queue receives the line before the window
+    if (g_sinks.addTextLogLine) {
+        g_sinks.addTextLogLine(text, kind);
+    } else {
+        AddTextLogLine(text, kind);
+    }
+}
+
+void SetFeedbackSinksForTesting(FeedbackSinks sinks) { g_sinks = std::move(sinks); }

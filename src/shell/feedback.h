@@ -1,8 +1,26 @@
 #pragma once
+// The one path by which the game screen tells the player something.
+#include <cstdint>
+#include <functional>
 #include <string>
+
 // Text-log kinds: 0 speech, 1 system, 2 alert.
 inline constexpr int kTextLogSpeech = 0;
 inline constexpr int kTextLogSystem = 1;
 inline constexpr int kTextLogAlert = 2;
+
+// On screen for 10 s when on-screen feedback is on or the message is
+// important (then in red); into the text log (alert or system) when toChat.
 void ShowFeedback(const std::string& text, bool important, bool toChat);
+
+// One text-log line, queued first for the chat-log file when logging applies;
+// an empty text is ignored.
 void AddChatLine(const std::string& text, int kind);
+
+// Where the two functions deliver; tests put recorders in place. Empty
+// functions put the real sinks back.
+struct FeedbackSinks {
+    std::function<void(const std::string& text, bool highlighted, bool shown, uint64_t expiryMs)> pushMessageLine;
+    std::function<void(const std::string& text, int kind)> addTextLogLine;
+};
+void SetFeedbackSinksForTesting(FeedbackSinks sinks);

@@ -1,0 +1,27 @@
+#include "shell/file_clocks.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+std::function<int64_t()> g_steadySource;
+std::function<std::tm()> g_localTimeSource;
+}  // namespace
+
+int64_t SteadyNowNs() {
+    if (g_steadySource) return g_steadySource();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::tm LocalTimeNow() {
+    if (g_localTimeSource) return g_localTimeSource();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+void SetSteadyClockForTesting(std::function<int64_t()> source) { g_steadySource = std::move(source); }
+void SetLocalTimeForTesting(std::function<std::tm()> source) { g_localTimeSource = std::move(source); }

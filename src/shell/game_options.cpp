@@ -1,0 +1,7 @@
+#include "shell/game_options.h"
+
+namespace {
+GameOptions g_options;
+}
+
+GameOptions& GetGameOptions() { return g_options; }

@@ -1,0 +1,64 @@
+#include "shell/hotkey_report.h"
+
+#include <ctime>
+#include <fstream>
+
+#include "actions/least_settings.h"
+#include "data/least_settings.h"
+#include "net/least_settings.h"
+#include "shell/chat_log.h"
+#include "shell/file_clocks.h"
+#include "shell/safe_file_name.h"
+#include "shell/user_folder.h"
+
+namespace {
+constexpr const char* kRule = "# - - - - - - - - - - - - - - - - - - - - - #";
+
+std::string NowText() {
+    std::tm local = LocalTimeNow();
+    char buffer[64];
+    size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(buffer, n);
+}
+
+std::string ReportLine(const HotkeyBinding& binding) {
+    std::string line = binding.itemId ? "(ABILITY) /bind " : "(TEXT) /bind ";
+    if (binding.control) line += "CTRL ";
+    if (binding.shift) line += "SHIFT ";
+    if (binding.alt) line += "OPTION ";
+    line += HotkeyReportKeyName(binding.keyCode);
+    if (binding.itemId) {
+        line += " -> Action: " + ItemName(binding.itemId, 0);
+    } else {
+        line += " -> " + binding.command;
+    }
+    return line;
+}
+}  // namespace
+
+std::string HotkeyReportKeyName(int32_t keyCode) {
+    if (keyCode >= 26 && keyCode <= 35) return std::to_string(keyCode - 26);
+    if (keyCode >= 85 && keyCode <= 99) return "F" + std::to_string(keyCode - 84);
+    return "UNKNOWN(" + std::to_string(keyCode) + ")";
+}
+
+bool WriteHotkeysReport() {
+    const std::string logs = GetLogsFolder();
+    if (logs.empty()) return false;
+    const std::string& account = GetSavedCredentials().accountName;
+    const std::string path = JoinPath(logs, "Hotkeys " + TodayDateText() + " - " + SafeFileName(account, true) + ".txt");
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+
+    std::string text;
+    auto line = [&text](const std::string& content) { text += content + "\r\n"; };
+    line(kRule);
+    line("# Hotkeys for player: " + account);
+    line("# Generated on: " + NowText());
+    line(kRule);
+    line("");
+    for (const HotkeyBinding& binding : GetHotkeyBindings()) line(ReportLine(binding));
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The key names of config.cfg and the default of each value.
+#include <array>
+#include <cstdint>
+
+#include "shell/settings_record.h"
+
+inline constexpr const char* kSettingsVersion = "48.03";
+inline constexpr uint8_t kDefaultSoundLevel = 5;
+inline constexpr uint8_t kDefaultMusicLevel = 5;
+inline constexpr float kDefaultUiScale = 1.0f;
+inline constexpr float kMinUiScale = 0.5f;
+inline constexpr float kMaxUiScale = 2.0f;
+inline constexpr uint8_t kDefaultFontSizeStep = 2;
+inline constexpr uint8_t kMaxFontChoice = 9;
+inline constexpr uint8_t kMaxFontSizeStep = 4;
+inline constexpr WindowPosition kDefaultWindowPosition{0, 22};
+
+// Key prefix of each window: "<prefix>=" holds the open flag (first 12 only),
+// "<prefix>_POSITION=" the position.
+extern const std::array<const char*, kSettingsWindowPositionCount> kSettingsWindowKeys;
+extern const std::array<uint8_t, kSettingsWindowFlagCount> kDefaultWindowOpen;
+
+extern const std::array<const char*, kSettingsOptionCount> kSettingsOptionKeys;
+extern const std::array<uint8_t, kSettingsOptionCount> kDefaultOptions;
+
+extern const std::array<const char*, kSettingsHotkeyCount> kSettingsHotkeyKeys;
+extern const std::array<HotkeySetting, kSettingsHotkeyCount> kDefaultHotkeys;
+
+extern const std::array<const char*, kSettingsFontCount> kSettingsFontKeys;
+extern const std::array<uint8_t, kSettingsFontCount> kDefaultFonts;
+extern const std::array<const char*, kSettingsFontSizeStepCount> kSettingsFontSizeKeys;

@@ -1,0 +1,27 @@
+#pragma once
+// The per-user data folder that holds config.cfg and the Logs folder, and the
+// optional folder the settings may move them to.
+#include <string>
+
+// LOCALAPPDATA when set and not empty; else XDG_DATA_HOME when it is an
+// absolute path; else $HOME/.local/share. Empty when none can be found.
+std::string GetLocalAppDataFolder();
+
+// The data folder, resolved, created and cached on the first call: Drevin_KV
+// under the base folder, or OPTIONAL_PATH when the config.cfg in Drevin_KV
+// enables it. Empty when it cannot be resolved (a line naming the path has
+// then gone to the standard error stream); start-up ends in that case.
+std::string GetDataFolder();
+
+// The data folder's Logs folder, created when missing; empty when it cannot be.
+std::string GetLogsFolder();
+
+// Joins a folder and a name with one path separator.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// Shows the folder in the desktop's file manager; a missing or unreadable
+// folder opens nothing.
+void OpenFolderInExplorer(const std::string& folder);
+
+// Forgets the cached data folder, so that the next call resolves it afresh.
+void ResetDataFolderForTesting();

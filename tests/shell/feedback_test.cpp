@@ -1,0 +1,108 @@
+// ShowFeedback and AddChatLine: where each message goes.
+#include <vector>
+
+#include "settings_test_env.h"
+#include "shell/clock.h"
+#include "shell/game_options.h"
+
+namespace {
+
+struct ScreenLine {
+    std::string text;
+    bool highlighted;
+    bool shown;
+    uint64_t expiryMs;
+};
+struct LogLine {
+    std::string text;
+    int kind;
+};
+
+class Feedback : public SettingsTestEnv {
+protected:
+    void SetUp() override {
+        SettingsTestEnv::SetUp();
+        SetFeedbackSinksForTesting({
+            [this](const std::string& text, bool highlighted, bool shown, uint64_t expiry) {
+                screen_.push_back({text, highlighted, shown, expiry});
+            },
+            [this](const std::string& text, int kind) {
+                queuedWhenLogged_.push_back(QueuedChatLineCount());
+                log_.push_back({text, kind});
+            },
+        });
+    }
+    std::vector<ScreenLine> screen_;
+    std::vector<LogLine> log_;
+    std::vector<size_t> queuedWhenLogged_;
+};
+
+TEST_F(Feedback, Routing) {
+    struct Case {
+        bool option;
+        bool important;
+        bool toChat;
+        bool onScreen;
+        int logKind;  // -1: not in the text log
+    } cases[] = {
+        {true, false, false, true, -1},  {true, true, false, true, -1},  {true, false, true, true, 1},
+        {true, true, true, true, 2},     {false, false, false, false, -1}, {false, true, false, true, -1},
+        {false, false, true, false, 1},  {false, true, true, true, 2},
+    };
+    for (const Case& c : cases) {
+        screen_.clear();
+        log_.clear();
+        GetGameOptions().onScreenFeedback = c.option ? 1 : 0;
+        uint64_t before = NowMs();
+        ShowFeedback("notice", c.important, c.toChat);
+        uint64_t after = NowMs();
+        SCOPED_TRACE(testing::Message() << c.option << c.important << c.toChat);
+        ASSERT_EQ(screen_.size(), c.onScreen ? 1u : 0u);
+        if (c.onScreen) {
+            EXPECT_EQ(screen_[0].text, "notice");
+            EXPECT_EQ(screen_[0].highlighted, c.important);
+            EXPECT_TRUE(screen_[0].shown);
+            EXPECT_GE(screen_[0].expiryMs, before + 10000);
+            EXPECT_LE(screen_[0].expiryMs, after + 10000);
+        }
+        ASSERT_EQ(log_.size(), c.logKind < 0 ? 0u : 1u);
+        if (c.logKind >= 0) {
+            EXPECT_EQ(log_[0].text, "notice");
+            EXPECT_EQ(log_[0].kind, c.logKind);
+        }
+    }
+}
+
+TEST_F(Feedback, EmptyTextTakesABlankScreenLineButNoLogLine) {
+    SetScreenMode(kScreenGame);
+    GetGameOptions().logText = 1;
+    ShowFeedback("", false, true);
+    ASSERT_EQ(screen_.size(), 1u);
+    EXPECT_EQ(screen_[0].text, "");
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    AddChatLine("", kTextLogSpeech);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(Feedback, ChatLineIsQueuedForTheFileBeforeTheTextLogGetsIt) {
+    SetScreenMode(kScreenGame);
+    GetGameOptions().logText = 1;
+    LogChatLine("first, written at once");
+    AddChatLine("(Bob): hi", kTextLogSpeech);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].kind, kTextLogSpeech);
+    EXPECT_EQ(queuedWhenLogged_[0], 1u);
+    FlushChatLogNow();
+    EXPECT_NE(ReadWholeFile(ChatLogFilePath()).find("[2024-03-09 14:05:07]: (Bob): hi\r\n"), std::string::npos);
+}
+
+TEST_F(Feedback, ChatLineOnTheLoginScreenReachesOnlyTheTextLog) {
+    SetScreenMode(kScreenLogin);
+    GetGameOptions().logText = 1;
+    AddChatLine("system line", kTextLogSystem);
+    EXPECT_EQ(log_.size(), 1u);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+}
+
+}  // namespace
