@@ -92,6 +92,7 @@ const ShellCalls kRealShellCalls = {
     ShutdownSteps(),
     ResetSession,
     SetWindowFocused,
+    mw_OpenMainWindow,
 };
 }  // namespace
 
@@ -173,7 +174,7 @@ bool RunMainWindowWith(FrameState& state) {
     LoginWindowSize(background.x, background.y, state.loginWidth, state.loginHeight);
     SetScreenMode(kScreenLogin);
     state.shutdownDone = false;
-    if (!mw_OpenMainWindow(static_cast<uint32_t>(state.loginWidth), static_cast<uint32_t>(state.loginHeight))) {
+    if (!state.calls->openWindow(static_cast<uint32_t>(state.loginWidth), static_cast<uint32_t>(state.loginHeight))) {
         RunShutdownList(state);
         return false;
     }

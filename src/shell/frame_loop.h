@@ -36,6 +36,8 @@ struct ShellCalls {
     std::span<const NamedStep> shutdownSteps;
     void (*resetSession)();
     void (*setWindowFocused)(bool focused);
+    // Opens the main window at a size; false when it did not open.
+    bool (*openWindow)(uint32_t width, uint32_t height);
 };
 
 const ShellCalls& RealShellCalls();
