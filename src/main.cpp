@@ -1,1 +1,4 @@
-int main() { return 0; }
+#include "shell/client_main.h"
+
+// The command line is ignored.
+int main() { QuickExit(RunClient()); }

@@ -1,4 +1,5 @@
 #pragma once
 #include <cstdint>
-// Milliseconds of a steady clock since its first use.
+// Milliseconds of the steady clock since its first use (which reads 0); never
+// decreases. Safe from any thread: the origin is captured exactly once.
 uint64_t NowMs();

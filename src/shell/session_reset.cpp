@@ -1,2 +1,66 @@
 #include "shell/session_reset.h"
-void ResetSession() {}
+
+#include "actions/craft_texts.h"
+#include "actions/item_lists.h"
+#include "actions/least_shell.h"
+#include "actions/prompts.h"
+#include "audio/sound_effects.h"
+#include "state/game_state.h"
+#include "ui/window_family.h"
+#include "world/world_view_window.h"
+
+void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
+void ClearSkillLevels() { SkillLevels().fill(0); }
+
+void ResetSession() {
+    // Nothing waits for a click or an answer any more; a pending prompt is
+    // dropped without its cancel notice.
+    SetTargetMode(kNoTargetMode);
+    GetPendingPrompt() = PendingPrompt{};
+    SetChatLineActive(false);
+    SetSelectedSpecialAttack(0);
+    CraftResultTexts& craft = GetCraftResultTexts();
+    craft.successText.clear();
+    craft.failureText.clear();
+    GetWalkRepeatTimers() = WalkRepeatTimers{};
+
+    // Nothing of the old world is drawn until the next world update.
+    PlayerState& player = GetPlayerState();
+    player.lightingOverride = false;
+    player.darkness = false;
+    player.isGhost = false;
+    SetWorldStateReceived(false);
+
+    PetSlots& pets = GetPetSlots();
+    pets.species.fill(0);
+    pets.command.fill(0);
+    pets.hunger.fill(0);
+    pets.inStable.fill(0);
+    pets.active.fill(0);
+
+    StopAllSounds();
+
+    // The other fields of the cells are rewritten by the next world update.
+    VisibleCellTable& cells = GetVisibleCells();
+    cells.creatureId.fill(0);
+    cells.creatureKey.fill(0);
+
+    ClearEquipmentSlots();
+    ClearSkillLevels();
+
+    ClearPlayerInventory();
+    ClearBankContents();
+    ClearPickupContents(false);
+
+    ResetWorldViewWindow();
+    ResetSkillsWindow();
+    ResetIdentificationWindow();
+    ResetPartyWindow();
+    ResetPetsWindow();
+    ResetMapWindow();
+    ResetBankAccountWindow();
+    ResetPickupInventoryWindow();
+    ResetShopBuyWindow();
+    ResetShopSellWindow();
+    ResetCustomTradeWindow();
+}

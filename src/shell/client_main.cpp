@@ -1,0 +1,22 @@
+#include "shell/client_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "shell/frame_loop.h"
+#include "shell/startup.h"
+
+int RunClient() {
+    if (!InitClient()) return EXIT_FAILURE;
+    // A window that could not be opened is a failure, not a normal end.
+    return RunMainWindow() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+void QuickExit(int status) {
+    // A quick exit flushes no stream of its own.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::quick_exit(status);
+}

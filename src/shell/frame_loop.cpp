@@ -1,0 +1,207 @@
+#include "shell/frame_loop.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include "audio/music.h"
+#include "audio/playback_device.h"
+#include "audio/sound_effects.h"
+#include "net/dispatcher.h"
+#include "platform/main_window.h"
+#include "platform/sfml_events.h"
+#include "platform/window_event.h"
+#include "shell/character_creation_screen.h"
+#include "shell/chat_log.h"
+#include "shell/clock.h"
+#include "shell/key_state.h"
+#include "shell/login_screen.h"
+#include "shell/screen_mode.h"
+#include "shell/screen_setup.h"
+#include "shell/session_reset.h"
+#include "shell/settings.h"
+#include "shell/shutdown.h"
+#include "shell/step_scroll.h"
+#include "ui/game_screen.h"
+#include "ui/quit_dialog.h"
+#include "world/texture_sheets.h"
+
+namespace {
+constexpr unsigned kFrameRateLimit = 60;
+constexpr int32_t kFallbackLoginSize = 512;
+
+bool IsKnownMode(uint8_t mode) { return mode >= kScreenLogin && mode <= kScreenCharacterCreation; }
+
+void ApplyCursor(FrameState& state, bool shown) {
+    state.cursorShown = shown;
+    state.window->setMouseCursorVisible(shown);
+}
+
+void ApplyCursorRule(FrameState& state) {
+    const bool shown = CursorShown(GetScreenMode(), state.lastFocus);
+    // Only a change goes to the window system, not one call per frame.
+    if (shown != state.cursorShown) ApplyCursor(state, shown);
+}
+
+void EnterGameScreenWithSettings(sf::RenderWindow& window) {
+    EnterGameScreen(window);
+    // The saved window positions and open flags go onto the fresh layout.
+    ApplySettings(GetSettings());
+}
+
+void UpdateAndDrawGameScreen(sf::RenderWindow& window) {
+    UpdateGameScreen(window);
+    DrawGameScreen(window);
+}
+
+bool HandlePendingEvents(FrameState& state) {
+    WindowEvent event;
+    while (PollWindowEvent(*state.window, event))
+        if (!HandleWindowEvent(state, event)) return false;
+    return true;
+}
+
+bool FocusAndDraw(FrameState& state) {
+    RefreshFocus(state);
+    const uint8_t mode = GetScreenMode();
+    if (IsKnownMode(mode)) state.calls->screens[mode].draw(*state.window);
+    return true;
+}
+
+const std::array<FrameStep, 10> kFrameSteps = {{
+    {"UpdateSoundEffects", [](FrameState&) { UpdateSoundEffects(); return true; }},
+    {"UpdateMusic", [](FrameState&) { UpdateMusic(); return true; }},
+    {"FollowPlaybackDevice", [](FrameState&) { FollowPlaybackDevice(); return true; }},
+    {"nw_ProcessIncomingMessages", [](FrameState&) { nw_ProcessIncomingMessages(); return true; }},
+    {"EndStepScroll", [](FrameState&) { EndStepScrollIfDue(NowMs()); return true; }},
+    // After the messages, so that a mode a message set is set up this frame.
+    {"SetUpScreen", [](FrameState& state) { SetUpScreenIfChanged(state); return true; }},
+    {"AutosaveSettingsTick", [](FrameState&) { AutosaveSettingsTick(); return true; }},
+    {"ChatLogFlushTick", [](FrameState&) { ChatLogFlushTick(); return true; }},
+    {"HandleEvents", HandlePendingEvents},
+    {"FocusAndDraw", FocusAndDraw},
+}};
+
+const ShellCalls kRealShellCalls = {
+    {{
+        {nullptr, nullptr, nullptr},
+        {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen},
+        {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen},
+        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen},
+    }},
+    kFrameSteps,
+    ShutdownSteps(),
+    ResetSession,
+    SetWindowFocused,
+    mw_OpenMainWindow,
+};
+}  // namespace
+
+const ShellCalls& RealShellCalls() { return kRealShellCalls; }
+std::span<const FrameStep> FrameSteps() { return kFrameSteps; }
+
+void LoginWindowSize(uint32_t textureWidth, uint32_t textureHeight, int32_t& width, int32_t& height) {
+    if (textureWidth == 0 || textureHeight == 0) {
+        width = kFallbackLoginSize;
+        height = kFallbackLoginSize;
+        return;
+    }
+    width = static_cast<int32_t>(textureWidth);
+    height = static_cast<int32_t>(textureHeight);
+}
+
+void RunShutdownList(FrameState& state) { RunShutdownOnce(state.shutdownDone, state.calls->shutdownSteps); }
+
+void RefreshFocus(FrameState& state) {
+    const bool focused = state.window->hasFocus();
+    if (focused != state.lastFocus) {
+        state.calls->setWindowFocused(focused);
+        state.lastFocus = focused;
+    }
+    ApplyCursorRule(state);
+}
+
+void SetUpScreenIfChanged(FrameState& state) {
+    const uint8_t mode = GetScreenMode();
+    if (mode == state.lastSetupMode) return;
+    ClearKeyStates();
+    const DesktopSize desktop = mw_GetDesktopSize();
+    const ScreenSetup setup = ComputeScreenSetup(mode, desktop.width, desktop.height, state.loginWidth,
+                                                 state.loginHeight, state.lastFocus);
+    if (setup.known) {
+        if (setup.resetSessionFirst) state.calls->resetSession();
+        ApplyCursor(state, setup.cursorShown);
+        state.window->setSize(sf::Vector2u(static_cast<unsigned>(setup.width), static_cast<unsigned>(setup.height)));
+        state.window->setPosition(sf::Vector2i(setup.x, setup.y));
+        state.calls->screens[mode].enter(*state.window);
+    }
+    // A mode set during the set-up itself starts no second set-up.
+    state.lastSetupMode = GetScreenMode();
+}
+
+bool HandleWindowEvent(FrameState& state, const WindowEvent& event) {
+    sf::RenderWindow& window = *state.window;
+    if (event.kind == WindowEventKind::Closed) {
+        const uint8_t mode = GetScreenMode();
+        if (IsQuitConfirmed() || mode == kScreenLogin || mode == kScreenCharacterCreation) {
+            RunShutdownList(state);
+            window.close();
+            return false;
+        }
+        // The game screen asks first; the window stays open.
+        OpenQuitDialog();
+        return true;
+    }
+    // The key-down table is current before any handler sees the event.
+    TrackKeyEvent(event);
+    if (event.kind == WindowEventKind::FocusLost || event.kind == WindowEventKind::FocusGained) RefreshFocus(state);
+    const uint8_t mode = GetScreenMode();
+    if (IsKnownMode(mode)) state.calls->screens[mode].events(window, event);
+    return window.isOpen();
+}
+
+void RunFrame(FrameState& state) {
+    for (const FrameStep& step : state.calls->frameSteps)
+        if (!step.run(state)) return;
+}
+
+bool RunMainWindowWith(FrameState& state) {
+    if (state.window == nullptr) state.window = &mw_GetWindow();
+    if (state.calls == nullptr) state.calls = &RealShellCalls();
+    sf::RenderWindow& window = *state.window;
+
+    ResetQuitDialog();
+    const sf::Vector2u background = GetLoginBackgroundTexture().getSize();
+    LoginWindowSize(background.x, background.y, state.loginWidth, state.loginHeight);
+    SetScreenMode(kScreenLogin);
+    state.shutdownDone = false;
+    if (!state.calls->openWindow(static_cast<uint32_t>(state.loginWidth), static_cast<uint32_t>(state.loginHeight))) {
+        RunShutdownList(state);
+        return false;
+    }
+    state.calls->screens[kScreenLogin].enter(window);
+    window.requestFocus();
+    window.setVerticalSyncEnabled(false);
+    window.setFramerateLimit(kFrameRateLimit);
+
+    // Start-up counted as focused; the window's own answer replaces that,
+    // read twice because a focus request may land in between.
+    bool focused = window.hasFocus();
+    state.calls->setWindowFocused(focused);
+    const bool again = window.hasFocus();
+    if (again != focused) {
+        state.calls->setWindowFocused(again);
+        focused = again;
+    }
+    state.lastFocus = focused;
+    ApplyCursor(state, CursorShown(GetScreenMode(), state.lastFocus));
+    state.lastSetupMode = kScreenLogin;
+
+    while (window.isOpen()) RunFrame(state);
+    RunShutdownList(state);
+    return true;
+}
+
+bool RunMainWindow() {
+    FrameState state;
+    return RunMainWindowWith(state);
+}

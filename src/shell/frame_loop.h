@@ -1,0 +1,78 @@
+#pragma once
+// The main window's frame loop: the one driver of the client once start-up
+// is done. Main thread only.
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "shell/step_list.h"
+
+struct WindowEvent;
+namespace sf {
+class RenderWindow;
+}
+
+// The three functions of one screen. Entering mode 2 also applies the
+// settings record to the freshly laid-out windows.
+struct ScreenFunctions {
+    void (*enter)(sf::RenderWindow& window);
+    void (*events)(sf::RenderWindow& window, const WindowEvent& event);
+    void (*draw)(sf::RenderWindow& window);  // clears, draws and displays
+};
+
+struct FrameState;
+
+// One step of a frame; false ends the frame there (the window was closed).
+struct FrameStep {
+    const char* name;
+    bool (*run)(FrameState& state);
+};
+
+// What the loop calls outward, as data: the real table by default, recording
+// tables in tests.
+struct ShellCalls {
+    std::array<ScreenFunctions, 4> screens;  // by screen mode 1 to 3; entry 0 unused
+    std::span<const FrameStep> frameSteps;
+    std::span<const NamedStep> shutdownSteps;
+    void (*resetSession)();
+    void (*setWindowFocused)(bool focused);
+    // Opens the main window at a size; false when it did not open.
+    bool (*openWindow)(uint32_t width, uint32_t height);
+};
+
+const ShellCalls& RealShellCalls();
+// The steps of one frame in their order.
+std::span<const FrameStep> FrameSteps();
+
+// The loop's own run state (locals of RunMainWindow).
+struct FrameState {
+    sf::RenderWindow* window = nullptr;
+    const ShellCalls* calls = nullptr;
+    int32_t loginWidth = 0;   // the login background size, read once
+    int32_t loginHeight = 0;
+    uint8_t lastSetupMode = 0;
+    bool lastFocus = false;
+    bool cursorShown = true;
+    bool shutdownDone = false;
+};
+
+// The size the window opens at: the login background's, or 512 x 512 when
+// the background did not load (a window of size 0 cannot be created).
+void LoginWindowSize(uint32_t textureWidth, uint32_t textureHeight, int32_t& width, int32_t& height);
+
+// Creates the main window, runs the frame loop until the window is closed
+// and runs the shutdown list once. False when the window did not open (the
+// shutdown list has run then too).
+bool RunMainWindow();
+bool RunMainWindowWith(FrameState& state);
+
+// One frame: the frame steps in order until one ends the frame.
+void RunFrame(FrameState& state);
+
+// Frame step 4: sets the window up for a changed screen mode.
+void SetUpScreenIfChanged(FrameState& state);
+// One window event (frame step 7); false when the frame must end.
+bool HandleWindowEvent(FrameState& state, const WindowEvent& event);
+// Reads the window's focus; passes a change on and applies the cursor rule.
+void RefreshFocus(FrameState& state);
+void RunShutdownList(FrameState& state);

@@ -1,0 +1,19 @@
+#include "world/world_view_window.h"
+
+#include "ui/window_id.h"
+#include "ui/window_table.h"
+
+namespace {
+bool g_chatLineActive = false;
+WalkRepeatTimers g_walkTimers;
+}  // namespace
+
+bool IsChatLineActive() { return g_chatLineActive; }
+void SetChatLineActive(bool active) { g_chatLineActive = active; }
+
+WalkRepeatTimers& GetWalkRepeatTimers() { return g_walkTimers; }
+
+void ResetWorldViewWindow() {
+    SetWindowPosition(kWorldViewWindow, 0, 0);
+    g_walkTimers = WalkRepeatTimers{};
+}

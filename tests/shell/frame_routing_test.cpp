@@ -1,0 +1,249 @@
+// The frame loop's set-up, event routing and shutdown rule over a real
+// window, with recording screens and a recording shutdown list.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "platform/main_window.h"
+#include "platform/window_event.h"
+#include "shell/frame_loop.h"
+#include "shell/key_state.h"
+#include "shell/screen_mode.h"
+#include "ui/game_screen.h"
+#include "ui/quit_dialog.h"
+
+namespace {
+std::vector<std::string> g_log;
+int g_shutdowns = 0;
+// A mode a recording handler switches to while it handles an event.
+int g_switchOnEvent[4] = {0, 0, 0, 0};
+
+const char* KindName(const WindowEvent& e) {
+    switch (e.kind) {
+        case WindowEventKind::KeyPressed: return IsKeyDown(e.key) ? "key(held)" : "key(not held)";
+        case WindowEventKind::Closed: return "closed";
+        case WindowEventKind::MouseMoved: return "move";
+        case WindowEventKind::FocusLost: return "focuslost";
+        default: return "other";
+    }
+}
+
+template <int Mode>
+void RecordEnter(sf::RenderWindow&) {
+    g_log.push_back("enter" + std::to_string(Mode));
+}
+template <int Mode>
+void RecordEvent(sf::RenderWindow&, const WindowEvent& e) {
+    g_log.push_back("event" + std::to_string(Mode) + ":" + KindName(e));
+    if (g_switchOnEvent[Mode] != 0) SetScreenMode(static_cast<uint8_t>(g_switchOnEvent[Mode]));
+}
+template <int Mode>
+void RecordDraw(sf::RenderWindow&) {
+    g_log.push_back("draw" + std::to_string(Mode));
+}
+// The game screen's real routing (quit dialog first), recorded.
+void GameEvents(sf::RenderWindow& window, const WindowEvent& e) {
+    g_log.push_back(std::string("event2:") + KindName(e));
+    GameScreenEvents(window, e);
+}
+// A handler that quits the way the menu bar's Quit does.
+void QuitLikeTheMenu(sf::RenderWindow& window, const WindowEvent&) {
+    g_log.push_back("menu quit");
+    ConfirmQuit();
+    window.close();
+}
+
+const NamedStep kShutdown[] = {{"count", [] { ++g_shutdowns; }}};
+bool FailToOpen(uint32_t, uint32_t) { return false; }
+
+WindowEvent Event(WindowEventKind kind, int32_t key = -1) {
+    WindowEvent e;
+    e.kind = kind;
+    e.key = key;
+    return e;
+}
+
+class FrameRoutingTest : public ::testing::Test {
+   protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        g_log.clear();
+        g_shutdowns = 0;
+        for (int& m : g_switchOnEvent) m = 0;
+        calls_ = RealShellCalls();
+        calls_.screens = {{{nullptr, nullptr, nullptr},
+                           {RecordEnter<1>, RecordEvent<1>, RecordDraw<1>},
+                           {RecordEnter<2>, GameEvents, RecordDraw<2>},
+                           {RecordEnter<3>, RecordEvent<3>, RecordDraw<3>}}};
+        calls_.shutdownSteps = kShutdown;
+        calls_.resetSession = [] { g_log.push_back("reset"); };
+        calls_.setWindowFocused = [](bool focused) { g_log.push_back(focused ? "focus:1" : "focus:0"); };
+        ASSERT_TRUE(mw_OpenMainWindow(512, 512));
+        state_.window = &mw_GetWindow();
+        state_.calls = &calls_;
+        state_.loginWidth = 512;
+        state_.loginHeight = 512;
+        state_.lastSetupMode = kScreenLogin;
+        state_.shutdownDone = false;
+        SetScreenMode(kScreenLogin);
+        ResetQuitDialog();
+        ClearKeyStates();
+    }
+    void TearDown() override {
+        if (mw_GetWindow().isOpen()) mw_GetWindow().close();
+        ResetQuitDialog();
+    }
+
+    ShellCalls calls_;
+    FrameState state_;
+};
+}  // namespace
+
+TEST_F(FrameRoutingTest, CloseOnLoginOrCreationQuitsAtOnceAndShutsDownOnce) {
+    for (uint8_t mode : {kScreenLogin, kScreenCharacterCreation}) {
+        if (!mw_GetWindow().isOpen()) {
+            ASSERT_TRUE(mw_OpenMainWindow(512, 512));
+        }
+        g_shutdowns = 0;
+        state_.shutdownDone = false;
+        SetScreenMode(mode);
+        EXPECT_FALSE(HandleWindowEvent(state_, Event(WindowEventKind::Closed)));
+        EXPECT_FALSE(mw_GetWindow().isOpen());
+        // After the loop the list is asked for again and does not run again.
+        RunShutdownList(state_);
+        EXPECT_EQ(g_shutdowns, 1) << int(mode);
+    }
+    // The close request itself never reaches a screen.
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(FrameRoutingTest, CloseOnTheGameScreenAsksFirst) {
+    SetScreenMode(kScreenGame);
+    EXPECT_TRUE(HandleWindowEvent(state_, Event(WindowEventKind::Closed)));
+    EXPECT_TRUE(IsQuitDialogOpen());
+    EXPECT_TRUE(HandleWindowEvent(state_, Event(WindowEventKind::Closed)));
+    EXPECT_TRUE(IsQuitDialogOpen());
+    EXPECT_TRUE(mw_GetWindow().isOpen());
+    EXPECT_EQ(g_shutdowns, 0);
+
+    // Escape hides the dialog; the next close shows it again.
+    EXPECT_TRUE(HandleWindowEvent(state_, Event(WindowEventKind::KeyPressed, kKeyEscape)));
+    EXPECT_FALSE(IsQuitDialogOpen());
+    HandleWindowEvent(state_, Event(WindowEventKind::Closed));
+    EXPECT_TRUE(IsQuitDialogOpen());
+
+    // Enter in the dialog confirms and closes the window: the frame ends and
+    // the shutdown list runs once after the loop.
+    EXPECT_FALSE(HandleWindowEvent(state_, Event(WindowEventKind::KeyPressed, kKeyEnter)));
+    EXPECT_TRUE(IsQuitConfirmed());
+    EXPECT_FALSE(mw_GetWindow().isOpen());
+    EXPECT_EQ(g_shutdowns, 0);
+    RunShutdownList(state_);
+    RunShutdownList(state_);
+    EXPECT_EQ(g_shutdowns, 1);
+}
+
+TEST_F(FrameRoutingTest, ConfirmedQuitLetsCloseEndTheGameScreen) {
+    SetScreenMode(kScreenGame);
+    ConfirmQuit();
+    EXPECT_FALSE(HandleWindowEvent(state_, Event(WindowEventKind::Closed)));
+    EXPECT_FALSE(IsQuitDialogOpen());
+    EXPECT_FALSE(mw_GetWindow().isOpen());
+    EXPECT_EQ(g_shutdowns, 1);
+}
+
+TEST_F(FrameRoutingTest, MenuQuitClosesTheWindowAndTheLoopShutsDownOnce) {
+    calls_.screens[kScreenGame].events = QuitLikeTheMenu;
+    SetScreenMode(kScreenGame);
+    EXPECT_FALSE(HandleWindowEvent(state_, Event(WindowEventKind::MouseMoved)));
+    EXPECT_TRUE(IsQuitConfirmed());
+    RunShutdownList(state_);
+    EXPECT_EQ(g_shutdowns, 1);
+}
+
+TEST_F(FrameRoutingTest, AWindowThatFailsToOpenShutsDownOnceAndReportsFailure) {
+    mw_GetWindow().close();
+    calls_.openWindow = FailToOpen;
+    FrameState state;
+    state.calls = &calls_;
+    EXPECT_FALSE(RunMainWindowWith(state));
+    EXPECT_EQ(g_shutdowns, 1);
+    // No screen was entered or drawn.
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(FrameRoutingTest, EventsFollowTheModeAsItStandsAndKeysAreTrackedFirst) {
+    g_switchOnEvent[kScreenLogin] = kScreenCharacterCreation;
+    HandleWindowEvent(state_, Event(WindowEventKind::KeyPressed, kKeyA));
+    HandleWindowEvent(state_, Event(WindowEventKind::MouseMoved));
+    // Unknown modes drop the event.
+    SetScreenMode(7);
+    HandleWindowEvent(state_, Event(WindowEventKind::MouseMoved));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"event1:key(held)", "event3:move"}));
+}
+
+TEST_F(FrameRoutingTest, SetUpRunsOnceForAChangedModeInTableOrder) {
+    TrackKeyEvent(Event(WindowEventKind::KeyPressed, kKeyLShift));
+    SetUpScreenIfChanged(state_);  // unchanged: nothing happens
+    EXPECT_TRUE(IsShiftDown());
+    EXPECT_TRUE(g_log.empty());
+
+    SetScreenMode(kScreenCharacterCreation);
+    SetUpScreenIfChanged(state_);
+    EXPECT_FALSE(IsShiftDown());
+    EXPECT_EQ(mw_GetWindow().getSize(), sf::Vector2u(960, 644));
+    EXPECT_TRUE(state_.cursorShown);
+
+    SetScreenMode(kScreenLogin);
+    SetUpScreenIfChanged(state_);
+    EXPECT_EQ(mw_GetWindow().getSize(), sf::Vector2u(512, 512));
+
+    SetScreenMode(kScreenGame);
+    state_.lastFocus = true;
+    SetUpScreenIfChanged(state_);
+    const DesktopSize desktop = mw_GetDesktopSize();
+    EXPECT_EQ(mw_GetWindow().getSize(),
+              sf::Vector2u(static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height)));
+    EXPECT_FALSE(state_.cursorShown);  // focused game screen: the game draws its own cursor
+    SetUpScreenIfChanged(state_);
+
+    // Only the entry into the login screen resets the session, before its enter.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"enter3", "reset", "enter1", "enter2"}));
+    EXPECT_EQ(state_.lastSetupMode, kScreenGame);
+}
+
+TEST_F(FrameRoutingTest, AModeSetDuringSetUpStartsNoSecondSetUp) {
+    calls_.screens[kScreenGame].enter = [](sf::RenderWindow&) {
+        g_log.push_back("enter2");
+        SetScreenMode(kScreenLogin);
+    };
+    SetScreenMode(kScreenGame);
+    SetUpScreenIfChanged(state_);
+    EXPECT_EQ(state_.lastSetupMode, kScreenLogin);
+    SetUpScreenIfChanged(state_);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"enter2"}));
+
+    // Other values only clear the keys and are remembered.
+    TrackKeyEvent(Event(WindowEventKind::KeyPressed, kKeyZ));
+    SetScreenMode(9);
+    SetUpScreenIfChanged(state_);
+    EXPECT_FALSE(IsKeyDown(kKeyZ));
+    EXPECT_EQ(state_.lastSetupMode, 9);
+    EXPECT_EQ(g_log.size(), 1u);
+}
+
+TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
+    std::vector<std::string> names;
+    for (const FrameStep& step : FrameSteps()) names.emplace_back(step.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"UpdateSoundEffects", "UpdateMusic", "FollowPlaybackDevice",
+                                               "nw_ProcessIncomingMessages", "EndStepScroll", "SetUpScreen",
+                                               "AutosaveSettingsTick", "ChatLogFlushTick", "HandleEvents",
+                                               "FocusAndDraw"}));
+    // A real frame on the login screen draws it once.
+    RunFrame(state_);
+    EXPECT_EQ(g_log.back(), "draw1");
+}

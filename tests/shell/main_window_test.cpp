@@ -1,0 +1,113 @@
+// The real main window under the virtual X server: it opens with its title,
+// the login background's size and its minimum size, runs the real frame loop,
+// shows the login screen, and ends on a close request with the shutdown list
+// run once.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fixture_assets.h"
+#include "platform/main_window.h"
+#include "platform/window_min_size.h"
+#include "shell/frame_loop.h"
+#include "shell/screen_mode.h"
+#include "world/texture_sheets.h"
+#include "x11_probe.h"
+
+namespace {
+int g_frames = 0;
+int g_shutdowns = 0;
+std::string g_title;
+int g_width = 0, g_height = 0;
+uint32_t g_minWidth = 0, g_minHeight = 0;
+bool g_captured = false;
+Capture g_capture;
+
+bool ProbeAndClose(FrameState& state) {
+    ++g_frames;
+    const unsigned long handle = static_cast<unsigned long>(state.window->getSystemHandle());
+    if (g_frames == 1) {
+        g_title = WindowTitle(handle);
+        WindowSize(handle, g_width, g_height);
+        GetNativeMinimumSize(handle, g_minWidth, g_minHeight);
+        // The library places a new window itself, partly off a small screen:
+        // the test moves it into view so that the whole of it can be read.
+        state.window->setPosition(sf::Vector2i(0, 0));
+    }
+    // By the fifth frame the login screen has been drawn and shown a few times.
+    if (g_frames == 5) g_captured = CaptureWindow(handle, g_capture);
+    if (g_frames == 6) SendCloseRequest(handle);
+    // A loop that never sees the close request must still end.
+    if (g_frames > 600) state.window->close();
+    return true;
+}
+
+const std::vector<FrameStep>& ProbingFrameSteps() {
+    static const std::vector<FrameStep> steps = [] {
+        std::vector<FrameStep> list{{"Probe", ProbeAndClose}};
+        for (const FrameStep& step : FrameSteps()) list.push_back(step);
+        return list;
+    }();
+    return steps;
+}
+
+const NamedStep kCountedShutdown[] = {{"count", [] { ++g_shutdowns; }}};
+
+bool Near(CapturedPixel p, uint8_t r, uint8_t g, uint8_t b) {
+    auto close = [](int a, int e) { return a >= e - 8 && a <= e + 8; };
+    return close(p.r, r) && close(p.g, g) && close(p.b, b);
+}
+}  // namespace
+
+TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    FixtureAssetFolder folder;
+    LoadTextureSheets();
+    ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
+
+    ShellCalls calls = RealShellCalls();
+    calls.frameSteps = ProbingFrameSteps();
+    calls.shutdownSteps = kCountedShutdown;
+    FrameState state;
+    state.calls = &calls;
+    EXPECT_TRUE(RunMainWindowWith(state));
+
+    EXPECT_EQ(g_title, "Drevin Client");
+    EXPECT_EQ(g_width, 512);
+    EXPECT_EQ(g_height, 512);
+    EXPECT_EQ(g_minWidth, 512u);
+    EXPECT_EQ(g_minHeight, 512u);
+    EXPECT_EQ(state.loginWidth, 512);
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    // The close request ended the loop on its own frame.
+    EXPECT_EQ(g_frames, 6);
+    EXPECT_EQ(g_shutdowns, 1);
+    EXPECT_FALSE(mw_GetWindow().isOpen());
+
+    // The screenshot shows the login background's four quadrants.
+    ASSERT_TRUE(g_captured) << "the window's visual is not true colour";
+    ASSERT_EQ(g_capture.width, 512);
+    ASSERT_EQ(g_capture.height, 512);
+    EXPECT_TRUE(Near(g_capture.At(10, 10), 255, 0, 0));
+    EXPECT_TRUE(Near(g_capture.At(300, 10), 0, 255, 0));
+    EXPECT_TRUE(Near(g_capture.At(10, 300), 0, 0, 255));
+    EXPECT_TRUE(Near(g_capture.At(300, 300), 255, 255, 255));
+    EXPECT_TRUE(Near(g_capture.At(255, 255), 255, 0, 0));
+    EXPECT_TRUE(Near(g_capture.At(256, 256), 255, 255, 255));
+}
+
+TEST(MainWindow, MissingLoginBackgroundOpensAtTheFallbackSize) {
+    int32_t width = 0, height = 0;
+    LoginWindowSize(0, 0, width, height);
+    EXPECT_EQ(width, 512);
+    EXPECT_EQ(height, 512);
+    LoginWindowSize(640, 0, width, height);
+    EXPECT_EQ(width, 512);
+    LoginWindowSize(640, 480, width, height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "actions/craft_texts.h"
+#include "actions/prompts.h"
+#include "shell/session_reset.h"
+#include "state/game_state.h"
+#include "ui/window_family.h"
+#include "ui/window_table.h"
+#include "world/world_view_window.h"
+
+namespace {
+void FillSession() {
+    SetTargetMode(12);
+    GetPendingPrompt() = PendingPrompt{11, 4, 500, "How many?"};
+    SetChatLineActive(true);
+    SetSelectedSpecialAttack(2003);
+    GetCraftResultTexts() = CraftResultTexts{"You successfully craft the arrows.", "You fail to craft the arrows."};
+    GetWalkRepeatTimers() = WalkRepeatTimers{1234, 5678};
+    PlayerState& player = GetPlayerState();
+    player.lightingOverride = true;
+    player.darkness = true;
+    player.isGhost = true;
+    player.level = 17;
+    SetWorldStateReceived(true);
+    GetPetSlots().species[3] = 9;
+    GetPetSlots().active[6] = 1;
+    GetVisibleCells().creatureId[90] = 77;
+    GetVisibleCells().creatureKey[251] = 0xABCDEF;
+    GetVisibleCells().hp[90] = 40;
+    EquipmentSlots()[14] = 3;
+    SkillLevels()[32] = 90;
+    PlayerInventory()[0] = ItemSlot{1, 2, 3};
+    PlayerInventory()[38] = ItemSlot{1000, 5, 38};
+    BankContents()[7] = ItemSlot{200, 1, 7};
+    GetStepScroll().endMs = 99;
+    SetWindowPosition(kWorldViewWindow, 300, 200);
+    SetSkillsWindowOpen(true);
+    SetPartyWindowOpen(true);
+    SetInventoryWindowOpen(true);
+}
+
+void ExpectEmptySession() {
+    EXPECT_EQ(GetTargetMode(), kNoTargetMode);
+    EXPECT_EQ(GetPendingPrompt().kind, 0);
+    EXPECT_EQ(GetPendingPrompt().row, 0);
+    EXPECT_EQ(GetPendingPrompt().amount, 0);
+    EXPECT_TRUE(GetPendingPrompt().text.empty());
+    EXPECT_FALSE(IsChatLineActive());
+    EXPECT_EQ(GetSelectedSpecialAttack(), 0);
+    EXPECT_TRUE(GetCraftResultTexts().successText.empty());
+    EXPECT_TRUE(GetCraftResultTexts().failureText.empty());
+    EXPECT_EQ(GetWalkRepeatTimers().nextStepMs, 0u);
+    EXPECT_EQ(GetWalkRepeatTimers().nextPathMs, 0u);
+    EXPECT_FALSE(GetPlayerState().lightingOverride);
+    EXPECT_FALSE(GetPlayerState().darkness);
+    EXPECT_FALSE(GetPlayerState().isGhost);
+    EXPECT_FALSE(IsWorldStateReceived());
+    EXPECT_EQ(GetPetSlots().species[3], 0);
+    EXPECT_EQ(GetPetSlots().active[6], 0);
+    EXPECT_EQ(GetVisibleCells().creatureId[90], 0);
+    EXPECT_EQ(GetVisibleCells().creatureKey[251], 0u);
+    for (uint16_t slot : EquipmentSlots()) EXPECT_EQ(slot, 0);
+    for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
+    for (const ItemSlot& slot : PlayerInventory()) EXPECT_EQ(slot.itemId + slot.count + slot.listPosition, 0);
+    for (const ItemSlot& slot : BankContents()) EXPECT_EQ(slot.itemId + slot.count + slot.listPosition, 0);
+    EXPECT_EQ(GetWindowRect(kWorldViewWindow).x, 0);
+    EXPECT_EQ(GetWindowRect(kWorldViewWindow).y, 0);
+    EXPECT_FALSE(IsSkillsWindowOpen());
+    EXPECT_FALSE(IsPartyWindowOpen());
+}
+}  // namespace
+
+TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
+    FillSession();
+    ResetSession();
+    ExpectEmptySession();
+    ResetSession();
+    ExpectEmptySession();
+}
+
+TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
+    FillSession();
+    ResetSession();
+    // Other player fields, the other cell fields and the step scroll stay.
+    EXPECT_EQ(GetPlayerState().level, 17);
+    EXPECT_EQ(GetVisibleCells().hp[90], 40);
+    EXPECT_EQ(GetStepScroll().endMs, 99u);
+    // The inventory window is not among the windows reset with the session.
+    EXPECT_TRUE(IsInventoryWindowOpen());
+    SetInventoryWindowOpen(false);
+}
+
+TEST(SessionClears, EquipmentAndSkillLevels) {
+    EquipmentSlots().fill(9);
+    SkillLevels().fill(9);
+    ClearEquipmentSlots();
+    for (uint16_t slot : EquipmentSlots()) EXPECT_EQ(slot, 0);
+    EXPECT_EQ(SkillLevels()[0], 9);
+    ClearSkillLevels();
+    for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
+}
