@@ -78,7 +78,7 @@ TEST_F(AssetsTool, WritesEverySheetAndEmblemTheLoadersAskFor) {
 
 TEST_F(AssetsTool, WritesTheNineFonts) {
     ASSERT_TRUE(LoadFonts());
-    for (int id = 1; id <= kFontCount; ++id) EXPECT_FALSE(FontByIndex(id).getInfo().family.empty()) << id;
+    for (int id = 1; id <= kFontCount; ++id) EXPECT_GT(FontByIndex(id).getLineSpacing(20), 0.f) << id;
 }
 
 TEST_F(AssetsTool, WritesAWorldMapOfVariedTerrain) {

@@ -107,7 +107,8 @@ TEST(FontSettings, FontFilesAndNames) {
     EXPECT_STREQ(FontDisplayName(10), "");
 }
 
-bool IsOpen(const sf::Font& font) { return !font.getInfo().family.empty(); }
+// A font without a face (never opened, or its last open failed) has no line spacing.
+bool IsOpen(const sf::Font& font) { return font.getLineSpacing(20) > 0.f; }
 
 TEST(Fonts, LoadingStopsAtTheFirstFileThatCannotBeOpened) {
     // Load order 4, 1, 3, ...: with Raleway missing, fonts 4 and 1 open and 3 stays empty.
