@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -9,10 +10,20 @@ constexpr const char* kWorldMapPath = "assets/Drevin World";
 constexpr int kRowsPerBlock = 500;
 constexpr size_t kCellsPerBlock = size_t(kRowsPerBlock) * kWorldSize;
 
-// The file stores each id most significant byte first.
+// The file stores each id most significant byte first. Eight cells at a
+// time in a 128-bit vector keep the pass at memory speed.
+using Cells8 = uint16_t __attribute__((vector_size(16)));
+
 void FromBigEndian(uint16_t* cells, size_t count) {
     if constexpr (std::endian::native == std::endian::little) {
-        for (size_t i = 0; i < count; ++i) cells[i] = __builtin_bswap16(cells[i]);
+        size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            Cells8 v;
+            std::memcpy(&v, cells + i, sizeof v);
+            v = (v << 8) | (v >> 8);
+            std::memcpy(cells + i, &v, sizeof v);
+        }
+        for (; i < count; ++i) cells[i] = __builtin_bswap16(cells[i]);
     }
 }
 
