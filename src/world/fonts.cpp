@@ -1,7 +1,77 @@
 #include "world/fonts.h"
+
+#include "world/font_settings.h"
+
 #include <SFML/Graphics/Font.hpp>
-void LoadFonts() {}
-const sf::Font& GetScreenFont() {
-    static sf::Font* font = new sf::Font();  // never destroyed
-    return *font;
+
+namespace {
+
+struct FontFile {
+    const char* path;
+    const char* displayName;
+};
+
+// Indexed by font number - 1.
+constexpr FontFile kFontFiles[kFontCount] = {
+    {"assets/Fonts/DejaVuSans.ttf", "DejaVu Sans"},
+    {"assets/Fonts/LatoRegular.ttf", "Lato Regular"},
+    {"assets/Fonts/Raleway.ttf", "Raleway"},
+    {"assets/Fonts/RalewayBold.ttf", "Raleway Bold"},
+    {"assets/Fonts/AppleChancery.ttf", "Apple Chancery"},
+    {"assets/Fonts/Geneva.ttf", "Geneva"},
+    {"assets/Fonts/NotoSansJP.otf", "Noto Sans JP"},
+    {"assets/Fonts/YujiBoku.ttf", "Yuji Boku"},
+    {"assets/Fonts/YujiSyuku.ttf", "Yuji Syuku"},
+};
+
+// The screen font and the menu font first: the login screen needs them.
+constexpr int kLoadOrder[kFontCount] = {4, 1, 3, 2, 5, 6, 7, 8, 9};
+
+// Heap-held and never destroyed, so that exit never runs their destructors.
+sf::Font** Fonts() {
+    static sf::Font** fonts = [] {
+        auto** all = new sf::Font*[kFontCount];
+        for (int i = 0; i < kFontCount; ++i) all[i] = new sf::Font();
+        return all;
+    }();
+    return fonts;
 }
+
+const sf::Font& ChoiceOrDefault(uint8_t choice, uint8_t fallback) {
+    return FontByIndex(choice >= 1 && choice <= 9 ? choice : fallback);
+}
+
+}  // namespace
+
+const char* FontFilePath(int fontId) {
+    return fontId >= 1 && fontId <= kFontCount ? kFontFiles[fontId - 1].path : "";
+}
+
+const char* FontDisplayName(int fontId) {
+    return fontId >= 1 && fontId <= kFontCount ? kFontFiles[fontId - 1].displayName : "";
+}
+
+bool LoadFonts() {
+    for (int fontId : kLoadOrder)
+        if (!Fonts()[fontId - 1]->loadFromFile(FontFilePath(fontId))) return false;
+    return true;
+}
+
+const sf::Font& FontByIndex(int fontId) {
+    return *Fonts()[fontId >= 1 && fontId <= kFontCount ? fontId - 1 : 0];
+}
+
+const sf::Font& GetScreenFont() { return ChoiceOrDefault(GetScreenFontChoice(), kDefaultScreenFont); }
+const sf::Font& GetMenuFont() { return ChoiceOrDefault(GetMenuFontChoice(), kDefaultMenuFont); }
+const sf::Font& GetWindowFont() { return ChoiceOrDefault(GetWindowFontChoice(), kDefaultWindowFont); }
+const sf::Font& GetMessageFont() { return ChoiceOrDefault(GetMessageFontChoice(), kDefaultMessageFont); }
+const sf::Font& GetNameFont() { return ChoiceOrDefault(GetNameFontChoice(), kDefaultNameFont); }
+const sf::Font& GetBubbleFont() { return ChoiceOrDefault(GetBubbleFontChoice(), kDefaultBubbleFont); }
+
+unsigned GetWindowFontSize() {
+    const uint8_t step = GetWindowFontSizeStep();
+    return 8u + (step > 2 ? 2u : step);
+}
+unsigned GetMessageFontSize() { return 13u + GetMessageFontSizeStep(); }
+unsigned GetNameFontSize() { return 7u + GetNameFontSizeStep(); }
+unsigned GetBubbleFontSize() { return 12u + GetBubbleFontSizeStep(); }

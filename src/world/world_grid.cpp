@@ -1,3 +1,4 @@
 #include "world/world_grid.h"
-bool LoadWorldMap() { return true; }
-uint16_t GetWorldTile(int, int) { return 0; }
+
+// Zero-initialised static storage: 18,000,000 bytes for the whole process.
+uint16_t WorldGrid[kWorldCellCount];

@@ -1,0 +1,54 @@
+#include "world/world_grid.h"
+
+namespace {
+
+constexpr int16_t K = -1;  // cell left as it was
+#include "world/house_stamp_patterns.inc"
+
+struct Footprint {
+    const int16_t* cells;  // rows x cols, row major
+    int rows;
+    int cols;
+    int firstRowOffset;  // where the pattern's first row lies relative to the anchor
+};
+
+// Returns false for a kind that has no footprint.
+bool FootprintOf(uint8_t kind, Footprint& out) {
+    switch (kind) {
+        case 1: out = {&kHouseKind1[0][0], 8, 9, -1}; return true;
+        case 2: out = {&kHouseKind2[0][0], 10, 11, 0}; return true;
+        case 3: out = {&kHouseKind3[0][0], 20, 19, -1}; return true;
+        default: return false;
+    }
+}
+
+bool InsideMap(int row, int col) {
+    return row >= 0 && row < kWorldSize && col >= 0 && col < kWorldSize;
+}
+
+}  // namespace
+
+void StampHouse(uint8_t kind, uint16_t row, uint16_t col, uint8_t overridesOnly,
+                std::vector<TileOverride> overrides) {
+    Footprint fp;
+    if (!FootprintOf(kind, fp)) return;
+    // Row 0 is refused for every kind (kinds 1 and 3 write row - 1); the
+    // footprint's last row and column must lie inside the map.
+    const int firstRow = int(row) + fp.firstRowOffset;
+    const int lastRow = firstRow + fp.rows - 1;
+    const int lastCol = int(col) + fp.cols - 1;
+    if (row < 1 || firstRow < 0 || lastRow > kWorldSize - 1 || lastCol > kWorldSize - 1) return;
+
+    if (!overridesOnly) {
+        for (int r = 0; r < fp.rows; ++r) {
+            uint16_t* out = WorldGrid + (firstRow + r) * kWorldSize + col;
+            const int16_t* in = fp.cells + r * fp.cols;
+            for (int c = 0; c < fp.cols; ++c)
+                if (in[c] != K) out[c] = uint16_t(in[c]);
+        }
+    }
+    // Listed tiles win over the pattern; a later entry for the same cell wins.
+    for (const TileOverride& o : overrides)
+        if (o.tile != 0 && InsideMap(o.row, o.col)) WorldGrid[o.row * kWorldSize + o.col] = o.tile;
+    // The list was taken over by the call and is released here.
+}

@@ -1,0 +1,136 @@
+// Runs the built drevin-assets into a temporary folder and loads what it
+// wrote through the client's own loaders. Textures need an X display (ctest
+// runs under xvfb-run).
+#include "temp_folder.h"
+#include "world/fonts.h"
+#include "world/guild_emblems.h"
+#include "world/texture_sheets.h"
+#include "world/world_grid.h"
+
+#include <SFML/Audio/InputSoundFile.hpp>
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string ToolPath() {
+    const char* build = std::getenv("DREVIN_BUILD_DIR");
+    return std::string(build ? build : ".") + "/drevin-assets";
+}
+
+// Runs the tool on the current folder ("."); the temp folder path holds only
+// safe characters, but nothing outside the test goes into the command line.
+int RunTool(const std::filesystem::path& folder) {
+    const std::string command = "'" + ToolPath() + "' '" + folder.string() + "'";
+    return std::system(command.c_str());
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class AssetsTool : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built at " << ToolPath();
+        ASSERT_EQ(RunTool(folder_.Path()), 0);
+    }
+    TempWorkingFolder folder_;
+};
+
+TEST_F(AssetsTool, WritesEverySheetAndEmblemTheLoadersAskFor) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png";
+        EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    }
+    ASSERT_TRUE(LoadTextureSheets());
+    ASSERT_TRUE(LoadGuildEmblems());
+    EXPECT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
+    for (int i = 0; i < SHEET_COUNT; ++i) EXPECT_GT(GetSheetTexture(TextureSheetId(i)).getSize().x, 0u) << i;
+    for (int k = 0; k < kGuildEmblemCount; ++k) EXPECT_GT(GuildEmblemTexture(GuildEmblemName(k))->getSize().x, 0u) << k;
+
+    // The rectangles the tables already cut fit their sheets.
+    EXPECT_GE(GetSheetTexture(SHEET_MAIN_WINDOWS).getSize().x, 1962u);
+    EXPECT_GE(GetSheetTexture(SHEET_5128).getSize().x, 1280u);
+    EXPECT_GE(GetSheetTexture(SHEET_5144).getSize().x, 2304u);
+    EXPECT_GE(GetSheetTexture(SHEET_5150).getSize().y, 1134u);
+    EXPECT_EQ(GetSheetTexture(SHEET_FX4100).getSize(), sf::Vector2u(23 * 126, 116));
+    EXPECT_EQ(GetSheetTexture(SHEET_FX5000).getSize(), sf::Vector2u(30 * 110, 110));
+    EXPECT_GE(GetSheetTexture(SHEET_5300).getSize().x, 1079u);
+
+    // The shutdown release keeps 5224 and the figure sheets.
+    ReleaseGuildEmblems();
+    ReleaseTextureSheets();
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        const auto sheet = TextureSheetId(i);
+        EXPECT_EQ(GetSheetTexture(sheet).getSize().x > 0, IsSheetKeptAtRelease(sheet)) << TextureSheetStem(sheet);
+    }
+    EXPECT_EQ(GuildEmblemTexture("usc")->getSize().x, 0u);
+}
+
+TEST_F(AssetsTool, WritesTheNineFonts) {
+    ASSERT_TRUE(LoadFonts());
+    for (int id = 1; id <= kFontCount; ++id) EXPECT_GT(FontByIndex(id).getLineSpacing(20), 0.f) << id;
+}
+
+TEST_F(AssetsTool, WritesAWorldMapOfVariedTerrain) {
+    ASSERT_EQ(std::filesystem::file_size("assets/Drevin World"), 18'000'000u);
+    ASSERT_TRUE(LoadWorldMap());
+    size_t water = 0, trees = 0, rocks = 0, walls = 0, zero = 0, grass = 0;
+    for (int i = 0; i < kWorldCellCount; ++i) {
+        const uint16_t t = WorldGrid[i];
+        water += t == 275;
+        trees += (t >= 359 && t <= 378) || (t >= 1257 && t <= 1271);  // the trees that can be chopped
+        rocks += (t >= 386 && t <= 394) || (t >= 536 && t <= 544);   // the rocks that can be mined
+        walls += t == 597 || t == 602;
+        grass += t >= 256 && t <= 266;
+        zero += t == 0;
+    }
+    EXPECT_EQ(zero, 0u);
+    EXPECT_GT(water, 100'000u);
+    EXPECT_GT(grass, 1'000'000u);
+    EXPECT_GT(trees, 10'000u);
+    EXPECT_GT(rocks, 1'000u);
+    EXPECT_GT(walls, 100u);
+}
+
+TEST_F(AssetsTool, WritesSoundsAndMusicThatDecode) {
+    // The default music region's tracks, and the sounds the client plays itself.
+    for (int track : {1, 2, 3, 4, 5, 8}) {
+        sf::InputSoundFile file;
+        const std::string path = "assets/Music/" + std::to_string(track) + ".ogg";
+        ASSERT_TRUE(file.openFromFile(path)) << path;
+        EXPECT_GT(file.getSampleCount(), 0u) << path;
+    }
+    for (int id : {34, 200, 201})
+        for (const char* kind : {".wav", ".ogg"}) {
+            sf::InputSoundFile file;
+            const std::string path = "assets/Sounds/" + std::to_string(id) + kind;
+            ASSERT_TRUE(file.openFromFile(path)) << path;
+            EXPECT_GT(file.getSampleCount(), 0u) << path;
+        }
+}
+
+TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
+    const std::string map = ReadAll("assets/Drevin World");
+    const std::string sheet = ReadAll("assets/Graphics/5128.png");
+    std::filesystem::resize_file("assets/Drevin World", 10);
+    ASSERT_EQ(RunTool(folder_.Path()), 0);
+    EXPECT_EQ(ReadAll("assets/Drevin World"), map);
+    EXPECT_EQ(ReadAll("assets/Graphics/5128.png"), sheet);
+}
+
+TEST(AssetsToolUsage, WithoutAFolderItFails) {
+    if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built";
+    EXPECT_NE(std::system(("'" + ToolPath() + "' 2>/dev/null").c_str()), 0);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Texture tests need an X display (ctest runs them under xvfb-run).
+#include "temp_folder.h"
+#include "world/guild_emblems.h"
+#include "world/texture_sheets.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+#define REQUIRE_DISPLAY()                                                  \
+    do {                                                                   \
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display"; \
+    } while (0)
+
+void WriteSmallPng(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    sf::Image image;
+    image.create(4, 3, sf::Color(200, 10, 10));
+    ASSERT_TRUE(image.saveToFile(path));
+}
+
+std::string SheetPath(int i) { return std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"; }
+
+TEST(TextureSheets, StemsAreTheFileNamesInLoadOrder) {
+    EXPECT_STREQ(TextureSheetStem(SHEET_LOGIN_WINDOW), "LoginWindow");
+    EXPECT_STREQ(TextureSheetStem(SHEET_MAIN_WINDOWS), "mainWindows");
+    EXPECT_STREQ(TextureSheetStem(SHEET_5000), "5000");
+    EXPECT_STREQ(TextureSheetStem(SHEET_3), "3");
+    EXPECT_STREQ(TextureSheetStem(SHEET_FX4100), "fx4100");
+    EXPECT_STREQ(TextureSheetStem(SHEET_MINIMAP_MARKERS), "minimapMarkers");
+    EXPECT_EQ(int(SHEET_5000), 7);
+    EXPECT_EQ(int(SHEET_3), 43);
+    EXPECT_EQ(int(SHEET_FX4100), 49);
+    EXPECT_EQ(int(SHEET_5182), 70);
+    int kept = 0;
+    for (int i = 0; i < SHEET_COUNT; ++i) kept += IsSheetKeptAtRelease(TextureSheetId(i));
+    EXPECT_EQ(kept, 7);
+}
+
+TEST(TextureSheets, LoadingStopsAtTheFirstMissingSheet) {
+    REQUIRE_DISPLAY();
+    TempWorkingFolder folder;
+    // The seven sheets before 5000, and some after it that must not be read.
+    for (int i = 0; i < SHEET_5000; ++i) WriteSmallPng(SheetPath(i));
+    for (int i = SHEET_5000 + 1; i < SHEET_COUNT; ++i) WriteSmallPng(SheetPath(i));
+    ReleaseTextureSheets();
+
+    EXPECT_FALSE(LoadTextureSheets());
+    for (int i = 0; i < SHEET_5000; ++i)
+        EXPECT_EQ(GetSheetTexture(TextureSheetId(i)).getSize(), sf::Vector2u(4, 3)) << TextureSheetStem(TextureSheetId(i));
+    for (int i = SHEET_5000; i < SHEET_COUNT; ++i) {
+        // Sheets kept at release may still hold an earlier load of this process.
+        if (IsSheetKeptAtRelease(TextureSheetId(i))) continue;
+        EXPECT_EQ(GetSheetTexture(TextureSheetId(i)).getSize(), sf::Vector2u(0, 0)) << TextureSheetStem(TextureSheetId(i));
+    }
+    EXPECT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(4, 3));
+    ReleaseTextureSheets();
+    EXPECT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(0, 0));
+}
+
+TEST(GuildEmblems, LoadingStopsAtTheFirstMissingEmblem) {
+    REQUIRE_DISPLAY();
+    TempWorkingFolder folder;
+    for (int k = 1; k < kGuildEmblemCount; ++k) WriteSmallPng(GuildEmblemPath(k));
+    ReleaseGuildEmblems();
+
+    EXPECT_FALSE(LoadGuildEmblems());
+    for (int k = 0; k < kGuildEmblemCount; ++k) {
+        const sf::Texture* emblem = GuildEmblemTexture(GuildEmblemName(k));
+        ASSERT_NE(emblem, nullptr);
+        EXPECT_EQ(emblem->getSize().x, 0u) << k;
+    }
+    // The guild still has its (empty) emblem; the window draws nothing for width 0.
+    const sf::Texture* serpent = GuildEmblemTexture("SERPENT'S Pledge");
+    ASSERT_NE(serpent, nullptr);
+    EXPECT_EQ(serpent->getSize().x, 0u);
+}
+
+TEST(GuildEmblems, NamesMatchIgnoringLetterCaseOnly) {
+    struct Case {
+        const char* name;
+        int emblem;  // -1: none
+    };
+    const Case cases[] = {
+        {"The Black Hand", 37}, {"black hand", 38}, {"USC", 39},        {"Drevin Vanguard", 2},
+        {"serpent's pledge", 0}, {"F.I.V.E.", 48},  {"the black hand ", -1}, {" usc", -1},
+        {"", -1},               {"thieves", -1},    {"black  hand", -1}, {"DREVIN VANGUARD\xC3\x89", -1},
+    };
+    for (const Case& c : cases) {
+        const sf::Texture* expected = c.emblem < 0 ? nullptr : GuildEmblemTexture(GuildEmblemName(c.emblem));
+        EXPECT_EQ(GuildEmblemTexture(c.name), expected) << "'" << c.name << "'";
+    }
+    // Every emblem is its own texture.
+    for (int k = 1; k < kGuildEmblemCount; ++k)
+        EXPECT_NE(GuildEmblemTexture(GuildEmblemName(k)), GuildEmblemTexture(GuildEmblemName(k - 1)));
+    EXPECT_EQ(GuildEmblemPath(48), "assets/Emblems/Emblem48.png");
+}
+
+}  // namespace

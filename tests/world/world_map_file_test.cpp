@@ -1,0 +1,102 @@
+#include "temp_folder.h"
+#include "world/world_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kMapBytes = 18'000'000;
+constexpr const char* kMapPath = "assets/Drevin World";
+
+void ClearGrid() { std::memset(WorldGrid, 0, sizeof(WorldGrid)); }
+
+// Cell i of a file holds i mod 65521, so every cell can be checked.
+std::vector<uint8_t> CountingMap(size_t bytes) {
+    std::vector<uint8_t> map(bytes);
+    for (size_t i = 0; i + 1 < bytes; i += 2) {
+        const uint16_t v = uint16_t((i / 2) % 65521);
+        map[i] = uint8_t(v >> 8);
+        map[i + 1] = uint8_t(v);
+    }
+    return map;
+}
+
+TEST(WorldMapFile, ReadsBigEndianTileIdsRowMajor) {
+    TempWorkingFolder folder;
+    std::vector<uint8_t> map = CountingMap(kMapBytes);
+    map[0] = 0x01, map[1] = 0x2C;                          // cell (0, 0): tile 300
+    map[kMapBytes - 2] = 0x03, map[kMapBytes - 1] = 0xE8;  // cell (2999, 2999): tile 1000
+    folder.Write(kMapPath, map);
+    ClearGrid();
+
+    ASSERT_TRUE(LoadWorldMap());
+    EXPECT_EQ(GetWorldTile(0, 0), 300);
+    EXPECT_EQ(GetWorldTile(2999, 2999), 1000);
+    // The first coordinate selects the run of 3000 cells.
+    EXPECT_EQ(GetWorldTile(0, 1), 1);
+    EXPECT_EQ(GetWorldTile(1, 0), 3000);
+    EXPECT_EQ(GetWorldTile(500, 7), (500 * 3000 + 7) % 65521);   // second block of 500 rows
+    EXPECT_EQ(GetWorldTile(2500, 2998), (2500 * 3000 + 2998) % 65521);
+    for (size_t i = 1; i + 1 < size_t(kWorldCellCount); ++i)
+        ASSERT_EQ(WorldGrid[i], i % 65521) << "cell " << i;
+}
+
+TEST(WorldMapFile, BytesPastTheGridAreIgnored) {
+    TempWorkingFolder folder;
+    std::vector<uint8_t> map(kMapBytes + 1000, 0);
+    map[kMapBytes - 1] = 7;
+    std::fill(map.begin() + kMapBytes, map.end(), 0xFF);
+    folder.Write(kMapPath, map);
+    ClearGrid();
+
+    EXPECT_TRUE(LoadWorldMap());
+    EXPECT_EQ(GetWorldTile(2999, 2999), 7);
+}
+
+TEST(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
+    struct Case {
+        const char* name;
+        long bytes;  // -1: no file at all
+    };
+    for (const Case& c : {Case{"missing", -1}, Case{"empty", 0}, Case{"one row", 6000},
+                          Case{"one byte short", long(kMapBytes) - 1}}) {
+        SCOPED_TRACE(c.name);
+        TempWorkingFolder folder;
+        if (c.bytes >= 0) folder.Write(kMapPath, CountingMap(size_t(c.bytes)));
+        ClearGrid();
+
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadWorldMap());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to open 'assets/Drevin World'\n");
+    }
+}
+
+TEST(WorldMapFile, ShortFileLeavesTheCellsPastItsEndAtZero) {
+    TempWorkingFolder folder;
+    std::vector<uint8_t> row0 = CountingMap(6000);
+    for (size_t i = 1; i < row0.size(); i += 2) row0[i] |= 1;  // no zero cells in row 0
+    folder.Write(kMapPath, row0);
+    ClearGrid();
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadWorldMap());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GetWorldTile(0, 2999), ((2999 % 65521) | 1));
+    EXPECT_TRUE(std::all_of(WorldGrid + kWorldSize, WorldGrid + kWorldCellCount, [](uint16_t t) { return t == 0; }));
+}
+
+TEST(WorldGrid, CellsOutsideTheMapReadAsTileZero) {
+    std::fill(WorldGrid, WorldGrid + kWorldCellCount, uint16_t(555));
+    const int outside[][2] = {{-1, 0}, {0, -1}, {3000, 0}, {0, 3000}, {-1, -1}, {3000, 3000},
+                              {1 << 30, 5}, {5, -(1 << 30)}};
+    for (const auto& cell : outside) EXPECT_EQ(GetWorldTile(cell[0], cell[1]), 0) << cell[0] << "," << cell[1];
+    EXPECT_EQ(GetWorldTile(0, 0), 555);
+    EXPECT_EQ(GetWorldTile(2999, 2999), 555);
+    EXPECT_EQ(GetWorldTile(2999, 0), 555);
+    ClearGrid();
+}
+
+}  // namespace

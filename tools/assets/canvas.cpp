@@ -1,0 +1,145 @@
+#include "canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+Rgba HueColour(int hueDegrees, uint8_t alpha) {
+    const int h = ((hueDegrees % 360) + 360) % 360;
+    const int sector = h / 60;
+    const int f = (h % 60) * 255 / 60;
+    const uint8_t up = uint8_t(f), down = uint8_t(255 - f);
+    switch (sector) {
+        case 0: return {255, up, 40, alpha};
+        case 1: return {down, 255, 40, alpha};
+        case 2: return {40, 255, up, alpha};
+        case 3: return {40, down, 255, alpha};
+        case 4: return {up, 40, 255, alpha};
+        default: return {255, 40, down, alpha};
+    }
+}
+
+Rgba Darker(Rgba c) { return {uint8_t(c.r / 3), uint8_t(c.g / 3), uint8_t(c.b / 3), c.a}; }
+
+void FillRect(Canvas& canvas, PixelRect rect, Rgba colour) {
+    for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x) canvas.Set(x, y, colour);
+}
+
+void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour) {
+    const int right = rect.left + rect.width - 1, bottom = rect.top + rect.height - 1;
+    for (int x = rect.left; x <= right; ++x) {
+        canvas.Set(x, rect.top, colour);
+        canvas.Set(x, bottom, colour);
+    }
+    for (int y = rect.top; y <= bottom; ++y) {
+        canvas.Set(rect.left, y, colour);
+        canvas.Set(right, y, colour);
+    }
+}
+
+namespace {
+
+// 3 x 5 digit glyphs, one bit per block, rows top to bottom, 3 bits each.
+constexpr uint16_t kDigitGlyphs[10] = {
+    0b111101101101111, 0b010110010010111, 0b111001111100111, 0b111001111001111, 0b101101111001001,
+    0b111100111001111, 0b111100111101111, 0b111001001001001, 0b111101111101111, 0b111101111001111,
+};
+
+void DrawGlyph(Canvas& canvas, int x, int y, int digit, int scale, Rgba colour) {
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (kDigitGlyphs[digit] & (1 << (14 - row * 3 - col)))
+                FillRect(canvas, {x + col * scale, y + row * scale, scale, scale}, colour);
+}
+
+bool InsideShape(int shape, double u, double v) {
+    // u, v in -1..1 across the shape's box.
+    switch (shape) {
+        case 0: return u * u + v * v <= 1.0;                          // disc
+        case 1: return std::abs(u) + std::abs(v) <= 1.0;              // diamond
+        case 2: return v >= -1.0 && std::abs(u) <= (v + 1.0) / 2.0;    // triangle, point up
+        case 3: return std::abs(u) <= 0.8 && std::abs(v) <= 0.8;      // square
+        default: return std::abs(u) <= 0.3 || std::abs(v) <= 0.3;     // cross
+    }
+}
+
+void FillShape(Canvas& canvas, PixelRect box, int shape, Rgba colour) {
+    if (box.width <= 0 || box.height <= 0) return;
+    for (int y = 0; y < box.height; ++y)
+        for (int x = 0; x < box.width; ++x) {
+            const double u = (x + 0.5) * 2.0 / box.width - 1.0;
+            const double v = (y + 0.5) * 2.0 / box.height - 1.0;
+            if (InsideShape(shape, u, v)) canvas.Set(box.left + x, box.top + y, colour);
+        }
+}
+
+PixelRect Inset(PixelRect r, int by) { return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by}; }
+
+}  // namespace
+
+void DrawNumber(Canvas& canvas, int x, int y, int number, int scale) {
+    const std::string digits = std::to_string(std::abs(number));
+    const int w = int(digits.size()) * 4 * scale - scale;
+    FillRect(canvas, {x - 1, y - 1, w + 2, 5 * scale + 2}, {0, 0, 0, 255});
+    for (size_t i = 0; i < digits.size(); ++i)
+        DrawGlyph(canvas, x + int(i) * 4 * scale, y, digits[i] - '0', scale, {255, 255, 255, 255});
+}
+
+void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    OutlineRect(canvas, rect, colour);
+    const int inset = std::min(rect.width, rect.height) >= 8 ? 2 : 0;
+    FillShape(canvas, Inset(rect, inset), std::abs(number) % 5, colour);
+    // Numbers only where they fit, so small icons stay a plain shape.
+    if (rect.width >= 14 && rect.height >= 9) {
+        const int scale = rect.width >= 120 && rect.height >= 60 ? 2 : 1;
+        DrawNumber(canvas, rect.left + 2, rect.top + 2, number, scale);
+    }
+}
+
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    OutlineRect(canvas, rect, Darker(colour));
+    const int cx = rect.left + rect.width / 2;
+    // Head and body.
+    FillShape(canvas, {cx - rect.width / 8, rect.top + rect.height / 8, rect.width / 4, rect.height / 5}, 0, colour);
+    FillShape(canvas, {cx - rect.width / 5, rect.top + rect.height / 3, rect.width * 2 / 5, rect.height / 2}, 3, colour);
+    // An arrow from the middle towards the facing direction (0 is up, then clockwise).
+    const double angle = direction * 3.14159265358979 / 4.0;
+    const double dx = std::sin(angle), dy = -std::cos(angle);
+    const int cy = rect.top + rect.height * 7 / 12;
+    const int reach = std::min(rect.width, rect.height) / 2 - 3;
+    for (int t = 0; t <= reach; ++t)
+        for (int s = -1; s <= 1; ++s)
+            canvas.Set(cx + int(dx * t) + s, cy + int(dy * t), Rgba{255, 255, 255, 255});
+    FillShape(canvas, {cx + int(dx * reach) - 3, cy + int(dy * reach) - 3, 7, 7}, 0, {255, 255, 255, 255});
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    OutlineRect(canvas, rect, Darker(colour));
+    const double grow = double(frame + 1) / double(frameCount > 0 ? frameCount : 1);
+    const double cx = rect.left + rect.width / 2.0, cy = rect.top + rect.height / 2.0;
+    const double rx = rect.width / 2.0 - 1, ry = rect.height / 2.0 - 1;
+    for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x) {
+            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            const double d = std::sqrt(u * u + v * v);
+            if (d <= grow && d >= grow * 0.6) canvas.Set(x, y, colour);
+            else if (d <= grow * 0.25) canvas.Set(x, y, {255, 255, 255, 200});
+        }
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, frame, 1);
+}
+
+void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,
+               int columns, int rows, int hueDegrees) {
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int n = r * columns + c;
+            PaintPicture(canvas, {x0 + c * pitchX, y0 + r * pitchY, cellWidth, cellHeight},
+                         HueColour(hueDegrees + (n % 7) * 12), n);
+        }
+}

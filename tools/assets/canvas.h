@@ -1,0 +1,53 @@
+#pragma once
+// An RGBA picture in memory that the painters draw into and the PNG writer
+// saves. Drawing clips at the edges, so painters may overreach.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+struct PixelRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct Canvas {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes, rows top to bottom
+
+    Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
+    void Set(int x, int y, Rgba c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
+        p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
+    }
+};
+
+// A fully saturated colour for a hue in degrees; every sheet gets its own hue.
+Rgba HueColour(int hueDegrees, uint8_t alpha = 255);
+Rgba Darker(Rgba c);
+
+void FillRect(Canvas& canvas, PixelRect rect, Rgba colour);
+void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour);
+// Draws a decimal number in a 3 x 5 block font, each block scale pixels,
+// white with a dark edge so it reads on any background.
+void DrawNumber(Canvas& canvas, int x, int y, int number, int scale);
+
+// The one picture style of the stand-in sheets: the rectangle's outline, one
+// of five filled shapes (chosen by the number) and the number itself, so that
+// a screenshot shows which rectangle of which sheet was drawn where.
+void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A figure facing one of 8 directions (0 to 7): a body with an arrow.
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number);
+// One frame of an effect animation: a ring growing with the frame index.
+void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount);
+
+// Pictures laid out on a grid: cell (c, r) at (x0 + c * pitchX, y0 + r * pitchY).
+void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,
+               int columns, int rows, int hueDegrees);
+
+// Writes the canvas as an 8-bit RGBA PNG; false when the file cannot be written.
+bool WritePng(const Canvas& canvas, const std::string& path);

@@ -1,0 +1,75 @@
+// drevin-assets DIR: writes a complete stand-in asset folder DIR/assets with
+// every file the client's loaders ask for: image sheets, guild emblems,
+// fonts, the world map file, sounds and music. Drawn and generated here;
+// running it again overwrites the folder's files.
+#include "asset_writers.h"
+#include "world/guild_emblems.h"
+#include "world/texture_sheets.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool MakeFolders(const std::string& root) {
+    for (const char* sub : {"assets/Graphics", "assets/Emblems", "assets/Fonts", "assets/Sounds", "assets/Music"}) {
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(root) / sub, error);
+        if (error) {
+            std::fprintf(stderr, "drevin-assets: cannot create '%s/%s': %s\n", root.c_str(), sub,
+                         error.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// Runs the jobs on all cores; true when every job succeeded.
+bool RunAll(const std::vector<std::function<bool()>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&] {
+            for (size_t i = next++; i < jobs.size(); i = next++)
+                if (!jobs[i]()) ok = false;
+        });
+    for (std::thread& w : workers) w.join();
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drevin-assets DIR   (writes DIR/assets)\n");
+        return 2;
+    }
+    const std::string root = argv[1];
+    if (!MakeFolders(root)) return 1;
+
+    std::vector<std::function<bool()>> jobs;
+    // The world map first: it is the longest single job.
+    jobs.push_back([&] { return WriteWorldMap(root); });
+    // Largest sheets early so that the cores finish together.
+    std::vector<int> sheets(SHEET_COUNT);
+    for (int i = 0; i < SHEET_COUNT; ++i) sheets[i] = i;
+    for (int i : sheets) jobs.push_back([&root, i] { return WriteTextureSheet(root, i); });
+    for (int k = 0; k < kGuildEmblemCount; ++k) jobs.push_back([&root, k] { return WriteGuildEmblem(root, k); });
+    jobs.push_back([&] { return WriteFonts(root); });
+    jobs.push_back([&] { return WriteSounds(root); });
+    for (int track : kStandInMusicTracks) jobs.push_back([&root, track] { return WriteMusicTrack(root, track); });
+
+    if (!RunAll(jobs)) {
+        std::fprintf(stderr, "drevin-assets: the asset folder '%s/assets' is incomplete\n", root.c_str());
+        return 1;
+    }
+    return 0;
+}
