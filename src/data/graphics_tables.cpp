@@ -1,2 +1,40 @@
 #include "data/graphics_tables.h"
-void InitGraphicsTables() {}
+
+#include <cstddef>
+
+#include "data/layout_rects.h"
+#include "data/screen_geometry.h"
+#include "data/sprite_frames.h"
+#include "data/tile_defs.h"
+#include "shell/clock.h"
+#include "state/game_state.h"
+#include "world/least_tables.h"
+
+void InitGraphicsTables() {
+    InitSparkleFrames(NowMs());
+
+    InitEffectFrameTables();
+    InitCharacterBodyFrames();
+    InitEquipmentFrames();
+    InitCreatureFrames();
+
+    InitGroundOverlayPictures();
+
+    BuildTileDefTable();
+    InitGroundItemImages();
+    InitCellEffectPictures();
+
+    VisibleCellTable& cells = GetVisibleCells();
+    for (std::size_t cell = 0; cell < static_cast<std::size_t>(kScreenCellCount); ++cell) {
+        cells.stepDirection[cell] = kStandingStill;
+        cells.facing[cell] = 0;
+    }
+    InitScreenCellGeometry();  // clears every cell rectangle first
+
+    InitWindowPartRects();
+
+    const SheetPixelSize moons = GetMoonsSheetSize();
+    InitMoonCells(moons.width, moons.height);
+    InitIconGrid();
+    InitButtonStrip();
+}
