@@ -72,6 +72,8 @@ TEST_F(GeometryTest, InitSetsEveryCellStandingStill) {
     EXPECT_EQ(cells.stepDirection[17], kStandingStill);
     EXPECT_EQ(cells.facing[17], 0);
     EXPECT_EQ(cells.stepDirection[251], kStandingStill);
+    // No moons sheet was loaded here: the calendar window draws no moon.
+    EXPECT_EQ(GetMoonSpriteRect(3, 3), PictureRect{});
 }
 
 TEST_F(GeometryTest, WindowParts) {

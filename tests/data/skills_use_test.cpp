@@ -2,6 +2,7 @@
 
 #include "actions/prompts.h"
 #include "data/class_skills.h"
+#include "data/item_type.h"
 #include "data/use_skill.h"
 #include "shell/clock.h"
 #include "state/game_state.h"
@@ -222,4 +223,45 @@ TEST_F(UseSkillTest, TrackingOutsideTheKnownArea) {
     GetPlayerState().knownArea = {0, 613, 513, 513};  // bounds are inclusive
     UseSkill(30);
     EXPECT_EQ(GetTrackingMarks().originRow, 513);
+}
+
+namespace {
+ItemType& StageItemType(int id) { return const_cast<ItemType&>(GetItemType(id)); }
+}  // namespace
+
+TEST_F(UseSkillTest, GatheredInputs) {
+    BuildItemTypeTable();
+    StageItemType(1400).category = 22;  // a blacksmithing hammer
+    StageItemType(1401).category = 14;  // a fishing pole
+    PlayerInventory().fill(ItemSlot{});
+    EquipmentSlots().fill(0);
+
+    EXPECT_FALSE(GatherSkillUseInputs(4).toolInPack);
+    PlayerInventory()[3].itemId = 1400;
+    SkillUseInputs in = GatherSkillUseInputs(4);
+    EXPECT_TRUE(in.toolInPack);
+    EXPECT_FALSE(in.toolEquipped);
+    EquipmentSlots()[1] = 3;  // now in the weapon hand
+    EXPECT_TRUE(GatherSkillUseInputs(4).toolEquipped);
+    EXPECT_FALSE(GatherSkillUseInputs(18).toolEquipped);  // the hammer is no mining axe
+
+    PlayerInventory()[5].itemId = 1401;
+    in = GatherSkillUseInputs(8);
+    EXPECT_TRUE(in.toolInPack);
+    EXPECT_FALSE(in.facingStation);
+
+    GetVisibleCells().groundItem[kPlayerScreenCell] = 8;
+    EXPECT_TRUE(GatherSkillUseInputs(5).facingStation);
+    GetVisibleCells().groundItem[kPlayerScreenCell] = 0;
+    EXPECT_FALSE(GatherSkillUseInputs(5).facingStation);
+
+    GetPlayerState().proximity.inBank = true;
+    EXPECT_TRUE(GatherSkillUseInputs(1).facingStation);
+
+    GetPlayerState().classId = 3;
+    EXPECT_FALSE(GatherSkillUseInputs(30).classAllows);  // Fighters cannot track
+    EXPECT_TRUE(GatherSkillUseInputs(999).classAllows);
+    BuildItemTypeTable();
+    PlayerInventory().fill(ItemSlot{});
+    EquipmentSlots().fill(0);
 }
