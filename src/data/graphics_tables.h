@@ -1,4 +1,18 @@
+// The picture rectangle every graphics table holds, and the start-up routine
+// that builds all of them.
 #pragma once
-// Fills the tile, screen-cell and layout tables; reads the sheet sizes, so it
-// runs after the texture sheets are loaded.
+
+#include <cstdint>
+
+// {left, top, width, height} in pixels of an image sheet; width 0 = no picture.
+struct PictureRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+
+// Fills the sprite, tile, screen-cell and layout tables; reads the sheet sizes,
+// so it runs after the texture sheets are loaded.
 void InitGraphicsTables();

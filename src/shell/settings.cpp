@@ -12,6 +12,7 @@
 #include "shell/user_folder.h"
 #include "ui/specific_skill_window.h"
 #include "ui/window_family.h"
+#include "world/font_settings.h"
 #include "world/least_settings.h"
 
 namespace {

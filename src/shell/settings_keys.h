@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/font_settings.h"  // the default size step
+
 #include "shell/settings_record.h"
 
 inline constexpr const char* kSettingsVersion = "48.03";
@@ -11,7 +13,6 @@ inline constexpr uint8_t kDefaultMusicLevel = 5;
 inline constexpr float kDefaultUiScale = 1.0f;
 inline constexpr float kMinUiScale = 0.5f;
 inline constexpr float kMaxUiScale = 2.0f;
-inline constexpr uint8_t kDefaultFontSizeStep = 2;
 inline constexpr uint8_t kMaxFontChoice = 9;
 inline constexpr uint8_t kMaxFontSizeStep = 4;
 inline constexpr WindowPosition kDefaultWindowPosition{0, 22};

@@ -2,3 +2,12 @@
 
 // Zero-initialised static storage: 18,000,000 bytes for the whole process.
 uint16_t WorldGrid[kWorldCellCount];
+
+void SetWorldTile(int row, int col, uint16_t tile) {
+    if (row < 0 || row >= kWorldSize || col < 0 || col >= kWorldSize) return;
+    WorldGrid[row * kWorldSize + col] = tile;
+}
+
+void ClearWorldTiles() {
+    for (uint16_t& cell : WorldGrid) cell = 0;
+}

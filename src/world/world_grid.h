@@ -18,6 +18,11 @@ inline uint16_t GetWorldTile(int row, int col) {
     return WorldGrid[row * kWorldSize + col];
 }
 
+// Writes one cell; cells outside the map are ignored.
+void SetWorldTile(int row, int col, uint16_t tile);
+// Every cell back to tile 0.
+void ClearWorldTiles();
+
 // Reads "assets/Drevin World" (raw big-endian u16 tile ids, row 0 first) into
 // WorldGrid. False, with "Failed to open 'assets/Drevin World'" written to
 // stderr, when the file cannot be opened or holds fewer than 18,000,000 bytes;

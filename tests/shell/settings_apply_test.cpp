@@ -7,6 +7,7 @@
 #include "ui/specific_skill_window.h"
 #include "ui/window_family.h"
 #include "ui/window_table.h"
+#include "world/font_settings.h"
 #include "world/least_settings.h"
 
 namespace {
