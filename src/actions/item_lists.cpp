@@ -1,8 +1,332 @@
 #include "actions/item_lists.h"
-uint32_t InventoryChecksum(const ItemSlotList&) { return 0; }
-bool IsStackable(int32_t) { return false; }
-int32_t CarriedWeight() { return 0; }
-int32_t CountItem(int32_t) { return 0; }
-int FindCategoryRow(int) { return -1; }
-bool HasItem(int) { return false; }
-void ClearPickupContents(bool) {}
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "data/item_conditions.h"
+#include "data/item_names.h"
+#include "data/item_predicates.h"
+#include "data/item_type.h"
+#include "net/requests.h"
+#include "shell/feedback.h"
+
+namespace {
+
+constexpr uint32_t kFnvOffsetBasis = 0x811C9DC5u;
+constexpr uint32_t kFnvPrime = 0x01000193u;
+constexpr uint16_t kPotionCategory = 15;
+constexpr uint16_t kSpellCategory = 20;
+constexpr uint16_t kSpecialAbilityCategory = 53;
+constexpr int kBareHandsQuery = 33;
+constexpr int kWeaponHandSlot = 1;
+constexpr int kShieldHandSlot = 5;
+// Equipment slots 0, 7 and 14 are not looked at by the category and weapon-class queries.
+constexpr int kQueriedEquipmentSlots[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
+
+bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
+bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
+
+void FeedLittleEndian32(uint32_t& hash, uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        hash ^= (value >> shift) & 0xFFu;
+        hash *= kFnvPrime;
+    }
+}
+
+ItemSlot& PackRow(int slot) { return PlayerInventory()[static_cast<std::size_t>(slot)]; }
+
+// The pack row worn in an equipment slot, or 0 when the entry names no item row.
+int WornRow(int equipmentSlot) {
+    const int row = EquipmentSlots()[static_cast<std::size_t>(equipmentSlot)];
+    return IsItemRow(row) ? row : 0;
+}
+
+bool BothHandsEmpty() {
+    const auto& worn = EquipmentSlots();
+    return worn[kWeaponHandSlot] == 0 && worn[kShieldHandSlot] == 0;
+}
+
+// The type worn in an equipment slot, when the slot holds an item row with a
+// table id.
+const ItemType* WornType(int equipmentSlot) {
+    const int row = WornRow(equipmentSlot);
+    if (row == 0) return nullptr;
+    const int itemId = PackRow(row).itemId;
+    if (!IsTableId(itemId)) return nullptr;
+    return &GetItemType(itemId);
+}
+
+// Takes the row off in the client copy only; the server already knows.
+void TakeOffLocally(int slot) {
+    for (auto& entry : EquipmentSlots()) {
+        if (entry == slot) entry = 0;
+    }
+}
+
+void ClearSlots(ItemSlotList& list) { list.fill(ItemSlot{}); }
+
+}  // namespace
+
+uint32_t InventoryChecksum(const ItemSlotList& list) {
+    uint32_t hash = kFnvOffsetBasis;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        FeedLittleEndian32(hash, static_cast<uint32_t>(i));
+        FeedLittleEndian32(hash, list[i].itemId);
+        FeedLittleEndian32(hash, list[i].count);
+        FeedLittleEndian32(hash, list[i].listPosition);
+    }
+    return hash;
+}
+
+uint32_t DecodeGold(uint16_t first, uint16_t second) {
+    return static_cast<uint32_t>(first) * 256u + second;
+}
+
+GoldWords EncodeGold(uint32_t amount) {
+    amount = std::min(amount, kGoldCap);
+    return GoldWords{static_cast<uint16_t>(amount >> 8), static_cast<uint16_t>(amount & 0xFFu)};
+}
+
+int32_t ClampGoldAdd(int32_t n) {
+    const ItemSlot& gold = PlayerInventory()[0];
+    const int64_t held = DecodeGold(gold.itemId, gold.count);
+    if (held + n <= static_cast<int64_t>(kGoldCap)) return n;
+    // A server that stored more than the cap leaves no room rather than a negative one.
+    return static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(kGoldCap) - held));
+}
+
+bool IsStackableType(int32_t itemId, const ItemType& type) {
+    if (itemId == 0) return false;
+    if (IsScrollType(type) || IsWeaponType(type) || IsArmorType(itemId, type, false)) return false;
+    switch (type.category) {
+        case 43:  // magic robes
+        case 44:  // magic rings
+        case 50:  // mounts
+        case 55:  // charms
+            return false;
+        default:
+            return true;
+    }
+}
+
+bool IsStackable(int32_t itemId) { return IsStackableType(itemId, GetItemType(itemId)); }
+
+int32_t StackLimit(int32_t itemId) {
+    const ItemType& type = GetItemType(itemId);
+    if (type.category == kSpellCategory || type.category == kSpecialAbilityCategory) {
+        return kSpellStackLimit;
+    }
+    if (!IsStackableType(itemId, type)) return 1;
+    return type.category == kPotionCategory ? kPotionStackLimit : kStackLimit;
+}
+
+int32_t StackRoom(int32_t itemId, int32_t n) {
+    // Nothing fits of an id the table does not know, nor of a count below 1.
+    if (!IsTableId(itemId) || n <= 0) return 0;
+    const ItemType& type = GetItemType(itemId);
+    if (type.category == kSpellCategory || type.category == kSpecialAbilityCategory) return 1;
+    const int32_t limit = type.category == kPotionCategory ? kPotionStackLimit : kStackLimit;
+    const bool stackable = IsStackableType(itemId, type);
+    auto& pack = PlayerInventory();
+    if (stackable) {
+        for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+            const ItemSlot& row = pack[static_cast<std::size_t>(slot)];
+            if (row.itemId != itemId) continue;
+            // The first stack decides, even when it is full and an empty slot exists.
+            if (row.count + n > limit) return std::max(0, limit - row.count);
+            return n;
+        }
+    }
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        if (pack[static_cast<std::size_t>(slot)].itemId == 0) return stackable ? std::min(n, limit) : 1;
+    }
+    return 0;
+}
+
+int32_t CarriedWeight() {
+    int32_t weight = 0;
+    const auto& pack = PlayerInventory();
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        const ItemSlot& row = pack[static_cast<std::size_t>(slot)];
+        if (row.itemId == 0) continue;
+        const ItemType& type = GetItemType(row.itemId);
+        weight += type.weight;
+        if (IsStackableType(row.itemId, type)) weight += type.weight * row.count / 10;
+    }
+    return weight;
+}
+
+void RenumberItemPositions(ItemSlotList& list) {
+    list[0].listPosition = 0;
+    std::array<int, kLastItemRow> occupied{};
+    std::size_t occupiedCount = 0;
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        ItemSlot& row = list[static_cast<std::size_t>(slot)];
+        if (row.itemId != 0 || row.count != 0) {
+            occupied[occupiedCount++] = slot;
+        } else {
+            row.listPosition = 0;
+        }
+    }
+    // The slots are gathered in index order, so a stable sort by position
+    // keeps equal positions in slot order.
+    std::stable_sort(occupied.begin(), occupied.begin() + static_cast<std::ptrdiff_t>(occupiedCount),
+                     [&list](int a, int b) {
+                         return list[static_cast<std::size_t>(a)].listPosition <
+                                list[static_cast<std::size_t>(b)].listPosition;
+                     });
+    for (std::size_t k = 0; k < occupiedCount; ++k) {
+        list[static_cast<std::size_t>(occupied[k])].listPosition = static_cast<uint8_t>(k + 1);
+    }
+}
+
+int FindItemRow(int itemId) {
+    if (itemId == 0) return -1;  // an empty slot holds no item
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        if (PackRow(slot).itemId == itemId) return slot;
+    }
+    return -1;
+}
+
+bool HasItem(int itemId) { return FindItemRow(itemId) != -1; }
+
+int FindCategoryRow(int category) {
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        const int itemId = PackRow(slot).itemId;
+        if (IsTableId(itemId) && GetItemType(itemId).category == category) return slot;
+    }
+    return -1;
+}
+
+bool HasCategory(int category) { return FindCategoryRow(category) != -1; }
+
+int32_t CountItem(int32_t itemId) {
+    if (!IsTableId(itemId)) return 0;
+    const bool stackable = IsStackable(itemId);
+    int32_t total = 0;
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        const ItemSlot& row = PackRow(slot);
+        if (row.itemId == itemId) total += stackable ? row.count : 1;
+    }
+    return total;
+}
+
+bool IsRowEquipped(int slot) {
+    if (!IsItemRow(slot)) return false;
+    for (uint16_t entry : EquipmentSlots()) {
+        if (entry == slot) return true;
+    }
+    return false;
+}
+
+bool IsItemEquipped(int itemId) {
+    if (!IsTableId(itemId)) return false;
+    for (int e = 0; e < kEquipmentSlotCount; ++e) {
+        const int row = WornRow(e);
+        if (row != 0 && PackRow(row).itemId == itemId) return true;
+    }
+    return false;
+}
+
+bool IsCategoryEquipped(int category) {
+    if (category == kBareHandsQuery) return BothHandsEmpty();
+    for (int e : kQueriedEquipmentSlots) {
+        const ItemType* type = WornType(e);
+        if (type != nullptr && type->category == category) return true;
+    }
+    return false;
+}
+
+bool IsWeaponClassEquipped(int weaponClass) {
+    if (weaponClass == kBareHandsQuery) return BothHandsEmpty();
+    for (int e : kQueriedEquipmentSlots) {
+        const ItemType* type = WornType(e);
+        if (type != nullptr && type->weaponClass == weaponClass) return true;
+    }
+    return false;
+}
+
+uint32_t EquippedItemField(int32_t equipmentSlot) {
+    if (equipmentSlot < 0 || equipmentSlot >= kEquipmentSlotCount) return 0;
+    const ItemType* type = WornType(equipmentSlot);
+    if (type == nullptr) return 0;
+    const uint32_t spell = type->grantedSpell;
+    return (spell >= 1 && spell < static_cast<uint32_t>(kItemTypeCount)) ? spell : 0;
+}
+
+void UnequipRow(int slot) {
+    if (slot <= 0) return;
+    auto& worn = EquipmentSlots();
+    for (int e = 0; e < kEquipmentSlotCount; ++e) {
+        if (worn[static_cast<std::size_t>(e)] != slot) continue;
+        worn[static_cast<std::size_t>(e)] = 0;
+        nw_SendEquip(static_cast<uint8_t>(e), 0);
+    }
+}
+
+void RemoveFromSlot(int slot, int32_t n) {
+    // Slot 0 holds the gold amount, never an item.
+    if (!IsItemRow(slot)) return;
+    ItemSlot& row = PackRow(slot);
+    if (row.itemId == 0) return;
+    if (row.count == 0) {
+        row.itemId = 0;
+        return;
+    }
+    if (IsStackable(row.itemId)) {
+        const int32_t left = std::max<int32_t>(0, row.count - std::max<int32_t>(0, n));
+        row.count = static_cast<uint16_t>(left);
+        if (left == 0) row.itemId = 0;
+    } else {
+        row.itemId = 0;
+        row.count = 0;
+    }
+    if (row.itemId == 0) UnequipRow(slot);
+}
+
+void ShowDestroyedItems(int slot, int32_t damage) {
+    if (!IsItemRow(slot)) return;
+    ItemSlot& row = PackRow(slot);
+    if (row.itemId == 0 || row.count == 0) return;
+    const std::string name = ItemName(row.itemId, -2);
+    if (IsStackable(row.itemId)) {
+        // Item 145 is named in the plural ("pairs of shear").
+        const char* verb = row.itemId == 145 ? " have been destroyed." : " has been destroyed.";
+        ShowFeedback("Your " + name + verb, false, true);
+        row.count = static_cast<uint16_t>(row.count - 1);
+        if (row.count == 0) row.itemId = 0;
+        TakeOffLocally(slot);
+        return;
+    }
+    const int32_t old = row.count;
+    const int32_t now = std::max<int32_t>(0, old - std::max<int32_t>(0, damage));
+    const ItemConditionScale& scale = GetItemConditionScale(row.itemId);
+    int32_t threshold = 0;
+    if (scale.limit == -1) {
+        if (old > kDefaultConditionLimit) threshold = kDefaultConditionLimit;
+    } else if (old > scale.limit) {
+        threshold = scale.limit + 1;
+    }
+    if (now <= threshold) {
+        ShowFeedback("Your " + name + " has been destroyed.", false, true);
+        row.itemId = 0;
+        row.count = 0;
+        TakeOffLocally(slot);
+    } else {
+        row.count = static_cast<uint16_t>(now);
+    }
+}
+
+void ClearPlayerInventory() { ClearSlots(PlayerInventory()); }
+void ClearBankContents() { ClearSlots(BankContents()); }
+
+void ClearPickupContents(bool keepTitle) {
+    PickupContentsRecord& pickup = PickupContents();
+    if (!keepTitle) {
+        pickup.title.clear();
+        pickup.arrangeable = false;
+    }
+    ClearSlots(pickup.slots);
+}

@@ -1,13 +1,77 @@
+// Client-side rules over the pack, bank and container lists: gold in slot 0,
+// the checksum the server compares, stacking, carried weight, searches,
+// equipment queries, local removal and the clears. Slots 1 to 38 hold items.
 #pragma once
-// Client-side rules over the pack, bank and container lists.
+
 #include <cstdint>
+
 #include "state/game_state.h"
 
+struct ItemType;
+
+inline constexpr uint32_t kGoldCap = 10000000;
+inline constexpr int kFirstItemRow = 1;
+inline constexpr int kLastItemRow = 38;
+inline constexpr int32_t kPotionStackLimit = 20;
+inline constexpr int32_t kSpellStackLimit = 1;
+inline constexpr int32_t kStackLimit = 50000;
+
+// FNV-1a over 16 little-endian bytes per slot (index, item id, count, list
+// position, each widened to 32 bits), slots 0 to 38: 624 bytes.
 uint32_t InventoryChecksum(const ItemSlotList& list);
+
+// The two words of a gold slot: its item id word and its count word.
+struct GoldWords {
+    uint16_t first = 0;
+    uint16_t second = 0;
+};
+uint32_t DecodeGold(uint16_t first, uint16_t second);
+// Caps the amount at 10,000,000 first.
+GoldWords EncodeGold(uint32_t amount);
+// How much of n more gold fits into the pack (0 when the pack already holds
+// the cap or more).
+int32_t ClampGoldAdd(int32_t n);
+
 bool IsStackable(int32_t itemId);
+bool IsStackableType(int32_t itemId, const ItemType& type);
+// Most units of the item in one pack slot: 20 potions, 1 spell or special
+// ability, 50000 of anything else that stacks, 1 of an item that does not.
+int32_t StackLimit(int32_t itemId);
+// How many of n units the pack can take.
+int32_t StackRoom(int32_t itemId, int32_t n);
+
+// Weight of the items in pack rows 1 to 38; gold weighs nothing.
 int32_t CarriedWeight();
-int32_t CountItem(int32_t itemId);
-// The first pack row 0 to 38 holding an item of that category, or -1.
+// Gives every occupied slot 1 to 38 its rank by (list position, slot index).
+void RenumberItemPositions(ItemSlotList& list);
+
+// Searches over pack rows 1 to 38; -1 when nothing is found.
+int FindItemRow(int itemId);
 int FindCategoryRow(int category);
-bool HasItem(int itemTypeId);
+bool HasItem(int itemId);
+bool HasCategory(int category);
+int32_t CountItem(int32_t itemId);
+
+// Equipment queries.
+bool IsRowEquipped(int slot);
+bool IsItemEquipped(int itemId);
+// Category 33 asks whether both hands are empty.
+bool IsCategoryEquipped(int category);
+// Weapon class 33 asks whether both hands are empty.
+bool IsWeaponClassEquipped(int weaponClass);
+// The grantedSpell of the type worn in the equipment slot 0 to 14, 0 when
+// there is none or any step is out of range.
+uint32_t EquippedItemField(int32_t equipmentSlot);
+
+// Takes the pack row off every equipment slot that holds it, telling the server.
+void UnequipRow(int slot);
+// Takes n units away from pack row 1 to 38 locally; an emptied row is taken off.
+void RemoveFromSlot(int slot, int32_t n);
+// The server destroyed (part of) the item in the pack row: says so and
+// applies the damage locally.
+void ShowDestroyedItems(int slot, int32_t damage);
+
+void ClearPlayerInventory();
+void ClearBankContents();
+// Without keepTitle also empties the container's title and flag.
 void ClearPickupContents(bool keepTitle);

@@ -1,0 +1,104 @@
+#include "data/item_predicates.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "actions/item_lists.h"
+#include "data/class_skills.h"
+#include "data/item_type.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr uint8_t kNoSkill = 255;
+constexpr int kFirstRingSlot = 8;
+constexpr int kSecondRingSlot = 9;
+constexpr int kHighestPlayerClass = 6;  // above are the staff classes
+
+bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
+
+bool IsOneOf(uint16_t category, std::initializer_list<uint16_t> values) {
+    for (uint16_t v : values) {
+        if (category == v) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsRobeOfProtection(int itemId) {
+    if (itemId >= 170 && itemId <= 178) return true;
+    if (itemId >= 812 && itemId <= 872 && (itemId - 812) % 3 == 0) return true;
+    return itemId == 874;
+}
+
+bool IsRobeOfResistance(int itemId) {
+    if (itemId >= 179 && itemId <= 187) return true;
+    if (itemId >= 813 && itemId <= 873 && (itemId - 813) % 3 == 0) return true;
+    return itemId == 875;
+}
+
+bool IsArmorType(int itemId, const ItemType& type, bool categoryOnly) {
+    if (type.category == 16 || type.category == 17) return true;
+    if (categoryOnly) return false;
+    return IsRobeOfProtection(itemId) || type.category == 45;
+}
+
+bool IsClothingType(const ItemType& type) {
+    return IsOneOf(type.category, {4, 5, 6, 7, 8, 18, 21, 28, 38, 40, 41, 42, 43});
+}
+
+bool IsScrollType(const ItemType& type) { return type.category == 37; }
+
+bool IsWeaponType(const ItemType& type) { return IsOneOf(type.category, {12, 13, 26, 27}); }
+
+bool IsUsableType(const ItemType& type) {
+    if (IsOneOf(type.category, {3, 15, 25, 31, 32, 36, 37, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68})) {
+        return true;
+    }
+    return type.equipKind != 0 || type.category == 46;
+}
+
+int32_t UseIconIndexOfType(int itemId, const ItemType& type) {
+    if (IsWeaponType(type)) return 11;
+    if (type.category == 15) return 14;
+    if (IsArmorType(itemId, type, false)) return 16;
+    if (IsOneOf(type.category, {3, 25, 31, 58, 59, 61, 63, 64, 65, 66, 67, 68})) return 19;
+    if (type.category == 19) return 24;
+    if (IsClothingType(type)) return 26;
+    if (type.category == 2 || type.category == 30) return 28;
+    return 9;
+}
+
+bool IsArmorItem(int itemId, bool categoryOnly) {
+    return IsArmorType(itemId, GetItemType(itemId), categoryOnly);
+}
+bool IsClothingItem(int itemId) { return IsClothingType(GetItemType(itemId)); }
+bool IsScrollItem(int itemId) { return IsScrollType(GetItemType(itemId)); }
+bool IsWeaponItem(int itemId) { return IsWeaponType(GetItemType(itemId)); }
+bool IsUsableItem(int itemId) { return IsUsableType(GetItemType(itemId)); }
+int32_t ItemUseIconIndex(int itemId) { return UseIconIndexOfType(itemId, GetItemType(itemId)); }
+
+bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
+    if (!IsTableId(itemId)) return false;
+    const ItemType& type = GetItemType(itemId);
+    if (type.skill == kNoSkill || type.skill != skill) return false;
+    if (type.minLevel > level) return false;
+    const int classId = GetPlayerState().classId;
+    if (classId == 0 || classId > kHighestPlayerClass) return true;
+    if (GetVisibleCells().gameMaster[kPlayerScreenCell]) return true;
+    if (GetClassSkillValue(classId, skill) != 0) return true;
+    // A worn ring may grant the spell to a class that cannot otherwise cast it.
+    const auto asId = static_cast<uint32_t>(itemId);
+    return asId == EquippedItemField(kFirstRingSlot) || asId == EquippedItemField(kSecondRingSlot);
+}
+
+bool HasIngredients(int32_t itemId) {
+    if (!IsTableId(itemId)) return false;
+    const ItemType& type = GetItemType(itemId);
+    for (std::size_t i = 0; i < type.ingredientCount.size(); ++i) {
+        const int32_t needed = type.ingredientCount[i];
+        if (needed > 0 && CountItem(type.ingredientType[i]) < needed) return false;
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+// Category predicates and the craftability tests over the item type table.
+// Every id form reads its record through GetItemType, so an id from 7000 up
+// answers as an undefined type (category 0): false, and use icon 9.
+#pragma once
+
+#include <cstdint>
+
+struct ItemType;
+
+// Categories 16 and 17; with categoryOnly false also the robes of protection
+// and the protection rings (category 45). Every caller passes false.
+bool IsArmorItem(int itemId, bool categoryOnly);
+bool IsClothingItem(int itemId);
+bool IsScrollItem(int itemId);
+bool IsWeaponItem(int itemId);
+bool IsUsableItem(int itemId);
+// These two test the id alone.
+bool IsRobeOfProtection(int itemId);
+bool IsRobeOfResistance(int itemId);
+
+// The picture of ButtonStrip on an inventory row's use button.
+int32_t ItemUseIconIndex(int itemId);
+
+// Whether the player may make (or cast) the item with the skill at the level.
+bool CanMakeItem(int32_t itemId, int skill, int32_t level);
+// Whether the pack holds every ingredient of one craft or cast.
+bool HasIngredients(int32_t itemId);
+
+// The same rules over a given record, for callers that hold one already.
+bool IsArmorType(int itemId, const ItemType& type, bool categoryOnly);
+bool IsClothingType(const ItemType& type);
+bool IsScrollType(const ItemType& type);
+bool IsWeaponType(const ItemType& type);
+bool IsUsableType(const ItemType& type);
+int32_t UseIconIndexOfType(int itemId, const ItemType& type);
