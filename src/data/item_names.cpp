@@ -7,7 +7,7 @@
 #include "data/item_conditions.h"
 #include "data/item_name_table.h"
 #include "data/item_type.h"
-#include "shell/least_names.h"
+#include "shell/text_case.h"
 
 namespace {
 

@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr uint8_t kNoSkill = 255;
 constexpr int kFirstRingSlot = 8;
 constexpr int kSecondRingSlot = 9;
-constexpr int kHighestPlayerClass = 6;  // above are the staff classes
+
 
 bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
 

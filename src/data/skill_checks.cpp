@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "actions/least_tables.h"
+#include "actions/item_lists.h"
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "state/game_state.h"

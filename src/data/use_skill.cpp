@@ -4,7 +4,7 @@
 
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/least_tables.h"
+#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "data/skill_checks.h"
 #include "data/skills.h"

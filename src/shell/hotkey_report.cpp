@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "actions/least_settings.h"
-#include "data/least_settings.h"
+#include "data/item_names.h"
 #include "net/least_settings.h"
 #include "shell/chat_log.h"
 #include "shell/file_clocks.h"

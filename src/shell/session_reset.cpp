@@ -2,7 +2,7 @@
 
 #include "actions/craft_texts.h"
 #include "actions/item_lists.h"
-#include "actions/least_shell.h"
+#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
 #include "state/game_state.h"

@@ -1,5 +1,5 @@
 // The chat-log files, their names, and the hotkey report.
-#include "data/least_settings.h"
+#include "data/item_names.h"
 #include "settings_test_env.h"
 #include "shell/game_options.h"
 #include "shell/hotkey_report.h"
