@@ -43,6 +43,12 @@ TEST(StampHouse, EachKindWritesExactlyItsFootprint) {
         // Corners of the walls.
         EXPECT_EQ(GetWorldTile(bottom, col), 602);
         EXPECT_EQ(GetWorldTile(bottom, right), 602);
+
+        // The overrides-only variant leaves the pattern out and writes just the list.
+        FillGrid(kBackground);
+        StampHouse(k.kind, row, col, 1, {{777, uint16_t(top), uint16_t(col)}});
+        EXPECT_EQ(ChangedCells(), 1u);
+        EXPECT_EQ(GetWorldTile(top, col), 777);
     }
 }
 

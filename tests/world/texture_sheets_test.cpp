@@ -1,4 +1,5 @@
-// Texture tests need an X display (ctest runs them under xvfb-run).
+// Texture tests need an X display (ctest runs them under xvfb-run): even an
+// empty texture object opens the shared graphics context.
 #include "temp_folder.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
@@ -82,6 +83,7 @@ TEST(GuildEmblems, LoadingStopsAtTheFirstMissingEmblem) {
 }
 
 TEST(GuildEmblems, NamesMatchIgnoringLetterCaseOnly) {
+    REQUIRE_DISPLAY();  // every texture object holds a graphics context
     struct Case {
         const char* name;
         int emblem;  // -1: none

@@ -58,10 +58,7 @@ int main(int argc, char** argv) {
     std::vector<std::function<bool()>> jobs;
     // The world map first: it is the longest single job.
     jobs.push_back([&] { return WriteWorldMap(root); });
-    // Largest sheets early so that the cores finish together.
-    std::vector<int> sheets(SHEET_COUNT);
-    for (int i = 0; i < SHEET_COUNT; ++i) sheets[i] = i;
-    for (int i : sheets) jobs.push_back([&root, i] { return WriteTextureSheet(root, i); });
+    for (int i = 0; i < SHEET_COUNT; ++i) jobs.push_back([&root, i] { return WriteTextureSheet(root, i); });
     for (int k = 0; k < kGuildEmblemCount; ++k) jobs.push_back([&root, k] { return WriteGuildEmblem(root, k); });
     jobs.push_back([&] { return WriteFonts(root); });
     jobs.push_back([&] { return WriteSounds(root); });

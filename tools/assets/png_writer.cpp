@@ -4,7 +4,9 @@
 // the graphics library's own writer takes seconds for the larger sheets.
 #include "canvas.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdio>
 
 namespace {
@@ -55,12 +57,6 @@ public:
             used_ -= 8;
         }
     }
-    // Huffman codes are defined most significant bit first.
-    void Code(uint32_t code, int length) {
-        uint32_t reversed = 0;
-        for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
-        Bits(reversed, length);
-    }
     void Flush() {
         if (used_ > 0) out_.push_back(uint8_t(acc_));
         acc_ = 0;
@@ -73,12 +69,39 @@ private:
     int used_ = 0;
 };
 
-void LiteralOrLengthSymbol(BitWriter& w, int symbol) {
-    if (symbol < 144) w.Code(0x30 + symbol, 8);
-    else if (symbol < 256) w.Code(0x190 + (symbol - 144), 9);
-    else if (symbol < 280) w.Code(symbol - 256, 7);
-    else w.Code(0xC0 + (symbol - 280), 8);
+uint32_t Reverse(uint32_t code, int length) {
+    uint32_t reversed = 0;
+    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
+    return reversed;
 }
+
+struct FixedCodes {
+    uint32_t bits[288];
+    int lengths[288];
+    uint32_t distanceBits[30];
+};
+
+// The fixed Huffman codes of deflate, bit-reversed once for the LSB-first stream.
+const FixedCodes& Codes() {
+    static const FixedCodes codes = [] {
+        FixedCodes c{};
+        for (int s = 0; s < 288; ++s) {
+            int length;
+            uint32_t code;
+            if (s < 144) length = 8, code = 0x30 + s;
+            else if (s < 256) length = 9, code = 0x190 + (s - 144);
+            else if (s < 280) length = 7, code = s - 256;
+            else length = 8, code = 0xC0 + (s - 280);
+            c.bits[s] = Reverse(code, length);
+            c.lengths[s] = length;
+        }
+        for (int d = 0; d < 30; ++d) c.distanceBits[d] = Reverse(uint32_t(d), 5);
+        return c;
+    }();
+    return codes;
+}
+
+void LiteralOrLengthSymbol(BitWriter& w, int symbol) { w.Bits(Codes().bits[symbol], Codes().lengths[symbol]); }
 
 constexpr int kLengthBase[29] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -96,14 +119,26 @@ void Match(BitWriter& w, int length, int distance) {
     if (kLengthExtra[lc]) w.Bits(uint32_t(length - kLengthBase[lc]), kLengthExtra[lc]);
     int dc = 29;
     while (kDistBase[dc] > distance) --dc;
-    w.Code(uint32_t(dc), 5);
+    w.Bits(Codes().distanceBits[dc], 5);
     if (kDistExtra[dc]) w.Bits(uint32_t(distance - kDistBase[dc]), kDistExtra[dc]);
 }
 
 size_t RunLength(const uint8_t* data, size_t size, size_t at, size_t distance) {
     if (distance == 0 || at < distance) return 0;
+    const size_t limit = std::min<size_t>(258, size - at);
+    const uint8_t* a = data + at;
+    const uint8_t* b = a - distance;
     size_t n = 0;
-    while (n < 258 && at + n < size && data[at + n] == data[at + n - distance]) ++n;
+    // Eight bytes at a time; the source lies wholly before `a`'s end, so the
+    // overlapping reads are fine.
+    while (n + 8 <= limit) {
+        uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        if (x != y) break;
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n]) ++n;
     return n;
 }
 

@@ -53,8 +53,11 @@ void PaintMainWindows(Canvas& c, int hue) {
                                 {1349, 0, 187, 360}};
     int e = 22;
     for (const PixelRect& r : bodies) {
-        FillRect(c, r, {230, 220, 200, 255});  // window bodies are opaque paper
-        PaintPicture(c, r, Colour(hue, e), e);
+        // Opaque paper with a border and a small marker, so window text stays readable.
+        FillRect(c, r, {230, 220, 200, 255});
+        OutlineRect(c, r, Colour(hue, e));
+        OutlineRect(c, {r.left + 1, r.top + 1, r.width - 2, r.height - 2}, Colour(hue, e));
+        PaintPicture(c, {r.left + r.width - 26, r.top + 2, 24, 24}, Colour(hue, e), e);
         ++e;
     }
 }

@@ -27,33 +27,51 @@ uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
 
 double Smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
-// Value noise in 0..1 with lattice spacing `scale` cells.
-double Noise(int row, int col, int scale, uint32_t seed) {
-    const int gx = col / scale, gy = row / scale;
-    const double fx = Smooth(double(col % scale) / scale), fy = Smooth(double(row % scale) / scale);
-    auto v = [&](int x, int y) { return Hash(uint32_t(x), uint32_t(y), seed) / 4294967295.0; };
-    const double top = v(gx, gy) + (v(gx + 1, gy) - v(gx, gy)) * fx;
-    const double bottom = v(gx, gy + 1) + (v(gx + 1, gy + 1) - v(gx, gy + 1)) * fx;
-    return top + (bottom - top) * fy;
-}
+// Value noise in 0..1 with lattice spacing `scale` cells, evaluated along one
+// row: the lattice values are blended across the row once, so that each cell
+// costs one blend between two of them.
+class RowNoise {
+public:
+    RowNoise(int row, int scale, uint32_t seed) : scale_(scale) {
+        const int gy = row / scale;
+        const double fy = Smooth(double(row % scale) / scale);
+        for (int gx = 0; gx <= kWorldSize / scale + 1; ++gx) {
+            const double top = Lattice(gx, gy, seed), bottom = Lattice(gx, gy + 1, seed);
+            columns_.push_back(top + (bottom - top) * fy);
+        }
+    }
+    double At(int col) const {
+        const int gx = col / scale_;
+        const double fx = Smooth(double(col % scale_) / scale_);
+        return columns_[gx] + (columns_[gx + 1] - columns_[gx]) * fx;
+    }
 
-double Elevation(int row, int col) {
-    return 0.6 * Noise(row, col, 220, 1) + 0.3 * Noise(row, col, 70, 2) + 0.1 * Noise(row, col, 17, 3);
-}
+private:
+    static double Lattice(int x, int y, uint32_t seed) { return Hash(uint32_t(x), uint32_t(y), seed) / 4294967295.0; }
+    int scale_;
+    std::vector<double> columns_;
+};
 
-uint16_t TerrainAt(int row, int col) {
+// The noise fields of one row.
+struct RowFields {
+    RowNoise e1, e2, e3, forest, hills, meadow;
+    explicit RowFields(int row)
+        : e1(row, 220, 1), e2(row, 70, 2), e3(row, 17, 3), forest(row, 110, 4), hills(row, 45, 5), meadow(row, 90, 6) {}
+};
+
+uint16_t TerrainAt(const RowFields& f, int row, int col) {
     const uint32_t h = Hash(uint32_t(row), uint32_t(col), 9);
-    const double e = Elevation(row, col);
+    const double e = 0.6 * f.e1.At(col) + 0.3 * f.e2.At(col) + 0.1 * f.e3.At(col);
     if (e < 0.36) return kWater;
     if (e < 0.39) {
         if (h % 100 < 3) return uint16_t(386 + h / 100 % 9);  // boulders on the shore
         return uint16_t(396 + h % 4);
     }
-    const double forest = Noise(row, col, 110, 4);
+    const double forest = f.forest.At(col);
     if (forest > 0.6 && h % 100 < 45)
         return forest > 0.72 ? uint16_t(1257 + h / 100 % 15) : uint16_t(359 + h / 100 % 15);
-    if (e > 0.62 && Noise(row, col, 45, 5) > 0.55 && h % 100 < 30) return uint16_t(536 + h / 100 % 9);
-    if (Noise(row, col, 90, 6) > 0.62) return uint16_t(403 + h % 16);
+    if (e > 0.62 && f.hills.At(col) > 0.55 && h % 100 < 30) return uint16_t(536 + h / 100 % 9);
+    if (f.meadow.At(col) > 0.62) return uint16_t(403 + h % 16);
     return uint16_t(256 + h % 11);
 }
 
@@ -62,8 +80,11 @@ void FillTerrain() {
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([t, threads] {
-            for (int row = t; row < kWorldSize; row += threads)
-                for (int col = 0; col < kWorldSize; ++col) WorldGrid[row * kWorldSize + col] = TerrainAt(row, col);
+            for (int row = t; row < kWorldSize; row += threads) {
+                const RowFields fields(row);
+                for (int col = 0; col < kWorldSize; ++col)
+                    WorldGrid[row * kWorldSize + col] = TerrainAt(fields, row, col);
+            }
         });
     for (std::thread& w : workers) w.join();
 }
