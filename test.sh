@@ -7,5 +7,5 @@ cd "$root"
 scripts/install-deps.sh
 scripts/build.sh
 cd build
-xvfb-run -a -s "-screen 0 1920x1080x24" \
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300

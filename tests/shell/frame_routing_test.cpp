@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x_display_hold.h"
 #include "platform/key_codes.h"
 #include "platform/main_window.h"
 #include "platform/window_event.h"
@@ -70,7 +71,7 @@ WindowEvent Event(WindowEventKind kind, int32_t key = -1) {
 class FrameRoutingTest : public ::testing::Test {
    protected:
     void SetUp() override {
-        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         g_log.clear();
         g_shutdowns = 0;
         for (int& m : g_switchOnEvent) m = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x_display_hold.h"
 #include "fixture_assets.h"
 #include "platform/main_window.h"
 #include "platform/window_min_size.h"
@@ -64,7 +65,7 @@ bool Near(CapturedPixel p, uint8_t r, uint8_t g, uint8_t b) {
 }  // namespace
 
 TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     FixtureAssetFolder folder;
     LoadTextureSheets();
     ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
