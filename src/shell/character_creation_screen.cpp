@@ -11,7 +11,7 @@
 void EnterCharacterCreationScreen(sf::RenderWindow& window) { EnterLoginBackdrop(window); }
 
 void HandleCharacterCreationEvent(sf::RenderWindow&, const WindowEvent& event) {
-    if (event.kind == WindowEventKind::Resized) LetterboxLoginBackdrop(event.width, event.height);
+    if (event.kind == WindowEventKind::Resized) LetterboxView(event.width, event.height);
 }
 
 void DrawCharacterCreationScreen(sf::RenderWindow& window) {

@@ -1,15 +1,42 @@
 #pragma once
-// The login background in its fixed view (the background's own size),
-// letterboxed into the window. The login screen draws over it, and the
-// character-creation screen shows it until its own layout exists.
-namespace sf {
-class RenderWindow;
-}
+// The login view: the login background's own size, letterboxed into the
+// window, with the background sprite. The login screen draws and hit-tests in
+// it, and the character-creation screen shows it until its own layout exists.
+#include "platform/rect.h"
 
-// Takes the background size from the login background texture, sizes the
-// view to it and letterboxes it for the window's current size.
+namespace sf {
+class RenderTarget;
+class RenderWindow;
+}  // namespace sf
+
+// Creates (or re-creates) the background sprite from the login background
+// texture, takes the texture's size as the view's size (centre at half the
+// size) and letterboxes it for the window's current size.
 void EnterLoginBackdrop(sf::RenderWindow& window);
-// A window resize: the viewport follows the new size.
-void LetterboxLoginBackdrop(unsigned windowWidth, unsigned windowHeight);
-// Clears the window to opaque black, sets the view and draws the background.
-void DrawLoginBackdrop(sf::RenderWindow& window);
+// The same for a target of windowWidth x windowHeight pixels.
+void PrepareLoginBackdrop(unsigned windowWidth, unsigned windowHeight);
+
+// Sizes the view to a background of width x height pixels, centre at half
+// the size (part of EnterLoginBackdrop; also for tests without a window).
+void SetLoginViewSize(float width, float height);
+
+// Sets the view's viewport for a window of width x height pixels so that the
+// background keeps its proportions with equal bars on both sides. Nothing
+// changes when a window dimension is 0 or the background has no size.
+void LetterboxView(unsigned width, unsigned height);
+
+// Clears the target to opaque black, sets the view and draws the background
+// (nothing when the texture did not load: an empty texture would show white).
+void DrawLoginBackdrop(sf::RenderTarget& target);
+
+// The background size in pixels (the view's size); 0 x 0 before the first
+// EnterLoginBackdrop or when the texture did not load.
+float LoginViewWidth();
+float LoginViewHeight();
+
+// The viewport in fractions of the window, as LetterboxView last set it.
+AreaRect LoginViewport();
+
+// Maps a window pixel of a window of windowWidth x windowHeight into view
+// units through the current viewport.
+void MapWindowToLoginView(int x, int y, unsigned windowWidth, unsigned windowHeight, float& viewX, float& viewY);

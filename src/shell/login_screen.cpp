@@ -2,19 +2,156 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "net/least_login.h"
+#include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/login_backdrop.h"
+#include "shell/login_layout.h"
+#include "shell/login_state.h"
+#include "shell/screen_mode.h"
+#include "shell/settings.h"
+#include "ui/quit_dialog.h"
 
-// The form, the status boxes and their dialogs come with the login screen's
-// own module; until then the screen shows its background.
+namespace {
+const LoginScreenCalls kRealCalls = {nw_Login, nw_Reconnect};
+LoginScreenCalls g_calls = kRealCalls;
+
+void RestartCaret(LoginScreenState& s) {
+    s.caret_clock.restart();
+    s.caret_visible = true;
+}
+
+bool IsLeftPress(const WindowEvent& e) {
+    return e.kind == WindowEventKind::MouseButtonPressed && e.button == kMouseLeft;
+}
+bool IsKey(const WindowEvent& e, int32_t key) { return e.kind == WindowEventKind::KeyPressed && e.key == key; }
+
+// A typed character: one byte of printable ASCII, while the field has room.
+void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
+    if (codePoint < 32 || codePoint > 126) return;
+    std::string* field = nullptr;
+    size_t limit = 0;
+    if (s.focus == kFocusUserName) {
+        field = &s.user_name;
+        limit = kMaxLoginNameBytes;
+    } else if (s.focus == kFocusPassword) {
+        field = &s.password;
+        limit = kMaxLoginPasswordBytes;
+    }
+    if (field == nullptr || field->size() >= limit) return;
+    field->push_back(static_cast<char>(codePoint));
+    RestartCaret(s);
+}
+
+void EraseLastByte(LoginScreenState& s) {
+    std::string* field = s.focus == kFocusUserName ? &s.user_name : s.focus == kFocusPassword ? &s.password : nullptr;
+    // An empty field leaves the caret blinking undisturbed.
+    if (field == nullptr || field->empty()) return;
+    field->pop_back();
+    RestartCaret(s);
+}
+
+LoginInputResult FormPress(LoginScreenState& s, float x, float y) {
+    if (ContainsClosed(kLoginNameField, x, y)) {
+        s.focus = kFocusUserName;
+        RestartCaret(s);
+    } else if (ContainsClosed(kLoginPasswordField, x, y)) {
+        s.focus = kFocusPassword;
+        RestartCaret(s);
+    } else if (ContainsClosed(kLoginCreateAccountLine, x, y)) {
+        SetScreenMode(kScreenCharacterCreation);
+    } else if (ContainsClosed(kLoginSubmitButton, x, y)) {
+        SubmitLogin();
+    } else if (ContainsClosed(kLoginQuitButton, x, y)) {
+        return LoginInputResult::Quit;
+    }
+    return LoginInputResult::None;
+}
+
+LoginInputResult FormEvent(LoginScreenState& s, const WindowEvent& e, float x, float y) {
+    if (IsLeftPress(e)) return FormPress(s, x, y);
+    if (e.kind == WindowEventKind::TextEntered) {
+        TypeCharacter(s, e.codePoint);
+    } else if (IsKey(e, kKeyBackspace)) {
+        EraseLastByte(s);
+    } else if (IsKey(e, kKeyTab)) {
+        s.focus = s.focus == kFocusUserName ? kFocusPassword : kFocusUserName;
+        RestartCaret(s);
+    } else if (IsKey(e, kKeyEnter)) {
+        SubmitLogin();
+    }
+    return LoginInputResult::None;
+}
+
+// The Ok of a box over the form: its button or Enter.
+bool IsOkGesture(const WindowEvent& e, float x, float y) {
+    return (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) || IsKey(e, kKeyEnter);
+}
+
+void QuitFromLoginScreen(sf::RenderWindow& window) {
+    SaveSettings();
+    ConfirmQuit();
+    window.close();
+}
+}  // namespace
+
+const LoginScreenCalls& RealLoginScreenCalls() { return kRealCalls; }
+void SetLoginScreenCalls(const LoginScreenCalls& calls) { g_calls = calls; }
 
 void EnterLoginScreen(sf::RenderWindow& window) { EnterLoginBackdrop(window); }
 
-void LoginScreenEvents(sf::RenderWindow&, const WindowEvent& event) {
-    if (event.kind == WindowEventKind::Resized) LetterboxLoginBackdrop(event.width, event.height);
+void SubmitLogin() {
+    LoginScreenState& s = GetLoginScreenState();
+    if (s.user_name.empty() || s.user_name.size() > kMaxLoginNameBytes) {
+        s.validation_text = "Username must be 1-14 characters";
+        s.local_error = true;
+        return;
+    }
+    if (s.password.empty() || s.password.size() > kMaxLoginPasswordBytes) {
+        s.validation_text = "Password must be 1-32 characters";
+        s.local_error = true;
+        return;
+    }
+    g_calls.login(s.user_name, s.password);
 }
 
-void DrawLoginScreen(sf::RenderWindow& window) {
-    DrawLoginBackdrop(window);
-    window.display();
+LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWidth, unsigned windowHeight) {
+    if (e.kind == WindowEventKind::Resized) {
+        LetterboxView(e.width, e.height);
+        return LoginInputResult::None;
+    }
+    float x = -1;
+    float y = -1;
+    if (IsLeftPress(e)) MapWindowToLoginView(e.x, e.y, windowWidth, windowHeight, x, y);
+    LoginScreenState& s = GetLoginScreenState();
+    // The box that is drawn is the box that answers.
+    switch (CurrentLoginBox()) {
+        case LoginBox::Connecting:
+        case LoginBox::LoggingIn:
+            return LoginInputResult::None;
+        case LoginBox::ConnectFailed:
+            if (IsLeftPress(e) && ContainsClosed(kLoginDialogLeftButton, x, y)) return LoginInputResult::Quit;
+            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) g_calls.reconnect();
+            return LoginInputResult::None;
+        case LoginBox::VersionOutdated:
+            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) return LoginInputResult::Quit;
+            return LoginInputResult::None;
+        case LoginBox::LoginRejected:
+            if (IsOkGesture(e, x, y)) SetLoginRejected(false);
+            return LoginInputResult::None;
+        case LoginBox::LocalError:
+            if (IsOkGesture(e, x, y)) s.local_error = false;
+            return LoginInputResult::None;
+        case LoginBox::ServerMessage:
+            if (IsOkGesture(e, x, y)) s.server_message = false;
+            return LoginInputResult::None;
+        case LoginBox::Form:
+            return FormEvent(s, e, x, y);
+    }
+    return LoginInputResult::None;
+}
+
+void LoginScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
+    const sf::Vector2u size = window.getSize();
+    if (HandleLoginScreenEvent(event, size.x, size.y) == LoginInputResult::Quit) QuitFromLoginScreen(window);
 }

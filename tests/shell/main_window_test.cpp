@@ -17,6 +17,7 @@
 #include "shell/frame_loop.h"
 #include "shell/screen_mode.h"
 #include "world/texture_sheets.h"
+#include "shell/login_state.h"
 #include "x11_probe.h"
 
 namespace {
@@ -69,6 +70,10 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     FixtureAssetFolder folder;
     LoadTextureSheets();
     ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
+    // A connected login screen shows the plain form, with no shade over the
+    // background.
+    ResetLoginState();
+    SetConnected(true);
 
     ShellCalls calls = RealShellCalls();
     calls.frameSteps = ProbingFrameSteps();

@@ -1,0 +1,72 @@
+#include "shell/login_state.h"
+
+#include <algorithm>
+
+namespace {
+// Never destroyed: the network thread may still set a flag while the process
+// ends.
+LoginScreenState& State() {
+    static LoginScreenState* state = new LoginScreenState();
+    return *state;
+}
+
+// Overwrites the bytes before emptying, so the text does not linger in the
+// string's buffer.
+void Wipe(std::string& text) {
+    std::fill(text.begin(), text.end(), '\0');
+    text.clear();
+}
+}  // namespace
+
+LoginScreenState& GetLoginScreenState() { return State(); }
+
+void SetConnected(bool value) { State().connected.store(value); }
+void SetConnectFailed(bool value) { State().connect_failed.store(value); }
+void SetLoggingIn(bool value) { State().logging_in.store(value); }
+void SetLoginRejected(bool value) { State().login_rejected.store(value); }
+void SetVersionOutdated(bool value) { State().version_outdated.store(value); }
+
+void ResetLoginState() {
+    LoginScreenState& s = State();
+    s.connected = false;
+    s.connect_failed = false;
+    s.version_outdated = false;
+    s.logging_in = false;
+    s.login_rejected = false;
+    s.local_error = false;
+    s.server_message = false;
+    s.user_name.clear();
+    Wipe(s.password);
+    s.validation_text.clear();
+    s.server_text.clear();
+    s.focus = kFocusUserName;
+    s.caret_clock.restart();
+    s.caret_visible = true;
+}
+
+void ShowLoginMessage(const std::string& text) {
+    LoginScreenState& s = State();
+    s.server_text = text;
+    s.server_message = true;
+    s.local_error = false;
+    s.login_rejected = false;
+    s.connect_failed = false;
+    s.logging_in = false;
+}
+
+void ClearLoginPassword() { Wipe(State().password); }
+
+LoginBox CurrentLoginBox() {
+    const LoginScreenState& s = State();
+    // Each flag is read once, in the order of priority.
+    const bool connected = s.connected;
+    const bool failed = s.connect_failed;
+    if (!connected && !failed) return LoginBox::Connecting;
+    if (failed) return LoginBox::ConnectFailed;
+    if (s.version_outdated) return LoginBox::VersionOutdated;
+    if (s.logging_in) return LoginBox::LoggingIn;
+    if (s.login_rejected) return LoginBox::LoginRejected;
+    if (s.local_error) return LoginBox::LocalError;
+    if (s.server_message) return LoginBox::ServerMessage;
+    return LoginBox::Form;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The login screen's record. Its five connection flags are atomic and may be
+// set from any thread (the network thread raises connected and
+// connect_failed); everything else belongs to the main thread.
+#include <SFML/System/Clock.hpp>
+#include <atomic>
+#include <string>
+
+inline constexpr size_t kMaxLoginNameBytes = 14;
+inline constexpr size_t kMaxLoginPasswordBytes = 32;
+
+// Which field receives typing.
+inline constexpr int kFocusUserName = 1;
+inline constexpr int kFocusPassword = 2;
+
+struct LoginScreenState {
+    std::atomic<bool> connected{false};         // the session has started at least once since the last reset
+    std::atomic<bool> connect_failed{false};    // connect failed, connection lost outside the game, or a login could not be sent
+    std::atomic<bool> version_outdated{false};  // the server refused this client's version
+    std::atomic<bool> logging_in{false};        // a login request is on its way, no answer yet
+    std::atomic<bool> login_rejected{false};    // the server refused the account name and password
+    bool local_error = false;                   // the form's own check failed; validation_text says why
+    bool server_message = false;                // server_text waits to be shown
+    std::string user_name;                      // printable ASCII, at most 14 bytes
+    std::string password;                       // printable ASCII, at most 32 bytes; drawn as asterisks only
+    int focus = kFocusUserName;
+    std::string validation_text;
+    std::string server_text;
+    sf::Clock caret_clock;                      // time since the caret last changed
+    bool caret_visible = true;
+};
+
+// The one record; lives for the whole process.
+LoginScreenState& GetLoginScreenState();
+
+// Each an atomic store; callable from any thread.
+void SetConnected(bool value);
+void SetConnectFailed(bool value);
+void SetLoggingIn(bool value);
+void SetLoginRejected(bool value);
+void SetVersionOutdated(bool value);
+
+// Main thread. Lowers every flag (connected too), empties both fields and
+// both texts, focuses the account name and restarts the caret: each new
+// connection starts with an empty form behind "Connecting to server...".
+void ResetLoginState();
+
+// Main thread. A status text from the connection side ("You were logged
+// off." ...) shown in an Ok box over the form; lowers the boxes that would
+// hide it (local error, login refused, connect failed, logging in) and keeps
+// connected and version_outdated.
+void ShowLoginMessage(const std::string& text);
+
+// Main thread. Wipes the typed password once the server has accepted the
+// login, so it does not stay in the form for the whole game session (the
+// automatic re-login keeps its own copy).
+void ClearLoginPassword();
+
+// The one box the screen shows and answers, from the flags alone. Drawing and
+// input both follow it, so a click never answers a box that is not shown.
+enum class LoginBox {
+    Connecting,       // "Connecting to server...", no form
+    ConnectFailed,    // "Failed to connect to server", Quit and Reconnect, no form
+    VersionOutdated,  // "Please download a more recent version", Quit, no form
+    LoggingIn,        // the form under "Attempting to log in..."
+    LoginRejected,    // the form under "Invalid username or password", Ok
+    LocalError,       // the form under validation_text, Ok
+    ServerMessage,    // the form under server_text, Ok
+    Form,             // the plain form
+};
+LoginBox CurrentLoginBox();
