@@ -1,6 +1,5 @@
-// Least form of the action cooldown, until the request throttles exist.
+// The action cooldown's least form gave way to the request throttles of
+// net/requests.h; this header stays for its includers.
 #pragma once
 
-// True when an action may be taken now (250 ms action cooldown); a refusal says
-// "You must wait to perform another action." on screen.
-bool nw_ThrottleAction();
+#include "net/requests.h"

@@ -2,7 +2,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "net/least_login.h"
+#include "net/connection.h"
+#include "net/requests.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/login_backdrop.h"

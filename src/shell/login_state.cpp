@@ -26,13 +26,23 @@ void SetLoggingIn(bool value) { State().logging_in.store(value); }
 void SetLoginRejected(bool value) { State().login_rejected.store(value); }
 void SetVersionOutdated(bool value) { State().version_outdated.store(value); }
 
+bool IsConnected() { return State().connected.load(); }
+bool IsConnectFailed() { return State().connect_failed.load(); }
+bool IsVersionOutdated() { return State().version_outdated.load(); }
+bool IsLoggingIn() { return State().logging_in.load(); }
+bool IsLoginRejected() { return State().login_rejected.load(); }
+
+void ClearLoginFlags() {
+    SetConnected(false);
+    SetConnectFailed(false);
+    SetVersionOutdated(false);
+    SetLoggingIn(false);
+    SetLoginRejected(false);
+}
+
 void ResetLoginState() {
     LoginScreenState& s = State();
-    s.connected = false;
-    s.connect_failed = false;
-    s.version_outdated = false;
-    s.logging_in = false;
-    s.login_rejected = false;
+    ClearLoginFlags();
     s.local_error = false;
     s.server_message = false;
     s.user_name.clear();

@@ -40,6 +40,15 @@ void SetLoggingIn(bool value);
 void SetLoginRejected(bool value);
 void SetVersionOutdated(bool value);
 
+// Each an atomic load; callable from any thread.
+bool IsConnected();
+bool IsConnectFailed();
+bool IsVersionOutdated();
+bool IsLoggingIn();
+bool IsLoginRejected();
+// Lowers the five flags only (ResetLoginState also empties the form).
+void ClearLoginFlags();
+
 // Main thread. Lowers every flag (connected too), empties both fields and
 // both texts, focuses the account name and restarts the caret: each new
 // connection starts with an empty form behind "Connecting to server...".

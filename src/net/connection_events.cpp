@@ -1,0 +1,148 @@
+#include "net/connection_events.h"
+
+#include "data/least_net.h"
+#include "net/connection.h"
+#include "net/connection_state.h"
+#include "net/requests.h"
+#include "shell/chat_log.h"
+#include "shell/least_net.h"
+#include "shell/login_state.h"
+#include "shell/screen_mode.h"
+#include "shell/session_reset.h"
+#include "shell/settings.h"
+#include "state/game_state.h"
+#include "ui/text_log.h"
+
+namespace {
+void ShowPendingStatusLine() {
+    std::string& status = nw_StatusLineText();
+    if (status.empty()) return;
+    ShowLoginMessage(status);
+    status.clear();
+}
+}  // namespace
+
+void nw_GiveUpReconnecting() {
+    nw_GetConnectionState().reconnecting.store(false);
+    // Nothing can log in automatically any more.
+    nw_WipeSavedPassword();
+    ResetSession();
+    SetScreenMode(kScreenLogin);
+    SetConnectFailed(true);
+}
+
+void nw_ApplyConnectionEvents() {
+    ConnectionState& state = nw_GetConnectionState();
+    if (state.statusClearPending.exchange(false)) nw_StatusLineText().clear();
+    if (!state.sessionStartedPending.exchange(false)) return;
+    if (state.reconnecting.load()) {
+        const SavedCredentials& saved = nw_GetSavedCredentials();
+        if (!saved.accountName.empty() && !saved.password.empty()) {
+            state.autoLoginPending.store(true);
+        } else {
+            state.reconnectAttempts.store(0);
+            nw_GiveUpReconnecting();
+            return;
+        }
+    }
+    ShowPendingStatusLine();
+}
+
+void nw_HandleVersionCheckResult(NetworkMessage& message) {
+    const bool ok = message.PopU8() != 0;
+    SetLoggingIn(false);
+    if (ok) {
+        ShowPendingStatusLine();
+        return;
+    }
+    SetVersionOutdated(true);
+    if (nw_GetConnectionState().reconnecting.load()) nw_GiveUpReconnecting();
+}
+
+void nw_HandleLoginResult(NetworkMessage& message) {
+    const bool ok = message.PopU8() != 0;
+    ConnectionState& state = nw_GetConnectionState();
+    state.loginPending.store(false);
+    state.loginSentAtMs.store(0);
+    SetLoggingIn(false);
+    if (ok) {
+        state.reconnecting.store(false);
+        state.reconnectAttempts.store(0);
+        SetScreenMode(kScreenGame);
+        // The form's password is not kept once the server has accepted it.
+        ClearLoginPassword();
+        nw_SendTimeSync();
+        return;
+    }
+    if (state.reconnecting.load()) {
+        nw_GiveUpReconnecting();
+    } else {
+        SetLoginRejected(true);
+    }
+}
+
+void nw_HandleLoggedOff(NetworkMessage& message) {
+    const uint8_t reason = message.PopU8();
+    ConnectionState& state = nw_GetConnectionState();
+    // The loss of this connection, seen before or after this message, must
+    // not start the reconnect loop.
+    state.disconnecting.store(true);
+    state.reconnecting.store(false);
+    ResetSession();
+    SetScreenMode(kScreenLogin);
+    nw_StatusLineText() = reason == 2 ? "You were logged off due to inactivity." : "You were logged off.";
+    nw_Reconnect();
+}
+
+void nw_RunConnectionTimers() {
+    ConnectionState& state = nw_GetConnectionState();
+    if (state.autoLoginPending.exchange(false)) {
+        const SavedCredentials saved = nw_GetSavedCredentials();
+        nw_SendLogin(saved.accountName, saved.password);
+    }
+
+    if (state.reconnecting.load()) {
+        const uint64_t now = nw_Now();
+        if (state.reconnectAttempts.load() >= kMaxReconnectAttempts) {
+            nw_GiveUpReconnecting();
+        } else if (!state.loginPending.load() && now >= state.nextReconnectAtMs.load()) {
+            const int32_t attempt = state.reconnectAttempts.load() + 1;
+            state.reconnectAttempts.store(attempt);
+            nw_Reconnect();
+            state.nextReconnectAtMs.store(now + nw_ReconnectDelayMs(attempt));
+        }
+    }
+
+    if (state.loginPending.load()) {
+        const uint64_t sentAt = state.loginSentAtMs.load();
+        const uint64_t now = nw_Now();
+        if (sentAt != 0 && now > sentAt && now - sentAt > kLoginTimeoutMs) {
+            state.loginPending.store(false);
+            state.loginSentAtMs.store(0);
+            SetLoggingIn(false);
+            nw_StatusLineText() = "Connection timed out. Reconnect?";
+            nw_Reconnect();
+        }
+    }
+
+    AdvanceServerTime();
+    if (IsWorldStateReceived() && IsTimeRequestDue()) nw_SendTimeSync();
+}
+
+void nw_Logout() {
+    ConnectionState& state = nw_GetConnectionState();
+    state.disconnecting.store(true);
+    state.reconnecting.store(false);
+    state.reconnectAttempts.store(0);
+    nw_StatusLineText().clear();
+    nw_SendAction(kActionLogout, true);
+    FlushChatLogNow();
+    DiscardChatLog();
+    ClearTextLog();
+    SaveSettings();
+    nw_GetSavedCredentials().accountName.clear();
+    nw_WipeSavedPassword();
+    ResetSession();
+    SetScreenMode(kScreenLogin);
+    nw_Reconnect();
+}

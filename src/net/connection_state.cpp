@@ -1,0 +1,45 @@
+#include "net/connection_state.h"
+
+#include <algorithm>
+
+#include "shell/clock.h"
+
+namespace {
+ConnectionState g_state;
+SavedCredentials g_credentials;
+std::string g_statusLineText;
+std::atomic<NowFunction> g_now{nullptr};
+}  // namespace
+
+ConnectionState& nw_GetConnectionState() { return g_state; }
+SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
+std::string& nw_StatusLineText() { return g_statusLineText; }
+
+void nw_WipeSavedPassword() {
+    // A volatile write, so the compiler cannot drop it as a dead store.
+    volatile char* bytes = g_credentials.password.data();
+    for (std::size_t i = 0; i < g_credentials.password.size(); ++i) bytes[i] = 0;
+    g_credentials.password.clear();
+    g_credentials.password.shrink_to_fit();
+}
+
+uint64_t nw_ReconnectDelayMs(int32_t attempt) {
+    switch (attempt) {
+        case 1: return 250;
+        case 2: return 500;
+        case 3: return 1000;
+        case 4: return 2000;
+        default: return 5000;
+    }
+}
+
+int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts.load(); }
+int32_t nw_GetMaxReconnectAttempts() { return kMaxReconnectAttempts; }
+bool nw_IsReconnecting() { return g_state.reconnecting.load(); }
+
+uint64_t nw_Now() {
+    const NowFunction now = g_now.load();
+    return now != nullptr ? now() : NowMs();
+}
+
+void nw_SetNowFunction(NowFunction now) { g_now.store(now); }

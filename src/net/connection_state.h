@@ -1,0 +1,49 @@
+// The shared state of the one server connection. The network thread touches
+// only the atomic fields; the texts belong to the main thread.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+struct ConnectionState {
+    std::atomic<bool> loginPending{false};
+    std::atomic<bool> autoLoginPending{false};
+    std::atomic<bool> reconnecting{false};
+    std::atomic<bool> disconnecting{false};
+    std::atomic<uint64_t> loginSentAtMs{0};
+    std::atomic<int32_t> reconnectAttempts{0};
+    std::atomic<uint64_t> nextReconnectAtMs{0};
+    // Network events waiting for the main thread's next dispatcher run.
+    std::atomic<bool> sessionStartedPending{false};
+    std::atomic<bool> statusClearPending{false};
+};
+ConnectionState& nw_GetConnectionState();
+
+// Account name and password of the last login request that went out, kept in
+// memory only, for the automatic re-login after a lost connection.
+struct SavedCredentials {
+    std::string accountName;
+    std::string password;
+};
+SavedCredentials& nw_GetSavedCredentials();
+// Overwrites the saved password's bytes before emptying it.
+void nw_WipeSavedPassword();
+
+// The text waiting for a login-screen dialog after a log-off or a time-out.
+std::string& nw_StatusLineText();
+
+inline constexpr int32_t kMaxReconnectAttempts = 10;
+inline constexpr uint64_t kLoginTimeoutMs = 15000;
+// The wait after attempt n (1-based).
+uint64_t nw_ReconnectDelayMs(int32_t attempt);
+
+int32_t nw_GetReconnectAttempts();
+int32_t nw_GetMaxReconnectAttempts();
+bool nw_IsReconnecting();
+
+// The clock of every connection deadline (throttles, back-off, time-out):
+// NowMs unless a test has put its own in.
+using NowFunction = uint64_t (*)();
+uint64_t nw_Now();
+void nw_SetNowFunction(NowFunction now);  // nullptr restores NowMs

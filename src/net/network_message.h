@@ -1,0 +1,65 @@
+// One protocol message: the 16-bit type, the 32-bit body length and the body.
+// The body is a stack: writers append fields at the end, readers take them
+// from the end, so a reader pops the fields in the reverse of written order.
+// Every multi-byte number is big-endian on the wire.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A pop whose field does not fit in what is left of the body. The body is
+// left as it was (a string-array pop keeps the elements it already removed).
+struct CodecError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::size_t kFrameHeaderSize = 6;
+
+class NetworkMessage {
+public:
+    uint16_t type = 0;
+    uint32_t length = 0;  // always equal to body.size()
+    std::vector<uint8_t> body;
+
+    NetworkMessage() = default;
+    explicit NetworkMessage(uint16_t messageType) : type(messageType) {}
+
+    // A message sized from a received 6-byte header, its body zero-filled
+    // for the session to read into. The caller has checked the length.
+    static NetworkMessage FromHeader(const uint8_t* header);
+    static uint16_t HeaderType(const uint8_t* header);
+    static uint32_t HeaderLength(const uint8_t* header);
+
+    void PushU8(uint8_t value);
+    void PushBool(bool value);
+    void PushU16(uint16_t value);
+    void PushU32(uint32_t value);
+    void PushU64(uint64_t value);
+    void PushString(std::string_view text);
+    void PushByteArray(const std::vector<uint8_t>& bytes);
+
+    uint8_t PopU8();
+    bool PopBool();
+    uint16_t PopU16();
+    uint32_t PopU32();
+    uint64_t PopU64();
+    std::string PopString();
+    std::vector<uint8_t> PopByteArray();
+    std::vector<uint16_t> PopU16Array();
+    std::vector<std::string> PopStringArray();
+
+    // Header (type, length) followed by the body.
+    std::vector<uint8_t> Serialize() const;
+
+private:
+    void AppendBigEndian(uint64_t value, std::size_t width);
+    uint64_t TakeBigEndian(std::size_t width);
+    // Count of a counted field, checked against what lies before it; the
+    // count is removed only when count * elementSize bytes precede it.
+    uint32_t TakeCheckedCount(std::size_t elementSize);
+    void SyncLength() { length = static_cast<uint32_t>(body.size()); }
+};

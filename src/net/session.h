@@ -1,0 +1,77 @@
+// NetworkSession: the one live TLS connection to the game server. Includes
+// Asio; only the connection's own .cpp files include this header.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/asio.h"
+#include "net/network_message.h"
+
+using TcpSocket = boost::asio::ip::tcp::socket;
+using TlsStream = boost::asio::ssl::stream<TcpSocket>;
+
+// The longest body the client accepts from the server; the largest real
+// message is a few kilobytes. A header announcing more stops the session.
+inline constexpr uint32_t kMaxReceivedBodyLength = 16u * 1024u * 1024u;
+
+// The one TLS client context of the process: TLS 1.2 at the lowest, no
+// compression, no certificate verification (the key pin is the check).
+boost::asio::ssl::context& nw_TlsClientContext();
+
+class NetworkSession : public std::enable_shared_from_this<NetworkSession> {
+public:
+    // connectionId names the connection attempt the session belongs to, so
+    // that its loss is told apart from that of a later connection.
+    NetworkSession(TcpSocket socket, boost::asio::ssl::context& context, std::string pin, uint64_t connectionId);
+
+    // Begins the handshake; the callback gets true once the handshake
+    // succeeded and the pin matched, false when either failed, nothing when
+    // the session was stopped first.
+    void Start(std::function<void(bool)> onStarted);
+    // Network thread: serialises the message and queues it for writing.
+    void Send(const NetworkMessage& message);
+    // Ends the session once; later calls do nothing.
+    void Stop();
+    bool VerifyPinnedServerPublicKey();
+
+    // True from the matched pin until the stop: requests may be written.
+    bool IsReady() const { return ready_.load(); }
+    bool IsStopped() const { return stopped_.load(); }
+    uint64_t ConnectionId() const { return connectionId_; }
+    TlsStream::executor_type Executor() { return stream_.get_executor(); }
+
+private:
+    using Buffer = std::shared_ptr<std::vector<uint8_t>>;
+
+    void OnHandshakeDone(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
+    void ReadHeader();
+    void OnHeaderRead(const boost::system::error_code& error);
+    void ReadBody(std::shared_ptr<NetworkMessage> message);
+    void OnBodyRead(const boost::system::error_code& error, const std::shared_ptr<NetworkMessage>& message);
+    void EnqueueWrite(Buffer buffer);
+    void DoQueuedWrite();
+    void OnWriteDone(const boost::system::error_code& error);
+    void Close();
+
+    TlsStream stream_;
+    std::deque<Buffer> writeQueue_;
+    bool writing_ = false;
+    std::atomic<bool> closing_{false};
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> ready_{false};
+    std::vector<uint8_t> header_;
+    std::string pin_;
+    uint64_t connectionId_;
+};
+
+// Puts the session's Send of a copy of the message on the I/O context.
+void nw_PostSessionWrite(const std::shared_ptr<NetworkSession>& session, NetworkMessage message);
+
+// Called by NetworkSession::Close (connection lifecycle).
+void nw_OnConnectionLost(uint64_t connectionId);

@@ -1,0 +1,3 @@
+#include "shell/least_net.h"
+
+void DiscardChatLog() {}

@@ -1,0 +1,160 @@
+// The wire form of every field type and the failures of every pop.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "net/message_type.h"
+#include "net/network_message.h"
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+
+NetworkMessage WithBody(Bytes body) {
+    NetworkMessage message(0);
+    for (uint8_t byte : body) message.PushU8(byte);
+    return message;
+}
+}  // namespace
+
+TEST(Codec, FramesAreTypeLengthAndBodyBigEndian) {
+    EXPECT_EQ(NetworkMessage(7).Serialize(), (Bytes{0x00, 0x07, 0, 0, 0, 0}));
+
+    NetworkMessage chat(ChatRequest);
+    chat.PushString("hi");
+    EXPECT_EQ(chat.Serialize(), (Bytes{0x00, 0x15, 0x00, 0x00, 0x00, 0x06, 0x68, 0x69, 0x00, 0x00, 0x00, 0x02}));
+
+    NetworkMessage numbers(0);
+    numbers.PushU16(0x1234);
+    numbers.PushU32(1);
+    numbers.PushU64(1);
+    numbers.PushBool(true);
+    numbers.PushBool(false);
+    EXPECT_EQ(numbers.body, (Bytes{0x12, 0x34, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(numbers.length, numbers.body.size());
+}
+
+TEST(Codec, PopsTakeFieldsFromTheEndInReverseOrder) {
+    NetworkMessage message(0);
+    message.PushU8(7);
+    message.PushU16(300);
+    EXPECT_EQ(message.body, (Bytes{0x07, 0x01, 0x2C}));
+    EXPECT_EQ(message.PopU16(), 300);
+    EXPECT_EQ(message.length, 1u);
+    EXPECT_EQ(message.PopU8(), 7);
+    EXPECT_TRUE(message.body.empty());
+    EXPECT_EQ(message.length, 0u);
+}
+
+TEST(Codec, EveryFieldTypeRoundTrips) {
+    const std::string withZero("a\0b", 3);
+    NetworkMessage message(3);
+    message.PushU8(0xFE);
+    message.PushBool(true);
+    message.PushU16(0xBEEF);
+    message.PushU32(0xDEADBEEF);
+    message.PushU64(0x0123456789ABCDEFull);
+    message.PushString("");
+    message.PushString(withZero);
+    message.PushByteArray({0x0A, 0x0B, 0x0C});
+    for (uint16_t value : {1, 2, 65535}) message.PushU16(value);
+    message.PushU32(3);
+    for (const char* text : {"x", "", "yz"}) message.PushString(text);
+    message.PushU32(3);
+
+    EXPECT_EQ(message.PopStringArray(), (std::vector<std::string>{"x", "", "yz"}));
+    EXPECT_EQ(message.PopU16Array(), (std::vector<uint16_t>{1, 2, 65535}));
+    EXPECT_EQ(message.PopByteArray(), (Bytes{0x0A, 0x0B, 0x0C}));
+    EXPECT_EQ(message.PopString(), withZero);
+    EXPECT_EQ(message.PopString(), "");
+    EXPECT_EQ(message.PopU64(), 0x0123456789ABCDEFull);
+    EXPECT_EQ(message.PopU32(), 0xDEADBEEFu);
+    EXPECT_EQ(message.PopU16(), 0xBEEF);
+    EXPECT_TRUE(message.PopBool());
+    EXPECT_EQ(message.PopU8(), 0xFE);
+    EXPECT_EQ(message.length, 0u);
+}
+
+TEST(Codec, StringsAndByteArraysShareOneForm) {
+    NetworkMessage message = WithBody({0x0A, 0x0B, 0x0C, 0, 0, 0, 3});
+    EXPECT_EQ(message.PopByteArray(), (Bytes{0x0A, 0x0B, 0x0C}));
+    NetworkMessage again = WithBody({'o', 'k', 0, 0, 0, 2});
+    EXPECT_EQ(again.PopString(), "ok");
+    EXPECT_TRUE(WithBody({2}).PopBool());  // any non-zero byte is true
+}
+
+TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
+    struct Case {
+        const char* name;
+        Bytes body;
+        std::function<void(NetworkMessage&)> pop;
+    };
+    const std::vector<Case> cases = {
+        {"u8 of nothing", {}, [](NetworkMessage& m) { m.PopU8(); }},
+        {"bool of nothing", {}, [](NetworkMessage& m) { m.PopBool(); }},
+        {"u16 of 1 byte", {1}, [](NetworkMessage& m) { m.PopU16(); }},
+        {"u32 of 3 bytes", {1, 2, 3}, [](NetworkMessage& m) { m.PopU32(); }},
+        {"u64 of 7 bytes", {1, 2, 3, 4, 5, 6, 7}, [](NetworkMessage& m) { m.PopU64(); }},
+        {"string without a full count", {0, 0, 1}, [](NetworkMessage& m) { m.PopString(); }},
+        {"string of 1000 with 10 bytes", Bytes(10, 'x'), [](NetworkMessage& m) {
+             m.PushU32(1000);
+             m.PopString();
+         }},
+        {"byte array too long", {1, 2, 0, 0, 0, 3}, [](NetworkMessage& m) { m.PopByteArray(); }},
+        {"u16 array of odd bytes", {1, 2, 3, 0, 0, 0, 2}, [](NetworkMessage& m) { m.PopU16Array(); }},
+        {"u16 array of 4 billion", {0xFF, 0xFF, 0xFF, 0xFF}, [](NetworkMessage& m) { m.PopU16Array(); }},
+        {"string array of 4 billion", {0xFF, 0xFF, 0xFF, 0xFF}, [](NetworkMessage& m) { m.PopStringArray(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkMessage message = WithBody(c.body);
+        const Bytes before = message.body;
+        NetworkMessage probe = message;
+        EXPECT_THROW(c.pop(probe), CodecError);
+        if (std::string(c.name) != "string of 1000 with 10 bytes") {
+            EXPECT_EQ(probe.body, before);
+        } else {
+            EXPECT_EQ(probe.body.size(), 14u);  // the count is left in place too
+        }
+        EXPECT_EQ(probe.length, probe.body.size());
+    }
+}
+
+TEST(Codec, AStringArrayFailingPartWayKeepsWhatItTook) {
+    NetworkMessage message(0);
+    message.PushU32(99);          // not a string: its count runs past the body
+    message.PushString("last");
+    message.PushU32(2);
+    EXPECT_THROW(message.PopStringArray(), CodecError);
+    EXPECT_EQ(message.body.size(), 4u);
+    EXPECT_EQ(message.length, 4u);
+}
+
+TEST(Codec, AMessageIsBuiltFromAReceivedHeader) {
+    const uint8_t header[6] = {0x00, 0x6D, 0x00, 0x00, 0x01, 0x02};
+    const NetworkMessage message = NetworkMessage::FromHeader(header);
+    EXPECT_EQ(message.type, 109);
+    EXPECT_EQ(message.length, 0x102u);
+    EXPECT_EQ(message.body, Bytes(0x102, 0));
+    const uint8_t huge[6] = {0x00, 0x03, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(NetworkMessage::HeaderLength(huge), 0xFFFFFFFFu);
+}
+
+TEST(MessageTypes, TheTableKnowsEveryCode) {
+    int server = 0;
+    int client = 0;
+    int none = 0;
+    for (int code = 0; code <= 200; ++code) {
+        switch (nw_MessageDirection(static_cast<uint16_t>(code))) {
+            case MessageDirection::ServerMessage: ++server; break;
+            case MessageDirection::ClientRequest: ++client; break;
+            case MessageDirection::None: ++none; break;
+        }
+    }
+    EXPECT_EQ(server, 43);
+    EXPECT_EQ(client, 54);
+    for (uint16_t code : {0, 1, 2, 33, 36, 37, 47, 61, 69, 70, 71, 76, 85, 107, 111, 65535}) {
+        EXPECT_EQ(nw_MessageDirection(code), MessageDirection::None) << code;
+    }
+    EXPECT_EQ(nw_MessageDirection(MsgLoggedOff), MessageDirection::ServerMessage);
+    EXPECT_EQ(nw_MessageDirection(ActionRequest), MessageDirection::ClientRequest);
+}

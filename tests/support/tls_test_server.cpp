@@ -1,0 +1,378 @@
+#include "support/tls_test_server.h"
+
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "net/asio.h"
+#include "net/public_key_pin.h"
+
+namespace asio = boost::asio;
+using Tcp = asio::ip::tcp;
+using ServerStream = asio::ssl::stream<Tcp::socket>;
+
+namespace {
+// The server reads at most this much of one frame body; a longer header ends
+// the connection.
+constexpr uint32_t kServerBodyLimit = 64u * 1024u * 1024u;
+
+struct Connection {
+    int index = 0;
+    std::unique_ptr<ServerStream> stream;
+    std::unique_ptr<Tcp::socket> rawSocket;  // only while the handshake stalls
+    std::array<uint8_t, kFrameHeaderSize> header{};
+    std::vector<uint8_t> body;
+    std::deque<std::shared_ptr<std::vector<uint8_t>>> writeQueue;
+    bool writing = false;
+    bool closed = false;
+    bool handshaken = false;
+};
+
+struct ServerState {
+    asio::io_context io;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> guard;
+    std::unique_ptr<asio::ssl::context> tls;
+    std::unique_ptr<Tcp::acceptor> acceptor;
+    std::thread thread;
+    TestServerOptions options;
+    std::string pin;
+
+    std::mutex mutex;  // guards everything below
+    std::condition_variable changed;
+    std::vector<RecordedFrame> frames;
+    int accepted = 0;
+    int handshakes = 0;
+    int writesQueued = 0;
+    int writesDone = 0;
+    TestServerResponder responder;
+    std::shared_ptr<Connection> newest;  // io thread only
+};
+
+ServerState* g_server = nullptr;
+
+void Notify() { g_server->changed.notify_all(); }
+
+// Key and self-signed certificate, made in memory.
+bool MakeCredentials(bool rsa, EVP_PKEY** keyOut, X509** certOut) {
+    EVP_PKEY* key = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
+    if (key == nullptr) return false;
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    if (X509_sign(cert, key, EVP_sha256()) <= 0) {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        return false;
+    }
+    *keyOut = key;
+    *certOut = cert;
+    return true;
+}
+
+void CloseConnection(const std::shared_ptr<Connection>& connection) {
+    if (connection->closed) return;
+    connection->closed = true;
+    boost::system::error_code ignored;
+    if (connection->stream) {
+        connection->stream->lowest_layer().shutdown(Tcp::socket::shutdown_both, ignored);
+        connection->stream->lowest_layer().close(ignored);
+    }
+    if (connection->rawSocket) connection->rawSocket->close(ignored);
+}
+
+void FinishWrite() {
+    std::lock_guard<std::mutex> lock(g_server->mutex);
+    ++g_server->writesDone;
+    Notify();
+}
+
+void DoWrite(const std::shared_ptr<Connection>& connection);
+
+void WriteLater(const std::shared_ptr<Connection>& connection) {
+    // A short pause between pieces, so each arrives in a read of its own.
+    auto timer = std::make_shared<asio::steady_timer>(g_server->io, std::chrono::milliseconds(5));
+    timer->async_wait([connection, timer](const boost::system::error_code&) { DoWrite(connection); });
+}
+
+void DoWrite(const std::shared_ptr<Connection>& connection) {
+    if (connection->writeQueue.empty()) {
+        connection->writing = false;
+        return;
+    }
+    if (connection->closed || !connection->stream) {
+        while (!connection->writeQueue.empty()) {
+            connection->writeQueue.pop_front();
+            FinishWrite();
+        }
+        connection->writing = false;
+        return;
+    }
+    if (!connection->handshaken) {
+        connection->writing = false;  // written once the handshake is done
+        return;
+    }
+    connection->writing = true;
+    auto buffer = connection->writeQueue.front();
+    asio::async_write(*connection->stream, asio::buffer(*buffer),
+                      [connection, buffer](const boost::system::error_code& error, std::size_t) {
+                          connection->writeQueue.pop_front();
+                          FinishWrite();
+                          if (error) CloseConnection(connection);
+                          WriteLater(connection);
+                      });
+}
+
+void ReadHeader(const std::shared_ptr<Connection>& connection);
+
+void OnFrame(const std::shared_ptr<Connection>& connection) {
+    RecordedFrame frame;
+    frame.connection = connection->index;
+    frame.bytes.assign(connection->header.begin(), connection->header.end());
+    frame.bytes.insert(frame.bytes.end(), connection->body.begin(), connection->body.end());
+    TestServerResponder responder;
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        g_server->frames.push_back(frame);
+        responder = g_server->responder;
+        Notify();
+    }
+    if (responder) {
+        NetworkMessage request(NetworkMessage::HeaderType(connection->header.data()));
+        request.body = connection->body;
+        request.length = static_cast<uint32_t>(request.body.size());
+        for (const NetworkMessage& answer : responder(request)) {
+            {
+                std::lock_guard<std::mutex> lock(g_server->mutex);
+                ++g_server->writesQueued;
+            }
+            connection->writeQueue.push_back(std::make_shared<std::vector<uint8_t>>(answer.Serialize()));
+        }
+        if (!connection->writing) DoWrite(connection);
+    }
+    ReadHeader(connection);
+}
+
+void ReadHeader(const std::shared_ptr<Connection>& connection) {
+    asio::async_read(*connection->stream, asio::buffer(connection->header),
+                     [connection](const boost::system::error_code& error, std::size_t) {
+                         if (error) {
+                             CloseConnection(connection);
+                             return;
+                         }
+                         const uint32_t length = NetworkMessage::HeaderLength(connection->header.data());
+                         if (length > kServerBodyLimit) {
+                             CloseConnection(connection);
+                             return;
+                         }
+                         connection->body.assign(length, 0);
+                         if (length == 0) {
+                             OnFrame(connection);
+                             return;
+                         }
+                         asio::async_read(*connection->stream, asio::buffer(connection->body),
+                                          [connection](const boost::system::error_code& bodyError, std::size_t) {
+                                              if (bodyError) {
+                                                  CloseConnection(connection);
+                                                  return;
+                                              }
+                                              OnFrame(connection);
+                                          });
+                     });
+}
+
+void Accept() {
+    g_server->acceptor->async_accept([](const boost::system::error_code& error, Tcp::socket socket) {
+        if (error) return;  // the acceptor was closed
+        auto connection = std::make_shared<Connection>();
+        {
+            std::lock_guard<std::mutex> lock(g_server->mutex);
+            connection->index = ++g_server->accepted;
+            Notify();
+        }
+        g_server->newest = connection;
+        if (g_server->options.stallHandshake) {
+            connection->rawSocket = std::make_unique<Tcp::socket>(std::move(socket));
+        } else {
+            connection->stream = std::make_unique<ServerStream>(std::move(socket), *g_server->tls);
+            connection->stream->async_handshake(asio::ssl::stream_base::server,
+                                                [connection](const boost::system::error_code& handshakeError) {
+                                                    if (handshakeError) {
+                                                        CloseConnection(connection);
+                                                        return;
+                                                    }
+                                                    {
+                                                        std::lock_guard<std::mutex> lock(g_server->mutex);
+                                                        ++g_server->handshakes;
+                                                        Notify();
+                                                    }
+                                                    connection->handshaken = true;
+                                                    ReadHeader(connection);
+                                                    if (!connection->writing) DoWrite(connection);
+                                                });
+        }
+        Accept();
+    });
+}
+
+template <typename Work>
+void RunOnServer(Work work) {
+    asio::post(g_server->io, std::move(work));
+}
+}  // namespace
+
+bool StartTestServer(const TestServerOptions& options) {
+    if (g_server != nullptr) return true;
+    auto server = std::make_unique<ServerState>();
+    server->options = options;
+
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    if (!MakeCredentials(options.rsaKey, &key, &cert)) {
+        std::cerr << "[TestServer] cannot make a key and certificate" << std::endl;
+        return false;
+    }
+    server->pin = nw_CertificatePin(cert).value_or("");
+    server->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(server->tls->native_handle(), TLS1_2_VERSION);
+    const bool loaded = SSL_CTX_use_certificate(server->tls->native_handle(), cert) == 1 &&
+                        SSL_CTX_use_PrivateKey(server->tls->native_handle(), key) == 1;
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    if (!loaded) {
+        std::cerr << "[TestServer] cannot load its key and certificate" << std::endl;
+        return false;
+    }
+
+    boost::system::error_code error;
+    server->acceptor = std::make_unique<Tcp::acceptor>(server->io);
+    const Tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), options.port);
+    server->acceptor->open(endpoint.protocol(), error);
+    if (!error) server->acceptor->set_option(Tcp::acceptor::reuse_address(true), error);
+    if (!error) server->acceptor->bind(endpoint, error);
+    if (!error) server->acceptor->listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        std::cerr << "[TestServer] cannot listen on 127.0.0.1:" << options.port << ": " << error.message()
+                  << std::endl;
+        return false;
+    }
+    g_server = server.release();
+    Accept();
+    g_server->guard.emplace(asio::make_work_guard(g_server->io));
+    g_server->thread = std::thread([] { g_server->io.run(); });
+    return true;
+}
+
+void StopTestServer() {
+    if (g_server == nullptr) return;
+    RunOnServer([] {
+        boost::system::error_code ignored;
+        g_server->acceptor->close(ignored);
+        if (g_server->newest) CloseConnection(g_server->newest);
+        g_server->newest.reset();
+    });
+    g_server->guard.reset();
+    g_server->io.stop();
+    if (g_server->thread.joinable()) g_server->thread.join();
+    // The server state is left allocated: pending handlers may still hold
+    // parts of it, and one test process starts one server.
+}
+
+uint16_t TestServerPort() { return g_server ? g_server->acceptor->local_endpoint().port() : 0; }
+std::string TestServerPin() { return g_server ? g_server->pin : std::string(); }
+
+std::string TestServerWrongPin() {
+    std::string pin = TestServerPin();
+    if (!pin.empty()) pin[0] = pin[0] == 'A' ? 'B' : 'A';
+    return pin;
+}
+
+void SetTestServerResponder(TestServerResponder responder) {
+    std::lock_guard<std::mutex> lock(g_server->mutex);
+    g_server->responder = std::move(responder);
+}
+
+int TestServerAcceptedCount() {
+    std::lock_guard<std::mutex> lock(g_server->mutex);
+    return g_server->accepted;
+}
+
+namespace {
+template <typename Predicate>
+bool WaitLocked(int timeoutMs, Predicate predicate) {
+    std::unique_lock<std::mutex> lock(g_server->mutex);
+    return g_server->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), predicate);
+}
+}  // namespace
+
+bool WaitForTestServerAccepted(int count, int timeoutMs) {
+    return WaitLocked(timeoutMs, [count] { return g_server->accepted >= count; });
+}
+
+bool WaitForTestServerHandshakes(int count, int timeoutMs) {
+    return WaitLocked(timeoutMs, [count] { return g_server->handshakes >= count; });
+}
+
+std::vector<RecordedFrame> WaitForClientFrames(std::size_t count, int timeoutMs) {
+    WaitLocked(timeoutMs, [count] { return g_server->frames.size() >= count; });
+    std::lock_guard<std::mutex> lock(g_server->mutex);
+    return g_server->frames;
+}
+
+std::vector<RecordedFrame> ClientFrames() { return WaitForClientFrames(0, 0); }
+
+void TestServerSendPieces(const std::vector<std::vector<uint8_t>>& pieces) {
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        g_server->writesQueued += static_cast<int>(pieces.size());
+    }
+    RunOnServer([pieces] {
+        const std::shared_ptr<Connection> connection = g_server->newest;
+        if (!connection) {
+            for (std::size_t i = 0; i < pieces.size(); ++i) FinishWrite();
+            return;
+        }
+        for (const auto& piece : pieces) {
+            connection->writeQueue.push_back(std::make_shared<std::vector<uint8_t>>(piece));
+        }
+        if (!connection->writing) DoWrite(connection);
+    });
+}
+
+void TestServerSendBytes(const std::vector<uint8_t>& bytes) { TestServerSendPieces({bytes}); }
+void TestServerSendMessage(const NetworkMessage& message) { TestServerSendBytes(message.Serialize()); }
+
+void TestServerCloseConnection() {
+    RunOnServer([] {
+        if (g_server->newest) CloseConnection(g_server->newest);
+    });
+}
+
+bool WaitForTestServerWrites(int timeoutMs) {
+    return WaitLocked(timeoutMs, [] { return g_server->writesDone >= g_server->writesQueued; });
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+// A real TLS server on 127.0.0.1 for the network tests and the local
+// development server. It makes its own key and self-signed certificate when
+// it starts, records every frame a client sends, byte for byte and in order,
+// and sends whatever frames the test scripts. One server per process; every
+// wait is bounded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/network_message.h"
+
+struct TestServerOptions {
+    uint16_t port = 0;              // 0: any free port
+    bool stallHandshake = false;    // accept TCP, never answer the TLS handshake
+    bool rsaKey = false;            // RSA 2048 instead of an EC P-256 key
+};
+
+struct RecordedFrame {
+    int connection = 0;             // 1 for the first accepted connection, and so on
+    std::vector<uint8_t> bytes;     // header and body as received
+};
+
+// Answers a received request with frames to send back, in order.
+using TestServerResponder = std::function<std::vector<NetworkMessage>(const NetworkMessage& request)>;
+
+bool StartTestServer(const TestServerOptions& options = {});
+void StopTestServer();
+
+uint16_t TestServerPort();
+std::string TestServerPin();       // the pin of its key
+std::string TestServerWrongPin();  // the pin with one character changed
+
+void SetTestServerResponder(TestServerResponder responder);
+
+int TestServerAcceptedCount();
+bool WaitForTestServerAccepted(int count, int timeoutMs);
+// Connections whose TLS handshake finished on the server's side.
+bool WaitForTestServerHandshakes(int count, int timeoutMs);
+// Waits until at least count frames were received; returns all so far.
+std::vector<RecordedFrame> WaitForClientFrames(std::size_t count, int timeoutMs);
+std::vector<RecordedFrame> ClientFrames();
+
+// Writes to the newest connection. Each piece is its own write, a few
+// milliseconds apart, so that one frame can arrive in several parts.
+void TestServerSendPieces(const std::vector<std::vector<uint8_t>>& pieces);
+void TestServerSendBytes(const std::vector<uint8_t>& bytes);
+void TestServerSendMessage(const NetworkMessage& message);
+// Closes the newest connection without a TLS close-notify.
+void TestServerCloseConnection();
+// Waits until every scripted write so far has gone out.
+bool WaitForTestServerWrites(int timeoutMs);
+
+// Polls the condition every 2 ms until it holds or the time is up.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
