@@ -15,6 +15,7 @@
 #include <string>
 
 #include "fixture_assets.h"
+#include "login_screen_render.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "platform/x_display_hold.h"
@@ -29,77 +30,19 @@
 #include "world/texture_sheets.h"
 
 namespace {
-// A plain grey background, so that every text colour stands out on it.
-const sf::Color kBackground(90, 90, 90);
-
-std::filesystem::path ShotFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "drevin-login-screens";
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    bool Empty() const { return right < 0; }
-    float CentreX() const { return (left + right + 1) / 2.0f; }
-    float CentreY() const { return (top + bottom + 1) / 2.0f; }
-    int Width() const { return right - left + 1; }
-};
-
-// The bounding box of the pixels inside the area that match.
-Box Find(const sf::Image& image, const AreaRect& area, const std::function<bool(sf::Color)>& match) {
-    Box box;
-    for (int y = int(area.top); y < int(area.top + area.height); ++y)
-        for (int x = int(area.left); x < int(area.left + area.width); ++x)
-            if (match(image.getPixel(unsigned(x), unsigned(y)))) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
-
-bool Near(sf::Color c, int r, int g, int b) {
-    return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
-}
-// Label-coloured text (215, 195, 165) on the panel or a button.
-bool IsLabel(sf::Color c) { return c.r > 150 && c.g > 130; }
-bool IsWhite(sf::Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
-bool IsBlack(sf::Color c) { return c.r < 12 && c.g < 12 && c.b < 12; }
-
-AreaRect Inset(const AreaRect& r, float by) { return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by}; }
+using namespace login_pictures;
 
 class LoginScreenDrawTest : public ::testing::Test {
    protected:
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        // The screen font (font 4, loaded first) from Debian's DejaVu, the
-        // background written here; the later sheets and fonts stay empty.
-        std::filesystem::create_directories(folder_.Root() / "assets/Fonts");
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                   folder_.Root() / FontFilePath(4));
-        sf::Image background;
-        background.create(512, 512, kBackground);
-        background.saveToFile((folder_.Root() / "assets/Graphics/LoginWindow.png").string());
-        LoadTextureSheets();
-        LoadFonts();
+        LoadLoginPictureAssets(folder_);
         ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
         ResetLoginState();
-        PrepareLoginBackdrop(512, 512);
     }
 
     sf::Image Render(const std::string& name, unsigned width = 512, unsigned height = 512) {
-        sf::RenderTexture target;
-        EXPECT_TRUE(target.create(width, height));
-        LetterboxView(width, height);
-        // The caret shows: the clock has just restarted.
-        GetLoginScreenState().caret_clock.restart();
-        DrawLoginScene(target);
-        target.display();
-        const sf::Image image = target.getTexture().copyToImage();
-        image.saveToFile((ShotFolder() / ("login-" + name + ".png")).string());
-        return image;
+        return RenderLoginScene(name, width, height);
     }
 
     // The text of a box lies centred in its area (by its drawn pixels, within
