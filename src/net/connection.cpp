@@ -1,5 +1,6 @@
 #include "net/connection.h"
 
+#include <chrono>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -177,8 +178,8 @@ void nw_ConnectToServer() {
     const auto addresses = resolver.resolve(endpoint.host, endpoint.port, resolveError);
     if (resolveError) {
         // Counts as a connect that failed.
-        std::cerr << "[nw_ConnectToServer] Cannot resolve the server name \"" << endpoint.host
-                  << "\": " << resolveError.message() << std::endl;
+        std::cerr << "[nw_ConnectToServer] Cannot resolve the server address \"" << endpoint.host << ":"
+                  << endpoint.port << "\": " << resolveError.message() << std::endl;
         nw_GetConnectionState().disconnecting.store(false);
         nw_ResetSocket(socket);
         MarkConnectFailedUnlessReconnecting();
@@ -231,9 +232,27 @@ bool nw_PostToCurrentSession(NetworkMessage message) {
     return true;
 }
 
+void nw_WaitForPendingWrites(int timeoutMs) {
+    std::shared_ptr<NetworkSession> session;
+    {
+        std::lock_guard<std::mutex> lock(g_connectionMutex);
+        session = g_currentSession;
+    }
+    if (!session) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!session->WritesFinished() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 bool nw_HasSession() {
     std::lock_guard<std::mutex> lock(g_connectionMutex);
     return g_currentSession != nullptr && g_currentSession->IsReady();
+}
+
+bool nw_IsConnecting() {
+    std::lock_guard<std::mutex> lock(g_connectionMutex);
+    return g_pendingSocket != nullptr;
 }
 
 bool nw_HasNetworkThread() { return g_networkThread.joinable(); }

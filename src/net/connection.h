@@ -18,8 +18,14 @@ void nw_Disconnect();
 // with the message dropped, when no session exists or its handshake and pin
 // check have not finished yet.
 bool nw_PostToCurrentSession(NetworkMessage message);
+// Waits, at most timeoutMs, until every request handed to the current
+// session has been written, so that a teardown right after a request (the
+// logout) does not drop it.
+void nw_WaitForPendingWrites(int timeoutMs);
 // True when a session is up: handshake finished and pin matched.
 bool nw_HasSession();
+// True while a TCP connect is in progress.
+bool nw_IsConnecting();
 // True when a network thread exists (running or finished, not yet joined).
 bool nw_HasNetworkThread();
 

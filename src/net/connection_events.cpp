@@ -144,5 +144,7 @@ void nw_Logout() {
     nw_WipeSavedPassword();
     ResetSession();
     SetScreenMode(kScreenLogin);
+    // The logout request is written before the teardown closes the socket.
+    nw_WaitForPendingWrites(1000);
     nw_Reconnect();
 }

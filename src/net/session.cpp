@@ -122,14 +122,20 @@ void NetworkSession::OnBodyRead(const boost::system::error_code& error,
 
 void NetworkSession::Send(const NetworkMessage& message) {
     // Nothing is written before the handshake finished and the pin matched.
-    if (stopped_.load() || !ready_.load()) return;
+    if (stopped_.load() || !ready_.load()) {
+        --pendingWrites_;
+        return;
+    }
     auto buffer = std::make_shared<std::vector<uint8_t>>(message.Serialize());
     auto self = shared_from_this();
     asio::post(stream_.get_executor(), [self, buffer]() { self->EnqueueWrite(buffer); });
 }
 
 void NetworkSession::EnqueueWrite(Buffer buffer) {
-    if (stopped_.load()) return;
+    if (stopped_.load()) {
+        --pendingWrites_;
+        return;
+    }
     writeQueue_.push_back(std::move(buffer));
     if (!writing_) DoQueuedWrite();
 }
@@ -155,6 +161,7 @@ void NetworkSession::OnWriteDone(const boost::system::error_code& error) {
         return;
     }
     writeQueue_.pop_front();
+    --pendingWrites_;
     DoQueuedWrite();
 }
 
@@ -176,5 +183,6 @@ void NetworkSession::Close() {
 }
 
 void nw_PostSessionWrite(const std::shared_ptr<NetworkSession>& session, NetworkMessage message) {
+    session->CountPostedWrite();
     asio::post(session->Executor(), [session, message = std::move(message)]() { session->Send(message); });
 }

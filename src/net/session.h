@@ -45,6 +45,9 @@ public:
     bool IsStopped() const { return stopped_.load(); }
     uint64_t ConnectionId() const { return connectionId_; }
     TlsStream::executor_type Executor() { return stream_.get_executor(); }
+    // Every posted request has been written (or the session stopped).
+    bool WritesFinished() const { return stopped_.load() || pendingWrites_.load() == 0; }
+    void CountPostedWrite() { ++pendingWrites_; }
 
 private:
     using Buffer = std::shared_ptr<std::vector<uint8_t>>;
@@ -65,6 +68,7 @@ private:
     std::atomic<bool> closing_{false};
     std::atomic<bool> stopped_{false};
     std::atomic<bool> ready_{false};
+    std::atomic<int> pendingWrites_{0};  // posted, not yet written
     std::vector<uint8_t> header_;
     std::string pin_;
     uint64_t connectionId_;

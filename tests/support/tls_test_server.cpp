@@ -290,8 +290,9 @@ void StopTestServer() {
     g_server->guard.reset();
     g_server->io.stop();
     if (g_server->thread.joinable()) g_server->thread.join();
-    // The server state is left allocated: pending handlers may still hold
-    // parts of it, and one test process starts one server.
+    // The state is left allocated on purpose: handlers that never ran may
+    // still hold parts of it. A later start makes a new server.
+    g_server = nullptr;
 }
 
 uint16_t TestServerPort() { return g_server ? g_server->acceptor->local_endpoint().port() : 0; }

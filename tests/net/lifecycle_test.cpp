@@ -1,0 +1,308 @@
+// The connection lifecycle over loopback: reconnect back-off and login
+// time-out on the test clock, teardown order, log-off and logout, a stalled
+// handshake and a connect of a torn-down attempt.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "net/connection.h"
+#include "net/connection_events.h"
+#include "net/connection_state.h"
+#include "net/dispatcher.h"
+#include "net/inbox.h"
+#include "net/message_type.h"
+#include "net/requests.h"
+#include "net_test_helpers.h"
+#include "shell/login_state.h"
+#include "shell/screen_mode.h"
+#include "state/game_state.h"
+#include "support/tls_test_server.h"
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+constexpr int kWaitMs = 5000;
+
+std::vector<std::string> g_steps;
+void RecordStep(const char* step) { g_steps.emplace_back(step); }
+
+// A loopback port with nothing listening: every connect is refused.
+uint16_t DeadPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t size = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A listener that never accepts and whose accept queue is already full, so
+// a further connect stays in progress.
+struct BlockedListener {
+    int listener = -1;
+    std::vector<int> fillers;
+    uint16_t port = 0;
+};
+
+BlockedListener MakeBlockedListener() {
+    BlockedListener blocked;
+    blocked.listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(blocked.listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(blocked.listener, 0);
+    socklen_t size = sizeof(address);
+    getsockname(blocked.listener, reinterpret_cast<sockaddr*>(&address), &size);
+    blocked.port = ntohs(address.sin_port);
+    for (int i = 0; i < 3; ++i) {
+        const int filler = socket(AF_INET, SOCK_STREAM, 0);
+        fcntl(filler, F_SETFL, O_NONBLOCK);
+        connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        blocked.fillers.push_back(filler);
+    }
+    usleep(50 * 1000);
+    return blocked;
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_steps.clear();
+        ResetConnectionForTest();
+        UseTestClock(100000);
+    }
+    void TearDown() override {
+        ResetConnectionForTest();
+        StopTestServer();
+    }
+
+    void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
+
+    void ConnectAndWait() {
+        PointClientAt(TestServerPort(), TestServerPin());
+        nw_ConnectToServer();
+        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+        nw_ProcessIncomingMessages();
+    }
+
+    // A connection lost in game, with the loop waiting for its first attempt.
+    void LoseConnectionInGame() {
+        ConnectAndWait();
+        SetWorldStateReceived(true);
+        SetScreenMode(kScreenGame);
+        TestServerCloseConnection();
+        ASSERT_TRUE(WaitUntil([] { return nw_IsReconnecting(); }, kWaitMs));
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
+    StartServer();
+    nw_GetSavedCredentials() = {"alice", "pw"};
+    LoseConnectionInGame();
+    PointClientAt(DeadPort(), TestServerPin());  // every attempt fails from now on
+
+    // Attempt 1 at once, then these gaps after each attempt.
+    const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};
+    nw_ProcessIncomingMessages();
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        SCOPED_TRACE(i);
+        AdvanceTestClock(gaps[i] - 1);
+        nw_ProcessIncomingMessages();
+        EXPECT_EQ(nw_GetReconnectAttempts(), static_cast<int>(i + 1));
+        AdvanceTestClock(1);
+        nw_ProcessIncomingMessages();
+        EXPECT_EQ(nw_GetReconnectAttempts(), static_cast<int>(i + 2));
+        // A failed connect while reconnecting raises no failure box.
+        WaitUntil([] { return !nw_HasSession() && IsConnectFailed(); }, 20);
+        EXPECT_FALSE(IsConnectFailed());
+        EXPECT_TRUE(nw_IsReconnecting());
+    }
+    // The frame after the tenth attempt started gives up, without waiting.
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
+    StartServer();
+    nw_GetSavedCredentials() = {"alice", "pw"};
+    LoseConnectionInGame();
+    nw_ProcessIncomingMessages();  // attempt 1 connects to the same server
+    ASSERT_EQ(nw_GetReconnectAttempts(), 1);
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return nw_GetConnectionState().loginPending.load();
+        },
+        kWaitMs));
+    const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
+    EXPECT_TRUE(IsLoggingIn());
+    const auto frames = WaitForClientFrames(1, kWaitMs);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].connection, 2);
+    EXPECT_EQ(frames[0].bytes[1], LoginRequest);
+
+    // The back-off is long past, but a login answer is awaited.
+    AdvanceTestClock(15000);
+    nw_ProcessIncomingMessages();
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    EXPECT_TRUE(nw_GetConnectionState().loginPending);
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+
+    AdvanceTestClock(1);  // 15001 ms after the request
+    ASSERT_EQ(g_testNowMs.load() - sentAt, 15001u);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);  // the restart is not an attempt
+    EXPECT_TRUE(WaitForTestServerAccepted(3, kWaitMs));
+    EXPECT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return GetLoginServerMessage().shown;
+        },
+        kWaitMs));
+    EXPECT_EQ(GetLoginServerMessage().text, "Connection timed out. Reconnect?");
+}
+
+TEST_F(Lifecycle, TheTeardownJoinsTheThreadBeforeClosingAndDiscardsTheInbox) {
+    StartServer();
+    ConnectAndWait();
+    nw_PushIncomingMessage(ByteMessage(MsgLoginResult, 0));  // of the old connection
+    nw_SetTeardownObserver(RecordStep);
+    nw_Reconnect();
+    nw_SetTeardownObserver(nullptr);
+    const std::vector<std::string> expected = {"stop-io-context", "join-network-thread", "stop-session",
+                                               "reset-login-state", "discard-inbox", "connect"};
+    EXPECT_EQ(g_steps, expected);
+    EXPECT_TRUE(nw_TakeIncomingMessages().empty());
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(IsConnectFailed());  // the old session's loss raised nothing
+    EXPECT_FALSE(IsLoginRejected());
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+
+    g_steps.clear();
+    nw_SetTeardownObserver(RecordStep);
+    nw_Disconnect();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
+    EXPECT_FALSE(nw_HasNetworkThread());
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, AStalledHandshakeSendsNothingAndTearsDown) {
+    StartServer({.stallHandshake = true});
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_ConnectToServer();
+    ASSERT_TRUE(WaitForTestServerAccepted(1, kWaitMs));
+    ASSERT_TRUE(WaitUntil([] { return !nw_IsConnecting(); }, kWaitMs));
+    // Connected over TCP, handshake pending: a request is refused, not queued.
+    EXPECT_FALSE(nw_SendMessage(ByteMessage(ActionRequest, 9)));
+    nw_Login("alice", "pw");
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
+    EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
+    EXPECT_FALSE(IsConnected());
+    nw_SetTeardownObserver(RecordStep);
+    nw_Disconnect();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
+}
+
+TEST_F(Lifecycle, AConnectOfATornDownAttemptRaisesNoFailure) {
+    StartServer();
+    BlockedListener blocked = MakeBlockedListener();
+    PointClientAt(blocked.port, TestServerPin());
+    nw_ConnectToServer();
+    usleep(100 * 1000);
+    ASSERT_FALSE(IsConnectFailed());  // still connecting
+    ASSERT_FALSE(IsConnected());
+
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_SetTeardownObserver(RecordStep);
+    nw_Reconnect();
+    EXPECT_NE(std::find(g_steps.begin(), g_steps.end(), "close-pending-socket"), g_steps.end());
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    for (int i = 0; i < 20; ++i) {
+        nw_ProcessIncomingMessages();
+        usleep(5 * 1000);
+    }
+    EXPECT_FALSE(IsConnectFailed());
+    for (int fd : blocked.fillers) close(fd);
+    close(blocked.listener);
+}
+
+TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
+    StartServer();
+    ConnectAndWait();
+    SetWorldStateReceived(true);
+    SetScreenMode(kScreenGame);
+    // The server logs the player off for inactivity and closes at once; the
+    // client may see the close before it dispatches the message.
+    TestServerSendBytes(ByteMessage(MsgLoggedOff, 2).Serialize());
+    WaitForTestServerWrites(kWaitMs);
+    TestServerSendBytes(ByteMessage(MsgVersionCheckResult, 0).Serialize());
+    WaitForTestServerWrites(kWaitMs);
+    TestServerCloseConnection();
+    ASSERT_TRUE(WaitUntil([] { return !nw_HasSession(); }, kWaitMs));
+
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    // The version refusal after the log-off was still handled, after the reset.
+    EXPECT_TRUE(IsVersionOutdated());
+    ASSERT_TRUE(WaitForTestServerAccepted(2, kWaitMs));
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return GetLoginServerMessage().shown;
+        },
+        kWaitMs));
+    EXPECT_EQ(GetLoginServerMessage().text, "You were logged off due to inactivity.");
+    AdvanceTestClock(60000);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(nw_GetReconnectAttempts(), 0);
+}
+
+TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
+    StartServer();
+    ConnectAndWait();
+    nw_Login("alice", "pw");
+    SetScreenMode(kScreenGame);
+    nw_SendAction(kActionShopBuyList, false);  // starts the cooldown
+    nw_Logout();
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
+    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+    EXPECT_FALSE(nw_IsReconnecting());
+    const auto frames = WaitForClientFrames(3, kWaitMs);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2].bytes, (Bytes{0x00, 0x04, 0, 0, 0, 1, kActionLogout}));
+    EXPECT_EQ(frames[2].connection, 1);
+    ASSERT_TRUE(WaitUntil([] { return IsConnected(); }, kWaitMs));
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
+    // A service name that resolves nowhere fails without asking any name server.
+    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
+    setenv("DREVIN_SERVER_PORT", "no-such-service", 1);
+    testing::internal::CaptureStderr();
+    nw_ConnectToServer();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
+              std::string::npos);
+}

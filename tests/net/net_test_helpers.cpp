@@ -1,0 +1,53 @@
+#include "net_test_helpers.h"
+
+#include <cstdlib>
+
+#include "net/connection.h"
+#include "net/connection_state.h"
+#include "net/inbox.h"
+#include "net/requests.h"
+#include "shell/least_net.h"
+#include "shell/screen_mode.h"
+#include "state/game_state.h"
+
+void UseTestClock(uint64_t startMs) {
+    g_testNowMs.store(startMs);
+    nw_SetNowFunction([] { return g_testNowMs.load(); });
+}
+
+void AdvanceTestClock(uint64_t ms) { g_testNowMs.fetch_add(ms); }
+
+void ResetConnectionForTest() {
+    nw_Disconnect();
+    ConnectionState& state = nw_GetConnectionState();
+    state.loginPending = false;
+    state.autoLoginPending = false;
+    state.reconnecting = false;
+    state.disconnecting = false;
+    state.loginSentAtMs = 0;
+    state.reconnectAttempts = 0;
+    state.nextReconnectAtMs = 0;
+    state.sessionStartedPending = false;
+    state.statusClearPending = false;
+    nw_GetSavedCredentials() = SavedCredentials{};
+    nw_StatusLineText().clear();
+    nw_ResetActionTimers();
+    nw_DiscardIncomingMessages();
+    ResetLoginState();
+    SetScreenMode(0);
+    SetWorldStateReceived(false);
+    nw_SetTeardownObserver(nullptr);
+    nw_SetNowFunction(nullptr);
+}
+
+void PointClientAt(uint16_t port, const std::string& pin) {
+    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
+    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
+    setenv("DREVIN_SERVER_PIN", pin.c_str(), 1);
+}
+
+NetworkMessage ByteMessage(uint16_t type, uint8_t value) {
+    NetworkMessage message(type);
+    message.PushU8(value);
+    return message;
+}

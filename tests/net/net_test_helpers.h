@@ -1,0 +1,19 @@
+// Shared set-up of the network tests: a settable clock for every connection
+// deadline, and the connection's global state put back to its start.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "net/network_message.h"
+
+inline std::atomic<uint64_t> g_testNowMs{1000};
+
+void UseTestClock(uint64_t startMs);
+void AdvanceTestClock(uint64_t ms);
+// Every flag, counter, text and deadline of the connection to its start.
+void ResetConnectionForTest();
+// Points the client at 127.0.0.1:port with the given pin.
+void PointClientAt(uint16_t port, const std::string& pin);
+NetworkMessage ByteMessage(uint16_t type, uint8_t value);
