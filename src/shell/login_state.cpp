@@ -32,6 +32,8 @@ bool IsVersionOutdated() { return State().version_outdated.load(); }
 bool IsLoggingIn() { return State().logging_in.load(); }
 bool IsLoginRejected() { return State().login_rejected.load(); }
 
+LoginServerMessage GetLoginServerMessage() { return {State().server_message, State().server_text}; }
+
 void ClearLoginFlags() {
     SetConnected(false);
     SetConnectFailed(false);

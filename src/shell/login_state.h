@@ -46,6 +46,13 @@ bool IsConnectFailed();
 bool IsVersionOutdated();
 bool IsLoggingIn();
 bool IsLoginRejected();
+// The server-message box as it stands (main thread): a copy of
+// server_message and server_text.
+struct LoginServerMessage {
+    bool shown = false;
+    std::string text;
+};
+LoginServerMessage GetLoginServerMessage();
 // Lowers the five flags only (ResetLoginState also empties the form).
 void ClearLoginFlags();
 
