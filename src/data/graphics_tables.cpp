@@ -22,7 +22,7 @@ void InitGraphicsTables() {
 
     InitGroundOverlayPictures();
 
-    BuildTileDefTable();
+    InitTileDefTable();
     InitGroundItemImages();
     InitCellEffectPictures();
 

@@ -94,8 +94,6 @@ void InitTileDefTable() {
     for (int32_t door : kDoorTiles) g_tiles[static_cast<size_t>(door)].isDoor = 1;
 }
 
-void BuildTileDefTable() { InitTileDefTable(); }
-
 const TileDef& GetTileDef(int32_t id) { return InTable(id) ? g_tiles[static_cast<size_t>(id)] : kEmptyTile; }
 
 bool IsRockTile(int32_t id) { return InRange(id, 386, 394) || InRange(id, 536, 544); }

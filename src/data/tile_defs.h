@@ -39,8 +39,6 @@ struct TileDef {
 // Builds the whole table: the default record everywhere, then the 925
 // definitions, then the door marks. Called once by InitGraphicsTables.
 void InitTileDefTable();
-// The same as InitTileDefTable, under the name the graphics start-up uses.
-void BuildTileDefTable();
 
 // Sets every field of one tile's record. Ids above 2599 taken as unsigned
 // (negative ones included) are ignored. The surface flags are cleared first,
