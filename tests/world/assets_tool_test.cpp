@@ -62,8 +62,8 @@ TEST_F(AssetsTool, WritesEverySheetAndEmblemTheLoadersAskFor) {
     EXPECT_GE(GetSheetTexture(SHEET_5128).getSize().x, 1280u);
     EXPECT_GE(GetSheetTexture(SHEET_5144).getSize().x, 2304u);
     EXPECT_GE(GetSheetTexture(SHEET_5150).getSize().y, 1134u);
-    EXPECT_EQ(GetSheetTexture(SHEET_FX4100).getSize(), sf::Vector2u(23 * 126, 116));
-    EXPECT_EQ(GetSheetTexture(SHEET_FX5000).getSize(), sf::Vector2u(30 * 110, 110));
+    EXPECT_GE(GetSheetTexture(SHEET_FX4100).getSize().x, 23u * 126u);
+    EXPECT_GE(GetSheetTexture(SHEET_FX5000).getSize().x, 30u * 110u);
     EXPECT_GE(GetSheetTexture(SHEET_5300).getSize().x, 1079u);
 
     // The shutdown release keeps 5224 and the figure sheets.

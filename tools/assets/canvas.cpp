@@ -99,7 +99,7 @@ void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     }
 }
 
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number) {
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
     OutlineRect(canvas, rect, Darker(colour));
     const int cx = rect.left + rect.width / 2;
@@ -115,7 +115,50 @@ void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int
         for (int s = -1; s <= 1; ++s)
             canvas.Set(cx + int(dx * t) + s, cy + int(dy * t), Rgba{255, 255, 255, 255});
     FillShape(canvas, {cx + int(dx * reach) - 3, cy + int(dy * reach) - 3, 7, 7}, 0, {255, 255, 255, 255});
+    for (int k = 0; k <= frame && 3 + 4 * k + 3 <= rect.width; ++k)
+        FillRect(canvas, {rect.left + 2 + 4 * k, rect.top + rect.height - 5, 3, 3}, {255, 255, 255, 255});
     if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    FillRect(canvas, rect, {230, 220, 200, 255});
+    OutlineRect(canvas, rect, colour);
+    OutlineRect(canvas, Inset(rect, 1), colour);
+    PaintPicture(canvas, {rect.left + rect.width - 26, rect.top + 2, 24, 24}, colour, number);
+}
+
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const Rgba dark = Darker(colour);
+    FillRect(canvas, rect, {uint8_t(colour.r / 2 + dark.r / 2), uint8_t(colour.g / 2 + dark.g / 2),
+                            uint8_t(colour.b / 2 + dark.b / 2), 255});
+    FillShape(canvas, Inset(rect, 2), 1, colour);
+    OutlineRect(canvas, rect, dark);
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    OutlineRect(canvas, rect, Darker(colour));
+    const int crown = std::min(rect.width - 4, rect.height / 2);
+    const int trunkWidth = std::max(2, rect.width / 4);
+    FillRect(canvas, {rect.left + (rect.width - trunkWidth) / 2, rect.top + 2 + crown / 2, trunkWidth,
+                      rect.height - 3 - crown / 2},
+             Darker(colour));
+    FillShape(canvas, {rect.left + (rect.width - crown) / 2, rect.top + 2, crown, crown}, 0, colour);
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const double u = (x + 0.5) * 2.0 / rect.width - 1.0, v = (y + 0.5) * 2.0 / rect.height - 1.0;
+            if (u * u + v * v > 0.8) continue;
+            const double s = u + 2.0 - phase * 0.5;
+            const bool shadow = s * s + v * v < 0.8;
+            canvas.Set(rect.left + x, rect.top + y, shadow ? Rgba{40, 40, 60, 255} : colour);
+        }
+    DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount) {

@@ -40,10 +40,23 @@ void DrawNumber(Canvas& canvas, int x, int y, int number, int scale);
 // of five filled shapes (chosen by the number) and the number itself, so that
 // a screenshot shows which rectangle of which sheet was drawn where.
 void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// A figure facing one of 8 directions (0 to 7): a body with an arrow.
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number);
+// A figure facing one of 8 directions (0 to 7): a body with an arrow, and
+// frame + 1 pips along the bottom edge so that the frames of a walk differ.
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number);
 // One frame of an effect animation: a ring growing with the frame index.
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount);
+
+// A window body: opaque paper with a double border and a small marker, so
+// that window text drawn over it stays readable.
+void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A ground tile: the whole rectangle filled, so that a rendered floor reads
+// as ground, with a lighter diamond and the number.
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// An object tile: an outline and a tall column with a crown, standing on the
+// rectangle's bottom edge, on a transparent background.
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A moon disc whose shadow slides across it with the phase (0 to 7).
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
 
 // Pictures laid out on a grid: cell (c, r) at (x0 + c * pitchX, y0 + r * pitchY).
 void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,
