@@ -18,9 +18,21 @@ struct Canvas {
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes, rows top to bottom
 
-    Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
+    // Drawing stays inside this box: the whole canvas unless a painter
+    // keeps a picture inside its own rectangle (ClipTo).
+    int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+
+    Canvas(int w, int h)
+        : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0), clipRight(w), clipBottom(h) {}
+    void ClipTo(PixelRect r) {
+        clipLeft = r.left < 0 ? 0 : r.left;
+        clipTop = r.top < 0 ? 0 : r.top;
+        clipRight = r.left + r.width > width ? width : r.left + r.width;
+        clipBottom = r.top + r.height > height ? height : r.top + r.height;
+    }
+    void Unclip() { ClipTo({0, 0, width, height}); }
     void Set(int x, int y, Rgba c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        if (x < clipLeft || y < clipTop || x >= clipRight || y >= clipBottom) return;
         uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
         p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
     }

@@ -64,7 +64,13 @@ SheetSize SizeOfSheet(const SheetPlan& plan, const std::vector<TablePicture>& pi
 }
 
 void PaintTablePictures(Canvas& canvas, const std::vector<TablePicture>& pictures, int hue) {
-    for (const TablePicture& p : pictures) PaintOne(canvas, p, hue);
+    // Each picture stays inside its rectangle, so that a cut one pixel off
+    // shows a bare edge instead of a neighbour's stray pixels.
+    for (const TablePicture& p : pictures) {
+        canvas.ClipTo(p.rect);
+        PaintOne(canvas, p, hue);
+    }
+    canvas.Unclip();
 }
 
 // The least sizes are those of earlier stand-in folders, so that no sheet
