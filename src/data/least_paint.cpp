@@ -22,6 +22,15 @@ void InitPictureTables(uint32_t moonsSheetWidth, uint32_t moonsSheetHeight) {
     InitButtonStrip();
 }
 
+uint32_t TerrainClassColour(int32_t terrainClass) {
+    static constexpr uint32_t kColours[kTerrainClassCount] = {
+        0xFF1EB4, 0x444444, 0x996600, 0xFF0000, 0x007F00, 0x000000, 0xFF0000, 0xFFFFFF, 0xCCCC99, 0x66CCCC,
+        0x7F7F7F, 0xD7B98C, 0x00FF00, 0x464628, 0xB0B0B0, 0x0A9600, 0xDC9191, 0xB9A514, 0x825032, 0x463C32,
+    };
+    if (terrainClass < 0 || terrainClass >= kTerrainClassCount) return kColours[0];
+    return kColours[terrainClass];
+}
+
 TextureSheetId TileSheetFor(int32_t sheetNumber, bool inSwapRegion) {
     switch (sheetNumber) {
         case 5000: return SHEET_5000;

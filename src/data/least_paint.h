@@ -12,6 +12,11 @@
 // for programs that run without a display (an sf::Texture opens one).
 void InitPictureTables(uint32_t moonsSheetWidth, uint32_t moonsSheetHeight);
 
+// The minimap colour of a terrain class 0 to 19 as 0xRRGGBB, opaque; any
+// other class has the colour of class 0. TerrainColour reads a cell's class
+// through GetTileDef and colours it with this.
+uint32_t TerrainClassColour(int32_t terrainClass);
+
 // The sheet TileSheetTexture takes for a tile's sheet number: 5000, 5148,
 // 5150, 5173, 5217, 5221, 5235 and 5552 are their own sheets, every other
 // number is the 5128 sheet. In the region that swaps tile sheets, 5148 and

@@ -22,6 +22,11 @@ Rgba HueColour(int hueDegrees, uint8_t alpha) {
 
 Rgba Darker(Rgba c) { return {uint8_t(c.r / 3), uint8_t(c.g / 3), uint8_t(c.b / 3), c.a}; }
 
+Rgba Blend(Rgba c, Rgba to, int percent) {
+    const auto mix = [percent](uint8_t a, uint8_t b) { return uint8_t((a * (100 - percent) + b * percent) / 100); };
+    return {mix(c.r, to.r), mix(c.g, to.g), mix(c.b, to.b), mix(c.a, to.a)};
+}
+
 void FillRect(Canvas& canvas, PixelRect rect, Rgba colour) {
     for (int y = rect.top; y < rect.top + rect.height; ++y)
         for (int x = rect.left; x < rect.left + rect.width; ++x) canvas.Set(x, y, colour);
@@ -127,25 +132,24 @@ void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     PaintPicture(canvas, {rect.left + rect.width - 26, rect.top + 2, 24, 24}, colour, number);
 }
 
-void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    const Rgba dark = Darker(colour);
-    FillRect(canvas, rect, {uint8_t(colour.r / 2 + dark.r / 2), uint8_t(colour.g / 2 + dark.g / 2),
-                            uint8_t(colour.b / 2 + dark.b / 2), 255});
-    FillShape(canvas, Inset(rect, 2), 1, colour);
-    OutlineRect(canvas, rect, dark);
+    FillRect(canvas, rect, {ground.r, ground.g, ground.b, 255});
+    FillShape(canvas, Inset(rect, 2), 1, Blend({ground.r, ground.g, ground.b, 255}, {255, 255, 255, 255}, 15 + std::abs(number) % 4 * 10));
+    OutlineRect(canvas, rect, edge);
     if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 
-void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    OutlineRect(canvas, rect, Darker(colour));
+    body.a = 255;
+    OutlineRect(canvas, rect, edge);
     const int crown = std::min(rect.width - 4, rect.height / 2);
     const int trunkWidth = std::max(2, rect.width / 4);
     FillRect(canvas, {rect.left + (rect.width - trunkWidth) / 2, rect.top + 2 + crown / 2, trunkWidth,
                       rect.height - 3 - crown / 2},
-             Darker(colour));
-    FillShape(canvas, {rect.left + (rect.width - crown) / 2, rect.top + 2, crown, crown}, 0, colour);
+             Blend(body, {0, 0, 0, 255}, 50));
+    FillShape(canvas, {rect.left + (rect.width - crown) / 2, rect.top + 2, crown, crown}, 0, body);
     if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 

@@ -41,6 +41,8 @@ struct Canvas {
 // A fully saturated colour for a hue in degrees; every sheet gets its own hue.
 Rgba HueColour(int hueDegrees, uint8_t alpha = 255);
 Rgba Darker(Rgba c);
+// c moved towards `to` by percent (0 to 100).
+Rgba Blend(Rgba c, Rgba to, int percent);
 
 void FillRect(Canvas& canvas, PixelRect rect, Rgba colour);
 void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour);
@@ -61,12 +63,14 @@ void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int fram
 // A window body: opaque paper with a double border and a small marker, so
 // that window text drawn over it stays readable.
 void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// A ground tile: the whole rectangle filled, so that a rendered floor reads
-// as ground, with a lighter diamond and the number.
-void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// An object tile: an outline and a tall column with a crown, standing on the
-// rectangle's bottom edge, on a transparent background.
-void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A ground tile: the whole rectangle filled in the ground colour, so that a
+// rendered floor reads as ground, with a lighter diamond whose shade changes
+// with the number, the number itself and an edge in the sheet's colour.
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number);
+// An object tile: an edge in the sheet's colour and a tall column with a
+// crown in the object's colour, standing on the rectangle's bottom edge, on a
+// transparent background.
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number);
 // A moon disc whose shadow slides across it with the phase (0 to 7).
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "data/least_paint.h"
+
 namespace {
 
 Rgba Colour(int hue, int n) { return HueColour(hue + (n % 7) * 12); }
@@ -37,6 +39,13 @@ void PaintCursors(Canvas& c, int hue) {
 
 void PaintMinimapMarkers(Canvas& c, int hue) { PaintGrid(c, 0, 0, 16, 16, 16, 16, c.width / 16, c.height / 16, hue); }
 
+// Tiles take the colour the minimap gives their terrain class, so that a
+// rendered world reads like its map: water, grass, sand, trees, rock.
+Rgba TerrainRgba(int terrainClass) {
+    const uint32_t rgb = TerrainClassColour(terrainClass);
+    return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
+}
+
 void PaintOne(Canvas& c, const TablePicture& p, int hue) {
     const Rgba colour = Colour(hue + p.tint, p.number);
     switch (p.style) {
@@ -46,8 +55,8 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kFigure: PaintFigure(c, p.rect, colour, p.direction, p.frame, p.number); break;
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
-        case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, colour, p.number); break;
-        case PictureStyle::kObjectTile: PaintObjectTile(c, p.rect, colour, p.number); break;
+        case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
+        case PictureStyle::kObjectTile: PaintObjectTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
     }
 }
 

@@ -105,8 +105,7 @@ void AddTiles(SheetPictures& out) {
         const TileDef& def = GetTileDef(id);
         const int32_t number = static_cast<int32_t>(def.sheet);
         const TablePicture picture{
-            {}, def.isObject ? PictureStyle::kObjectTile : PictureStyle::kGroundTile, id, 0, 0, 1,
-            def.water ? 200 : def.terrain * 17};
+            {}, def.isObject ? PictureStyle::kObjectTile : PictureStyle::kGroundTile, id, 0, 0, 1, def.terrain};
         const PictureRect r{def.left, def.top, def.width, def.height};
         const TextureSheetId sheet = TileSheetFor(number, false), swapped = TileSheetFor(number, true);
         Add(out, sheet, r, picture);

@@ -29,7 +29,7 @@ struct TablePicture {
     int direction = 0;   // kFigure
     int frame = 0;       // kFigure, kBurst; the phase of kMoon
     int frameCount = 1;  // kBurst
-    int tint = 0;        // a hue shift: the terrain class of a tile, the month of a moon
+    int tint = 0;        // the terrain class of a tile; the hue shift of a moon's month
 };
 
 using SheetPictures = std::array<std::vector<TablePicture>, SHEET_COUNT>;
