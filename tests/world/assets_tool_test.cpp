@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,11 +122,16 @@ TEST_F(AssetsTool, WritesSoundsAndMusicThatDecode) {
 
 TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
     const std::string map = ReadAll("assets/Drevin World");
-    const std::string sheet = ReadAll("assets/Graphics/5128.png");
+    std::vector<std::string> sheets;
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        sheets.push_back(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"));
     std::filesystem::resize_file("assets/Drevin World", 10);
+    std::filesystem::resize_file("assets/Graphics/5128.png", 10);
     ASSERT_EQ(RunTool(folder_.Path()), 0);
     EXPECT_EQ(ReadAll("assets/Drevin World"), map);
-    EXPECT_EQ(ReadAll("assets/Graphics/5128.png"), sheet);
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        EXPECT_EQ(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"), sheets[size_t(i)])
+            << TextureSheetStem(TextureSheetId(i));
 }
 
 TEST(AssetsToolUsage, WithoutAFolderItFails) {
