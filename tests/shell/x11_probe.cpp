@@ -46,3 +46,24 @@ void SendCloseRequest(unsigned long window) {
     XCloseDisplay(display);
 }
 
+
+unsigned long FindWindowOfProgram(const std::string& programName) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 0;
+    unsigned long found = 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XClassHint hint{};
+            if (XGetClassHint(display, children[i], &hint) == 0) continue;
+            if (hint.res_name != nullptr && programName == hint.res_name) found = children[i];
+            if (hint.res_name != nullptr) XFree(hint.res_name);
+            if (hint.res_class != nullptr) XFree(hint.res_class);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}

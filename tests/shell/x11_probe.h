@@ -8,3 +8,6 @@ std::string WindowTitle(unsigned long window);
 bool WindowSize(unsigned long window, int& width, int& height);
 // Asks the window to close as a window manager's close button does.
 void SendCloseRequest(unsigned long window);
+// The first top-level window whose class instance name (the program's name)
+// is the given one; 0 when none is mapped.
+unsigned long FindWindowOfProgram(const std::string& programName);
