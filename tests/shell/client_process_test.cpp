@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -28,9 +29,12 @@ int WaitForExit(pid_t child, int timeoutMs) {
     return -1;
 }
 
+// The client's window once it carries its title (the library names the
+// window's class a moment before its title).
 unsigned long WaitForWindow(int timeoutMs) {
     for (int waited = 0; waited < timeoutMs; waited += 20) {
-        if (unsigned long window = FindWindowOfProgram("drevin-client")) return window;
+        const unsigned long window = FindWindowOfProgram("drevin-client");
+        if (window != 0 && !WindowTitle(window).empty()) return window;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return 0;
@@ -57,6 +61,8 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // The client never outlives a test that died.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         // The per-user files go into the fixture, and no server is trusted.
         setenv("HOME", home.c_str(), 1);
         setenv("LOCALAPPDATA", home.c_str(), 1);

@@ -4,9 +4,21 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+namespace {
+// Windows of other tests come and go while this one looks at the screen: a
+// request about a window that has just gone is no failure here (Xlib's own
+// handler would end the process).
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+Display* OpenProbeDisplay() {
+    XSetErrorHandler(IgnoreXError);
+    return XOpenDisplay(nullptr);
+}
+}  // namespace
+
 
 std::string WindowTitle(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return {};
     std::string title;
     char* name = nullptr;
@@ -19,7 +31,7 @@ std::string WindowTitle(unsigned long window) {
 }
 
 bool WindowSize(unsigned long window, int& width, int& height) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return false;
     XWindowAttributes attributes;
     const bool ok = XGetWindowAttributes(display, window, &attributes) != 0;
@@ -32,7 +44,7 @@ bool WindowSize(unsigned long window, int& width, int& height) {
 }
 
 void SendCloseRequest(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -48,7 +60,7 @@ void SendCloseRequest(unsigned long window) {
 
 
 unsigned long FindWindowOfProgram(const std::string& programName) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return 0;
     unsigned long found = 0;
     Window root = 0, parent = 0;
