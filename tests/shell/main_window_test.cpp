@@ -26,6 +26,7 @@ int g_shutdowns = 0;
 std::string g_title;
 int g_width = 0, g_height = 0;
 uint32_t g_minWidth = 0, g_minHeight = 0;
+bool g_hasIcon = false;
 sf::Image g_framebuffer;
 
 bool ProbeAndClose(FrameState& state) {
@@ -35,6 +36,7 @@ bool ProbeAndClose(FrameState& state) {
         g_title = WindowTitle(handle);
         WindowSize(handle, g_width, g_height);
         GetNativeMinimumSize(handle, g_minWidth, g_minHeight);
+        g_hasIcon = WindowHasIcon(handle);
         // The library places a new window itself, partly off a small screen:
         // the test moves it into view so that the whole of it can be read.
         state.window->setPosition(sf::Vector2i(0, 0));
@@ -86,6 +88,7 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     EXPECT_EQ(g_height, 512);
     EXPECT_EQ(g_minWidth, 512u);
     EXPECT_EQ(g_minHeight, 512u);
+    EXPECT_TRUE(g_hasIcon);
     EXPECT_EQ(state.loginWidth, 512);
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     // The close request ended the loop on its own frame.

@@ -79,3 +79,19 @@ unsigned long FindWindowOfProgram(const std::string& programName) {
     XCloseDisplay(display);
     return found;
 }
+
+bool WindowHasIcon(unsigned long window) {
+    Display* display = OpenProbeDisplay();
+    if (display == nullptr) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    const bool found = XGetWindowProperty(display, window, icon, 0, 4, False, AnyPropertyType, &type, &format, &items,
+                                          &remaining, &data) == Success &&
+                       items > 0;
+    if (data != nullptr) XFree(data);
+    XCloseDisplay(display);
+    return found;
+}

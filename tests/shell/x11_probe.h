@@ -11,3 +11,5 @@ void SendCloseRequest(unsigned long window);
 // The first top-level window whose class instance name (the program's name)
 // is the given one; 0 when none is mapped.
 unsigned long FindWindowOfProgram(const std::string& programName);
+// True when the window carries an icon for the desktop (_NET_WM_ICON).
+bool WindowHasIcon(unsigned long window);
