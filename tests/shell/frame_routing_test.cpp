@@ -294,3 +294,28 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     EXPECT_EQ(image.getPixel(790, 630), sf::Color::White);
     ReleaseTextureSheets();
 }
+
+TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
+    // The real frame with the message step replaced by an accepted login.
+    std::vector<FrameStep> steps;
+    for (const FrameStep& step : FrameSteps()) {
+        if (std::string(step.name) == "nw_ProcessIncomingMessages")
+            steps.push_back({step.name, [](FrameState&) {
+                                 g_log.push_back("login accepted");
+                                 SetScreenMode(kScreenGame);
+                                 return true;
+                             }});
+        else
+            steps.push_back(step);
+    }
+    calls_.frameSteps = steps;
+    RunFrame(state_);
+    ASSERT_GE(g_log.size(), 3u);
+    EXPECT_EQ(g_log[0], "login accepted");
+    EXPECT_EQ(g_log[1], "enter2");
+    EXPECT_EQ(g_log.back(), "draw2");
+    EXPECT_EQ(state_.lastSetupMode, kScreenGame);
+    const DesktopSize desktop = mw_GetDesktopSize();
+    EXPECT_EQ(mw_GetWindow().getSize(),
+              sf::Vector2u(static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height)));
+}
