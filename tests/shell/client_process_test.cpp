@@ -85,3 +85,34 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(child, 20000), 0);
 }
+
+TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus) {
+    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
+    if (buildDir == nullptr) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    const std::string client = std::string(buildDir) + "/drevin-client";
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    FixtureAssetFolder folder;  // every asset but the world map
+    std::filesystem::remove("assets/Drevin World");
+    const std::string home = (folder.Root() / "home").string();
+    std::filesystem::create_directories(home);
+    const std::string errors = (folder.Root() / "stderr.txt").string();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        setenv("HOME", home.c_str(), 1);
+        setenv("LOCALAPPDATA", home.c_str(), 1);
+        setenv("DREVIN_SERVER_PIN", "", 1);
+        if (freopen(errors.c_str(), "w", stderr) == nullptr) _exit(126);
+        execl(client.c_str(), client.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const int status = WaitForExit(child, 20000);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "the client did not end";
+    std::ifstream in(errors);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Failed to open 'assets/Drevin World'"), std::string::npos) << text;
+}
