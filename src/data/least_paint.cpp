@@ -1,26 +1,6 @@
 #include "data/least_paint.h"
 
-#include "data/layout_rects.h"
-#include "data/sprite_frames.h"
 #include "data/tile_defs.h"
-
-void InitPictureTables(uint32_t moonsSheetWidth, uint32_t moonsSheetHeight) {
-    // The same tables in the same order as InitGraphicsTables; the sparkle
-    // clock starts at 0, as no frame is drawn.
-    InitSparkleFrames(0);
-    InitEffectFrameTables();
-    InitCharacterBodyFrames();
-    InitEquipmentFrames();
-    InitCreatureFrames();
-    InitGroundOverlayPictures();
-    InitTileDefTable();
-    InitGroundItemImages();
-    InitCellEffectPictures();
-    InitWindowPartRects();
-    InitMoonCells(moonsSheetWidth, moonsSheetHeight);
-    InitIconGrid();
-    InitButtonStrip();
-}
 
 uint32_t TerrainClassColour(int32_t terrainClass) {
     static constexpr uint32_t kColours[kTerrainClassCount] = {

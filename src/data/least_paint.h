@@ -7,11 +7,6 @@
 
 #include "world/texture_sheets.h"
 
-// Fills every picture table that InitGraphicsTables fills, with the moon
-// cells cut from a moons sheet of the given size, without reading a texture:
-// for programs that run without a display (an sf::Texture opens one).
-void InitPictureTables(uint32_t moonsSheetWidth, uint32_t moonsSheetHeight);
-
 // The minimap colour of a terrain class 0 to 19 as 0xRRGGBB, opaque; any
 // other class has the colour of class 0. TerrainColour reads a cell's class
 // through GetTileDef and colours it with this.

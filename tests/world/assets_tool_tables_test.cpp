@@ -156,7 +156,7 @@ protected:
             InitGraphicsTables();
             InitMoonCells(moons.x, moons.y);  // no texture is loaded: cut the image read here
         } else {
-            InitPictureTables(moons.x, moons.y);
+            InitPictureTables(0, moons.x, moons.y);
         }
     }
     static void TearDownTestSuite() { folder_.reset(); }

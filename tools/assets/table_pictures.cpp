@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/layout_rects.h"
+#include "data/graphics_tables.h"
 #include "data/least_paint.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
@@ -136,7 +137,7 @@ bool SheetForNumber(uint32_t number, TextureSheetId& sheet) {
 SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight) {
     // InitGraphicsTables reads the loaded moons sheet, and a texture needs a
     // display; the tool cuts the moons sheet it is about to write instead.
-    InitPictureTables(static_cast<uint32_t>(moonsWidth), static_cast<uint32_t>(moonsHeight));
+    InitPictureTables(0, static_cast<uint32_t>(moonsWidth), static_cast<uint32_t>(moonsHeight));
 
     SheetPictures out;
     AddTiles(out);
