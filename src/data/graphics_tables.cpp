@@ -12,19 +12,25 @@
 
 #include <SFML/Graphics/Texture.hpp>
 
-void InitGraphicsTables() {
-    InitSparkleFrames(NowMs());
-
+void InitPictureTables(uint64_t sparkleStartMs, uint32_t moonsSheetWidth, uint32_t moonsSheetHeight) {
+    InitSparkleFrames(sparkleStartMs);
     InitEffectFrameTables();
     InitCharacterBodyFrames();
     InitEquipmentFrames();
     InitCreatureFrames();
-
     InitGroundOverlayPictures();
-
-    BuildTileDefTable();
+    InitTileDefTable();
     InitGroundItemImages();
     InitCellEffectPictures();
+    InitWindowPartRects();
+    InitMoonCells(moonsSheetWidth, moonsSheetHeight);
+    InitIconGrid();
+    InitButtonStrip();
+}
+
+void InitGraphicsTables() {
+    const sf::Vector2u moons = GetSheetTexture(SHEET_MOONS).getSize();
+    InitPictureTables(NowMs(), moons.x, moons.y);
 
     VisibleCellTable& cells = GetVisibleCells();
     for (std::size_t cell = 0; cell < static_cast<std::size_t>(kScreenCellCount); ++cell) {
@@ -32,11 +38,4 @@ void InitGraphicsTables() {
         cells.facing[cell] = 0;
     }
     InitScreenCellGeometry();  // clears every cell rectangle first
-
-    InitWindowPartRects();
-
-    const sf::Vector2u moons = GetSheetTexture(SHEET_MOONS).getSize();
-    InitMoonCells(moons.x, moons.y);
-    InitIconGrid();
-    InitButtonStrip();
 }

@@ -16,3 +16,8 @@ struct PictureRect {
 // Fills the sprite, tile, screen-cell and layout tables; reads the sheet sizes,
 // so it runs after the texture sheets are loaded.
 void InitGraphicsTables();
+
+// Every picture table InitGraphicsTables fills, with the moon cells cut from
+// a moons sheet of the given size, without reading a texture: for programs
+// that run without a display (an sf::Texture opens one).
+void InitPictureTables(uint64_t sparkleStartMs, uint32_t moonsSheetWidth, uint32_t moonsSheetHeight);

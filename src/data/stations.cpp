@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "data/least_tables.h"
+#include "data/tile_defs.h"
 #include "state/game_state.h"
 #include "world/world_grid.h"
 

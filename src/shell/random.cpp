@@ -7,11 +7,15 @@ std::mt19937* MakeSeededEngine() {
     return new std::mt19937(static_cast<std::mt19937::result_type>(source()));  // never destroyed
 }
 
-// Seeded during static initialisation, before main.
-std::mt19937* const g_engine = MakeSeededEngine();
+// Seeds the engine during static initialisation, before main; a draw from
+// another file's static initialiser still finds it seeded.
+[[maybe_unused]] const bool g_seededBeforeMain = (SharedRandomEngine(), true);
 }  // namespace
 
-std::mt19937& SharedRandomEngine() { return *g_engine; }
+std::mt19937& SharedRandomEngine() {
+    static std::mt19937* const engine = MakeSeededEngine();
+    return *engine;
+}
 
 int32_t RandomInRange(int32_t a, int32_t b) { return RandomInRangeFrom(SharedRandomEngine(), a, b); }
 

@@ -2,10 +2,12 @@
 
 #include "actions/craft_texts.h"
 #include "actions/item_lists.h"
-#include "actions/item_lists.h"
+#include "actions/least_settings.h"
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
+#include "shell/chat_log.h"
 #include "state/game_state.h"
+#include "state/least_tables.h"
 #include "ui/window_family.h"
 #include "world/world_view_window.h"
 
@@ -45,8 +47,14 @@ void ResetSession() {
     cells.creatureId.fill(0);
     cells.creatureKey.fill(0);
 
+    GetTrackingMarks() = TrackingMarks{};
+
     ClearEquipmentSlots();
     ClearSkillLevels();
+
+    // Writes what the player asked to log before the queue is dropped.
+    DiscardChatLog();
+    ClearHotkeys();
 
     ClearPlayerInventory();
     ClearBankContents();

@@ -6,6 +6,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/rect.h"
+#include "platform/view_mapping.h"
 #include "platform/window_event.h"
 #include "world/fonts.h"
 
@@ -81,7 +82,7 @@ bool HandleQuitDialogEvent(sf::RenderWindow& window, const WindowEvent& event) {
     switch (event.kind) {
         case WindowEventKind::MouseButtonPressed: {
             if (event.button != kMouseLeft) return true;
-            const sf::Vector2f point = window.mapPixelToCoords(sf::Vector2i(event.x, event.y));
+            const ViewPoint point = MapPixelToView(window, event.x, event.y);
             const sf::Vector2f view = window.getView().getSize();
             const DialogGeometry geometry = GeometryFor(view.x, view.y);
             if (ContainsHalfOpen(geometry.quit, point.x, point.y))

@@ -2,20 +2,28 @@
 // window, with recording screens and a recording shutdown list.
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "platform/x_display_hold.h"
+#include "fixture_assets.h"
 #include "platform/key_codes.h"
 #include "platform/main_window.h"
+#include "platform/sfml_events.h"
 #include "platform/window_event.h"
+#include "shell/character_creation_screen.h"
 #include "shell/frame_loop.h"
 #include "shell/key_state.h"
 #include "shell/screen_mode.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
+#include "world/texture_sheets.h"
 
 namespace {
 std::vector<std::string> g_log;
@@ -247,4 +255,67 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     // A real frame on the login screen draws it once.
     RunFrame(state_);
     EXPECT_EQ(g_log.back(), "draw1");
+}
+
+TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
+    FixtureAssetFolder folder;
+    LoadTextureSheets();
+    calls_.screens[kScreenCharacterCreation] = RealShellCalls().screens[kScreenCharacterCreation];
+    SetScreenMode(kScreenCharacterCreation);
+    SetUpScreenIfChanged(state_);
+    sf::RenderWindow& window = mw_GetWindow();
+    ASSERT_EQ(window.getSize(), sf::Vector2u(960, 644));
+    // Frames until the X server's resize notice has come back (bounded), and
+    // two more, so that the new size has reached the window's framebuffer.
+    bool resized = false;
+    for (int frame = 0; frame < 500 && !resized; ++frame) {
+        WindowEvent event;
+        while (PollWindowEvent(window, event)) {
+            resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
+            HandleWindowEvent(state_, event);
+        }
+        DrawCharacterCreationScreen(window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(resized);
+    DrawCharacterCreationScreen(window);
+    DrawCharacterCreationScreen(window);
+    // Read back the frame just shown from the window's framebuffer.
+    sf::Texture framebuffer;
+    ASSERT_TRUE(framebuffer.create(960, 644));
+    framebuffer.update(window);
+    const sf::Image image = framebuffer.copyToImage();
+    // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
+    EXPECT_EQ(image.getPixel(100, 300), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(860, 300), sf::Color::Black);
+    EXPECT_EQ(image.getPixel(170, 10), sf::Color::Red);
+    EXPECT_EQ(image.getPixel(790, 10), sf::Color::Green);
+    EXPECT_EQ(image.getPixel(170, 630), sf::Color::Blue);
+    EXPECT_EQ(image.getPixel(790, 630), sf::Color::White);
+    ReleaseTextureSheets();
+}
+
+TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
+    // The real frame with the message step replaced by an accepted login.
+    std::vector<FrameStep> steps;
+    for (const FrameStep& step : FrameSteps()) {
+        if (std::string(step.name) == "nw_ProcessIncomingMessages")
+            steps.push_back({step.name, [](FrameState&) {
+                                 g_log.push_back("login accepted");
+                                 SetScreenMode(kScreenGame);
+                                 return true;
+                             }});
+        else
+            steps.push_back(step);
+    }
+    calls_.frameSteps = steps;
+    RunFrame(state_);
+    ASSERT_GE(g_log.size(), 3u);
+    EXPECT_EQ(g_log[0], "login accepted");
+    EXPECT_EQ(g_log[1], "enter2");
+    EXPECT_EQ(g_log.back(), "draw2");
+    EXPECT_EQ(state_.lastSetupMode, kScreenGame);
+    const DesktopSize desktop = mw_GetDesktopSize();
+    EXPECT_EQ(mw_GetWindow().getSize(),
+              sf::Vector2u(static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height)));
 }

@@ -4,6 +4,7 @@
 // run once.
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <cstdlib>
@@ -26,8 +27,8 @@ int g_shutdowns = 0;
 std::string g_title;
 int g_width = 0, g_height = 0;
 uint32_t g_minWidth = 0, g_minHeight = 0;
-bool g_captured = false;
-Capture g_capture;
+bool g_hasIcon = false;
+sf::Image g_framebuffer;
 
 bool ProbeAndClose(FrameState& state) {
     ++g_frames;
@@ -36,12 +37,21 @@ bool ProbeAndClose(FrameState& state) {
         g_title = WindowTitle(handle);
         WindowSize(handle, g_width, g_height);
         GetNativeMinimumSize(handle, g_minWidth, g_minHeight);
+        g_hasIcon = WindowHasIcon(handle);
         // The library places a new window itself, partly off a small screen:
         // the test moves it into view so that the whole of it can be read.
         state.window->setPosition(sf::Vector2i(0, 0));
     }
-    // By the fifth frame the login screen has been drawn and shown a few times.
-    if (g_frames == 5) g_captured = CaptureWindow(handle, g_capture);
+    if (g_frames == 5) {
+        // The window's capture, read back from its own framebuffer: windows
+        // of other tests on the same X server may cover its part of the
+        // screen, never its framebuffer.
+        sf::Texture framebuffer;
+        if (framebuffer.create(512, 512)) {
+            framebuffer.update(*state.window);
+            g_framebuffer = framebuffer.copyToImage();
+        }
+    }
     if (g_frames == 6) SendCloseRequest(handle);
     // A loop that never sees the close request must still end.
     if (g_frames > 600) state.window->close();
@@ -59,10 +69,6 @@ const std::vector<FrameStep>& ProbingFrameSteps() {
 
 const NamedStep kCountedShutdown[] = {{"count", [] { ++g_shutdowns; }}};
 
-bool Near(CapturedPixel p, uint8_t r, uint8_t g, uint8_t b) {
-    auto close = [](int a, int e) { return a >= e - 8 && a <= e + 8; };
-    return close(p.r, r) && close(p.g, g) && close(p.b, b);
-}
 }  // namespace
 
 TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
@@ -87,6 +93,7 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     EXPECT_EQ(g_height, 512);
     EXPECT_EQ(g_minWidth, 512u);
     EXPECT_EQ(g_minHeight, 512u);
+    EXPECT_TRUE(g_hasIcon);
     EXPECT_EQ(state.loginWidth, 512);
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     // The close request ended the loop on its own frame.
@@ -94,16 +101,15 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     EXPECT_EQ(g_shutdowns, 1);
     EXPECT_FALSE(mw_GetWindow().isOpen());
 
-    // The screenshot shows the login background's four quadrants.
-    ASSERT_TRUE(g_captured) << "the window's visual is not true colour";
-    ASSERT_EQ(g_capture.width, 512);
-    ASSERT_EQ(g_capture.height, 512);
-    EXPECT_TRUE(Near(g_capture.At(10, 10), 255, 0, 0));
-    EXPECT_TRUE(Near(g_capture.At(300, 10), 0, 255, 0));
-    EXPECT_TRUE(Near(g_capture.At(10, 300), 0, 0, 255));
-    EXPECT_TRUE(Near(g_capture.At(300, 300), 255, 255, 255));
-    EXPECT_TRUE(Near(g_capture.At(255, 255), 255, 0, 0));
-    EXPECT_TRUE(Near(g_capture.At(256, 256), 255, 255, 255));
+    // The capture shows the login background's four quadrants, unscaled.
+    ASSERT_EQ(g_framebuffer.getSize(), sf::Vector2u(512, 512));
+    EXPECT_EQ(g_framebuffer.getPixel(10, 10), sf::Color::Red);
+    EXPECT_EQ(g_framebuffer.getPixel(300, 10), sf::Color::Green);
+    EXPECT_EQ(g_framebuffer.getPixel(10, 300), sf::Color::Blue);
+    EXPECT_EQ(g_framebuffer.getPixel(300, 300), sf::Color::White);
+    EXPECT_EQ(g_framebuffer.getPixel(255, 255), sf::Color::Red);
+    EXPECT_EQ(g_framebuffer.getPixel(256, 256), sf::Color::White);
+
 }
 
 TEST(MainWindow, MissingLoginBackgroundOpensAtTheFallbackSize) {

@@ -4,29 +4,21 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
-int MaskShift(unsigned long mask) {
-    int shift = 0;
-    while (mask != 0 && (mask & 1) == 0) {
-        mask >>= 1;
-        ++shift;
-    }
-    return shift;
-}
+// Windows of other tests come and go while this one looks at the screen: a
+// request about a window that has just gone is no failure here (Xlib's own
+// handler would end the process).
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 
-uint8_t Channel(unsigned long pixel, unsigned long mask) {
-    const unsigned long value = (pixel & mask) >> MaskShift(mask);
-    const unsigned long max = mask >> MaskShift(mask);
-    return static_cast<uint8_t>(max == 0 ? 0 : value * 255 / max);
+Display* OpenProbeDisplay() {
+    XSetErrorHandler(IgnoreXError);
+    return XOpenDisplay(nullptr);
 }
 }  // namespace
 
+
 std::string WindowTitle(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return {};
     std::string title;
     char* name = nullptr;
@@ -39,7 +31,7 @@ std::string WindowTitle(unsigned long window) {
 }
 
 bool WindowSize(unsigned long window, int& width, int& height) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return false;
     XWindowAttributes attributes;
     const bool ok = XGetWindowAttributes(display, window, &attributes) != 0;
@@ -51,44 +43,8 @@ bool WindowSize(unsigned long window, int& width, int& height) {
     return ok;
 }
 
-bool CaptureWindow(unsigned long window, Capture& out) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.visual->c_class != TrueColor) {
-        XCloseDisplay(display);
-        return false;
-    }
-    // Only the part on the screen can be read.
-    int x = 0, y = 0;
-    Window child;
-    XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child);
-    if (std::getenv("DREVIN_PROBE_DEBUG")) std::fprintf(stderr, "window at %d,%d screen %dx%d\n", x, y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
-    const int width = std::min(attributes.width, WidthOfScreen(attributes.screen) - std::max(x, 0));
-    const int height = std::min(attributes.height, HeightOfScreen(attributes.screen) - std::max(y, 0));
-    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                              AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        XCloseDisplay(display);
-        return false;
-    }
-    out.width = width;
-    out.height = height;
-    out.pixels.assign(static_cast<size_t>(width * height), CapturedPixel{});
-    for (int row = 0; row < height; ++row)
-        for (int col = 0; col < width; ++col) {
-            const unsigned long pixel = XGetPixel(image, col, row);
-            out.pixels[static_cast<size_t>(row * width + col)] =
-                CapturedPixel{Channel(pixel, attributes.visual->red_mask), Channel(pixel, attributes.visual->green_mask),
-                              Channel(pixel, attributes.visual->blue_mask)};
-        }
-    XDestroyImage(image);
-    XCloseDisplay(display);
-    return true;
-}
-
 void SendCloseRequest(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = OpenProbeDisplay();
     if (display == nullptr) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
@@ -100,4 +56,42 @@ void SendCloseRequest(unsigned long window) {
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
     XCloseDisplay(display);
+}
+
+
+unsigned long FindWindowOfProgram(const std::string& programName) {
+    Display* display = OpenProbeDisplay();
+    if (display == nullptr) return 0;
+    unsigned long found = 0;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XClassHint hint{};
+            if (XGetClassHint(display, children[i], &hint) == 0) continue;
+            if (hint.res_name != nullptr && programName == hint.res_name) found = children[i];
+            if (hint.res_name != nullptr) XFree(hint.res_name);
+            if (hint.res_class != nullptr) XFree(hint.res_class);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+bool WindowHasIcon(unsigned long window) {
+    Display* display = OpenProbeDisplay();
+    if (display == nullptr) return false;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    const bool found = XGetWindowProperty(display, window, icon, 0, 4, False, AnyPropertyType, &type, &format, &items,
+                                          &remaining, &data) == Success &&
+                       items > 0;
+    if (data != nullptr) XFree(data);
+    XCloseDisplay(display);
+    return found;
 }

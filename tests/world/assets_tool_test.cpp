@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,8 +63,8 @@ TEST_F(AssetsTool, WritesEverySheetAndEmblemTheLoadersAskFor) {
     EXPECT_GE(GetSheetTexture(SHEET_5128).getSize().x, 1280u);
     EXPECT_GE(GetSheetTexture(SHEET_5144).getSize().x, 2304u);
     EXPECT_GE(GetSheetTexture(SHEET_5150).getSize().y, 1134u);
-    EXPECT_EQ(GetSheetTexture(SHEET_FX4100).getSize(), sf::Vector2u(23 * 126, 116));
-    EXPECT_EQ(GetSheetTexture(SHEET_FX5000).getSize(), sf::Vector2u(30 * 110, 110));
+    EXPECT_GE(GetSheetTexture(SHEET_FX4100).getSize().x, 23u * 126u);
+    EXPECT_GE(GetSheetTexture(SHEET_FX5000).getSize().x, 30u * 110u);
     EXPECT_GE(GetSheetTexture(SHEET_5300).getSize().x, 1079u);
 
     // The shutdown release keeps 5224 and the figure sheets.
@@ -121,11 +122,16 @@ TEST_F(AssetsTool, WritesSoundsAndMusicThatDecode) {
 
 TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
     const std::string map = ReadAll("assets/Drevin World");
-    const std::string sheet = ReadAll("assets/Graphics/5128.png");
+    std::vector<std::string> sheets;
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        sheets.push_back(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"));
     std::filesystem::resize_file("assets/Drevin World", 10);
+    std::filesystem::resize_file("assets/Graphics/5128.png", 10);
     ASSERT_EQ(RunTool(folder_.Path()), 0);
     EXPECT_EQ(ReadAll("assets/Drevin World"), map);
-    EXPECT_EQ(ReadAll("assets/Graphics/5128.png"), sheet);
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        EXPECT_EQ(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"), sheets[size_t(i)])
+            << TextureSheetStem(TextureSheetId(i));
 }
 
 TEST(AssetsToolUsage, WithoutAFolderItFails) {

@@ -3,8 +3,12 @@
 // root/assets/ (overwriting) and prints a line for every file it could not
 // write. All return false on any failure.
 #include <string>
+#include <vector>
 
-bool WriteTextureSheet(const std::string& root, int sheetIndex);
+#include "table_pictures.h"
+
+// Sheet sheetIndex with the pictures the data tables cut from it.
+bool WriteTextureSheet(const std::string& root, int sheetIndex, const std::vector<TablePicture>& pictures);
 bool WriteGuildEmblem(const std::string& root, int emblem);
 bool WriteFonts(const std::string& root);
 bool WriteWorldMap(const std::string& root);

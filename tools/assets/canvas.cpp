@@ -22,6 +22,11 @@ Rgba HueColour(int hueDegrees, uint8_t alpha) {
 
 Rgba Darker(Rgba c) { return {uint8_t(c.r / 3), uint8_t(c.g / 3), uint8_t(c.b / 3), c.a}; }
 
+Rgba Blend(Rgba c, Rgba to, int percent) {
+    const auto mix = [percent](uint8_t a, uint8_t b) { return uint8_t((a * (100 - percent) + b * percent) / 100); };
+    return {mix(c.r, to.r), mix(c.g, to.g), mix(c.b, to.b), mix(c.a, to.a)};
+}
+
 void FillRect(Canvas& canvas, PixelRect rect, Rgba colour) {
     for (int y = rect.top; y < rect.top + rect.height; ++y)
         for (int x = rect.left; x < rect.left + rect.width; ++x) canvas.Set(x, y, colour);
@@ -99,7 +104,7 @@ void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     }
 }
 
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number) {
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
     OutlineRect(canvas, rect, Darker(colour));
     const int cx = rect.left + rect.width / 2;
@@ -115,7 +120,49 @@ void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int
         for (int s = -1; s <= 1; ++s)
             canvas.Set(cx + int(dx * t) + s, cy + int(dy * t), Rgba{255, 255, 255, 255});
     FillShape(canvas, {cx + int(dx * reach) - 3, cy + int(dy * reach) - 3, 7, 7}, 0, {255, 255, 255, 255});
+    for (int k = 0; k <= frame && 3 + 4 * k + 3 <= rect.width; ++k)
+        FillRect(canvas, {rect.left + 2 + 4 * k, rect.top + rect.height - 5, 3, 3}, {255, 255, 255, 255});
     if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    FillRect(canvas, rect, {230, 220, 200, 255});
+    OutlineRect(canvas, rect, colour);
+    OutlineRect(canvas, Inset(rect, 1), colour);
+    PaintPicture(canvas, {rect.left + rect.width - 26, rect.top + 2, 24, 24}, colour, number);
+}
+
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    FillRect(canvas, rect, {ground.r, ground.g, ground.b, 255});
+    FillShape(canvas, Inset(rect, 2), 1, Blend({ground.r, ground.g, ground.b, 255}, {255, 255, 255, 255}, 15 + std::abs(number) % 4 * 10));
+    OutlineRect(canvas, rect, edge);
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number) {
+    if (rect.width <= 0 || rect.height <= 0) return;
+    body.a = 255;
+    OutlineRect(canvas, rect, edge);
+    const int crown = std::min(rect.width - 4, rect.height / 2);
+    const int trunkWidth = std::max(2, rect.width / 4);
+    FillRect(canvas, {rect.left + (rect.width - trunkWidth) / 2, rect.top + 2 + crown / 2, trunkWidth,
+                      rect.height - 3 - crown / 2},
+             Blend(body, {0, 0, 0, 255}, 50));
+    FillShape(canvas, {rect.left + (rect.width - crown) / 2, rect.top + 2, crown, crown}, 0, body);
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+}
+
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x) {
+            const double u = (x + 0.5) * 2.0 / rect.width - 1.0, v = (y + 0.5) * 2.0 / rect.height - 1.0;
+            if (u * u + v * v > 0.8) continue;
+            const double s = u + 2.0 - phase * 0.5;
+            const bool shadow = s * s + v * v < 0.8;
+            canvas.Set(rect.left + x, rect.top + y, shadow ? Rgba{40, 40, 60, 255} : colour);
+        }
+    DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount) {

@@ -18,9 +18,21 @@ struct Canvas {
     int height = 0;
     std::vector<uint8_t> pixels;  // width * height * 4 bytes, rows top to bottom
 
-    Canvas(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0) {}
+    // Drawing stays inside this box: the whole canvas unless a painter
+    // keeps a picture inside its own rectangle (ClipTo).
+    int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+
+    Canvas(int w, int h)
+        : width(w), height(h), pixels(size_t(w) * size_t(h) * 4, 0), clipRight(w), clipBottom(h) {}
+    void ClipTo(PixelRect r) {
+        clipLeft = r.left < 0 ? 0 : r.left;
+        clipTop = r.top < 0 ? 0 : r.top;
+        clipRight = r.left + r.width > width ? width : r.left + r.width;
+        clipBottom = r.top + r.height > height ? height : r.top + r.height;
+    }
+    void Unclip() { ClipTo({0, 0, width, height}); }
     void Set(int x, int y, Rgba c) {
-        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        if (x < clipLeft || y < clipTop || x >= clipRight || y >= clipBottom) return;
         uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
         p[0] = c.r; p[1] = c.g; p[2] = c.b; p[3] = c.a;
     }
@@ -29,6 +41,8 @@ struct Canvas {
 // A fully saturated colour for a hue in degrees; every sheet gets its own hue.
 Rgba HueColour(int hueDegrees, uint8_t alpha = 255);
 Rgba Darker(Rgba c);
+// c moved towards `to` by percent (0 to 100).
+Rgba Blend(Rgba c, Rgba to, int percent);
 
 void FillRect(Canvas& canvas, PixelRect rect, Rgba colour);
 void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour);
@@ -40,10 +54,25 @@ void DrawNumber(Canvas& canvas, int x, int y, int number, int scale);
 // of five filled shapes (chosen by the number) and the number itself, so that
 // a screenshot shows which rectangle of which sheet was drawn where.
 void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// A figure facing one of 8 directions (0 to 7): a body with an arrow.
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int number);
+// A figure facing one of 8 directions (0 to 7): a body with an arrow, and
+// frame + 1 pips along the bottom edge so that the frames of a walk differ.
+void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number);
 // One frame of an effect animation: a ring growing with the frame index.
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount);
+
+// A window body: opaque paper with a double border and a small marker, so
+// that window text drawn over it stays readable.
+void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A ground tile: the whole rectangle filled in the ground colour, so that a
+// rendered floor reads as ground, with a lighter diamond whose shade changes
+// with the number, the number itself and an edge in the sheet's colour.
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number);
+// An object tile: an edge in the sheet's colour and a tall column with a
+// crown in the object's colour, standing on the rectangle's bottom edge, on a
+// transparent background.
+void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number);
+// A moon disc whose shadow slides across it with the phase (0 to 7).
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
 
 // Pictures laid out on a grid: cell (c, r) at (x0 + c * pitchX, y0 + r * pitchY).
 void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,

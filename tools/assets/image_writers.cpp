@@ -4,11 +4,14 @@
 
 #include <cstdio>
 
-bool WriteTextureSheet(const std::string& root, int sheetIndex) {
+bool WriteTextureSheet(const std::string& root, int sheetIndex, const std::vector<TablePicture>& pictures) {
     const SheetPlan& plan = kSheetPlans[sheetIndex];
-    Canvas canvas(plan.width, plan.height);
+    const SheetSize size = SizeOfSheet(plan, pictures);
+    Canvas canvas(size.width, size.height);
     // Hues spread around the colour wheel so that neighbouring sheets differ.
-    plan.paint(canvas, sheetIndex * 137);
+    const int hue = sheetIndex * 137;
+    if (plan.paint) plan.paint(canvas, hue);
+    PaintTablePictures(canvas, pictures, hue);
     const std::string path = root + "/" + kGraphicsFolder + TextureSheetStem(plan.sheet) + ".png";
     if (WritePng(canvas, path)) return true;
     std::fprintf(stderr, "drevin-assets: cannot write '%s'\n", path.c_str());

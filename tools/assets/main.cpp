@@ -3,6 +3,8 @@
 // fonts, the world map file, sounds and music. Drawn and generated here;
 // running it again overwrites the folder's files.
 #include "asset_writers.h"
+#include "sheet_plans.h"
+#include "table_pictures.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
 
@@ -55,10 +57,14 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     if (!MakeFolders(root)) return 1;
 
+    // Filled before the jobs start; the jobs only read them.
+    const SheetPictures pictures =
+        CollectTablePictures(kSheetPlans[SHEET_MOONS].width, kSheetPlans[SHEET_MOONS].height);
+
     std::vector<std::function<bool()>> jobs;
     // The world map first: it is the longest single job.
     jobs.push_back([&] { return WriteWorldMap(root); });
-    for (int i = 0; i < SHEET_COUNT; ++i) jobs.push_back([&root, i] { return WriteTextureSheet(root, i); });
+    for (int i = 0; i < SHEET_COUNT; ++i) jobs.push_back([&root, &pictures, i] { return WriteTextureSheet(root, i, pictures[size_t(i)]); });
     for (int k = 0; k < kGuildEmblemCount; ++k) jobs.push_back([&root, k] { return WriteGuildEmblem(root, k); });
     jobs.push_back([&] { return WriteFonts(root); });
     jobs.push_back([&] { return WriteSounds(root); });

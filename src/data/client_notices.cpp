@@ -1,0 +1,27 @@
+#include "data/client_notices.h"
+
+#include <array>
+
+#include "data/game_texts_sinks.h"
+
+namespace {
+// Notice 18 sends the player to the game's bug-report page.
+constexpr const char* kBugReportNotice = "Please post bugs at:  https://www.example.com/bugs";
+
+constexpr ClientNotice kNotices[] = {
+#include "data/client_notices_content.inc"
+};
+}  // namespace
+
+const ClientNotice* FindClientNotice(int32_t id) {
+    for (const ClientNotice& notice : kNotices) {
+        if (notice.id == id) return &notice;
+    }
+    return nullptr;
+}
+
+void ShowClientNotice(int32_t id) {
+    const ClientNotice* notice = FindClientNotice(id);
+    if (notice == nullptr) return;
+    GetGameTextSinks().showFeedback(notice->text, notice->important, notice->toChat);
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Names of the creature species a screen cell can show.
+#include <cstdint>
+#include <string>
+
+// The species' name; "Unknown Creature" for every species without one (the
+// player species 1, negative values and anything above 99 among them).
+std::string CreatureName(int32_t species);

@@ -1,0 +1,269 @@
+// The stand-in sheets of drevin-assets against the client's own picture
+// tables: every rectangle a table cuts lies inside its sheet and shows a
+// picture, and nothing is painted where no table cuts, so that a wrong cut
+// shows in a screenshot as an empty or foreign picture.
+#include "data/graphics_tables.h"
+#include "data/item_type.h"
+#include "data/layout_rects.h"
+#include "data/least_paint.h"
+#include "data/sprite_frames.h"
+#include "data/tile_defs.h"
+#include "temp_folder.h"
+#include "world/texture_sheets.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ToolPath() {
+    const char* build = std::getenv("DREVIN_BUILD_DIR");
+    return std::string(build ? build : ".") + "/drevin-assets";
+}
+
+// One rectangle a table cuts: which table and entry, for the failure message.
+struct Cut {
+    TextureSheetId sheet;
+    PictureRect rect;
+    std::string what;
+};
+
+bool SheetOfStem(const std::string& stem, TextureSheetId& sheet) {
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        if (stem == TextureSheetStem(TextureSheetId(i))) {
+            sheet = TextureSheetId(i);
+            return true;
+        }
+    return false;
+}
+
+void AddCut(std::vector<Cut>& cuts, TextureSheetId sheet, PictureRect rect, const std::string& what) {
+    if (rect.width > 0 && rect.height > 0) cuts.push_back({sheet, rect, what});
+}
+
+void AddFrames(std::vector<Cut>& cuts, uint32_t sheetNumber, const DirectionFrames& frames, const std::string& what) {
+    std::vector<TextureSheetId> sheets;
+    TextureSheetId sheet;
+    if (sheetNumber == 1) sheets = {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6};  // the robe picks one
+    else if (SheetOfStem(std::to_string(sheetNumber), sheet)) sheets = {sheet};
+    for (TextureSheetId s : sheets)
+        for (int d = 0; d < kDirectionCount; ++d)
+            for (int f = 0; f < frames.framesPerDirection; ++f)
+                AddCut(cuts, s, DirectionFrame(frames, d, f),
+                       what + " d" + std::to_string(d) + " f" + std::to_string(f));
+}
+
+void AddCharacterTable(std::vector<Cut>& cuts, const CharacterLayerTable& table, const std::string& what) {
+    AddFrames(cuts, table.sheet, table.frames, what);
+    if (table.altSheet != 0) AddFrames(cuts, table.altSheet, table.frames, what + " (second sheet)");
+}
+
+// Every rectangle of every picture table, on the sheet the client cuts it from.
+std::vector<Cut> AllCuts() {
+    std::vector<Cut> cuts;
+    for (int id = 0; id < kTileDefCount; ++id) {
+        const TileDef& def = GetTileDef(id);
+        const PictureRect r{def.left, def.top, def.width, def.height};
+        const auto number = static_cast<int32_t>(def.sheet);
+        AddCut(cuts, TileSheetFor(number, false), r, "tile " + std::to_string(id));
+        AddCut(cuts, TileSheetFor(number, true), r, "tile " + std::to_string(id) + " (swap region)");
+    }
+    for (int layer = 0; layer < kCharacterLayerCount; ++layer)
+        AddCharacterTable(cuts, GetCharacterLayer(layer), "character layer " + std::to_string(layer));
+    for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(cuts, GetWeaponTable(i), "weapon " + std::to_string(i));
+    for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(cuts, GetHeadTable(i), "head " + std::to_string(i));
+    AddCut(cuts, SHEET_5180, StatusMarkPicture(), "status mark");
+    for (int e = 0; e < kDefaultCreatureFrameCount; ++e)
+        AddCut(cuts, SHEET_5150, DefaultCreatureFrame(e), "default creature frame " + std::to_string(e));
+    for (int kind = 0; kind <= kHighestTabledCreatureKind; ++kind) {
+        const CreatureFrames& entry = GetCreatureFrames(kind);
+        TextureSheetId sheet;
+        if (!SheetOfStem(std::to_string(entry.sheet), sheet)) continue;
+        if (entry.draw == CreatureDraw::kFrames) AddFrames(cuts, entry.sheet, entry.frames, "creature " + std::to_string(kind));
+        if (entry.draw == CreatureDraw::kSinglePicture) AddCut(cuts, sheet, entry.single, "creature " + std::to_string(kind));
+    }
+    for (int id = 0; id < 65536; ++id) {
+        const EffectFrameStrip& strip = GetEffectFrameStrip(id);
+        TextureSheetId sheet;
+        if (strip.frameCount == 0) continue;
+        EXPECT_TRUE(SheetOfStem(strip.sheetName, sheet)) << strip.sheetName;
+        for (int k = 0; k < strip.frameCount; ++k)
+            AddCut(cuts, sheet, EffectFrame(id, k), "effect " + std::to_string(id) + " frame " + std::to_string(k));
+    }
+    for (int i = 0; i < kSparkleFrameCount; ++i) AddCut(cuts, SHEET_5182, SparkleFrame(i), "sparkle " + std::to_string(i));
+    for (int code = 0; code < kGroundItemCodeCount; ++code)
+        AddCut(cuts, GroundItemSheet(code), GroundItemImage(code), "ground item " + std::to_string(code));
+    for (int code = 1; code <= kGroundOverlayCount; ++code)
+        AddCut(cuts, SHEET_5182, GroundOverlayPicture(code), "ground overlay " + std::to_string(code));
+    for (int code = 0; code < kCellEffectCount; ++code)
+        AddCut(cuts, SHEET_5300, CellEffectPicture(code), "cell effect " + std::to_string(code));
+    for (int e = 0; e < kWindowPartCount; ++e)
+        AddCut(cuts, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
+               "window part " + std::to_string(e));
+    for (int icon = 0; icon < kIconGridCount; ++icon) AddCut(cuts, SHEET_EQUIPMENT, IconGridCell(icon), "icon " + std::to_string(icon));
+    for (int e = 0; e < kButtonStripCount; ++e) AddCut(cuts, SHEET_ICONS, ButtonStripRect(e), "button " + std::to_string(e));
+    for (int m = 0; m < kMoonCount; ++m)
+        for (int p = 0; p < kMoonPhaseCount; ++p)
+            AddCut(cuts, SHEET_MOONS, GetMoonSpriteRect(m, p), "moon " + std::to_string(m) + " phase " + std::to_string(p));
+    return cuts;
+}
+
+uint8_t Alpha(const sf::Image& image, int x, int y) {
+    return image.getPixelsPtr()[(size_t(y) * image.getSize().x + size_t(x)) * 4 + 3];
+}
+
+bool AnyOpaque(const sf::Image& image, PictureRect r) {
+    for (int y = r.top; y < r.top + r.height; ++y)
+        for (int x = r.left; x < r.left + r.width; ++x)
+            if (Alpha(image, x, y) != 0) return true;
+    return false;
+}
+
+// The pixels of a rectangle, to tell pictures apart.
+std::string Pixels(const sf::Image& image, PictureRect r) {
+    std::string bytes;
+    for (int y = r.top; y < r.top + r.height; ++y)
+        bytes.append(reinterpret_cast<const char*>(image.getPixelsPtr()) + (size_t(y) * image.getSize().x + size_t(r.left)) * 4,
+                     size_t(r.width) * 4);
+    return bytes;
+}
+
+// The tool runs once for the suite; the client's tables are filled as at
+// start-up, the moon cells from the moons sheet the tool wrote.
+class AssetsToolTables : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::filesystem::exists(ToolPath())) return;
+        folder_ = std::make_unique<TempWorkingFolder>();
+        const std::string command = "'" + ToolPath() + "' '" + folder_->Path().string() + "'";
+        ran_ = std::system(command.c_str()) == 0;
+        loaded_ = true;
+        for (int i = 0; i < SHEET_COUNT; ++i) {
+            const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png";
+            loaded_ = sheets_[i].loadFromFile(path) && loaded_;
+        }
+        // The client's start-up needs a display for its textures; without one
+        // the same tables are filled without them.
+        const sf::Vector2u moons = sheets_[SHEET_MOONS].getSize();
+        if (std::getenv("DISPLAY")) {
+            InitGraphicsTables();
+            InitMoonCells(moons.x, moons.y);  // no texture is loaded: cut the image read here
+        } else {
+            InitPictureTables(0, moons.x, moons.y);
+        }
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override {
+        if (!folder_) GTEST_SKIP() << "drevin-assets not built at " << ToolPath();
+        ASSERT_TRUE(ran_);
+        ASSERT_TRUE(loaded_);
+    }
+    static const sf::Image& Sheet(TextureSheetId sheet) { return sheets_[sheet]; }
+
+    static inline std::unique_ptr<TempWorkingFolder> folder_;
+    static inline bool ran_ = false;
+    static inline bool loaded_ = false;
+    static inline sf::Image sheets_[SHEET_COUNT];
+};
+
+TEST_F(AssetsToolTables, EveryRectangleFitsItsSheetAndShowsAPicture) {
+    const std::vector<Cut> cuts = AllCuts();
+    std::set<std::string> tables;
+    for (const Cut& cut : cuts) {
+        const sf::Vector2u size = Sheet(cut.sheet).getSize();
+        const PictureRect& r = cut.rect;
+        ASSERT_TRUE(r.left >= 0 && r.top >= 0 && uint32_t(r.left + r.width) <= size.x &&
+                    uint32_t(r.top + r.height) <= size.y)
+            << cut.what << " (" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << ") on "
+            << TextureSheetStem(cut.sheet) << " of " << size.x << " x " << size.y;
+        EXPECT_TRUE(AnyOpaque(Sheet(cut.sheet), r)) << cut.what << " on " << TextureSheetStem(cut.sheet);
+        tables.insert(cut.what.substr(0, cut.what.find_first_of("0123456789")));
+    }
+    // Every table took part.
+    for (const char* table : {"tile ", "character layer ", "weapon ", "head ", "status mark", "default creature frame ",
+                              "creature ", "effect ", "sparkle ", "ground item ", "ground overlay ", "cell effect ",
+                              "window part ", "icon ", "button ", "moon "})
+        EXPECT_EQ(tables.count(table), 1u) << table;
+
+    // The furthest rectangles: the sheets grew to hold them.
+    EXPECT_GE(Sheet(SHEET_5150).getSize().y, 1892u + 8u * 97u);  // creatures 16 and 83, direction 7
+    EXPECT_GE(Sheet(SHEET_5128).getSize().y, 1575u);
+    EXPECT_GE(Sheet(SHEET_5182).getSize().y, 704u);
+    // And no sheet is smaller than before the tables existed.
+    EXPECT_GE(Sheet(SHEET_MAIN_WINDOWS).getSize().x, 2048u);
+    EXPECT_GE(Sheet(SHEET_5000).getSize().x, 1537u);
+    EXPECT_GE(Sheet(SHEET_5231).getSize().y, 2049u);
+}
+
+TEST_F(AssetsToolTables, NothingIsPaintedWhereNoTableCuts) {
+    std::map<int, std::vector<uint8_t>> covered;  // by sheet: 1 where some table cuts
+    for (const Cut& cut : AllCuts()) {
+        const sf::Vector2u size = Sheet(cut.sheet).getSize();
+        std::vector<uint8_t>& mask = covered[cut.sheet];
+        mask.resize(size_t(size.x) * size.y);
+        for (int y = cut.rect.top; y < cut.rect.top + cut.rect.height && uint32_t(y) < size.y; ++y)
+            for (int x = cut.rect.left; x < cut.rect.left + cut.rect.width && uint32_t(x) < size.x; ++x)
+                mask[size_t(y) * size.x + size_t(x)] = 1;
+    }
+    // 63 of the 73 sheets; the login screen, the cursors, the minimap markers
+    // and the seven sheets that nothing draws keep pictures of their own.
+    EXPECT_EQ(covered.size(), 63u);
+    for (TextureSheetId own : {SHEET_LOGIN_WINDOW, SHEET_CURSORS, SHEET_MINIMAP_MARKERS, SHEET_8086, SHEET_FX4141})
+        EXPECT_EQ(covered.count(own), 0u) << TextureSheetStem(own);
+    for (const auto& [sheet, mask] : covered) {
+        const sf::Image& image = Sheet(TextureSheetId(sheet));
+        size_t stray = 0;
+        for (size_t i = 0; i < mask.size(); ++i) stray += !mask[i] && image.getPixelsPtr()[i * 4 + 3] != 0;
+        EXPECT_EQ(stray, 0u) << TextureSheetStem(TextureSheetId(sheet));
+    }
+}
+
+TEST_F(AssetsToolTables, PicturesTellTheirEntriesApart) {
+    // Every icon of the character window differs from every other.
+    std::set<std::string> icons;
+    for (int icon = 0; icon < kIconGridCount; ++icon) icons.insert(Pixels(Sheet(SHEET_EQUIPMENT), IconGridCell(icon)));
+    EXPECT_EQ(icons.size(), size_t(kIconGridCount));
+    // So do the frames of one walk, and the directions of one frame.
+    const CreatureFrames& kind3 = GetCreatureFrames(3);
+    ASSERT_EQ(kind3.draw, CreatureDraw::kFrames);
+    std::set<std::string> frames;
+    for (int d = 0; d < kDirectionCount; ++d)
+        for (int f = 0; f < kind3.frames.framesPerDirection; ++f)
+            frames.insert(Pixels(Sheet(SHEET_5150), DirectionFrame(kind3.frames, d, f)));
+    EXPECT_EQ(frames.size(), size_t(kDirectionCount * kind3.frames.framesPerDirection));
+
+    // A ground tile fills its rectangle; an object leaves its lower corners clear.
+    const TileDef& grass = GetTileDef(256);
+    ASSERT_EQ(grass.isObject, 0);
+    const sf::Image& grassSheet = Sheet(TileSheetFor(int32_t(grass.sheet), false));
+    for (int y = grass.top; y < grass.top + grass.height; ++y)
+        for (int x = grass.left; x < grass.left + grass.width; ++x) ASSERT_EQ(Alpha(grassSheet, x, y), 255) << x << ", " << y;
+    const TileDef& tree = GetTileDef(359);
+    ASSERT_EQ(tree.isObject, 1);
+    const sf::Image& treeSheet = Sheet(TileSheetFor(int32_t(tree.sheet), false));
+    EXPECT_EQ(Alpha(treeSheet, tree.left + 3, tree.top + tree.height - 3), 0);
+    EXPECT_EQ(Alpha(treeSheet, tree.left + tree.width / 2, tree.top + tree.height - 3), 255);
+}
+
+TEST_F(AssetsToolTables, EveryWornItemHasAPaintedIcon) {
+    BuildItemTypeTable();
+    int worn = 0;
+    for (int id = 1; id < kItemTypeCount; ++id) {
+        const ItemType& type = GetItemType(id);
+        if (type.icon == kNoIcon) continue;
+        ++worn;
+        const PictureRect cell = IconGridCell(type.icon);
+        ASSERT_GT(cell.width, 0) << "item " << id << " icon " << type.icon;
+        EXPECT_TRUE(AnyOpaque(Sheet(SHEET_EQUIPMENT), cell)) << "item " << id;
+    }
+    EXPECT_GT(worn, 0);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+#include "table_pictures.h"
+
+#include <cstring>
+#include <string>
+
+#include "data/layout_rects.h"
+#include "data/graphics_tables.h"
+#include "data/least_paint.h"
+#include "data/sprite_frames.h"
+#include "data/tile_defs.h"
+
+namespace {
+
+// Effect ids are 16-bit numbers from the server; the strip table is searched
+// for every one of them.
+constexpr int kEffectIdLimit = 65536;
+
+void Add(SheetPictures& out, TextureSheetId sheet, PictureRect r, TablePicture picture) {
+    if (r.width <= 0 || r.height <= 0) return;
+    picture.rect = {r.left, r.top, r.width, r.height};
+    out[sheet].push_back(picture);
+}
+
+bool SheetForStem(const char* stem, TextureSheetId& sheet) {
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        if (std::strcmp(TextureSheetStem(TextureSheetId(i)), stem) == 0) {
+            sheet = TextureSheetId(i);
+            return true;
+        }
+    return false;
+}
+
+void AddFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number) {
+    for (int d = 0; d < kDirectionCount; ++d)
+        for (int f = 0; f < frames.framesPerDirection; ++f)
+            Add(out, sheet, DirectionFrame(frames, d, f), {{}, PictureStyle::kFigure, number, d, f, 1, 0});
+}
+
+// A character table lies on its sheet and, where it names one, on its
+// second sheet; a table on figure sheet 1 lies on all six figure sheets,
+// of which the renderer picks one by the robe worn.
+void AddCharacterTable(SheetPictures& out, const CharacterLayerTable& table, int number) {
+    if (table.frames.framesPerDirection <= 0) return;
+    if (table.sheet == 1) {
+        for (TextureSheetId figure : {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6})
+            AddFrames(out, figure, table.frames, number);
+        return;
+    }
+    TextureSheetId sheet;
+    if (SheetForNumber(table.sheet, sheet)) AddFrames(out, sheet, table.frames, number);
+    if (table.altSheet != 0 && SheetForNumber(table.altSheet, sheet)) AddFrames(out, sheet, table.frames, number);
+}
+
+void AddCharacters(SheetPictures& out) {
+    for (int layer = 0; layer < kCharacterLayerCount; ++layer) AddCharacterTable(out, GetCharacterLayer(layer), layer);
+    // Weapons and heads numbered apart from the layers that share their sheets.
+    for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(out, GetWeaponTable(i), 100 + i);
+    for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(out, GetHeadTable(i), 200 + i);
+    Add(out, SHEET_5180, StatusMarkPicture(), {{}, PictureStyle::kPlain, 0, 0, 0, 1, 0});
+}
+
+void AddCreatures(SheetPictures& out) {
+    // The default record (kinds below 3) names the sheet of the default frames.
+    TextureSheetId defaults;
+    if (SheetForNumber(GetCreatureFrames(0).sheet, defaults))
+        for (int e = 0; e < kDefaultCreatureFrameCount; ++e) {
+            const bool walking = e < kFallbackFirstFrame;
+            Add(out, defaults, DefaultCreatureFrame(e),
+                {{}, PictureStyle::kFigure, e, walking ? e / 3 : 0, walking ? e % 3 : e - kFallbackFirstFrame, 1, 0});
+        }
+    for (int kind = 0; kind <= kHighestTabledCreatureKind; ++kind) {
+        const CreatureFrames& entry = GetCreatureFrames(kind);
+        TextureSheetId sheet;
+        if (!SheetForNumber(entry.sheet, sheet)) continue;
+        if (entry.draw == CreatureDraw::kFrames) AddFrames(out, sheet, entry.frames, kind);
+        if (entry.draw == CreatureDraw::kSinglePicture)
+            Add(out, sheet, entry.single, {{}, PictureStyle::kPlain, kind, 0, 0, 1, 0});
+    }
+}
+
+void AddEffects(SheetPictures& out) {
+    for (int id = 0; id < kEffectIdLimit; ++id) {
+        const EffectFrameStrip& strip = GetEffectFrameStrip(id);
+        TextureSheetId sheet;
+        if (strip.frameCount <= 0 || !SheetForStem(strip.sheetName, sheet)) continue;
+        for (int k = 0; k < strip.frameCount; ++k)
+            Add(out, sheet, EffectFrame(id, k), {{}, PictureStyle::kBurst, k, 0, k, strip.frameCount, 0});
+    }
+    for (int i = 0; i < kSparkleFrameCount; ++i)
+        Add(out, SHEET_5182, SparkleFrame(i), {{}, PictureStyle::kBurst, i, 0, i, kSparkleFrameCount, 0});
+}
+
+void AddGroundPictures(SheetPictures& out) {
+    for (int code = 0; code < kGroundItemCodeCount; ++code)
+        Add(out, GroundItemSheet(code), GroundItemImage(code), {{}, PictureStyle::kPlain, code, 0, 0, 1, 0});
+    for (int code = 1; code <= kGroundOverlayCount; ++code)
+        Add(out, SHEET_5182, GroundOverlayPicture(code), {{}, PictureStyle::kOverlay, code, 0, 0, 1, 0});
+    for (int code = 0; code < kCellEffectCount; ++code)
+        Add(out, SHEET_5300, CellEffectPicture(code), {{}, PictureStyle::kPlain, code, 0, 0, 1, 0});
+}
+
+// Every defined tile on the sheet the renderer takes it from, and on the
+// sheet that replaces that one in the swap region.
+void AddTiles(SheetPictures& out) {
+    for (int id = 0; id < kTileDefCount; ++id) {
+        const TileDef& def = GetTileDef(id);
+        const int32_t number = static_cast<int32_t>(def.sheet);
+        const TablePicture picture{
+            {}, def.isObject ? PictureStyle::kObjectTile : PictureStyle::kGroundTile, id, 0, 0, 1, def.terrain};
+        const PictureRect r{def.left, def.top, def.width, def.height};
+        const TextureSheetId sheet = TileSheetFor(number, false), swapped = TileSheetFor(number, true);
+        Add(out, sheet, r, picture);
+        if (swapped != sheet) Add(out, swapped, r, picture);
+    }
+}
+
+void AddWindowPictures(SheetPictures& out) {
+    for (int e = 0; e < kWindowPartCount; ++e)
+        Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
+            {{}, e >= kStandardBodyPart ? PictureStyle::kPaper : PictureStyle::kPlain, e, 0, 0, 1, 0});
+    for (int icon = 0; icon < kIconGridCount; ++icon)
+        Add(out, SHEET_EQUIPMENT, IconGridCell(icon), {{}, PictureStyle::kPlain, icon, 0, 0, 1, 0});
+    for (int e = 0; e < kButtonStripCount; ++e)
+        Add(out, SHEET_ICONS, ButtonStripRect(e), {{}, PictureStyle::kPlain, e, 0, 0, 1, 0});
+    for (int m = 0; m < kMoonCount; ++m)
+        for (int p = 0; p < kMoonPhaseCount; ++p)
+            Add(out, SHEET_MOONS, GetMoonSpriteRect(m, p),
+                {{}, PictureStyle::kMoon, m * kMoonPhaseCount + p, 0, p, 1, m * 20});
+}
+
+}  // namespace
+
+bool SheetForNumber(uint32_t number, TextureSheetId& sheet) {
+    return number != 0 && SheetForStem(std::to_string(number).c_str(), sheet);
+}
+
+SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight) {
+    // InitGraphicsTables reads the loaded moons sheet, and a texture needs a
+    // display; the tool cuts the moons sheet it is about to write instead.
+    InitPictureTables(0, static_cast<uint32_t>(moonsWidth), static_cast<uint32_t>(moonsHeight));
+
+    SheetPictures out;
+    AddTiles(out);
+    AddCharacters(out);
+    AddCreatures(out);
+    AddEffects(out);
+    AddGroundPictures(out);
+    AddWindowPictures(out);
+    return out;
+}

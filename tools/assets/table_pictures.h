@@ -1,0 +1,42 @@
+#pragma once
+// The pictures that the client's own data tables cut out of the image sheets,
+// read from the tables through their accessors, so that every stand-in sheet
+// is painted exactly where the client will cut it.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "canvas.h"
+#include "world/texture_sheets.h"
+
+// How a picture is painted; each table's pictures get the style that shows
+// what they are in a screenshot.
+enum class PictureStyle : uint8_t {
+    kPlain,       // outline, shape and number
+    kOverlay,     // the same, half transparent
+    kPaper,       // an opaque window body
+    kFigure,      // a figure facing its direction, with its frame's pips
+    kBurst,       // an effect frame: a ring growing with the frame
+    kMoon,        // a moon in its phase
+    kGroundTile,  // a filled floor block
+    kObjectTile,  // a tall shape standing on the bottom edge
+};
+
+struct TablePicture {
+    PixelRect rect;
+    PictureStyle style = PictureStyle::kPlain;
+    int number = 0;      // the entry's own number, drawn into the picture
+    int direction = 0;   // kFigure
+    int frame = 0;       // kFigure, kBurst; the phase of kMoon
+    int frameCount = 1;  // kBurst
+    int tint = 0;        // the terrain class of a tile; the hue shift of a moon's month
+};
+
+using SheetPictures = std::array<std::vector<TablePicture>, SHEET_COUNT>;
+
+// Fills the client's picture tables (the moon cells for a moons sheet of the given
+// size) and lists every picture they cut, by sheet, in a fixed order.
+SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight);
+
+// The sheet whose file stem is the decimal number; false for none.
+bool SheetForNumber(uint32_t number, TextureSheetId& sheet);
