@@ -1,11 +1,10 @@
 #include "net/connection_events.h"
 
-#include "data/least_net.h"
+#include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/requests.h"
 #include "shell/chat_log.h"
-#include "shell/least_net.h"
 #include "shell/login_state.h"
 #include "shell/screen_mode.h"
 #include "shell/session_reset.h"

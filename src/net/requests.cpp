@@ -1,7 +1,7 @@
 #include "net/requests.h"
 
 #include "actions/item_lists.h"
-#include "data/least_net.h"
+#include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"

@@ -6,7 +6,8 @@
 #include "net/connection_state.h"
 #include "net/inbox.h"
 #include "net/requests.h"
-#include "shell/least_net.h"
+#include "shell/chat_log.h"
+#include "shell/login_state.h"
 #include "shell/screen_mode.h"
 #include "state/game_state.h"
 

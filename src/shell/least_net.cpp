@@ -1,3 +1,0 @@
-#include "shell/least_net.h"
-
-void DiscardChatLog() {}
