@@ -2,6 +2,8 @@
 // An RGBA picture in memory that the painters draw into and the PNG writer
 // saves. Drawing clips at the edges, so painters may overreach.
 #include <cstdint>
+
+#include "platform/rect.h"
 #include <string>
 #include <vector>
 
@@ -9,9 +11,6 @@ struct Rgba {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
-struct PixelRect {
-    int left = 0, top = 0, width = 0, height = 0;
-};
 
 struct Canvas {
     int width = 0;

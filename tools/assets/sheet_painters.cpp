@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/least_paint.h"
+#include "shell/login_layout.h"
 
 namespace {
 
@@ -24,12 +25,28 @@ void PaintFx4600(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
 void PaintFx6501(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
 void PaintFx6503(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
 
+PixelRect FromArea(const AreaRect& a) {
+    return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.width), static_cast<int>(a.height)};
+}
+
 void PaintLoginWindow(Canvas& c, int hue) {
-    // The one opaque sheet: the whole login screen stands on it.
+    // The one opaque sheet: the whole login screen stands on it. The picture
+    // carries the form's frames and buttons where the login screen hit-tests
+    // them, so that a player sees where to click and type.
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
             c.Set(x, y, {uint8_t(20 + y * 60 / c.height), uint8_t(30 + x * 50 / c.width), 90, 255});
-    PaintPicture(c, {c.width / 2 - 120, c.height / 2 - 120, 240, 240}, HueColour(hue), 1);
+    PaintPicture(c, {c.width / 2 - 120, 24, 240, 150}, HueColour(hue), 1);
+    const Rgba frame{140, 115, 75, 255};
+    for (const AreaRect& field : {kLoginNameField, kLoginPasswordField}) {
+        FillRect(c, FromArea(field), {12, 12, 16, 255});
+        OutlineRect(c, FromArea(field), frame);
+    }
+    OutlineRect(c, FromArea(kLoginCreateAccountLine), {90, 150, 200, 255});
+    FillRect(c, FromArea(kLoginSubmitButton), {40, 110, 50, 255});
+    OutlineRect(c, FromArea(kLoginSubmitButton), frame);
+    FillRect(c, FromArea(kLoginQuitButton), {120, 40, 40, 255});
+    OutlineRect(c, FromArea(kLoginQuitButton), frame);
     OutlineRect(c, {0, 0, c.width, c.height}, {255, 255, 255, 255});
 }
 
