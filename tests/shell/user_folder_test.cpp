@@ -2,7 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/open_folder.h"
+#include "shell/startup.h"
 #include "settings_test_env.h"
 
 namespace {
@@ -134,6 +138,43 @@ TEST_F(UserFolder, OptionalFolderThatCannotBeCreatedEndsStartUp) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadSettings());
     EXPECT_NE(testing::internal::GetCapturedStderr().find(root_ + "/a-file/sub"), std::string::npos);
+}
+
+TEST_F(UserFolder, StartUpEndsWhenTheDataFolderCannotBeCreated) {
+    WriteWholeFile(root_ + "/a-file", "x");
+    ScopedEnv local("LOCALAPPDATA", (root_ + "/a-file").c_str());
+    const std::span<const StartupStep> steps = StartupSteps();
+    auto step = std::find_if(steps.begin(), steps.end(),
+                             [](const StartupStep& s) { return std::string(s.name) == "LoadSettings"; });
+    ASSERT_NE(step, steps.end());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(RunStartupSteps({&*step, 1}));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(root_ + "/a-file/Drevin_KV"), std::string::npos);
+}
+
+// A config.cfg that is a symbolic link to itself can be neither found absent
+// nor read: whether it exists cannot be told.
+TEST_F(UserFolder, SettingsFileWhoseExistenceCannotBeToldEndsStartUp) {
+    struct Case {
+        bool optional;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        ResetDataFolderForTesting();
+        std::error_code ec;
+        std::filesystem::remove_all(DefaultFolder(), ec);
+        std::filesystem::remove_all(root_ + "/optional", ec);
+        std::filesystem::create_directories(DefaultFolder());
+        std::string looped = MainConfig();
+        if (c.optional) {
+            WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=" + root_ + "/optional\r\n");
+            std::filesystem::create_directories(root_ + "/optional");
+            looped = root_ + "/optional/config.cfg";
+        }
+        std::filesystem::create_symlink(looped, looped);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadSettings()) << c.optional;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(looped), std::string::npos) << c.optional;
+    }
 }
 
 TEST_F(UserFolder, LogsFolderThatCannotBeCreatedGivesNothing) {
