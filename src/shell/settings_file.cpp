@@ -104,7 +104,7 @@ SettingsRecord DefaultSettings() {
     return record;
 }
 
-SettingsRecord ReadConfigFile(const std::string& path) {
+SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems) {
     SettingsRecord record = DefaultSettings();
     ConfigProblems problems;
     ConfigProblems* const note = &problems;
@@ -141,7 +141,7 @@ SettingsRecord ReadConfigFile(const std::string& path) {
         uint8_t step = GetByte(map, kSettingsFontSizeKeys[s], kDefaultFontSizeStep, note);
         record.fontSizeSteps[s] = step > kMaxFontSizeStep ? kDefaultFontSizeStep : step;
     }
-    ReportProblems(path, problems);
+    if (reportProblems) ReportProblems(path, problems);
     return record;
 }
 

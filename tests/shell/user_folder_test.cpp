@@ -71,6 +71,17 @@ TEST_F(UserFolder, FirstStartCreatesTheFolderAndADefaultFile) {
     EXPECT_TRUE(std::filesystem::is_directory(DefaultFolder() + "/Logs"));
 }
 
+TEST_F(UserFolder, ProblemsOfTheFileAreNamedOnceAtStartUp) {
+    std::filesystem::create_directories(DefaultFolder());
+    WriteWholeFile(MainConfig(), "OPTION_UI_SCALE=abc\r\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadSettings());
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string problem = "OPTION_UI_SCALE=abc";
+    ASSERT_NE(err.find(problem), std::string::npos) << err;
+    EXPECT_EQ(err.find(problem, err.find(problem) + 1), std::string::npos) << err;
+}
+
 TEST_F(UserFolder, BaseWithTrailingSeparatorGetsNoSecondOne) {
     ScopedEnv local("LOCALAPPDATA", (root_ + "/").c_str());
     EXPECT_EQ(GetDataFolder(), root_ + "/Drevin_KV");
@@ -200,6 +211,20 @@ TEST_F(UserFolder, SpawnedProgramGetsThePathAsOneArgumentWithoutAShell) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_EQ(ReadWholeFile(recorder + ".out"), hostile + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(UserFolder, SpawnedProgramInheritsNoOpenFiles) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);  // without close-on-exec, like a socket of the connection
+    const std::string out = root_ + "/fd-check";
+    const std::string check = "if [ -e /dev/fd/" + std::to_string(pipeEnds[1]) + " ]; then echo open; else echo closed; fi > '" + out + "'";
+    pid_t pid = SpawnProgram("/bin/sh", {"-c", check});
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(ReadWholeFile(out), "closed\n");
 }
 
 TEST_F(UserFolder, OpenerStartsNothingForAMissingFolder) {
