@@ -140,6 +140,18 @@ TEST_F(SettingsFile, MissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(ReadConfigFile(root_ + "/a-folder.cfg"), DefaultSettings());
 }
 
+TEST_F(SettingsFile, RewriteKeepsThePermissionsOfTheOldFile) {
+    const std::string path = root_ + "/config.cfg";
+    ASSERT_TRUE(WriteConfigFile(path, DefaultSettings()));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(WriteConfigFile(path, DefaultSettings()));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST_F(SettingsFile, NamedPipeInPlaceOfTheFileGivesTheDefaultsWithoutWaiting) {
     const std::string path = root_ + "/config.cfg";
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
