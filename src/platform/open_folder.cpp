@@ -20,9 +20,15 @@ pid_t SpawnProgram(const std::string& program, const std::vector<std::string>& a
     for (std::string& argument : owned) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    // The program gets only the standard streams: the game connection and the
+    // open files must not live on in a file manager that outlasts the client.
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
     pid_t pid = -1;
-    if (::posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
+    int rc = ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    if (rc == 0) rc = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
 }
 
 bool OpenFolderWith(const std::string& program, const std::string& folder) {

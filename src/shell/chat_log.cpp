@@ -40,21 +40,14 @@ std::string OneLine(std::string text) {
     }
     return text;
 }
-
-std::string FormatLocal(const char* format) {
-    std::tm local = LocalTimeNow();
-    char buffer[64];
-    size_t n = std::strftime(buffer, sizeof buffer, format, &local);
-    return std::string(buffer, n);
-}
 }  // namespace
 
 std::string StampChatLine(const std::string& text) {
     if (text.empty()) return {};
-    return "[" + FormatLocal("%Y-%m-%d %H:%M:%S") + "]: " + text;
+    return "[" + FormatLocalTimeNow("%Y-%m-%d %H:%M:%S") + "]: " + text;
 }
 
-std::string TodayDateText() { return FormatLocal("%Y-%m-%d"); }
+std::string TodayDateText() { return FormatLocalTimeNow("%Y-%m-%d"); }
 
 std::string ChatLogFilePath() {
     const std::string logs = GetLogsFolder();

@@ -13,7 +13,8 @@ constexpr uint64_t kFeedbackLineMs = 10000;
 FeedbackSinks g_sinks;
 }  // namespace
 
-void ShowFeedback(const std::string& text, bool important, bool toChat) {
+void ShowFeedback(const std::string& given, bool important, bool toChat) {
+    const std::string text = given;
     if (GetGameOptions().onScreenFeedback || important) {
         // An empty text still takes a (blank) line on screen.
         uint64_t expiry = NowMs() + kFeedbackLineMs;
@@ -26,7 +27,8 @@ void ShowFeedback(const std::string& text, bool important, bool toChat) {
     if (toChat) AddChatLine(text, important ? kTextLogAlert : kTextLogSystem);
 }
 
-void AddChatLine(const std::string& text, int kind) {
+void AddChatLine(const std::string& given, int kind) {
+    const std::string text = given;
     if (text.empty()) return;
     LogChatLine(text);  // the file queue receives the line before the window
     if (g_sinks.addTextLogLine) {

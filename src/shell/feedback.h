@@ -11,6 +11,8 @@ inline constexpr int kTextLogAlert = 2;
 
 // On screen for 10 s when on-screen feedback is on or the message is
 // important (then in red); into the text log (alert or system) when toChat.
+// The text is copied first: a caller may pass a text that the on-screen lines
+// or the text log own, which the push may change.
 void ShowFeedback(const std::string& text, bool important, bool toChat);
 
 // One text-log line, queued first for the chat-log file when logging applies;

@@ -23,5 +23,12 @@ std::tm LocalTimeNow() {
     return local;
 }
 
+std::string FormatLocalTimeNow(const char* format) {
+    std::tm local = LocalTimeNow();
+    char buffer[64];
+    size_t n = std::strftime(buffer, sizeof buffer, format, &local);
+    return std::string(buffer, n);
+}
+
 void SetSteadyClockForTesting(std::function<int64_t()> source) { g_steadySource = std::move(source); }
 void SetLocalTimeForTesting(std::function<std::tm()> source) { g_localTimeSource = std::move(source); }

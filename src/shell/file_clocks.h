@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <string>
 
 int64_t SteadyNowNs();
 std::tm LocalTimeNow();
+// The local time now through strftime, e.g. "%Y-%m-%d %H:%M:%S".
+std::string FormatLocalTimeNow(const char* format);
 
 // An empty function puts the real clock back.
 void SetSteadyClockForTesting(std::function<int64_t()> source);

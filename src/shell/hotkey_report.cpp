@@ -1,6 +1,5 @@
 #include "shell/hotkey_report.h"
 
-#include <ctime>
 #include <fstream>
 
 #include "actions/least_settings.h"
@@ -13,13 +12,6 @@
 
 namespace {
 constexpr const char* kRule = "# - - - - - - - - - - - - - - - - - - - - - #";
-
-std::string NowText() {
-    std::tm local = LocalTimeNow();
-    char buffer[64];
-    size_t n = std::strftime(buffer, sizeof buffer, "%Y-%m-%d %H:%M:%S", &local);
-    return std::string(buffer, n);
-}
 
 std::string ReportLine(const HotkeyBinding& binding) {
     std::string line = binding.itemId ? "(ABILITY) /bind " : "(TEXT) /bind ";
@@ -54,7 +46,7 @@ bool WriteHotkeysReport() {
     auto line = [&text](const std::string& content) { text += content + "\r\n"; };
     line(kRule);
     line("# Hotkeys for player: " + account);
-    line("# Generated on: " + NowText());
+    line("# Generated on: " + FormatLocalTimeNow("%Y-%m-%d %H:%M:%S"));
     line(kRule);
     line("");
     for (const HotkeyBinding& binding : GetHotkeyBindings()) line(ReportLine(binding));

@@ -69,12 +69,16 @@ bool ReplaceFileContents(const std::string& path, const std::string& text) {
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return false;
     const std::string temporary(name.data());
-    bool ok = ::fchmod(fd, 0644) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    // The new file keeps the permissions the player gave the old one.
+    struct stat old {};
+    const mode_t mode = (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
     return ok;
 }
+
 // A damaged file could hold thousands of bad lines: the first few are enough.
 void ReportProblems(const std::string& path, const ConfigProblems& problems) {
     constexpr size_t kShown = 5;
@@ -104,7 +108,7 @@ SettingsRecord DefaultSettings() {
     return record;
 }
 
-SettingsRecord ReadConfigFile(const std::string& path) {
+SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems) {
     SettingsRecord record = DefaultSettings();
     ConfigProblems problems;
     ConfigProblems* const note = &problems;
@@ -141,7 +145,7 @@ SettingsRecord ReadConfigFile(const std::string& path) {
         uint8_t step = GetByte(map, kSettingsFontSizeKeys[s], kDefaultFontSizeStep, note);
         record.fontSizeSteps[s] = step > kMaxFontSizeStep ? kDefaultFontSizeStep : step;
     }
-    ReportProblems(path, problems);
+    if (reportProblems) ReportProblems(path, problems);
     return record;
 }
 

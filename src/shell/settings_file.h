@@ -7,8 +7,9 @@
 SettingsRecord DefaultSettings();
 
 // The defaults, overwritten key by key from the file; a missing, unreadable
-// or damaged file gives the defaults.
-SettingsRecord ReadConfigFile(const std::string& path);
+// or damaged file gives the defaults. What had to be ignored is named on the
+// standard error stream unless the caller reads the file only for a look.
+SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems = true);
 
 // The whole file as written, lines ended with CR LF.
 std::string ConfigFileText(const SettingsRecord& record);

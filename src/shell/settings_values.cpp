@@ -1,10 +1,13 @@
 #include "shell/settings_values.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <limits>
 #include <utility>
 
@@ -97,12 +100,33 @@ ConfigMap ParseKeyValueText(const std::string& text, ConfigProblems* problems) {
 }
 
 ConfigMap ReadKeyValueFile(const std::string& path, ConfigProblems* problems) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(static_cast<size_t>(kMaxSettingsFileBytes), '\0');
-    in.read(text.data(), kMaxSettingsFileBytes);
-    text.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    if (in.peek() != std::char_traits<char>::eof()) {
+    // Opened without blocking and read only when it is a regular file: a named
+    // pipe or a device in place of the settings file must not stall start-up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Note(problems, "ignoring the file: it is not a regular file");
+        ::close(fd);
+        return {};
+    }
+    std::string text;
+    char buffer[1 << 16];
+    bool cut = false;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        const size_t room = static_cast<size_t>(kMaxSettingsFileBytes) - text.size();
+        if (static_cast<size_t>(n) > room) {
+            text.append(buffer, room);
+            cut = true;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (cut) {
         Note(problems, "ignoring everything after the first " + std::to_string(kMaxSettingsFileBytes) + " bytes");
     }
     return ParseKeyValueText(text, problems);

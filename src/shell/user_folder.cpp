@@ -59,8 +59,9 @@ std::string ResolveDataFolder() {
     }
     if (!EnsureConfigFile(defaultFolder, DefaultSettings())) return {};
 
-    // Only the file in Drevin_KV decides the redirection.
-    const SettingsRecord main = ReadConfigFile(JoinPath(defaultFolder, "config.cfg"));
+    // Only the file in Drevin_KV decides the redirection. Its problems are
+    // named when the settings are loaded from it, not twice.
+    const SettingsRecord main = ReadConfigFile(JoinPath(defaultFolder, "config.cfg"), false);
     if (!main.useOptionalPath || main.optionalPath.empty()) return defaultFolder;
 
     if (!CreateFolder(main.optionalPath)) {

@@ -1,5 +1,4 @@
 #pragma once
-// The game's public addresses, shown in the settings file header and in the
-// bug-report notice.
+// The game's public addresses, shown in the header of the settings file.
 inline constexpr const char* kGameWebSiteAddress = "https://www.example.com/";
 inline constexpr const char* kConfigurationHelpAddress = "https://www.example.com/help/configuration";

@@ -85,6 +85,22 @@ TEST_F(Feedback, EmptyTextTakesABlankScreenLineButNoLogLine) {
     EXPECT_TRUE(log_.empty());
 }
 
+// A caller may show a text that the on-screen lines own; pushing the new line
+// moves the old ones, and the text log must still get the text as given.
+TEST_F(Feedback, TextOwnedByTheScreenLinesReachesTheTextLogUnchanged) {
+    std::string ownedByTheScreen = "an older line";
+    SetFeedbackSinksForTesting({
+        [&](const std::string& text, bool highlighted, bool shown, uint64_t expiry) {
+            screen_.push_back({text, highlighted, shown, expiry});
+            ownedByTheScreen = "pushed out";
+        },
+        [this](const std::string& text, int kind) { log_.push_back({text, kind}); },
+    });
+    ShowFeedback(ownedByTheScreen, false, true);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_EQ(log_[0].text, "an older line");
+}
+
 TEST_F(Feedback, ChatLineIsQueuedForTheFileBeforeTheTextLogGetsIt) {
     SetScreenMode(kScreenGame);
     GetGameOptions().logText = 1;

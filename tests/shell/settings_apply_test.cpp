@@ -114,6 +114,15 @@ TEST_F(SettingsApply, OptionsFontsAndScaleReachTheLiveState) {
     EXPECT_EQ(GetBubbleFontSizeStep(), 2);
 }
 
+// Before any file is read the live options hold the file's defaults.
+TEST_F(SettingsApply, LiveOptionsStartWithTheFileDefaults) {
+    const GameOptions fresh{};
+    const SettingsRecord defaults = DefaultSettings();
+    EXPECT_EQ(fresh.soundLevel, defaults.soundLevel);
+    EXPECT_EQ(fresh.musicLevel, defaults.musicLevel);
+    for (int o = 0; o < kSettingsOptionCount; ++o) EXPECT_EQ(fresh.*kGameOptionFlags[o], defaults.options[o]) << o;
+}
+
 TEST_F(SettingsApply, ApplyingTheGlobalRecordItselfIsSafe) {
     SettingsRecord s = DefaultSettings();
     s.windowOpen[kMapSettingsWindow] = 1;

@@ -1,5 +1,8 @@
 // config.cfg as written and read back, and damaged files.
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "settings_test_env.h"
 #include "shell/settings_keys.h"
@@ -135,6 +138,31 @@ TEST_F(SettingsFile, MissingOrUnreadableFileGivesTheDefaults) {
     EXPECT_EQ(ReadConfigFile(root_ + "/does-not-exist.cfg"), DefaultSettings());
     std::filesystem::create_directory(root_ + "/a-folder.cfg");
     EXPECT_EQ(ReadConfigFile(root_ + "/a-folder.cfg"), DefaultSettings());
+}
+
+TEST_F(SettingsFile, RewriteKeepsThePermissionsOfTheOldFile) {
+    const std::string path = root_ + "/config.cfg";
+    ASSERT_TRUE(WriteConfigFile(path, DefaultSettings()));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read | std::filesystem::perms::others_read);
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    ASSERT_TRUE(WriteConfigFile(path, DefaultSettings()));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SettingsFile, NamedPipeInPlaceOfTheFileGivesTheDefaultsWithoutWaiting) {
+    const std::string path = root_ + "/config.cfg";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    // Run in a child that an alarm ends, so that a reader that waits for a
+    // writer fails the test instead of hanging it.
+    EXPECT_EXIT(
+        {
+            alarm(10);
+            std::exit(ReadConfigFile(path) == DefaultSettings() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SettingsFile, FailedWriteKeepsTheOldFileAndSaysSo) {

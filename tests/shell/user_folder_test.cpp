@@ -2,7 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <span>
+
 #include "platform/open_folder.h"
+#include "shell/startup.h"
 #include "settings_test_env.h"
 
 namespace {
@@ -65,6 +69,17 @@ TEST_F(UserFolder, FirstStartCreatesTheFolderAndADefaultFile) {
     EXPECT_EQ(ReadConfigFile(MainConfig()).version, "48.03");
     EXPECT_EQ(GetLogsFolder(), DefaultFolder() + "/Logs");
     EXPECT_TRUE(std::filesystem::is_directory(DefaultFolder() + "/Logs"));
+}
+
+TEST_F(UserFolder, ProblemsOfTheFileAreNamedOnceAtStartUp) {
+    std::filesystem::create_directories(DefaultFolder());
+    WriteWholeFile(MainConfig(), "OPTION_UI_SCALE=abc\r\n");
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(LoadSettings());
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string problem = "OPTION_UI_SCALE=abc";
+    ASSERT_NE(err.find(problem), std::string::npos) << err;
+    EXPECT_EQ(err.find(problem, err.find(problem) + 1), std::string::npos) << err;
 }
 
 TEST_F(UserFolder, BaseWithTrailingSeparatorGetsNoSecondOne) {
@@ -136,6 +151,43 @@ TEST_F(UserFolder, OptionalFolderThatCannotBeCreatedEndsStartUp) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find(root_ + "/a-file/sub"), std::string::npos);
 }
 
+TEST_F(UserFolder, StartUpEndsWhenTheDataFolderCannotBeCreated) {
+    WriteWholeFile(root_ + "/a-file", "x");
+    ScopedEnv local("LOCALAPPDATA", (root_ + "/a-file").c_str());
+    const std::span<const StartupStep> steps = StartupSteps();
+    auto step = std::find_if(steps.begin(), steps.end(),
+                             [](const StartupStep& s) { return std::string(s.name) == "LoadSettings"; });
+    ASSERT_NE(step, steps.end());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(RunStartupSteps({&*step, 1}));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(root_ + "/a-file/Drevin_KV"), std::string::npos);
+}
+
+// A config.cfg that is a symbolic link to itself can be neither found absent
+// nor read: whether it exists cannot be told.
+TEST_F(UserFolder, SettingsFileWhoseExistenceCannotBeToldEndsStartUp) {
+    struct Case {
+        bool optional;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        ResetDataFolderForTesting();
+        std::error_code ec;
+        std::filesystem::remove_all(DefaultFolder(), ec);
+        std::filesystem::remove_all(root_ + "/optional", ec);
+        std::filesystem::create_directories(DefaultFolder());
+        std::string looped = MainConfig();
+        if (c.optional) {
+            WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=" + root_ + "/optional\r\n");
+            std::filesystem::create_directories(root_ + "/optional");
+            looped = root_ + "/optional/config.cfg";
+        }
+        std::filesystem::create_symlink(looped, looped);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadSettings()) << c.optional;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(looped), std::string::npos) << c.optional;
+    }
+}
+
 TEST_F(UserFolder, LogsFolderThatCannotBeCreatedGivesNothing) {
     std::filesystem::create_directories(DefaultFolder());
     WriteWholeFile(DefaultFolder() + "/Logs", "not a folder");
@@ -159,6 +211,20 @@ TEST_F(UserFolder, SpawnedProgramGetsThePathAsOneArgumentWithoutAShell) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_EQ(ReadWholeFile(recorder + ".out"), hostile + "\n");
     EXPECT_FALSE(std::filesystem::exists("pwned"));
+}
+
+TEST_F(UserFolder, SpawnedProgramInheritsNoOpenFiles) {
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);  // without close-on-exec, like a socket of the connection
+    const std::string out = root_ + "/fd-check";
+    const std::string check = "if [ -e /dev/fd/" + std::to_string(pipeEnds[1]) + " ]; then echo open; else echo closed; fi > '" + out + "'";
+    pid_t pid = SpawnProgram("/bin/sh", {"-c", check});
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(ReadWholeFile(out), "closed\n");
 }
 
 TEST_F(UserFolder, OpenerStartsNothingForAMissingFolder) {
