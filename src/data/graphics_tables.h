@@ -2,6 +2,8 @@
 // that builds all of them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // {left, top, width, height} in pixels of an image sheet; width 0 = no picture.
@@ -12,6 +14,14 @@ struct PictureRect {
     int32_t height = 0;
     friend bool operator==(const PictureRect&, const PictureRect&) = default;
 };
+
+// Entry `index` of a picture table; an index outside the table reads as no
+// picture, so numbers the server sends never read past the end.
+template <std::size_t N>
+PictureRect PictureAt(const std::array<PictureRect, N>& table, int index) {
+    if (index < 0 || index >= static_cast<int>(N)) return PictureRect{};
+    return table[static_cast<std::size_t>(index)];
+}
 
 // Fills the sprite, tile, screen-cell and layout tables; reads the sheet sizes,
 // so it runs after the texture sheets are loaded.

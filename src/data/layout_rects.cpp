@@ -18,12 +18,6 @@ constexpr int kIconSize = 39;
 constexpr int kIconsPerRow = 27;
 constexpr int kSmallButtonSize = 12;
 constexpr int kSmallButtonCount = 31;
-
-template <std::size_t N>
-PictureRect Bounded(const std::array<PictureRect, N>& table, int index) {
-    if (index < 0 || index >= static_cast<int>(N)) return PictureRect{};
-    return table[static_cast<std::size_t>(index)];
-}
 }  // namespace
 
 void InitWindowPartRects() {
@@ -73,9 +67,9 @@ void InitMoonCells(uint32_t sheetWidth, uint32_t sheetHeight) {
             g_moonCells[static_cast<std::size_t>(m)][static_cast<std::size_t>(p)] = {p * cellWidth, m * cellHeight, cellWidth, cellHeight};
 }
 
-PictureRect WindowPartRect(int entry) { return Bounded(g_windowParts, entry); }
-PictureRect IconGridCell(int icon) { return Bounded(g_iconGrid, icon); }
-PictureRect ButtonStripRect(int entry) { return Bounded(g_buttonStrip, entry); }
+PictureRect WindowPartRect(int entry) { return PictureAt(g_windowParts, entry); }
+PictureRect IconGridCell(int icon) { return PictureAt(g_iconGrid, icon); }
+PictureRect ButtonStripRect(int entry) { return PictureAt(g_buttonStrip, entry); }
 
 PictureRect GetMoonSpriteRect(int32_t moon, int32_t phase) {
     const auto m = static_cast<std::size_t>(std::clamp(moon, 0, kMoonCount - 1));

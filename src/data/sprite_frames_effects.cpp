@@ -34,12 +34,6 @@ std::array<PictureRect, kGroundOverlayCount + 1> g_overlays{};  // index 0 unuse
 std::array<PictureRect, kSparkleFrameCount> g_sparkleFrames{};
 int32_t g_sparkleFrameIndex = 0;
 uint64_t g_sparkleNextStepMs = 0;
-
-template <std::size_t N>
-PictureRect Bounded(const std::array<PictureRect, N>& table, int index) {
-    if (index < 0 || index >= static_cast<int>(N)) return PictureRect{};
-    return table[static_cast<std::size_t>(index)];
-}
 }  // namespace
 
 PictureRect DirectionFrame(const DirectionFrames& table, int direction, int frame) {
@@ -99,9 +93,9 @@ void InitSparkleFrames(uint64_t nowMs) {
     g_sparkleNextStepMs = nowMs;
 }
 
-PictureRect CellEffectPicture(int code) { return Bounded(g_cellEffects, code); }
-PictureRect GroundOverlayPicture(int code) { return code < 1 ? PictureRect{} : Bounded(g_overlays, code); }
-PictureRect SparkleFrame(int index) { return Bounded(g_sparkleFrames, index); }
+PictureRect CellEffectPicture(int code) { return PictureAt(g_cellEffects, code); }
+PictureRect GroundOverlayPicture(int code) { return code < 1 ? PictureRect{} : PictureAt(g_overlays, code); }
+PictureRect SparkleFrame(int index) { return PictureAt(g_sparkleFrames, index); }
 
 int32_t GetSparkleFrameIndex() { return g_sparkleFrameIndex; }
 uint64_t GetSparkleNextStepMs() { return g_sparkleNextStepMs; }

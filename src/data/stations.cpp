@@ -13,7 +13,6 @@ const std::array<GridStep, kFacingCount> kFacingSteps = {{
     {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1},
 }};
 const std::array<int, kFacingCount> kFacedScreenCells = {110, 91, 73, 72, 71, 89, 108, 109};
-constexpr int kPlayerCellOffset = 13;
 constexpr uint16_t kFirstAlchemyStation = 1246;
 constexpr uint16_t kLastAlchemyStation = 1256;
 constexpr uint16_t kFireItemCodes[] = {8, 50};

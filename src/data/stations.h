@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// The player stands on map cell (row + 13, col + 13) of the view origin.
+inline constexpr int kPlayerCellOffset = 13;
+
 struct GridStep {
     int row = 0;
     int col = 0;

@@ -4,7 +4,6 @@
 
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "data/skill_checks.h"
 #include "data/skills.h"
@@ -24,7 +23,6 @@ constexpr int kBandageItem = 259;
 constexpr int kAxeCategory = 13;
 constexpr int kHeavyAxeCategory = 29;  // preferred over a plain axe
 constexpr int kFishingPoleCategory = 14;
-constexpr int kPlayerCellOffset = 13;
 
 // A tool a crafting skill needs, with what is said when it is taken from the
 // pack and when there is none.

@@ -265,3 +265,26 @@ TEST_F(UseSkillTest, GatheredInputs) {
     PlayerInventory().fill(ItemSlot{});
     EquipmentSlots().fill(0);
 }
+
+TEST_F(UseSkillTest, LumberjackingPrefersTheHeavyAxeFromThePack) {
+    BuildItemTypeTable();
+    StageItemType(1402).category = 13;  // a plain axe
+    StageItemType(1403).category = 29;  // a heavy axe
+    PlayerInventory().fill(ItemSlot{});
+    EquipmentSlots().fill(0);
+
+    PlayerInventory()[2].itemId = 1402;
+    SkillUseInputs in = GatherSkillUseInputs(12);
+    EXPECT_TRUE(in.toolInPack);
+    EXPECT_EQ(in.toolPackRow, 2);
+    PlayerInventory()[6].itemId = 1403;
+    in = GatherSkillUseInputs(12);
+    EXPECT_EQ(in.toolPackRow, 6);  // later in the pack, but preferred
+    EXPECT_FALSE(in.toolEquipped);
+    EquipmentSlots()[1] = 2;  // the plain axe in the weapon hand is enough
+    EXPECT_TRUE(GatherSkillUseInputs(12).toolEquipped);
+
+    BuildItemTypeTable();
+    PlayerInventory().fill(ItemSlot{});
+    EquipmentSlots().fill(0);
+}
