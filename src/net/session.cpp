@@ -85,7 +85,7 @@ void NetworkSession::OnHeaderRead(const boost::system::error_code& error) {
         return;
     }
     const uint32_t length = NetworkMessage::HeaderLength(header_.data());
-    if (length > kMaxReceivedBodyLength) {
+    if (!nw_IsBodyLengthAccepted(length)) {
         LogLine("[NetworkSession::ReadHeader] Exception: frame body of " + std::to_string(length) +
                 " bytes exceeds the limit of " + std::to_string(kMaxReceivedBodyLength) + " bytes");
         Stop();

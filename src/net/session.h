@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "net/asio.h"
+#include "net/frame_reader.h"
 #include "net/network_message.h"
 
 using TcpSocket = boost::asio::ip::tcp::socket;
 using TlsStream = boost::asio::ssl::stream<TcpSocket>;
-
-// The longest body the client accepts from the server; the largest real
-// message is a few kilobytes. A header announcing more stops the session.
-inline constexpr uint32_t kMaxReceivedBodyLength = 16u * 1024u * 1024u;
 
 // The one TLS client context of the process: TLS 1.2 at the lowest, no
 // compression, no certificate verification (the key pin is the check).
