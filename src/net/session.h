@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "net/asio.h"
+#include "net/connection.h"
 #include "net/frame_reader.h"
 #include "net/network_message.h"
 
@@ -50,6 +51,7 @@ private:
     using Buffer = std::shared_ptr<std::vector<uint8_t>>;
 
     void OnHandshakeDone(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
+    void OnHandshakeTimeout(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
     void ReadHeader();
     void OnHeaderRead(const boost::system::error_code& error);
     void ReadBody(std::shared_ptr<NetworkMessage> message);
@@ -60,6 +62,8 @@ private:
     void Close();
 
     TlsStream stream_;
+    boost::asio::steady_timer handshakeTimer_;
+    bool handshakeFinished_ = false;  // network thread only
     std::deque<Buffer> writeQueue_;
     bool writing_ = false;
     std::atomic<bool> closing_{false};

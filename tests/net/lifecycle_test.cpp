@@ -306,3 +306,18 @@ TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
     EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
               std::string::npos);
 }
+
+TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
+    StartServer({.stallHandshake = true});
+    nw_SetHandshakeTimeoutMs(100);
+    testing::internal::CaptureStderr();
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    EXPECT_FALSE(IsConnected());
+    EXPECT_FALSE(nw_HasSession());
+    nw_Disconnect();
+    nw_SetHandshakeTimeoutMs(kHandshakeTimeoutMs);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[NetworkSession::Start] TLS handshake failed: no answer from the server within 100 ms\n");
+}
