@@ -219,6 +219,7 @@ void nw_Disconnect() {
     nw_GetConnectionState().disconnecting.store(true);
     StopThreadThenClose();
     g_currentConnectionId.store(0);
+    nw_WipeSavedPassword();  // the process is ending: nothing will log in again
 }
 
 bool nw_PostToCurrentSession(NetworkMessage message) {
