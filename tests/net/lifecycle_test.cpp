@@ -148,10 +148,14 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
         kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
-    const auto frames = WaitForClientFrames(1, kWaitMs);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].connection, 2);
-    EXPECT_EQ(frames[0].bytes[1], LoginRequest);
+    // Time requests may go out too while in game; one login, on the new connection.
+    WaitForClientFrames(1, kWaitMs);
+    std::vector<RecordedFrame> logins;
+    for (const RecordedFrame& frame : ClientFrames()) {
+        if (frame.bytes[1] == LoginRequest) logins.push_back(frame);
+    }
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].connection, 2);
 
     // The back-off is long past, but a login answer is awaited.
     AdvanceTestClock(15000);
