@@ -175,7 +175,9 @@ void nw_ConnectToServer() {
 
     asio::ip::tcp::resolver resolver(IoContext());
     boost::system::error_code resolveError;
-    const auto addresses = resolver.resolve(endpoint.host, endpoint.port, resolveError);
+    // Any address family, no flags: also a host with only loopback resolves.
+    const auto addresses =
+        resolver.resolve(endpoint.host, endpoint.port, asio::ip::resolver_base::flags(), resolveError);
     if (resolveError) {
         // Counts as a connect that failed.
         std::cerr << "[nw_ConnectToServer] Cannot resolve the server address \"" << endpoint.host << ":"
@@ -219,6 +221,7 @@ void nw_Disconnect() {
     nw_GetConnectionState().disconnecting.store(true);
     StopThreadThenClose();
     g_currentConnectionId.store(0);
+    nw_WipeSavedPassword();  // the process is ending: nothing will log in again
 }
 
 bool nw_PostToCurrentSession(NetworkMessage message) {

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <chrono>
 #include <iostream>
 
 #include "net/inbox.h"
@@ -11,6 +12,8 @@
 namespace asio = boost::asio;
 
 namespace {
+std::atomic<int> g_handshakeTimeoutMs{kHandshakeTimeoutMs};
+
 void LogLine(const std::string& line) { std::cerr << line << std::endl; }
 }  // namespace
 
@@ -25,21 +28,42 @@ asio::ssl::context& nw_TlsClientContext() {
     return context;
 }
 
+void nw_SetHandshakeTimeoutMs(int timeoutMs) { g_handshakeTimeoutMs.store(timeoutMs); }
+
 NetworkSession::NetworkSession(TcpSocket socket, asio::ssl::context& context, std::string pin, uint64_t connectionId)
-    : stream_(std::move(socket), context), pin_(std::move(pin)), connectionId_(connectionId) {}
+    : stream_(std::move(socket), context),
+      handshakeTimer_(stream_.get_executor()),
+      pin_(std::move(pin)),
+      connectionId_(connectionId) {}
 
 void NetworkSession::Start(std::function<void(bool)> onStarted) {
     if (stopped_.load()) return;
     auto self = shared_from_this();
+    handshakeTimer_.expires_after(std::chrono::milliseconds(g_handshakeTimeoutMs.load()));
+    handshakeTimer_.async_wait([self, onStarted](const boost::system::error_code& error) {
+        self->OnHandshakeTimeout(error, onStarted);
+    });
     stream_.async_handshake(asio::ssl::stream_base::client,
                             [self, onStarted = std::move(onStarted)](const boost::system::error_code& error) {
                                 self->OnHandshakeDone(error, onStarted);
                             });
 }
 
+void NetworkSession::OnHandshakeTimeout(const boost::system::error_code& error,
+                                        const std::function<void(bool)>& onStarted) {
+    if (error || stopped_.load() || handshakeFinished_) return;  // cancelled, stopped or done
+    handshakeFinished_ = true;
+    LogLine("[NetworkSession::Start] TLS handshake failed: no answer from the server within " +
+            std::to_string(g_handshakeTimeoutMs.load()) + " ms");
+    if (onStarted) onStarted(false);
+    Stop();
+}
+
 void NetworkSession::OnHandshakeDone(const boost::system::error_code& error,
                                      const std::function<void(bool)>& onStarted) {
-    if (stopped_.load()) return;
+    if (stopped_.load() || handshakeFinished_) return;
+    handshakeFinished_ = true;
+    handshakeTimer_.cancel();
     if (error) {
         LogLine("[NetworkSession::Start] TLS handshake failed: " + error.message());
         if (onStarted) onStarted(false);
@@ -85,7 +109,7 @@ void NetworkSession::OnHeaderRead(const boost::system::error_code& error) {
         return;
     }
     const uint32_t length = NetworkMessage::HeaderLength(header_.data());
-    if (length > kMaxReceivedBodyLength) {
+    if (!nw_IsBodyLengthAccepted(length)) {
         LogLine("[NetworkSession::ReadHeader] Exception: frame body of " + std::to_string(length) +
                 " bytes exceeds the limit of " + std::to_string(kMaxReceivedBodyLength) + " bytes");
         Stop();
@@ -176,6 +200,7 @@ void NetworkSession::Close() {
     ready_.store(false);
     writeQueue_.clear();
     writing_ = false;
+    handshakeTimer_.cancel();
     boost::system::error_code ignored;
     stream_.lowest_layer().shutdown(TcpSocket::shutdown_both, ignored);
     stream_.lowest_layer().close(ignored);

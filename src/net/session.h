@@ -11,14 +11,12 @@
 #include <vector>
 
 #include "net/asio.h"
+#include "net/connection.h"
+#include "net/frame_reader.h"
 #include "net/network_message.h"
 
 using TcpSocket = boost::asio::ip::tcp::socket;
 using TlsStream = boost::asio::ssl::stream<TcpSocket>;
-
-// The longest body the client accepts from the server; the largest real
-// message is a few kilobytes. A header announcing more stops the session.
-inline constexpr uint32_t kMaxReceivedBodyLength = 16u * 1024u * 1024u;
 
 // The one TLS client context of the process: TLS 1.2 at the lowest, no
 // compression, no certificate verification (the key pin is the check).
@@ -53,6 +51,7 @@ private:
     using Buffer = std::shared_ptr<std::vector<uint8_t>>;
 
     void OnHandshakeDone(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
+    void OnHandshakeTimeout(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
     void ReadHeader();
     void OnHeaderRead(const boost::system::error_code& error);
     void ReadBody(std::shared_ptr<NetworkMessage> message);
@@ -63,6 +62,8 @@ private:
     void Close();
 
     TlsStream stream_;
+    boost::asio::steady_timer handshakeTimer_;
+    bool handshakeFinished_ = false;  // network thread only
     std::deque<Buffer> writeQueue_;
     bool writing_ = false;
     std::atomic<bool> closing_{false};

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "net/frame_reader.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
 
@@ -157,4 +158,31 @@ TEST(MessageTypes, TheTableKnowsEveryCode) {
     }
     EXPECT_EQ(nw_MessageDirection(MsgLoggedOff), MessageDirection::ServerMessage);
     EXPECT_EQ(nw_MessageDirection(ActionRequest), MessageDirection::ClientRequest);
+}
+
+TEST(FrameReader, CutsAStreamLikeTheSession) {
+    NetworkMessage speech(22);
+    speech.PushString("hello");
+    std::vector<uint8_t> stream = speech.Serialize();
+    const std::vector<uint8_t> empty = NetworkMessage(62).Serialize();
+    stream.insert(stream.end(), empty.begin(), empty.end());
+
+    FrameReader reader;
+    std::deque<NetworkMessage> out;
+    // Byte by byte: nothing comes out before a frame is whole.
+    for (std::size_t i = 0; i < stream.size(); ++i) {
+        ASSERT_TRUE(nw_ReadFrames(reader, &stream[i], 1, out));
+        if (i + 1 < speech.Serialize().size()) {
+            EXPECT_TRUE(out.empty());
+        }
+    }
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].body, speech.body);
+    EXPECT_EQ(out[1].type, 62);
+    EXPECT_TRUE(reader.pending.empty());
+
+    const uint8_t huge[] = {0x00, 0x03, 0x40, 0x00, 0x00, 0x00};
+    EXPECT_FALSE(nw_ReadFrames(reader, huge, sizeof(huge), out));
+    EXPECT_FALSE(nw_ReadFrames(reader, stream.data(), stream.size(), out));  // stays stopped
+    EXPECT_EQ(out.size(), 2u);
 }

@@ -148,10 +148,14 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
         kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
-    const auto frames = WaitForClientFrames(1, kWaitMs);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].connection, 2);
-    EXPECT_EQ(frames[0].bytes[1], LoginRequest);
+    // Time requests may go out too while in game; one login, on the new connection.
+    WaitForClientFrames(1, kWaitMs);
+    std::vector<RecordedFrame> logins;
+    for (const RecordedFrame& frame : ClientFrames()) {
+        if (frame.bytes[1] == LoginRequest) logins.push_back(frame);
+    }
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].connection, 2);
 
     // The back-off is long past, but a login answer is awaited.
     AdvanceTestClock(15000);
@@ -305,4 +309,19 @@ TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
               std::string::npos);
+}
+
+TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
+    StartServer({.stallHandshake = true});
+    nw_SetHandshakeTimeoutMs(100);
+    testing::internal::CaptureStderr();
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    EXPECT_FALSE(IsConnected());
+    EXPECT_FALSE(nw_HasSession());
+    nw_Disconnect();
+    nw_SetHandshakeTimeoutMs(kHandshakeTimeoutMs);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[NetworkSession::Start] TLS handshake failed: no answer from the server within 100 ms\n");
 }

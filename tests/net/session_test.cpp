@@ -65,13 +65,21 @@ Bytes Concat(const std::vector<Bytes>& parts) {
 }
 }  // namespace
 
-TEST_F(Session, TheRightPinIsAccepted) {
-    testing::internal::CaptureStderr();
-    ConnectAndWait();
-    EXPECT_FALSE(IsConnectFailed());
-    EXPECT_EQ(TestServerPin().size(), 44u);
-    nw_Disconnect();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+TEST_F(Session, TheRightPinIsAcceptedForAnEcOrAnRsaKey) {
+    for (bool rsa : {false, true}) {
+        SCOPED_TRACE(rsa ? "RSA" : "EC");
+        StopTestServer();
+        ASSERT_TRUE(StartTestServer({.rsaKey = rsa}));
+        ResetConnectionForTest();
+        testing::internal::CaptureStderr();
+        ConnectAndWait();
+        EXPECT_FALSE(IsConnectFailed());
+        EXPECT_EQ(TestServerPin().size(), 44u);
+        EXPECT_NE(TestServerPin(), TestServerWrongPin());
+        nw_Disconnect();
+        EXPECT_FALSE(IsConnectFailed());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
 }
 
 TEST_F(Session, AWrongOrEmptyPinIsRefused) {

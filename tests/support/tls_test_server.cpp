@@ -281,15 +281,14 @@ bool StartTestServer(const TestServerOptions& options) {
 
 void StopTestServer() {
     if (g_server == nullptr) return;
-    RunOnServer([] {
-        boost::system::error_code ignored;
-        g_server->acceptor->close(ignored);
-        if (g_server->newest) CloseConnection(g_server->newest);
-        g_server->newest.reset();
-    });
     g_server->guard.reset();
     g_server->io.stop();
     if (g_server->thread.joinable()) g_server->thread.join();
+    // The io thread is gone: its objects can be closed from here.
+    boost::system::error_code ignored;
+    g_server->acceptor->close(ignored);
+    if (g_server->newest) CloseConnection(g_server->newest);
+    g_server->newest.reset();
     // The state is left allocated on purpose: handlers that never ran may
     // still hold parts of it. A later start makes a new server.
     g_server = nullptr;

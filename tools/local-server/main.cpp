@@ -1,0 +1,110 @@
+// A development game server on 127.0.0.1: accepts any account, answers the
+// version and the login as accepted, puts the player on the map with one
+// world update and answers time requests. It prints its key pin, and with
+// --pin-file writes it into that file once it listens.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "net/message_type.h"
+#include "support/sample_messages.h"
+#include "support/tls_test_server.h"
+
+namespace {
+struct Options {
+    uint16_t port = 48181;
+    std::string pinFile;
+    uint16_t row = 1487;
+    uint16_t col = 1487;
+};
+
+bool ParseNumber(const char* text, long low, long high, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) {
+            std::cerr << "drevin-local-server: " << flag << " needs a value" << std::endl;
+            return false;
+        }
+        const char* value = argv[++i];
+        long number = 0;
+        if (flag == "--port" && ParseNumber(value, 1, 65535, number)) {
+            options.port = static_cast<uint16_t>(number);
+        } else if (flag == "--row" && ParseNumber(value, 0, 2986, number)) {
+            options.row = static_cast<uint16_t>(number);
+        } else if (flag == "--col" && ParseNumber(value, 0, 2986, number)) {
+            options.col = static_cast<uint16_t>(number);
+        } else if (flag == "--pin-file") {
+            options.pinFile = value;
+        } else {
+            std::cerr << "drevin-local-server: bad option " << flag << " " << value
+                      << " (use --port N, --pin-file PATH, --row N, --col N)" << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+
+    // The signals are taken by sigwait below, in this thread only.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const uint16_t row = options.row;
+    const uint16_t col = options.col;
+    TestServerOptions serverOptions;
+    serverOptions.port = options.port;
+    if (!StartTestServer(serverOptions)) return 1;
+    SetTestServerResponder([row, col](const NetworkMessage& request) {
+        std::vector<NetworkMessage> answers;
+        if (request.type == LoginRequest) {
+            NetworkMessage version(MsgVersionCheckResult);
+            version.PushU8(1);
+            NetworkMessage login(MsgLoginResult);
+            login.PushU8(1);
+            answers.push_back(version);
+            answers.push_back(login);
+            answers.push_back(SampleWorldUpdate(row, col));
+        } else if (request.type == TimeSyncRequest) {
+            answers.push_back(SampleServerTime(static_cast<uint64_t>(std::time(nullptr))));
+        }
+        return answers;
+    });
+
+    const std::string pin = TestServerPin();
+    std::cout << "drevin-local-server listening on 127.0.0.1:" << TestServerPort() << std::endl;
+    std::cout << "DREVIN_SERVER_PIN=" << pin << std::endl;
+    if (!options.pinFile.empty()) {
+        // Written aside and renamed, so a reader never sees half a pin.
+        const std::string partial = options.pinFile + ".partial";
+        std::ofstream file(partial, std::ios::trunc);
+        file << pin;
+        file.close();
+        if (!file || std::rename(partial.c_str(), options.pinFile.c_str()) != 0) {
+            std::cerr << "drevin-local-server: cannot write the pin into " << options.pinFile << std::endl;
+            StopTestServer();
+            return 1;
+        }
+    }
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    StopTestServer();
+    return 0;
+}
