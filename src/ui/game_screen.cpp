@@ -23,7 +23,7 @@ sf::VertexArray& Background() {
 }  // namespace
 
 // Black at the top, dark red at the bottom, over the whole view.
-void SetGameBackgroundSize(float width, float height) {
+void SetBackgroundSize(float width, float height) {
     sf::VertexArray& strip = Background();
     strip[0] = sf::Vertex(sf::Vector2f(0, 0), kBackgroundTop);
     strip[1] = sf::Vertex(sf::Vector2f(width, 0), kBackgroundTop);
@@ -36,7 +36,7 @@ void FitViewToWindow(sf::RenderWindow& window, unsigned width, unsigned height) 
     const float w = static_cast<float>(width) / kUiScale;
     const float h = static_cast<float>(height) / kUiScale;
     window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
-    SetGameBackgroundSize(w, h);
+    SetBackgroundSize(w, h);
 }
 }  // namespace
 

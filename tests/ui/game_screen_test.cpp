@@ -11,7 +11,7 @@ namespace {
 sf::Image DrawGameScreenInto(unsigned width, unsigned height) {
     sf::RenderTexture target;
     EXPECT_TRUE(target.create(width, height));
-    SetGameBackgroundSize(static_cast<float>(width), static_cast<float>(height));
+    SetBackgroundSize(static_cast<float>(width), static_cast<float>(height));
     target.clear(sf::Color::Green);  // the screen clears this away
     DrawGameScreenContents(target);
     target.display();
