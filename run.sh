@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, writes the stand-in assets into run/ and
-# starts the client there, against a local development server on loopback.
+# starts the client there, against a local development server on loopback when
+# build/drevin-local-server has been built.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
@@ -20,8 +21,12 @@ if [ -x "$root/build/drevin-local-server" ] && [ -z "${DREVIN_SERVER_PIN:-}" ]; 
     [ -s "$pin_file" ] && break
     sleep 0.05
   done
-  export DREVIN_SERVER_HOST=127.0.0.1
-  DREVIN_SERVER_PIN=$(cat "$pin_file")
-  export DREVIN_SERVER_PIN
+  if [ -s "$pin_file" ]; then
+    export DREVIN_SERVER_HOST=127.0.0.1
+    DREVIN_SERVER_PIN=$(cat "$pin_file")
+    export DREVIN_SERVER_PIN
+  else
+    echo "run.sh: the local server gave no key pin; starting the client without it" >&2
+  fi
 fi
 "$root/build/drevin-client"

@@ -14,7 +14,7 @@
 #include "shell/feedback.h"
 #include "state/game_state.h"
 #include "state/least_tables.h"
-#include "ui/specific_skill_window.h"
+#include "ui/crafting_window.h"
 
 namespace {
 constexpr int kCategoryPlain = 0;

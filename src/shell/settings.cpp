@@ -10,7 +10,7 @@
 #include "shell/settings_keys.h"
 #include "shell/ui_scale.h"
 #include "shell/user_folder.h"
-#include "ui/specific_skill_window.h"
+#include "ui/crafting_window.h"
 #include "ui/window_family.h"
 #include "world/font_settings.h"
 #include "world/least_settings.h"

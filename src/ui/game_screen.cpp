@@ -5,13 +5,10 @@
 #include <SFML/Graphics/View.hpp>
 
 #include "platform/window_event.h"
+#include "shell/ui_scale.h"
 #include "ui/quit_dialog.h"
 
 namespace {
-// Window pixels per UI unit. The scale setting arrives with the UI scale
-// module; until then the game screen runs at 1.
-constexpr float kUiScale = 1.0f;
-
 const sf::Color kBackgroundTop(0, 0, 0, 255);
 const sf::Color kBackgroundBottom(139, 0, 0, 255);
 
@@ -23,7 +20,7 @@ sf::VertexArray& Background() {
 }  // namespace
 
 // Black at the top, dark red at the bottom, over the whole view.
-void SetGameBackgroundSize(float width, float height) {
+void SetBackgroundSize(float width, float height) {
     sf::VertexArray& strip = Background();
     strip[0] = sf::Vertex(sf::Vector2f(0, 0), kBackgroundTop);
     strip[1] = sf::Vertex(sf::Vector2f(width, 0), kBackgroundTop);
@@ -33,10 +30,12 @@ void SetGameBackgroundSize(float width, float height) {
 
 namespace {
 void FitViewToWindow(sf::RenderWindow& window, unsigned width, unsigned height) {
-    const float w = static_cast<float>(width) / kUiScale;
-    const float h = static_cast<float>(height) / kUiScale;
+    // The view is in UI units: window pixels divided by the UI scale.
+    const float scale = GetUiScale();
+    const float w = static_cast<float>(width) / scale;
+    const float h = static_cast<float>(height) / scale;
     window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
-    SetGameBackgroundSize(w, h);
+    SetBackgroundSize(w, h);
 }
 }  // namespace
 

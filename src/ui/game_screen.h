@@ -19,4 +19,4 @@ void DrawGameScreen(sf::RenderWindow& window);
 // What DrawGameScreen draws, into any target (its current view).
 void DrawGameScreenContents(sf::RenderTarget& target);
 // Moves the background strip to cover a view of width x height UI units.
-void SetGameBackgroundSize(float width, float height);
+void SetBackgroundSize(float width, float height);

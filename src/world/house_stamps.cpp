@@ -22,10 +22,6 @@ bool FootprintOf(uint8_t kind, Footprint& out) {
     }
 }
 
-bool InsideMap(int row, int col) {
-    return row >= 0 && row < kWorldSize && col >= 0 && col < kWorldSize;
-}
-
 }  // namespace
 
 void StampHouse(uint8_t kind, uint16_t row, uint16_t col, uint8_t overridesOnly,
@@ -48,7 +44,8 @@ void StampHouse(uint8_t kind, uint16_t row, uint16_t col, uint8_t overridesOnly,
         }
     }
     // Listed tiles win over the pattern; a later entry for the same cell wins.
+    // A cell outside the map is skipped.
     for (const TileOverride& o : overrides)
-        if (o.tile != 0 && InsideMap(o.row, o.col)) WorldGrid[o.row * kWorldSize + o.col] = o.tile;
+        if (o.tile != 0) SetWorldTile(o.row, o.col, o.tile);
     // The list was taken over by the call and is released here.
 }

@@ -4,6 +4,7 @@
 #include "actions/prompts.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
+#include "state/least_tables.h"
 #include "ui/window_family.h"
 #include "ui/window_table.h"
 #include "world/world_view_window.h"
@@ -33,6 +34,10 @@ void FillSession() {
     PlayerInventory()[38] = ItemSlot{1000, 5, 38};
     BankContents()[7] = ItemSlot{200, 1, 7};
     GetStepScroll().endMs = 99;
+    GetTrackingMarks().expiryMs = 4000;
+    GetTrackingMarks().markCount = 3;
+    PickupContents().title = "Chest";
+    PickupContents().slots[2] = ItemSlot{300, 1, 2};
     SetWindowPosition(kWorldViewWindow, 300, 200);
     SetSkillsWindowOpen(true);
     SetPartyWindowOpen(true);
@@ -63,6 +68,10 @@ void ExpectEmptySession() {
     for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
     for (const ItemSlot& slot : PlayerInventory()) EXPECT_EQ(slot.itemId + slot.count + slot.listPosition, 0);
     for (const ItemSlot& slot : BankContents()) EXPECT_EQ(slot.itemId + slot.count + slot.listPosition, 0);
+    EXPECT_EQ(GetTrackingMarks().expiryMs, 0u);
+    EXPECT_EQ(GetTrackingMarks().markCount, 0);
+    EXPECT_TRUE(PickupContents().title.empty());
+    EXPECT_EQ(PickupContents().slots[2].itemId, 0);
     EXPECT_EQ(GetWindowRect(kWorldViewWindow).x, 0);
     EXPECT_EQ(GetWindowRect(kWorldViewWindow).y, 0);
     EXPECT_FALSE(IsSkillsWindowOpen());

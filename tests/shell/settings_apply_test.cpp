@@ -4,7 +4,7 @@
 #include "settings_test_env.h"
 #include "shell/game_options.h"
 #include "shell/ui_scale.h"
-#include "ui/specific_skill_window.h"
+#include "ui/crafting_window.h"
 #include "ui/window_family.h"
 #include "ui/window_table.h"
 #include "world/font_settings.h"

@@ -2,8 +2,11 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 
+#include "platform/window_event.h"
 #include "platform/x_display_hold.h"
+#include "shell/ui_scale.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 
@@ -11,7 +14,7 @@ namespace {
 sf::Image DrawGameScreenInto(unsigned width, unsigned height) {
     sf::RenderTexture target;
     EXPECT_TRUE(target.create(width, height));
-    SetGameBackgroundSize(static_cast<float>(width), static_cast<float>(height));
+    SetBackgroundSize(static_cast<float>(width), static_cast<float>(height));
     target.clear(sf::Color::Green);  // the screen clears this away
     DrawGameScreenContents(target);
     target.display();
@@ -53,4 +56,22 @@ TEST(GameScreen, OpenQuitDialogIsDrawnOverTheBackground) {
     EXPECT_EQ(image.getPixel(380, 278), sf::Color(75, 62, 48));
     // The shade dims the screen: the top-left corner stays black.
     EXPECT_EQ(image.getPixel(0, 0), sf::Color(0, 0, 0));
+}
+
+TEST(GameScreen, ViewIsTheWindowSizeInUiUnits) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    sf::RenderWindow window(sf::VideoMode(400, 300), "ui units", sf::Style::None);
+    ASSERT_TRUE(window.isOpen());
+    SetUiScale(2.0f);
+    EnterGameScreen(window);
+    EXPECT_EQ(window.getView().getSize(), sf::Vector2f(200, 150));
+    WindowEvent resized;
+    resized.kind = WindowEventKind::Resized;
+    resized.width = 500;
+    resized.height = 250;
+    ResetQuitDialog();
+    GameScreenEvents(window, resized);
+    EXPECT_EQ(window.getView().getSize(), sf::Vector2f(250, 125));
+    SetUiScale(1.0f);
+    window.close();
 }

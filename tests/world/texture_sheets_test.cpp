@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -38,9 +39,11 @@ TEST(TextureSheets, StemsAreTheFileNamesInLoadOrder) {
     EXPECT_EQ(int(SHEET_3), 43);
     EXPECT_EQ(int(SHEET_FX4100), 49);
     EXPECT_EQ(int(SHEET_5182), 70);
-    int kept = 0;
-    for (int i = 0; i < SHEET_COUNT; ++i) kept += IsSheetKeptAtRelease(TextureSheetId(i));
-    EXPECT_EQ(kept, 7);
+    // Released are all but the 5224 sheet and the six figure sheets.
+    std::set<std::string> kept;
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        if (IsSheetKeptAtRelease(TextureSheetId(i))) kept.insert(TextureSheetStem(TextureSheetId(i)));
+    EXPECT_EQ(kept, (std::set<std::string>{"5224", "1", "2", "3", "4", "5", "6"}));
 }
 
 TEST(TextureSheets, LoadingStopsAtTheFirstMissingSheet) {
@@ -62,6 +65,24 @@ TEST(TextureSheets, LoadingStopsAtTheFirstMissingSheet) {
     EXPECT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(4, 3));
     ReleaseTextureSheets();
     EXPECT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(0, 0));
+}
+
+TEST(TextureSheets, AllPresentLoadAndReleaseKeepsTheFigureSheets) {
+    REQUIRE_DISPLAY();
+    TempWorkingFolder folder;
+    for (int i = 0; i < SHEET_COUNT; ++i) WriteSmallPng(SheetPath(i));
+    for (int k = 0; k < kGuildEmblemCount; ++k) WriteSmallPng(GuildEmblemPath(k));
+
+    EXPECT_TRUE(LoadTextureSheets());
+    EXPECT_TRUE(LoadGuildEmblems());
+    ReleaseGuildEmblems();
+    ReleaseTextureSheets();
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        const auto sheet = TextureSheetId(i);
+        const sf::Vector2u expected = IsSheetKeptAtRelease(sheet) ? sf::Vector2u(4, 3) : sf::Vector2u(0, 0);
+        EXPECT_EQ(GetSheetTexture(sheet).getSize(), expected) << TextureSheetStem(sheet);
+    }
+    EXPECT_EQ(GuildEmblemTexture("gypsy")->getSize(), sf::Vector2u(0, 0));
 }
 
 TEST(GuildEmblems, LoadingStopsAtTheFirstMissingEmblem) {
