@@ -8,7 +8,6 @@
 #include "data/skill_checks.h"
 #include "data/skills.h"
 #include "data/stations.h"
-#include "net/least_tables.h"
 #include "net/requests.h"
 #include "shell/clock.h"
 #include "shell/feedback.h"

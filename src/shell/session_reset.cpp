@@ -5,6 +5,7 @@
 #include "actions/least_settings.h"
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
+#include "net/requests.h"
 #include "shell/chat_log.h"
 #include "state/game_state.h"
 #include "state/least_tables.h"
@@ -24,6 +25,7 @@ void ResetSession() {
     CraftResultTexts& craft = GetCraftResultTexts();
     craft.successText.clear();
     craft.failureText.clear();
+    nw_ResetActionTimers();
     GetWalkRepeatTimers() = WalkRepeatTimers{};
 
     // Nothing of the old world is drawn until the next world update.
