@@ -4,7 +4,7 @@
 #include <fstream>
 #include <optional>
 
-#include "net/least_settings.h"
+#include "net/connection_state.h"
 #include "shell/file_clocks.h"
 #include "shell/game_options.h"
 #include "shell/safe_file_name.h"
@@ -53,7 +53,7 @@ std::string ChatLogFilePath() {
     const std::string logs = GetLogsFolder();
     if (logs.empty()) return {};
     std::string name = "Log " + TodayDateText();
-    const std::string& account = GetSavedCredentials().accountName;
+    const std::string& account = nw_GetSavedCredentials().accountName;
     if (GetGameOptions().logTextSplitPerCharacter && !account.empty()) name += " - " + SafeFileName(account, true);
     return JoinPath(logs, name + ".txt");
 }

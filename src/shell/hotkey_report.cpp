@@ -4,7 +4,7 @@
 
 #include "actions/least_settings.h"
 #include "data/item_names.h"
-#include "net/least_settings.h"
+#include "net/connection_state.h"
 #include "shell/chat_log.h"
 #include "shell/file_clocks.h"
 #include "shell/safe_file_name.h"
@@ -37,7 +37,7 @@ std::string HotkeyReportKeyName(int32_t keyCode) {
 bool WriteHotkeysReport() {
     const std::string logs = GetLogsFolder();
     if (logs.empty()) return false;
-    const std::string& account = GetSavedCredentials().accountName;
+    const std::string& account = nw_GetSavedCredentials().accountName;
     const std::string path = JoinPath(logs, "Hotkeys " + TodayDateText() + " - " + SafeFileName(account, true) + ".txt");
     std::ofstream out(path, std::ios::binary | std::ios::app);
     if (!out) return false;

@@ -1,4 +1,5 @@
 // The chat-log files, their names, and the hotkey report.
+#include "net/connection_state.h"
 #include "data/item_names.h"
 #include "settings_test_env.h"
 #include "shell/game_options.h"
@@ -14,7 +15,7 @@ protected:
         SetScreenMode(kScreenGame);
         GetGameOptions().logText = 1;
         GetGameOptions().logTextSplitPerCharacter = 1;
-        GetSavedCredentials().accountName = "Sir Rob!";
+        nw_GetSavedCredentials().accountName = "Sir Rob!";
     }
 
     std::string LogsFolder() const { return DefaultFolder() + "/Logs"; }
@@ -123,13 +124,13 @@ TEST_F(ChatLog, FlushNowWritesEvenWithLoggingTurnedOff) {
 
 TEST_F(ChatLog, FileNames) {
     EXPECT_EQ(ChatLogFilePath(), TodayFile());
-    GetSavedCredentials().accountName = "";
+    nw_GetSavedCredentials().accountName = "";
     EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
-    GetSavedCredentials().accountName = "Sir Rob!";
+    nw_GetSavedCredentials().accountName = "Sir Rob!";
     GetGameOptions().logTextSplitPerCharacter = 0;
     EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
     GetGameOptions().logTextSplitPerCharacter = 1;
-    GetSavedCredentials().accountName = "../../etc/passwd";
+    nw_GetSavedCredentials().accountName = "../../etc/passwd";
     EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - ______etc_passwd.txt");
 
     local_.tm_year = 2025 - 1900;
@@ -201,7 +202,7 @@ TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreOnly) {
 class HotkeyReport : public SettingsTestEnv {};
 
 TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
-    GetSavedCredentials().accountName = "Sir Rob!";
+    nw_GetSavedCredentials().accountName = "Sir Rob!";
     SetHotkeyBinding({"/sit", 0, 85 + 6, 1, 1, 0});
     SetHotkeyBinding({"/wave", 0, 45, 0, 0, 0});
     SetHotkeyBinding({"", 2001, 26, 0, 0, 1});

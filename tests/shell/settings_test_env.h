@@ -12,7 +12,7 @@
 #include <string>
 
 #include "actions/least_settings.h"
-#include "net/least_settings.h"
+#include "net/connection_state.h"
 #include "shell/chat_log.h"
 #include "shell/feedback.h"
 #include "shell/file_clocks.h"
@@ -61,7 +61,7 @@ protected:
         ResetChatLogForTesting();
         SetFeedbackSinksForTesting({});
         SetScreenMode(0);
-        GetSavedCredentials() = {};
+        nw_GetSavedCredentials() = {};
         ClearHotkeys();
         ApplySettings(DefaultSettings());
     }
