@@ -127,7 +127,7 @@ int32_t StackRoom(int32_t itemId, int32_t n) {
     if (!IsTableId(itemId) || n <= 0) return 0;
     const ItemType& type = GetItemType(itemId);
     if (type.category == kSpellCategory || type.category == kSpecialAbilityCategory) return 1;
-    const int32_t limit = type.category == kPotionCategory ? kPotionStackLimit : kStackLimit;
+    const int32_t limit = StackLimit(itemId);
     const bool stackable = IsStackableType(itemId, type);
     auto& pack = PlayerInventory();
     if (stackable) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "data/item_type.h"
+#include "data/item_predicates.h"
 #include "data/item_type_builder.h"
 #include "data/item_type_content.h"
 
@@ -28,28 +29,12 @@ bool IsWritableId(int id) { return id >= 1 && id < kItemTypeCount; }
 
 ItemType& Record(int id) { return ItemTypeTable[static_cast<std::size_t>(id)]; }
 
-// Robes of protection keep their armour whatever their category.
-bool IsRobeOfProtectionId(int id) {
-    if (id >= 170 && id <= 178) return true;
-    if (id >= 812 && id <= 872 && (id - 812) % 3 == 0) return true;
-    return id == 874;
-}
-
-// The types whose armour rating is kept: armour, clothing and the
-// protection rings.
+// The types whose armour rating is kept are those the armour or clothing
+// test holds for with the new category (the robes of protection by id).
 bool IsWearable(int id, uint16_t category) {
-    if (category == kCategoryArmour || category == kCategoryLeatherArmour) return true;
-    if (IsRobeOfProtectionId(id)) return true;
-    switch (category) {
-    case kCategoryClothing: case kCategoryClothingUnused: case kCategoryRobe:
-    case kCategoryShirt: case kCategoryPants: case kCategoryBoots:
-    case kCategoryClothAndHide: case kCategoryWizardHat: case kCategorySpecialRobe:
-    case kCategoryRoyalRobe: case kCategoryJesterHat: case kCategoryCrown:
-    case kCategoryMagicRobe: case kCategoryProtectionRing:
-        return true;
-    default:
-        return false;
-    }
+    ItemType probe;
+    probe.category = category;
+    return IsArmorType(id, probe, false) || IsClothingType(probe);
 }
 
 // Halves go away from zero (4.5 becomes 5, not 4).

@@ -1,5 +1,4 @@
-// The item list rules over the real item type content. Each test skips while
-// the content is not built into the table.
+// The item list rules over the real item type content.
 #include <gtest/gtest.h>
 
 #include "actions/item_lists.h"
@@ -14,7 +13,6 @@ protected:
     void SetUp() override {
         BuildItemTypeTable();
         InitItemConditionTable();
-        if (!GetItemType(1).defined) GTEST_SKIP() << "the item type content is not built in";
         Reset();
     }
     void TearDown() override { Reset(); }

@@ -1,5 +1,4 @@
-// Names, predicates and craftability over the real item type content. Each
-// test skips while the content is not built into the table.
+// Names, predicates and craftability over the real item type content.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +20,6 @@ protected:
         BuildItemTypeTable();
         InitItemConditionTable();
         InitClassSkillTable();
-        if (!GetItemType(1).defined) GTEST_SKIP() << "the item type content is not built in";
         Reset();
     }
     void TearDown() override { Reset(); }
@@ -126,7 +124,7 @@ TEST_F(ItemContentTest, CanMakeItemTestsSkillLevelClassAndGrantingRing) {
 
     // Lightning Bolt (331) is a Magery/Wizard (15) spell; the ring 437 grants it.
     GetPlayerState().classId = 1;
-    if (GetClassSkillValue(1, 15) != 0) GTEST_SKIP() << "the class table lets a Cleric use skill 15";
+    ASSERT_EQ(GetClassSkillValue(1, 15), 0);  // a Cleric cannot cast Wizard spells
     EXPECT_FALSE(CanMakeItem(331, 15, 500000));
     GetVisibleCells().gameMaster[kPlayerScreenCell] = true;
     EXPECT_TRUE(CanMakeItem(331, 15, 500000));

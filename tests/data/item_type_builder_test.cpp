@@ -109,6 +109,10 @@ TEST_F(ItemTypeBuilder, ArmourIsStoredOnlyForWearableTypes) {
     EXPECT_EQ(GetItemType(kSpare).armour, 12);  // a weapon keeps what it had
     DefineItemType(kSpare, kEquipRing, kCategoryProtectionRing, 0, 1, 0, 9, 5, -1);
     EXPECT_EQ(GetItemType(kSpare).armour, 5);
+    DefineItemType(kSpare, kEquipTorso, kCategoryShirt, 0, 1, 0, 9, 7, -1);  // clothing keeps it too
+    EXPECT_EQ(GetItemType(kSpare).armour, 7);
+    DefineItemType(kSpare, kEquipRing, kCategoryMagicRing, 0, 1, 0, 9, 3, -1);
+    EXPECT_EQ(GetItemType(kSpare).armour, 7);
     // A robe of protection stores it whatever the category says.
     DefineItemType(874, kEquipNone, kCategoryMaterial, 0, 2, 0, 10, 9, -1);
     EXPECT_EQ(GetItemType(874).armour, 9);
