@@ -6,14 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/rect.h"
+
 // {left, top, width, height} in pixels of an image sheet; width 0 = no picture.
-struct PictureRect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-    friend bool operator==(const PictureRect&, const PictureRect&) = default;
-};
+using PictureRect = PixelRect;
 
 // Entry `index` of a picture table; an index outside the table reads as no
 // picture, so numbers the server sends never read past the end.
