@@ -3,14 +3,30 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/View.hpp>
 
+PixelViewport ViewportInPixels(const AreaRect& fractions, unsigned targetWidth, unsigned targetHeight) {
+    const float w = static_cast<float>(targetWidth);
+    const float h = static_cast<float>(targetHeight);
+    return PixelViewport{static_cast<int>(0.5f + w * fractions.left), static_cast<int>(0.5f + h * fractions.top),
+                         static_cast<int>(0.5f + w * fractions.width), static_cast<int>(0.5f + h * fractions.height)};
+}
+
+ViewPoint MapPixelThroughViewport(int pixelX, int pixelY, const PixelViewport& viewport, const AreaRect& viewArea) {
+    if (viewport.width == 0 || viewport.height == 0)
+        return ViewPoint{viewArea.left + viewArea.width / 2, viewArea.top + viewArea.height / 2};
+    return ViewPoint{
+        viewArea.left + static_cast<float>(pixelX - viewport.left) * viewArea.width / static_cast<float>(viewport.width),
+        viewArea.top + static_cast<float>(pixelY - viewport.top) * viewArea.height / static_cast<float>(viewport.height)};
+}
+
 ViewPoint MapPixelToView(const sf::RenderTarget& target, int pixelX, int pixelY) {
     const sf::View& view = target.getView();
-    const sf::IntRect viewport = target.getViewport(view);
+    const sf::FloatRect fractions = view.getViewport();
+    const sf::Vector2u targetSize = target.getSize();
     const sf::Vector2f size = view.getSize();
     const sf::Vector2f centre = view.getCenter();
-    if (viewport.width == 0 || viewport.height == 0) return ViewPoint{centre.x, centre.y};
-    const float left = centre.x - size.x / 2;
-    const float top = centre.y - size.y / 2;
-    return ViewPoint{left + static_cast<float>(pixelX - viewport.left) * size.x / static_cast<float>(viewport.width),
-                     top + static_cast<float>(pixelY - viewport.top) * size.y / static_cast<float>(viewport.height)};
+    return MapPixelThroughViewport(
+        pixelX, pixelY,
+        ViewportInPixels(AreaRect{fractions.left, fractions.top, fractions.width, fractions.height}, targetSize.x,
+                         targetSize.y),
+        AreaRect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
 }

@@ -7,6 +7,7 @@
 
 #include "platform/rect.h"
 #include "shell/letterbox.h"
+#include "shell/login_layout.h"
 #include "world/texture_sheets.h"
 
 namespace {
@@ -35,7 +36,10 @@ void PrepareLoginBackdrop(unsigned windowWidth, unsigned windowHeight) {
     const sf::Texture& texture = GetLoginBackgroundTexture();
     const sf::Vector2u size = texture.getSize();
     Background() = sf::Sprite(texture);
-    SetLoginViewSize(static_cast<float>(size.x), static_cast<float>(size.y));
+    if (size.x == 0 || size.y == 0)
+        SetLoginViewSize(kLoginLayoutSize, kLoginLayoutSize);
+    else
+        SetLoginViewSize(static_cast<float>(size.x), static_cast<float>(size.y));
     LetterboxView(windowWidth, windowHeight);
 }
 
@@ -66,15 +70,7 @@ float LoginViewWidth() { return g_backgroundWidth; }
 float LoginViewHeight() { return g_backgroundHeight; }
 AreaRect LoginViewport() { return g_viewport; }
 
-void MapWindowToLoginView(int x, int y, unsigned windowWidth, unsigned windowHeight, float& viewX, float& viewY) {
-    // The viewport in whole pixels, rounded as the window library rounds it
-    // when it draws, so that a click lands where the picture is.
-    const float w = static_cast<float>(windowWidth);
-    const float h = static_cast<float>(windowHeight);
-    const int left = static_cast<int>(0.5f + w * g_viewport.left);
-    const int top = static_cast<int>(0.5f + h * g_viewport.top);
-    const int width = static_cast<int>(0.5f + w * g_viewport.width);
-    const int height = static_cast<int>(0.5f + h * g_viewport.height);
-    viewX = width > 0 ? static_cast<float>(x - left) * g_backgroundWidth / static_cast<float>(width) : 0;
-    viewY = height > 0 ? static_cast<float>(y - top) * g_backgroundHeight / static_cast<float>(height) : 0;
+ViewPoint MapWindowToLoginView(int x, int y, unsigned windowWidth, unsigned windowHeight) {
+    return MapPixelThroughViewport(x, y, ViewportInPixels(g_viewport, windowWidth, windowHeight),
+                                   AreaRect{0, 0, g_backgroundWidth, g_backgroundHeight});
 }

@@ -3,6 +3,7 @@
 // window, with the background sprite. The login screen draws and hit-tests in
 // it, and the character-creation screen shows it until its own layout exists.
 #include "platform/rect.h"
+#include "platform/view_mapping.h"
 
 namespace sf {
 class RenderTarget;
@@ -11,7 +12,9 @@ class RenderWindow;
 
 // Creates (or re-creates) the background sprite from the login background
 // texture, takes the texture's size as the view's size (centre at half the
-// size) and letterboxes it for the window's current size.
+// size) and letterboxes it for the window's current size. A background that
+// did not load leaves the layout's own 512 x 512, the size the window then
+// opens at, so the boxes still show and their buttons still answer.
 void EnterLoginBackdrop(sf::RenderWindow& window);
 // The same for a target of windowWidth x windowHeight pixels.
 void PrepareLoginBackdrop(unsigned windowWidth, unsigned windowHeight);
@@ -29,14 +32,14 @@ void LetterboxView(unsigned width, unsigned height);
 // (nothing when the texture did not load: an empty texture would show white).
 void DrawLoginBackdrop(sf::RenderTarget& target);
 
-// The background size in pixels (the view's size); 0 x 0 before the first
-// EnterLoginBackdrop or when the texture did not load.
+// The view's size: the background's size in pixels (512 x 512 when the
+// texture did not load); 0 x 0 before the first EnterLoginBackdrop.
 float LoginViewWidth();
 float LoginViewHeight();
 
 // The viewport in fractions of the window, as LetterboxView last set it.
 AreaRect LoginViewport();
 
-// Maps a window pixel of a window of windowWidth x windowHeight into view
-// units through the current viewport.
-void MapWindowToLoginView(int x, int y, unsigned windowWidth, unsigned windowHeight, float& viewX, float& viewY);
+// Maps a pixel of a window of windowWidth x windowHeight into view units
+// through the current viewport.
+ViewPoint MapWindowToLoginView(int x, int y, unsigned windowWidth, unsigned windowHeight);

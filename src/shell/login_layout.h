@@ -3,8 +3,11 @@
 // (the 512 x 512 login background). Areas are closed: both edges inside.
 #include "platform/rect.h"
 
+// The size of the background these places are made for.
+inline constexpr float kLoginLayoutSize = 512;
+
 // The shade over the whole background behind every box and dialog.
-inline constexpr AreaRect kLoginShade{0, 0, 512, 512};
+inline constexpr AreaRect kLoginShade{0, 0, kLoginLayoutSize, kLoginLayoutSize};
 inline constexpr AreaRect kLoginStatusBox{116, 221, 280, 70};
 inline constexpr AreaRect kLoginDialogBox{96, 201, 320, 110};
 inline constexpr AreaRect kLoginDialogMessage{96, 201, 320, 50};

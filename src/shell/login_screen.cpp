@@ -121,9 +121,10 @@ LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWid
         LetterboxView(e.width, e.height);
         return LoginInputResult::None;
     }
-    float x = -1;
-    float y = -1;
-    if (IsLeftPress(e)) MapWindowToLoginView(e.x, e.y, windowWidth, windowHeight, x, y);
+    ViewPoint at{-1, -1};
+    if (IsLeftPress(e)) at = MapWindowToLoginView(e.x, e.y, windowWidth, windowHeight);
+    const float x = at.x;
+    const float y = at.y;
     LoginScreenState& s = GetLoginScreenState();
     // The box that is drawn is the box that answers.
     switch (CurrentLoginBox()) {

@@ -3,13 +3,13 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <string>
 
+#include "net/requests.h"
 #include "shell/login_backdrop.h"
 #include "shell/login_drawing.h"
 #include "shell/login_layout.h"
 #include "shell/login_screen.h"
 #include "shell/login_screen_draw.h"
 #include "shell/login_state.h"
-#include "shell/settings_keys.h"
 
 namespace {
 constexpr float kCaretHalfPeriodSeconds = 0.5f;
@@ -43,8 +43,8 @@ void DrawLoginForm(sf::RenderTarget& target) {
         s.caret_visible = !s.caret_visible;
         s.caret_clock.restart();
     }
-    // The version the login request carries, the same text the settings file records.
-    const std::string version = std::string("v") + kSettingsVersion;
+    // The version the login request carries.
+    const std::string version = std::string("v") + kClientVersionText;
     DrawTextAt(target, version, kLoginVersionRight - LoginTextWidth(version, kLoginFormTextSize), kLoginVersionTop,
                kVersionColour, kLoginFormTextSize);
     DrawTextAt(target, WithCaret(s.user_name, s.focus == kFocusUserName, s.caret_visible), kLoginNameTextX,

@@ -1,20 +1,37 @@
 #include "shell/login_state.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace {
+// The password's buffer holds the longest password from the start, so typing
+// never moves it (a move would leave the typed bytes behind in the old block).
+LoginScreenState* NewState() {
+    LoginScreenState* state = new LoginScreenState();
+    state->password.reserve(kMaxLoginPasswordBytes);
+    return state;
+}
+
 // Never destroyed: the network thread may still set a flag while the process
 // ends.
 LoginScreenState& State() {
-    static LoginScreenState* state = new LoginScreenState();
+    static LoginScreenState* state = NewState();
     return *state;
 }
 
-// Overwrites the bytes before emptying, so the text does not linger in the
-// string's buffer.
-void Wipe(std::string& text) {
-    std::fill(text.begin(), text.end(), '\0');
-    text.clear();
+// Overwrites the bytes before emptying, so the password does not linger in
+// the string's buffer.
+void WipePassword(std::string& password) {
+    volatile char* bytes = password.data();
+    for (size_t i = 0; i < password.size(); ++i) bytes[i] = 0;
+    password.clear();
+}
+
+void ClearLoginFlags() {
+    SetConnected(false);
+    SetConnectFailed(false);
+    SetVersionOutdated(false);
+    SetLoggingIn(false);
+    SetLoginRejected(false);
 }
 }  // namespace
 
@@ -34,21 +51,13 @@ bool IsLoginRejected() { return State().login_rejected.load(); }
 
 LoginServerMessage GetLoginServerMessage() { return {State().server_message, State().server_text}; }
 
-void ClearLoginFlags() {
-    SetConnected(false);
-    SetConnectFailed(false);
-    SetVersionOutdated(false);
-    SetLoggingIn(false);
-    SetLoginRejected(false);
-}
-
 void ResetLoginState() {
     LoginScreenState& s = State();
     ClearLoginFlags();
     s.local_error = false;
     s.server_message = false;
     s.user_name.clear();
-    Wipe(s.password);
+    WipePassword(s.password);
     s.validation_text.clear();
     s.server_text.clear();
     s.focus = kFocusUserName;
@@ -66,7 +75,7 @@ void ShowLoginMessage(const std::string& text) {
     s.logging_in = false;
 }
 
-void ClearLoginPassword() { Wipe(State().password); }
+void ClearLoginPassword() { WipePassword(State().password); }
 
 LoginBox CurrentLoginBox() {
     const LoginScreenState& s = State();

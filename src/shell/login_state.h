@@ -53,8 +53,6 @@ struct LoginServerMessage {
     std::string text;
 };
 LoginServerMessage GetLoginServerMessage();
-// Lowers the five flags only (ResetLoginState also empties the form).
-void ClearLoginFlags();
 
 // Main thread. Lowers every flag (connected too), empties both fields and
 // both texts, focuses the account name and restarts the caret: each new

@@ -25,6 +25,7 @@
 #include "shell/login_screen.h"
 #include "shell/login_state.h"
 #include "shell/settings.h"
+#include "shell/user_folder.h"
 #include "ui/quit_dialog.h"
 #include "world/fonts.h"
 #include "world/texture_sheets.h"
@@ -194,6 +195,23 @@ TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {
 }
 
 TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
+    // The settings go to a per-user folder inside the test's own folder.
+    struct LocalAppDataFor {
+        explicit LocalAppDataFor(const std::filesystem::path& folder) {
+            if (const char* old = std::getenv("LOCALAPPDATA")) previous = old;
+            setenv("LOCALAPPDATA", folder.c_str(), 1);
+            ResetDataFolderForTesting();
+        }
+        ~LocalAppDataFor() {
+            if (previous.empty())
+                unsetenv("LOCALAPPDATA");
+            else
+                setenv("LOCALAPPDATA", previous.c_str(), 1);
+            ResetDataFolderForTesting();
+        }
+        std::string previous;
+    } localAppData(folder_.Root());
+    const std::filesystem::path config = folder_.Root() / "Drevin_KV/config.cfg";
     sf::RenderWindow window(sf::VideoMode(512, 512), "login test");
     ResetQuitDialog();
     EnterLoginScreen(window);
@@ -205,8 +223,11 @@ TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     press.button = kMouseLeft;
     press.x = 100;
     press.y = 370;  // the form's Quit
+    ASSERT_EQ(GetDataFolder(), (folder_.Root() / "Drevin_KV").string());
+    std::filesystem::remove(config);
     LoginScreenEvents(window, press);
     EXPECT_FALSE(AreSettingsDirty()) << "the settings were saved";
+    EXPECT_TRUE(std::filesystem::exists(config));
     EXPECT_TRUE(IsQuitConfirmed());
     EXPECT_FALSE(window.isOpen());
 }

@@ -127,15 +127,20 @@ class LoginScreenEndToEnd : public ::testing::Test {
         SetLoginScreenCalls(RealLoginScreenCalls());
         SetScreenMode(kScreenLogin);
         ResetLoginState();
-        // One server for the whole process (it cannot start twice), so the
-        // tests count its frames and connections from their own start.
+        // A server already running in this process is kept, so the tests
+        // count its frames and connections from their own start.
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
         PointClientAt(TestServerPort());
         framesBefore_ = ClientFrames().size();
         acceptedBefore_ = TestServerAcceptedCount();
     }
-    void TearDown() override { nw_Disconnect(); }
+    // The server's thread must be gone before the process ends: at exit the
+    // TLS library tears down its tables under any handshake still running.
+    void TearDown() override {
+        nw_Disconnect();
+        StopTestServer();
+    }
 
     std::vector<RecordedFrame> FramesSinceStart() {
         std::vector<RecordedFrame> frames = ClientFrames();
@@ -226,8 +231,12 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
 
     // The server is reachable again; Reconnect connects to it.
     PointClientAt(TestServerPort());
+    GetLoginScreenState().user_name = "someone";
     Send(Press(350, 284));  // Reconnect
-    EXPECT_EQ(CurrentLoginBox(), LoginBox::Connecting) << "the screen starts afresh";
+    // The screen starts afresh (the new session may already be up: only the
+    // emptied form and the lowered failure are certain here).
+    EXPECT_EQ(GetLoginScreenState().user_name, "");
+    EXPECT_FALSE(IsConnectFailed());
     ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::Form; }));
     EXPECT_EQ(TestServerAcceptedCount(), acceptedBefore_ + 1);
 }

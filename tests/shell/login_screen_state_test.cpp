@@ -9,6 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
+#include "platform/x_display_hold.h"
 #include "shell/login_backdrop.h"
 #include "shell/login_layout.h"
 #include "shell/login_screen.h"
@@ -459,6 +460,22 @@ TEST_F(LoginScreenStateTest, LetterboxKeepsTheProportionsWithEqualBars) {
     SetLoginViewSize(0, 0);
     LetterboxView(512, 1024);
     EXPECT_FLOAT_EQ(LoginViewport().left, 0.25f);
+}
+
+TEST_F(LoginScreenStateTest, AMissingBackgroundLeavesTheLayoutsOwnViewSoTheButtonsStillAnswer) {
+    // Any texture object, even an empty one, wants the graphics context.
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    // Nothing is loaded in this test: the background texture has no size.
+    PrepareLoginBackdrop(1024, 512);
+    EXPECT_FLOAT_EQ(LoginViewWidth(), 512);
+    EXPECT_FLOAT_EQ(LoginViewHeight(), 512);
+    EXPECT_FLOAT_EQ(LoginViewport().left, 0.25f);
+    SetConnectFailed(true);
+    width_ = 1024;
+    height_ = 512;
+    EXPECT_EQ(Send(Press(256 + 116, 271)), LoginInputResult::Quit);
+    Send(Press(256 + 396, 297));
+    EXPECT_EQ(g_reconnects, 1);
 }
 
 TEST_F(LoginScreenStateTest, ClicksInALetterboxedWindowHitTheDrawnButtons) {
