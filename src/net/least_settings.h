@@ -1,11 +1,7 @@
 #pragma once
-// Least form of the saved login, until the connection module takes it over.
-#include <string>
+// The saved login as the chat log and the hotkey report read it: the one
+// record the connection keeps (nw_GetSavedCredentials), under the name those
+// callers use.
+#include "net/connection_state.h"
 
-// The account name and password of the last login request, in memory only;
-// the logout empties the account name.
-struct SavedCredentials {
-    std::string accountName;
-    std::string password;
-};
 SavedCredentials& GetSavedCredentials();

@@ -9,6 +9,7 @@
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
 #include "net/inbox.h"
+#include "net/least_settings.h"
 #include "net/message_type.h"
 #include "net/requests.h"
 #include "net_test_helpers.h"
@@ -132,6 +133,8 @@ TEST_F(Session, TheLoginFlowByteForByte) {
     EXPECT_TRUE(nw_GetConnectionState().loginPending);
     EXPECT_EQ(nw_GetConnectionState().loginSentAtMs, 100000u);
     EXPECT_EQ(nw_GetSavedCredentials().accountName, "alice");
+    // The chat log and the hotkey report name their files after this account.
+    EXPECT_EQ(GetSavedCredentials().accountName, "alice");
 
     ASSERT_TRUE(WaitUntil(
         [] {
