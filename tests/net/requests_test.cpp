@@ -207,10 +207,11 @@ TEST_F(Requests, TheTimersAskForTheServerTimeWhenTheCalendarSaysSo) {
     nw_ProcessIncomingMessages();  // no world update yet: no request
     SetWorldStateReceived(true);
     nw_ProcessIncomingMessages();  // due: the request goes out and is marked
+    const uint64_t sentTime = GetServerTime();  // as the request carried it
     EXPECT_TRUE(GetGameCalendar().requestMarked);
     nw_ProcessIncomingMessages();  // marked: not due again yet
     NetworkMessage expected(TimeSyncRequest);
-    expected.PushU64(GetServerTime());
+    expected.PushU64(sentTime);
     EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{expected.Serialize()}));
 
     // Without a session nothing is built and nothing is marked.
