@@ -2,11 +2,17 @@
 // reaches the loopback server.
 #include <gtest/gtest.h>
 
+#include "actions/item_lists.h"
+#include "data/calendar.h"
+#include "data/item_type.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
+#include "net/message_type.h"
 #include "net/move_delay_bonus.h"
 #include "net/requests.h"
 #include "net_test_helpers.h"
+#include "shell/feedback.h"
+#include "shell/game_options.h"
 #include "shell/login_state.h"
 #include "state/game_state.h"
 #include "support/tls_test_server.h"
@@ -35,9 +41,26 @@ protected:
         SetMoveDelayBonus(0);
     }
     void TearDown() override {
+        SetFeedbackSinksForTesting({});
+        GetGameOptions().onScreenFeedback = 1;
+        PlayerInventory().fill(ItemSlot{});
+        ResetCalendar();
         ResetConnectionForTest();
         StopTestServer();
     }
+
+    // What ShowFeedback delivered: the on-screen lines and the text-log lines.
+    struct Shown {
+        std::vector<std::string> screen;
+        std::vector<std::string> log;
+    };
+    Shown& RecordFeedback() {
+        shown_ = Shown{};
+        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { shown_.screen.push_back(text); },
+                                    [this](const std::string& text, int) { shown_.log.push_back(text); }});
+        return shown_;
+    }
+    Shown shown_;
 
     // Sends a marker frame and returns everything received before it.
     std::vector<Bytes> SentSoFar() {
@@ -125,4 +148,76 @@ TEST_F(Requests, TimeSyncOnlyWithASession) {
     nw_Disconnect();
     EXPECT_FALSE(nw_SendMessage(NetworkMessage(1)));
     nw_SendTimeSync();  // nothing to send to, nothing happens
+}
+
+TEST_F(Requests, RefusalsShowTheirTextsWhereTheyBelong) {
+    using Texts = std::vector<std::string>;
+    const std::string heavy = "You can't move. Your bag is too heavy.";
+    const std::string offMap = "You can't move there.";
+    const std::string help = "You must wait at least 2 minutes between each help request.";
+    const std::string wait = "You must wait to perform another action.";
+    ActionTimers& timers = nw_GetActionTimers();
+    Shown& shown = RecordFeedback();
+
+    // A pack heavier than 18 x strength holds a step and starts the cooldown;
+    // a ghost steps whatever it carries.
+    BuildItemTypeTable();
+    ASSERT_GT(GetItemType(1).weight, 0);
+    PlayerInventory()[kFirstItemRow] = ItemSlot{1, 1, 0};
+    GetPlayerState().strength = 0;
+    nw_SendAction(1, false);
+    EXPECT_EQ(timers.nextAction, g_testNowMs.load() + 250);
+    AdvanceTestClock(251);
+    GetPlayerState().isGhost = true;
+    nw_SendAction(1, false);  // sent
+    GetPlayerState().isGhost = false;
+    PlayerInventory().fill(ItemSlot{});
+
+    AdvanceTestClock(251);
+    GetPlayerState().row = 0;
+    nw_SendAction(2, false);            // off the map
+    AdvanceTestClock(251);
+    nw_SendAction(kActionHelp, false);  // sent
+    AdvanceTestClock(251);
+    nw_SendAction(kActionHelp, false);  // within 2 minutes
+    nw_SendAction(kActionShopBuyList, false);   // the help's cooldown is over: sent
+    nw_SendAction(kActionShopSellList, false);  // within the cooldown
+    nw_SendAction(65, false);                   // a turn: no word
+    EXPECT_TRUE(nw_ThrottleRequest());
+    EXPECT_FALSE(nw_ThrottleRequest());
+    EXPECT_EQ(shown.screen, (Texts{heavy, offMap, help, wait, wait}));
+    EXPECT_EQ(shown.log, (Texts{heavy, offMap, help}));  // the waits never reach the text log
+
+    // With on-screen feedback off a refused request shows nothing at all.
+    GetGameOptions().onScreenFeedback = 0;
+    shown = Shown{};
+    AdvanceTestClock(11);
+    nw_SendGuild("x");
+    nw_SendGuild("refused");
+    EXPECT_TRUE(shown.screen.empty());
+    EXPECT_TRUE(shown.log.empty());
+
+    EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{ActionFrame(1), ActionFrame(kActionHelp), ActionFrame(kActionShopBuyList),
+                                               {0x00, 0x3F, 0, 0, 0, 5, 'x', 0, 0, 0, 1}}));
+}
+
+TEST_F(Requests, TheTimersAskForTheServerTimeWhenTheCalendarSaysSo) {
+    ResetCalendar();
+    SetServerTime(1700000000);
+    nw_ProcessIncomingMessages();  // no world update yet: no request
+    SetWorldStateReceived(true);
+    nw_ProcessIncomingMessages();  // due: the request goes out and is marked
+    const uint64_t sentTime = GetServerTime();  // as the request carried it
+    EXPECT_TRUE(GetGameCalendar().requestMarked);
+    nw_ProcessIncomingMessages();  // marked: not due again yet
+    NetworkMessage expected(TimeSyncRequest);
+    expected.PushU64(sentTime);
+    EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{expected.Serialize()}));
+
+    // Without a session nothing is built and nothing is marked.
+    nw_Disconnect();
+    ResetCalendar();
+    SetServerTime(1700000000);
+    nw_SendTimeSync();
+    EXPECT_FALSE(GetGameCalendar().requestMarked);
 }

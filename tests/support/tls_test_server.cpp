@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <iostream>
@@ -276,6 +277,12 @@ bool StartTestServer(const TestServerOptions& options) {
     Accept();
     g_server->guard.emplace(asio::make_work_guard(g_server->io));
     g_server->thread = std::thread([] { g_server->io.run(); });
+    // A test that leaves its server running must not have the server thread
+    // still working while the process exit tears down OpenSSL and the other
+    // static state under it: it is stopped and joined before that. Registered
+    // after OpenSSL is in use, so this runs before OpenSSL's own clean-up.
+    static const bool stopAtExit = std::atexit(StopTestServer) == 0;
+    (void)stopAtExit;
     return true;
 }
 
