@@ -8,8 +8,7 @@
 
 #include "net/network_message.h"
 
-// The client version the login request carries.
-inline constexpr const char* kClientVersionText = "48.03";
+#include "shell/client_version.h"
 
 // Action codes with a meaning of their own.
 inline constexpr uint8_t kActionPackRefresh = 9;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/requests.h"
+#include "shell/client_version.h"
 #include "shell/login_backdrop.h"
 #include "shell/login_drawing.h"
 #include "shell/login_layout.h"

@@ -138,7 +138,7 @@ void ApplySettings(const SettingsRecord& settings) {
 
 SettingsRecord CaptureSettings() {
     SettingsRecord s = g_settings;
-    s.version = kSettingsVersion;
+    s.version = kClientVersionText;
 
     const GameOptions& options = GetGameOptions();
     s.soundLevel = options.soundLevel;

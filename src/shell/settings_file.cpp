@@ -94,7 +94,7 @@ void ReportProblems(const std::string& path, const ConfigProblems& problems) {
 
 SettingsRecord DefaultSettings() {
     SettingsRecord record;
-    record.version = kSettingsVersion;
+    record.version = kClientVersionText;
     record.useOptionalPath = 0;
     record.windowOpen = kDefaultWindowOpen;
     record.windowPosition.fill(kDefaultWindowPosition);

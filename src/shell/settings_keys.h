@@ -5,9 +5,9 @@
 
 #include "world/font_settings.h"  // the default size step
 
+#include "shell/client_version.h"
 #include "shell/settings_record.h"
 
-inline constexpr const char* kSettingsVersion = "48.03";
 inline constexpr uint8_t kDefaultSoundLevel = 5;
 inline constexpr uint8_t kDefaultMusicLevel = 5;
 inline constexpr float kDefaultUiScale = 1.0f;
