@@ -1,6 +1,7 @@
 #include "actions/prompts.h"
 
 #include "data/client_notices.h"
+#include "net/requests.h"
 
 namespace {
 PendingPrompt g_prompt;
@@ -24,6 +25,9 @@ int32_t GetSelectedSpecialAttack() { return g_selectedSpecialAttack; }
 void SetSelectedSpecialAttack(int32_t id) { g_selectedSpecialAttack = id; }
 
 void CancelPrompt() {
+    // The server waits for an answer to the two transfer questions.
+    if (g_prompt.kind == 11) nw_SendConfirmTransfer(0);
+    if (g_prompt.kind == 12) nw_SendAcceptTransfer(0);
     const int32_t notice = CancelNotice(g_prompt.kind);
     if (notice != 0) ShowClientNotice(notice);
     g_targetMode = kNoTargetMode;

@@ -36,6 +36,13 @@ void SendText(uint16_t type, const std::string& text) {
     nw_SendMessage(std::move(message));
 }
 
+void SendAnswer(uint16_t type, int32_t answer) {
+    if (!nw_ThrottleRequest()) return;
+    NetworkMessage message(type);
+    message.PushU8(static_cast<uint8_t>(answer));
+    nw_SendMessage(std::move(message));
+}
+
 void SendActionMessage(uint8_t code) {
     NetworkMessage message(ActionRequest);
     message.PushU8(code);
@@ -137,7 +144,15 @@ void nw_SendTimeSync() {
     MarkTimeRequest();
 }
 
-void nw_SendEquip(uint8_t, uint8_t) {}
+void nw_SendEquip(int32_t equipmentSlot, int32_t packRow) {
+    NetworkMessage message(EquipRequest);
+    message.PushU8(static_cast<uint8_t>(equipmentSlot));
+    message.PushU8(static_cast<uint8_t>(packRow));
+    nw_SendMessage(std::move(message));
+}
+
+void nw_SendConfirmTransfer(int32_t answer) { SendAnswer(ConfirmTransferRequest, answer); }
+void nw_SendAcceptTransfer(int32_t answer) { SendAnswer(AcceptTransferRequest, answer); }
 
 void nw_SendAllChat(std::string text) { SendText(AllChatRequest, text); }
 void nw_SendBugReport(std::string text) { SendText(BugReportRequest, text); }

@@ -52,7 +52,11 @@ void nw_Login(const std::string& accountName, const std::string& password);
 void nw_SendLogin(const std::string& accountName, const std::string& password);
 void nw_SendTimeSync();
 
-void nw_SendEquip(uint8_t equipmentSlot, uint8_t packRow);
+// Equipment slot 0 to 14 and the pack row worn there; row 0 empties the slot.
+void nw_SendEquip(int32_t equipmentSlot, int32_t packRow);
+// The answers to the transfer questions: 1 yes, 0 no.
+void nw_SendConfirmTransfer(int32_t answer);
+void nw_SendAcceptTransfer(int32_t answer);
 
 // The requests whose body is one text.
 void nw_SendAllChat(std::string text);

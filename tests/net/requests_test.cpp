@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "actions/item_lists.h"
+#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "data/item_type.h"
 #include "net/connection.h"
@@ -220,4 +221,23 @@ TEST_F(Requests, TheTimersAskForTheServerTimeWhenTheCalendarSaysSo) {
     SetServerTime(1700000000);
     nw_SendTimeSync();
     EXPECT_FALSE(GetGameCalendar().requestMarked);
+}
+
+TEST_F(Requests, EquipAndTheTransferAnswers) {
+    nw_SendEquip(5, 0);
+    nw_SendConfirmTransfer(1);
+    UseTestClock(1000100);  // past the request throttle
+    nw_SendAcceptTransfer(0);
+    UseTestClock(1000200);
+    // Cancelling the two transfer questions answers them with a no.
+    GetPendingPrompt() = PendingPrompt{11, 0, 0, ""};
+    CancelPrompt();
+    UseTestClock(1000300);
+    GetPendingPrompt() = PendingPrompt{12, 0, 0, ""};
+    CancelPrompt();
+    EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{{0x00, 19, 0, 0, 0, 2, 5, 0},
+                                               {0x00, 103, 0, 0, 0, 1, 1},
+                                               {0x00, 105, 0, 0, 0, 1, 0},
+                                               {0x00, 103, 0, 0, 0, 1, 0},
+                                               {0x00, 105, 0, 0, 0, 1, 0}}));
 }
