@@ -11,7 +11,6 @@
 #include "net/inbox.h"
 #include "net/server_endpoint.h"
 #include "net/session.h"
-#include "shell/chat_log.h"
 #include "shell/login_state.h"
 #include "state/game_state.h"
 
@@ -45,6 +44,16 @@ void Observe(const char* step) {
 }
 
 bool IsCurrent(uint64_t connectionId) { return connectionId != 0 && connectionId == g_currentConnectionId.load(); }
+
+std::shared_ptr<NetworkSession> CurrentSession() {
+    std::lock_guard<std::mutex> lock(g_connectionMutex);
+    return g_currentSession;
+}
+
+std::shared_ptr<TcpSocket> PendingSocket() {
+    std::lock_guard<std::mutex> lock(g_connectionMutex);
+    return g_pendingSocket;
+}
 
 void nw_ResetSocket(const std::shared_ptr<TcpSocket>& socket) {
     std::lock_guard<std::mutex> lock(g_connectionMutex);
@@ -90,9 +99,7 @@ void nw_OnConnect(const boost::system::error_code& error, const std::shared_ptr<
         return;
     }
     socket->set_option(asio::socket_base::keep_alive(true), ignored);
-    asio::ssl::context& context = nw_TlsClientContext();
-    context.set_verify_mode(asio::ssl::verify_none);
-    auto session = std::make_shared<NetworkSession>(std::move(*socket), context, pin, connectionId);
+    auto session = std::make_shared<NetworkSession>(std::move(*socket), nw_TlsClientContext(), pin, connectionId);
     {
         std::lock_guard<std::mutex> lock(g_connectionMutex);
         g_currentSession = session;
@@ -110,21 +117,13 @@ void StopThreadThenClose() {
         Observe("join-network-thread");
     }
     g_workGuard.reset();
-    std::shared_ptr<NetworkSession> session;
-    {
-        std::lock_guard<std::mutex> lock(g_connectionMutex);
-        session = g_currentSession;
-    }
+    const std::shared_ptr<NetworkSession> session = CurrentSession();
     if (session) {
         session->Stop();
         nw_ResetSession(session);
         Observe("stop-session");
     }
-    std::shared_ptr<TcpSocket> socket;
-    {
-        std::lock_guard<std::mutex> lock(g_connectionMutex);
-        socket = g_pendingSocket;
-    }
+    const std::shared_ptr<TcpSocket> socket = PendingSocket();
     if (socket) {
         boost::system::error_code ignored;
         socket->shutdown(TcpSocket::shutdown_both, ignored);
@@ -225,22 +224,14 @@ void nw_Disconnect() {
 }
 
 bool nw_PostToCurrentSession(NetworkMessage message) {
-    std::shared_ptr<NetworkSession> session;
-    {
-        std::lock_guard<std::mutex> lock(g_connectionMutex);
-        session = g_currentSession;
-    }
+    const std::shared_ptr<NetworkSession> session = CurrentSession();
     if (!session || !session->IsReady()) return false;
     nw_PostSessionWrite(session, std::move(message));
     return true;
 }
 
 void nw_WaitForPendingWrites(int timeoutMs) {
-    std::shared_ptr<NetworkSession> session;
-    {
-        std::lock_guard<std::mutex> lock(g_connectionMutex);
-        session = g_currentSession;
-    }
+    const std::shared_ptr<NetworkSession> session = CurrentSession();
     if (!session) return;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!session->WritesFinished() && std::chrono::steady_clock::now() < end) {
