@@ -190,13 +190,11 @@ void NetworkSession::OnWriteDone(const boost::system::error_code& error) {
 }
 
 void NetworkSession::Stop() {
-    if (closing_.exchange(true)) return;
-    stopped_.store(true);
+    if (stopped_.exchange(true)) return;
     Close();
 }
 
 void NetworkSession::Close() {
-    stopped_.store(true);
     ready_.store(false);
     writeQueue_.clear();
     writing_ = false;

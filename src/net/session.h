@@ -59,6 +59,7 @@ private:
     void EnqueueWrite(Buffer buffer);
     void DoQueuedWrite();
     void OnWriteDone(const boost::system::error_code& error);
+    // Called once, by the first Stop.
     void Close();
 
     TlsStream stream_;
@@ -66,7 +67,6 @@ private:
     bool handshakeFinished_ = false;  // network thread only
     std::deque<Buffer> writeQueue_;
     bool writing_ = false;
-    std::atomic<bool> closing_{false};
     std::atomic<bool> stopped_{false};
     std::atomic<bool> ready_{false};
     std::atomic<int> pendingWrites_{0};  // posted, not yet written
