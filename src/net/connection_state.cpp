@@ -1,7 +1,5 @@
 #include "net/connection_state.h"
 
-#include <algorithm>
-
 #include "shell/clock.h"
 
 namespace {

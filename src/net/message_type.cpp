@@ -1,6 +1,5 @@
 #include "net/message_type.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {

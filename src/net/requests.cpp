@@ -6,6 +6,7 @@
 #include "net/connection_state.h"
 #include "net/message_type.h"
 #include "net/move_delay_bonus.h"
+#include "shell/client_version.h"
 #include "shell/feedback.h"
 #include "shell/login_state.h"
 #include "state/game_state.h"

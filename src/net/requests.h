@@ -8,8 +8,6 @@
 
 #include "net/network_message.h"
 
-#include "shell/client_version.h"
-
 // Action codes with a meaning of their own.
 inline constexpr uint8_t kActionPackRefresh = 9;
 inline constexpr uint8_t kActionContainerRefresh = 16;
