@@ -10,6 +10,7 @@
 #include "shell/feedback.h"
 #include "shell/login_state.h"
 #include "state/game_state.h"
+#include "world/world_grid.h"
 
 namespace {
 ActionTimers g_timers;
@@ -17,7 +18,6 @@ ActionTimers g_timers;
 constexpr uint64_t kActionGapMs = 250;
 constexpr uint64_t kRequestGapMs = 10;
 constexpr uint64_t kHelpGapMs = 120000;
-constexpr int32_t kLastWorldIndex = 2999;
 
 bool PassDeadline(uint64_t& deadline, uint64_t gapMs) {
     const uint64_t now = nw_Now();
@@ -75,7 +75,7 @@ void SendStep(uint8_t code, uint64_t now) {
     const int32_t row = static_cast<int32_t>(player.row) + kStepDeltas[code].row;
     const int32_t col = static_cast<int32_t>(player.col) + kStepDeltas[code].col;
     g_timers.nextAction = now + kActionGapMs;
-    if (row < 0 || row > kLastWorldIndex || col < 0 || col > kLastWorldIndex) {
+    if (row < 0 || row >= kWorldSize || col < 0 || col >= kWorldSize) {
         ShowFeedback("You can't move there.", false, true);
         return;
     }
