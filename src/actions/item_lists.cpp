@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/item_conditions.h"
+#include "data/item_enums.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -16,9 +17,6 @@ namespace {
 
 constexpr uint32_t kFnvOffsetBasis = 0x811C9DC5u;
 constexpr uint32_t kFnvPrime = 0x01000193u;
-constexpr uint16_t kPotionCategory = 15;
-constexpr uint16_t kSpellCategory = 20;
-constexpr uint16_t kSpecialAbilityCategory = 53;
 constexpr int kBareHandsQuery = 33;
 constexpr int kWeaponHandSlot = 1;
 constexpr int kShieldHandSlot = 5;
@@ -101,10 +99,10 @@ bool IsStackableType(int32_t itemId, const ItemType& type) {
     if (itemId == 0) return false;
     if (IsScrollType(type) || IsWeaponType(type) || IsArmorType(itemId, type, false)) return false;
     switch (type.category) {
-        case 43:  // magic robes
-        case 44:  // magic rings
-        case 50:  // mounts
-        case 55:  // charms
+        case kCategoryMagicRobe:
+        case kCategoryMagicRing:
+        case kCategoryMount:
+        case kCategoryCharm:
             return false;
         default:
             return true;
@@ -115,18 +113,18 @@ bool IsStackable(int32_t itemId) { return IsStackableType(itemId, GetItemType(it
 
 int32_t StackLimit(int32_t itemId) {
     const ItemType& type = GetItemType(itemId);
-    if (type.category == kSpellCategory || type.category == kSpecialAbilityCategory) {
+    if (type.category == kCategorySpell || type.category == kCategorySpecialAbility) {
         return kSpellStackLimit;
     }
     if (!IsStackableType(itemId, type)) return 1;
-    return type.category == kPotionCategory ? kPotionStackLimit : kStackLimit;
+    return type.category == kCategoryPotion ? kPotionStackLimit : kStackLimit;
 }
 
 int32_t StackRoom(int32_t itemId, int32_t n) {
     // Nothing fits of an id the table does not know, nor of a count below 1.
     if (!IsTableId(itemId) || n <= 0) return 0;
     const ItemType& type = GetItemType(itemId);
-    if (type.category == kSpellCategory || type.category == kSpecialAbilityCategory) return 1;
+    if (type.category == kCategorySpell || type.category == kCategorySpecialAbility) return 1;
     const int32_t limit = StackLimit(itemId);
     const bool stackable = IsStackableType(itemId, type);
     auto& pack = PlayerInventory();

@@ -5,6 +5,7 @@
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/prompts.h"
+#include "data/item_enums.h"
 #include "data/skill_checks.h"
 #include "data/skills.h"
 #include "data/stations.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int kCategoryPlain = 0;
 constexpr int kCategoryCrafting = 99;
 constexpr int kBandageItem = 259;
-constexpr int kAxeCategory = 13;
-constexpr int kHeavyAxeCategory = 29;  // preferred over a plain axe
-constexpr int kFishingPoleCategory = 14;
 
 // A tool a crafting skill needs, with what is said when it is taken from the
 // pack and when there is none.
@@ -32,11 +30,11 @@ struct ToolRule {
     const char* missing;
 };
 const ToolRule kToolRules[] = {
-    {4, 22, "You remove your blacksmithing hammer from your bag.", "You must have a blacksmithing hammer."},
-    {18, 9, "You remove your mining axe from your bag.", "You must have a mining axe."},
-    {27, 34, "You remove your shears from your bag.", "You must have a pair of shears."},
-    {29, 11, "You remove your tinkering tools from your bag.", "You must have a set of tinkering tools."},
-    {31, 10, "You remove your woodworking tools from your bag.", "You must have a set of woodworking tools."},
+    {4, kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.", "You must have a blacksmithing hammer."},
+    {18, kCategoryMiningAxe, "You remove your mining axe from your bag.", "You must have a mining axe."},
+    {27, kCategoryShears, "You remove your shears from your bag.", "You must have a pair of shears."},
+    {29, kCategoryTinkeringTools, "You remove your tinkering tools from your bag.", "You must have a set of tinkering tools."},
+    {31, kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.", "You must have a set of woodworking tools."},
 };
 
 const ToolRule* FindToolRule(int skillId) {
@@ -189,15 +187,16 @@ SkillUseInputs GatherSkillUseInputs(int skillId) {
         case 4: in.facingStation = IsFacingForge(); break;
         case 5: in.facingStation = IsFacingFire(); break;
         case 8:
-            in.toolEquipped = IsCategoryEquipped(kFishingPoleCategory);
-            in.toolInPack = HasCategory(kFishingPoleCategory);
+            in.toolEquipped = IsCategoryEquipped(kCategoryFishingPole);
+            in.toolInPack = HasCategory(kCategoryFishingPole);
             in.facingStation = IsFacingWater();
             break;
         case 9: in.hasBandages = HasItem(kBandageItem); break;
         case 12: {
-            in.toolEquipped = IsCategoryEquipped(kAxeCategory) || IsCategoryEquipped(kHeavyAxeCategory);
-            const int heavy = FindCategoryRow(kHeavyAxeCategory);
-            in.toolPackRow = heavy >= 0 ? heavy : FindCategoryRow(kAxeCategory);
+            in.toolEquipped = IsCategoryEquipped(kCategoryChoppingWeapon) || IsCategoryEquipped(kCategoryHandAxe);
+            // A hand axe in the pack is preferred over a chopping weapon.
+            const int handAxe = FindCategoryRow(kCategoryHandAxe);
+            in.toolPackRow = handAxe >= 0 ? handAxe : FindCategoryRow(kCategoryChoppingWeapon);
             in.toolInPack = in.toolPackRow >= 0;
             break;
         }
