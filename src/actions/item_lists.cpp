@@ -18,8 +18,6 @@ namespace {
 constexpr uint32_t kFnvOffsetBasis = 0x811C9DC5u;
 constexpr uint32_t kFnvPrime = 0x01000193u;
 constexpr int kBareHandsQuery = 33;
-constexpr int kWeaponHandSlot = 1;
-constexpr int kShieldHandSlot = 5;
 // Equipment slots 0, 7 and 14 are not looked at by the category and weapon-class queries.
 constexpr int kQueriedEquipmentSlots[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
 

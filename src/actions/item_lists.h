@@ -15,6 +15,9 @@ inline constexpr int kLastItemRow = 38;
 inline constexpr int32_t kPotionStackLimit = 20;
 inline constexpr int32_t kSpellStackLimit = 1;
 inline constexpr int32_t kStackLimit = 50000;
+// The equipment slots of the two hands.
+inline constexpr int kWeaponHandSlot = 1;
+inline constexpr int kShieldHandSlot = 5;
 
 // FNV-1a over 16 little-endian bytes per slot (index, item id, count, list
 // position, each widened to 32 bits), slots 0 to 38: 624 bytes.

@@ -4,11 +4,6 @@
 #include "shell/feedback.h"
 #include "state/game_state.h"
 
-namespace {
-constexpr int kWeaponHandSlot = 1;
-constexpr int kShieldHandSlot = 5;
-}  // namespace
-
 void FreeHands(bool say) {
     auto& equipment = EquipmentSlots();
     const int weaponRow = equipment[kWeaponHandSlot];
