@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kFirstScrollId = 4000;
-constexpr int kLastScrollId = 4999;
 // Only ids below this keep a condition; spells and abilities from 2000 up never do.
 constexpr int kFirstIdWithoutCondition = 2000;
 

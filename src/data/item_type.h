@@ -10,6 +10,9 @@ inline constexpr int kItemTypeCount = 7000;  // ids 0 to 6999; 0 = no item
 inline constexpr int kItemIngredientSlots = 7;
 inline constexpr uint16_t kNoIcon = 1000;    // the icon of a type never worn
 inline constexpr uint8_t kNoSkill = 255;     // a type that cannot be made
+// Every id of this range is a scroll.
+inline constexpr int kFirstScrollId = 4000;
+inline constexpr int kLastScrollId = 4999;
 
 // One item type. The defaults here are those of an undefined id; the builder
 // gives every defined type speed 5000, power 3 and durability 20 unless it is

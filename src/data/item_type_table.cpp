@@ -13,9 +13,6 @@ namespace {
 std::array<ItemType, kItemTypeCount> ItemTypeTable;
 const ItemType kUndefinedItemType{};
 
-constexpr int kFirstScrollId = 4000;
-constexpr int kLastScrollId = 4999;
-
 // The values DefineItemType gives every type that is not a weapon.
 constexpr uint16_t kPlainSpeed = 5000;
 constexpr uint8_t kPlainPower = 3;
