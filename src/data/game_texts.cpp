@@ -7,6 +7,7 @@
 #include "actions/craft_texts.h"
 #include "actions/prompts.h"
 #include "data/game_texts_sinks.h"
+#include "net/requests.h"
 #include "ui/window_family.h"
 
 namespace {
@@ -26,8 +27,6 @@ constexpr uint8_t kCraftSucceeded = 44;
 constexpr uint8_t kLockPicked = 69;
 constexpr uint8_t kTrapDisarmed = 74;
 constexpr uint8_t kCancelPendingPrompt = 168;
-// The container refresh request, sent at once outside the action cooldown.
-constexpr uint8_t kContainerRefreshAction = 16;
 
 const GameMessageRow* FindRow(int code) {
     if (code < 1 || code > kLastGameMessageCode) return nullptr;
@@ -38,7 +37,8 @@ const GameMessageRow* FindRow(int code) {
 // and ask the server for the fresh one.
 void RefreshContainer() {
     GetGameTextSinks().clearPickupContents(false);
-    GetGameTextSinks().sendAction(kContainerRefreshAction, true);
+    // Sent at once, outside the action cooldown.
+    GetGameTextSinks().sendAction(kActionContainerRefresh, true);
 }
 }  // namespace
 
