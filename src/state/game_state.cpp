@@ -12,7 +12,7 @@ ItemSlotList g_inventory;
 ItemSlotList g_bank;
 PickupContentsRecord g_pickup;
 std::array<uint16_t, kEquipmentSlotCount> g_equipment{};
-std::array<uint8_t, kSkillCount> g_skillLevels{};
+std::array<uint8_t, kSkillIdCount> g_skillLevels{};
 std::atomic<bool> g_worldStateReceived{false};
 }  // namespace
 
@@ -25,7 +25,7 @@ ItemSlotList& PlayerInventory() { return g_inventory; }
 ItemSlotList& BankContents() { return g_bank; }
 PickupContentsRecord& PickupContents() { return g_pickup; }
 std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots() { return g_equipment; }
-std::array<uint8_t, kSkillCount>& SkillLevels() { return g_skillLevels; }
+std::array<uint8_t, kSkillIdCount>& SkillLevels() { return g_skillLevels; }
 
 bool IsWorldStateReceived() { return g_worldStateReceived.load(); }
 void SetWorldStateReceived(bool received) { g_worldStateReceived.store(received); }

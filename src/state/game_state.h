@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "data/skills.h"
+
 inline constexpr int kScreenCellCount = 252;
 inline constexpr int kPlayerScreenCell = 90;
 inline constexpr uint16_t kNoTargetCell = 255;
 inline constexpr int kItemSlotCount = 39;
 inline constexpr int kEquipmentSlotCount = 15;
-inline constexpr int kSkillCount = 33;
 inline constexpr int kEffectSlotCount = 25;
 inline constexpr int kPetSlotCount = 7;
 inline constexpr uint8_t kStandingStill = 4;
@@ -140,7 +141,7 @@ ItemSlotList& PlayerInventory();  // slot 0 holds the gold amount
 ItemSlotList& BankContents();     // slot 0 holds the bank's gold
 PickupContentsRecord& PickupContents();
 std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots();  // pack row per slot, 0 = empty
-std::array<uint8_t, kSkillCount>& SkillLevels();
+std::array<uint8_t, kSkillIdCount>& SkillLevels();  // level per skill id
 
 bool IsWorldStateReceived();
 void SetWorldStateReceived(bool received);
