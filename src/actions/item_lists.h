@@ -11,7 +11,7 @@ struct ItemType;
 
 inline constexpr uint32_t kGoldCap = 10000000;
 inline constexpr int kFirstItemRow = 1;
-inline constexpr int kLastItemRow = 38;
+inline constexpr int kLastItemRow = kItemSlotCount - 1;  // 38
 inline constexpr int32_t kPotionStackLimit = 20;
 inline constexpr int32_t kSpellStackLimit = 1;
 inline constexpr int32_t kStackLimit = 50000;
