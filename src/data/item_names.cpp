@@ -57,6 +57,9 @@ std::string PluralOf(int itemId, const std::string& singular) {
     return singular + "s";
 }
 
+// Ids from 7000 up have no item type: no stackability test is made.
+bool IsStackableId(int itemId) { return itemId > 0 && itemId < kItemTypeCount && IsStackable(itemId); }
+
 bool KeepsCondition(int itemId, bool stackable) {
     return itemId >= 1 && itemId < kFirstIdWithoutCondition && !stackable;
 }
@@ -85,13 +88,9 @@ std::string ComposeItemName(int itemId, int32_t count, bool stackable, const Ite
         } else if (count == kNameMasterwork) {
             prefix = "GM ";
             count = kNameWithoutCount;
-        } else if (scale.limit == -1) {
-            if (count > kDefaultConditionLimit) {
-                prefix = "GM ";
-                count -= kDefaultConditionLimit + 1;
-            }
-        } else if (count > scale.limit) {
+        } else if (IsRaisedCondition(scale, count)) {
             prefix = "GM ";
+            if (scale.limit == -1) count -= kDefaultConditionLimit + 1;
         }
     } else if (itemId >= kFirstIdWithoutCondition && itemId < kItemTypeCount) {
         plural = count >= 2 && stackable;
@@ -113,13 +112,9 @@ std::string ComposeConditionText(int itemId, int32_t value, bool stackable, cons
 }
 
 std::string ItemName(int itemId, int32_t count) {
-    if (itemId == 0) return ComposeItemName(itemId, count, false, GetItemConditionScale(0));
-    // Ids from 7000 up have no item type: no stackability test is made.
-    const bool stackable = itemId > 0 && itemId < kItemTypeCount && IsStackable(itemId);
-    return ComposeItemName(itemId, count, stackable, GetItemConditionScale(itemId));
+    return ComposeItemName(itemId, count, IsStackableId(itemId), GetItemConditionScale(itemId));
 }
 
 std::string ItemConditionText(int itemId, int32_t value) {
-    const bool stackable = itemId > 0 && itemId < kItemTypeCount && IsStackable(itemId);
-    return ComposeConditionText(itemId, value, stackable, GetItemConditionScale(itemId));
+    return ComposeConditionText(itemId, value, IsStackableId(itemId), GetItemConditionScale(itemId));
 }
