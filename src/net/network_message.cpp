@@ -6,6 +6,10 @@ uint64_t ReadBigEndian(const uint8_t* bytes, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
     return value;
 }
+
+void WriteBigEndian(std::vector<uint8_t>& out, uint64_t value, std::size_t width) {
+    for (std::size_t i = width; i > 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * (i - 1))));
+}
 }  // namespace
 
 uint16_t NetworkMessage::HeaderType(const uint8_t* header) {
@@ -24,15 +28,19 @@ NetworkMessage NetworkMessage::FromHeader(const uint8_t* header) {
 }
 
 void NetworkMessage::AppendBigEndian(uint64_t value, std::size_t width) {
-    for (std::size_t i = width; i > 0; --i) body.push_back(static_cast<uint8_t>(value >> (8 * (i - 1))));
+    WriteBigEndian(body, value, width);
+    SyncLength();
+}
+
+void NetworkMessage::DropTail(std::size_t size) {
+    body.resize(body.size() - size);
     SyncLength();
 }
 
 uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
     if (body.size() < width) throw CodecError("message body too short for a " + std::to_string(width) + "-byte field");
     const uint64_t value = ReadBigEndian(body.data() + body.size() - width, width);
-    body.resize(body.size() - width);
-    SyncLength();
+    DropTail(width);
     return value;
 }
 
@@ -40,8 +48,7 @@ uint32_t NetworkMessage::TakeCheckedCount(std::size_t elementSize) {
     if (body.size() < 4) throw CodecError("message body too short for a count");
     const uint64_t count = ReadBigEndian(body.data() + body.size() - 4, 4);
     if (count * elementSize > body.size() - 4) throw CodecError("count larger than the rest of the message body");
-    body.resize(body.size() - 4);
-    SyncLength();
+    DropTail(4);
     return static_cast<uint32_t>(count);
 }
 
@@ -70,16 +77,14 @@ uint64_t NetworkMessage::PopU64() { return TakeBigEndian(8); }
 std::string NetworkMessage::PopString() {
     const uint32_t count = TakeCheckedCount(1);
     std::string text(body.end() - count, body.end());
-    body.resize(body.size() - count);
-    SyncLength();
+    DropTail(count);
     return text;
 }
 
 std::vector<uint8_t> NetworkMessage::PopByteArray() {
     const uint32_t count = TakeCheckedCount(1);
     std::vector<uint8_t> bytes(body.end() - count, body.end());
-    body.resize(body.size() - count);
-    SyncLength();
+    DropTail(count);
     return bytes;
 }
 
@@ -101,9 +106,8 @@ std::vector<std::string> NetworkMessage::PopStringArray() {
 std::vector<uint8_t> NetworkMessage::Serialize() const {
     std::vector<uint8_t> frame;
     frame.reserve(kFrameHeaderSize + body.size());
-    frame.push_back(static_cast<uint8_t>(type >> 8));
-    frame.push_back(static_cast<uint8_t>(type));
-    for (int shift = 24; shift >= 0; shift -= 8) frame.push_back(static_cast<uint8_t>(length >> shift));
+    WriteBigEndian(frame, type, 2);
+    WriteBigEndian(frame, length, 4);
     frame.insert(frame.end(), body.begin(), body.end());
     return frame;
 }

@@ -61,5 +61,7 @@ private:
     // Count of a counted field, checked against what lies before it; the
     // count is removed only when count * elementSize bytes precede it.
     uint32_t TakeCheckedCount(std::size_t elementSize);
+    // Removes the last size bytes of the body.
+    void DropTail(std::size_t size);
     void SyncLength() { length = static_cast<uint32_t>(body.size()); }
 };
