@@ -4,9 +4,9 @@
 #include <cstddef>
 
 namespace {
-std::array<PictureRect, kScreenCellTotal> g_cellRects{};
-std::array<int16_t, kScreenCellTotal> g_rowOffsets{};
-std::array<int16_t, kScreenCellTotal> g_colOffsets{};
+std::array<PictureRect, kScreenCellCount> g_cellRects{};
+std::array<int16_t, kScreenCellCount> g_rowOffsets{};
+std::array<int16_t, kScreenCellCount> g_colOffsets{};
 
 constexpr int kCellWidth = 63;
 constexpr int kCellHeight = 64;
@@ -17,7 +17,7 @@ constexpr int kUpperBottom = 743;
 constexpr int kLowerBottom = 768;
 constexpr int kLowerHalfFrom = 24;
 
-bool InRange(int cell) { return cell >= 0 && cell < kScreenCellTotal; }
+bool InRange(int cell) { return cell >= 0 && cell < kScreenCellCount; }
 }  // namespace
 
 void InitScreenCellGeometry() {
@@ -25,9 +25,9 @@ void InitScreenCellGeometry() {
     g_rowOffsets.fill(0);
     g_colOffsets.fill(0);
     int next = 0;
-    for (int i = 0; i < 50 && next < kScreenCellTotal; ++i) {
+    for (int i = 0; i < 50 && next < kScreenCellCount; ++i) {
         const int bottom = i < kLowerHalfFrom ? kUpperBottom : kLowerBottom;
-        for (int k = 0; k < 50 && next < kScreenCellTotal; ++k) {
+        for (int k = 0; k < 50 && next < kScreenCellCount; ++k) {
             // Each grid step moves a picture half a cell sideways and half a cell down.
             const int left = 352 - 32 * i + 32 * k;
             const int top = -449 + 32 * i + 32 * k;
@@ -54,7 +54,7 @@ int16_t ScreenCellColOffset(int cell) {
 }
 
 int FindScreenCell(int rowOffset, int colOffset) {
-    for (int cell = 0; cell < kScreenCellTotal; ++cell) {
+    for (int cell = 0; cell < kScreenCellCount; ++cell) {
         const auto c = static_cast<std::size_t>(cell);
         if (g_cellRects[c].width > 0 && g_rowOffsets[c] == rowOffset && g_colOffsets[c] == colOffset)
             return cell;

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "data/graphics_tables.h"
-
-inline constexpr int kScreenCellTotal = 252;
+#include "state/game_state.h"  // kScreenCellCount
 
 // Clears the rectangles and lays the cells out again.
 void InitScreenCellGeometry();

@@ -31,7 +31,7 @@ TEST_F(GeometryTest, TellingScreenCells) {
 TEST_F(GeometryTest, EveryCellIsDistinctAndCountsPerColumnMatch) {
     std::set<std::pair<int, int>> seen;
     std::map<int, int> perColumn;
-    for (int cell = 0; cell < kScreenCellTotal; ++cell) {
+    for (int cell = 0; cell < kScreenCellCount; ++cell) {
         EXPECT_EQ(ScreenCellRect(cell).width, 63);
         EXPECT_EQ(ScreenCellRect(cell).height, 64);
         const int row = ScreenCellRowOffset(cell);
