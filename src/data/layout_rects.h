@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "data/calendar.h"
 #include "data/graphics_tables.h"
 
 // Entries 0 to 14 lie on "assets/Graphics/headers.png", 15 to 31 on
@@ -26,7 +27,7 @@ inline constexpr int kBannerMaxHeight = 563;
 
 inline constexpr int kIconGridCount = 159;   // "assets/Graphics/equipment.png"
 inline constexpr int kButtonStripCount = 41; // "assets/Graphics/icons.png"
-inline constexpr int kMoonCount = 10;        // "assets/Graphics/moons.png": one moon per game month
+inline constexpr int kMoonCount = kGameMonthCount;  // "assets/Graphics/moons.png": one moon per game month
 inline constexpr int kMoonPhaseCount = 8;
 
 void InitWindowPartRects();
