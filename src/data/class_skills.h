@@ -8,8 +8,8 @@
 
 // ClassId: 0 none, 1 Cleric, 2 Druid, 3 Fighter, 4 Ranger, 5 Rogue, 6 Wizard;
 // the staff classes 8 Counselor, 9 Game Master and 10 Developer have no row.
-inline constexpr int kClassRowCount = 7;
 inline constexpr int kHighestPlayerClass = 6;
+inline constexpr int kClassRowCount = kHighestPlayerClass + 1;  // row 0 is the class "none"
 inline constexpr int32_t kSkillOpenNoCap = 200;
 
 using ClassSkillTable = std::array<std::array<int32_t, kSkillIdCount>, kClassRowCount>;
