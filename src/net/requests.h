@@ -1,6 +1,6 @@
 // The send path of every client request: nw_SendMessage, the two shared
 // throttles with their deadlines, and the builders of the action, login,
-// time-sync and one-text requests. Main thread only.
+// time-sync, equip, transfer-answer and one-text requests. Main thread only.
 #pragma once
 
 #include <cstdint>
