@@ -198,8 +198,7 @@ void nw_ConnectToServer() {
 void nw_Reconnect() {
     ConnectionState& state = nw_GetConnectionState();
     state.disconnecting.store(true);
-    state.loginPending.store(false);
-    state.loginSentAtMs.store(0);
+    nw_StopLoginWait();
     state.autoLoginPending.store(false);
 
     StopThreadThenClose();

@@ -61,8 +61,7 @@ void nw_HandleVersionCheckResult(NetworkMessage& message) {
 void nw_HandleLoginResult(NetworkMessage& message) {
     const bool ok = message.PopU8() != 0;
     ConnectionState& state = nw_GetConnectionState();
-    state.loginPending.store(false);
-    state.loginSentAtMs.store(0);
+    nw_StopLoginWait();
     SetLoggingIn(false);
     if (ok) {
         state.reconnecting.store(false);
@@ -116,8 +115,7 @@ void nw_RunConnectionTimers() {
         const uint64_t sentAt = state.loginSentAtMs.load();
         const uint64_t now = nw_Now();
         if (sentAt != 0 && now > sentAt && now - sentAt > kLoginTimeoutMs) {
-            state.loginPending.store(false);
-            state.loginSentAtMs.store(0);
+            nw_StopLoginWait();
             SetLoggingIn(false);
             nw_StatusLineText() = "Connection timed out. Reconnect?";
             nw_Reconnect();

@@ -10,6 +10,11 @@ std::atomic<NowFunction> g_now{nullptr};
 }  // namespace
 
 ConnectionState& nw_GetConnectionState() { return g_state; }
+
+void nw_StopLoginWait() {
+    g_state.loginPending.store(false);
+    g_state.loginSentAtMs.store(0);
+}
 SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
 std::string& nw_StatusLineText() { return g_statusLineText; }
 

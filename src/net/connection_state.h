@@ -19,6 +19,9 @@ struct ConnectionState {
     std::atomic<bool> statusClearPending{false};
 };
 ConnectionState& nw_GetConnectionState();
+// No login answer is waited for any more: clears the pending flag and the
+// time the login request went out.
+void nw_StopLoginWait();
 
 // Account name and password of the last login request that went out, kept in
 // memory only, for the automatic re-login after a lost connection.

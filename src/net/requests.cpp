@@ -130,9 +130,8 @@ void nw_SendLogin(const std::string& accountName, const std::string& password) {
         if (&saved.password != &password) saved.password = password;
         return;
     }
-    state.loginPending.exchange(false);
-    state.loginSentAtMs.exchange(0);
-    state.autoLoginPending.exchange(false);
+    nw_StopLoginWait();
+    state.autoLoginPending.store(false);
     SetLoggingIn(false);
     SetConnectFailed(true);
 }
