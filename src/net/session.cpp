@@ -121,7 +121,7 @@ void NetworkSession::OnHeaderRead(const boost::system::error_code& error) {
 void NetworkSession::ReadBody(std::shared_ptr<NetworkMessage> message) {
     if (stopped_.load()) return;
     if (message->length == 0) {
-        nw_PushIncomingMessage(*message);
+        nw_PushIncomingMessage(std::move(*message));
         ReadHeader();
         return;
     }
