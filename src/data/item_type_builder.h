@@ -18,7 +18,7 @@ void DefineItemType(int id, uint8_t equipKind, uint16_t category, uint16_t icon,
 
 // Replaces skill, minimum level, yield and all seven ingredient pairs.
 void DefineItemRecipe(int id, uint8_t skill, uint8_t minLevel,
-                      std::span<const IngredientPair, 7> ingredients, uint8_t yield);
+                      std::span<const IngredientPair, kItemIngredientSlots> ingredients, uint8_t yield);
 
 // Makes newId a variant of the complete record of baseId.
 void DefineItemVariant(int newId, int baseId, uint32_t variantMarker, ItemVariantKind kind);

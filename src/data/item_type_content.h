@@ -8,6 +8,7 @@
 #include <span>
 
 #include "data/item_enums.h"
+#include "data/item_type.h"
 
 // One defined type that is not a variant: the main fields DefineItemType sets.
 struct ItemTypeRow {
@@ -50,7 +51,7 @@ struct ItemRecipeRow {
     uint8_t skill;  // SkillId
     uint8_t minLevel;
     uint8_t yield;
-    IngredientPair ingredients[7];
+    IngredientPair ingredients[kItemIngredientSlots];
 };
 
 struct GrantedSpellRow {

@@ -88,7 +88,7 @@ void DefineItemType(int id, uint8_t equipKind, uint16_t category, uint16_t icon,
 }
 
 void DefineItemRecipe(int id, uint8_t skill, uint8_t minLevel,
-                      std::span<const IngredientPair, 7> ingredients, uint8_t yield) {
+                      std::span<const IngredientPair, kItemIngredientSlots> ingredients, uint8_t yield) {
     if (!IsWritableId(id)) return;
     ItemType& t = Record(id);
     t.skill = skill;
