@@ -54,6 +54,18 @@ const ItemType* WornType(int equipmentSlot) {
     return &GetItemType(itemId);
 }
 
+// Whether a type with the field's value is worn in one of the queried slots;
+// query 33 asks whether both hands are empty instead.
+template <typename Field>
+bool IsWornWith(Field ItemType::*field, int value) {
+    if (value == kBareHandsQuery) return BothHandsEmpty();
+    for (int e : kQueriedEquipmentSlots) {
+        const ItemType* type = WornType(e);
+        if (type != nullptr && type->*field == value) return true;
+    }
+    return false;
+}
+
 // Takes the row off in the client copy only; the server already knows.
 void TakeOffLocally(int slot) {
     for (auto& entry : EquipmentSlots()) {
@@ -226,23 +238,9 @@ bool IsItemEquipped(int itemId) {
     return false;
 }
 
-bool IsCategoryEquipped(int category) {
-    if (category == kBareHandsQuery) return BothHandsEmpty();
-    for (int e : kQueriedEquipmentSlots) {
-        const ItemType* type = WornType(e);
-        if (type != nullptr && type->category == category) return true;
-    }
-    return false;
-}
+bool IsCategoryEquipped(int category) { return IsWornWith(&ItemType::category, category); }
 
-bool IsWeaponClassEquipped(int weaponClass) {
-    if (weaponClass == kBareHandsQuery) return BothHandsEmpty();
-    for (int e : kQueriedEquipmentSlots) {
-        const ItemType* type = WornType(e);
-        if (type != nullptr && type->weaponClass == weaponClass) return true;
-    }
-    return false;
-}
+bool IsWeaponClassEquipped(int weaponClass) { return IsWornWith(&ItemType::weaponClass, weaponClass); }
 
 uint32_t EquippedItemField(int32_t equipmentSlot) {
     if (equipmentSlot < 0 || equipmentSlot >= kEquipmentSlotCount) return 0;
