@@ -3,7 +3,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<uint16_t, 43> kServerMessages = {
+constexpr uint16_t kServerMessages[] = {
     MsgWorldUpdate, MsgInventoryRefresh, MsgItemGained, MsgSkillLevels, MsgMusicRegions,
     MsgGameEvent, MsgSkillRaised, MsgSoundCatalogue, MsgGoldGained, MsgEquipmentSlots,
     MsgSpeech, MsgItemLost, MsgGoldLost, MsgPickupContents, MsgShopBuyList,
@@ -15,7 +15,7 @@ constexpr std::array<uint16_t, 43> kServerMessages = {
     MsgVersionCheckResult, MsgLoginResult, MsgLoggedOff,
 };
 
-constexpr std::array<uint16_t, 54> kClientRequests = {
+constexpr uint16_t kClientRequests[] = {
     ActionRequest, LoginRequest, MovePickupItemRequest, TargetActionRequest, MapActionRequest,
     WhisperRequest, UseItemRequest, EquipRequest, ChatRequest, GiveItemRequest,
     GiveGoldRequest, TakeItemRequest, BuyRequest, CraftRequest, AllChatRequest,
