@@ -40,7 +40,6 @@ public:
 
     // True from the matched pin until the stop: requests may be written.
     bool IsReady() const { return ready_.load(); }
-    bool IsStopped() const { return stopped_.load(); }
     uint64_t ConnectionId() const { return connectionId_; }
     TlsStream::executor_type Executor() { return stream_.get_executor(); }
     // Every posted request has been written (or the session stopped).
