@@ -13,7 +13,7 @@
 #include "ui/crafting_window.h"
 #include "ui/window_family.h"
 #include "world/font_settings.h"
-#include "world/least_settings.h"
+#include "world/world_view_window.h"
 
 namespace {
 SettingsRecord g_settings = DefaultSettings();

@@ -13,6 +13,9 @@ void SetChatLineActive(bool active) { g_chatLineActive = active; }
 
 WalkRepeatTimers& GetWalkRepeatTimers() { return g_walkTimers; }
 
+void SetWorldViewWindowPosition(float x, float y) { SetWindowPosition(kWorldViewWindow, x, y); }
+WindowRect GetWorldViewWindowRect() { return GetWindowRect(kWorldViewWindow); }
+
 void ResetWorldViewWindow() {
     SetWindowPosition(kWorldViewWindow, 0, 0);
     g_walkTimers = WalkRepeatTimers{};
