@@ -27,25 +27,32 @@ bool IsLeftPress(const WindowEvent& e) {
 }
 bool IsKey(const WindowEvent& e, int32_t key) { return e.kind == WindowEventKind::KeyPressed && e.key == key; }
 
+// The field that has the focus and its byte limit; null when none has it.
+std::string* FocusedField(LoginScreenState& s, size_t& limit) {
+    if (s.focus == kFocusUserName) {
+        limit = kMaxLoginNameBytes;
+        return &s.user_name;
+    }
+    if (s.focus == kFocusPassword) {
+        limit = kMaxLoginPasswordBytes;
+        return &s.password;
+    }
+    return nullptr;
+}
+
 // A typed character: one byte of printable ASCII, while the field has room.
 void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
     if (codePoint < 32 || codePoint > 126) return;
-    std::string* field = nullptr;
     size_t limit = 0;
-    if (s.focus == kFocusUserName) {
-        field = &s.user_name;
-        limit = kMaxLoginNameBytes;
-    } else if (s.focus == kFocusPassword) {
-        field = &s.password;
-        limit = kMaxLoginPasswordBytes;
-    }
+    std::string* field = FocusedField(s, limit);
     if (field == nullptr || field->size() >= limit) return;
     field->push_back(static_cast<char>(codePoint));
     RestartCaret(s);
 }
 
 void EraseLastByte(LoginScreenState& s) {
-    std::string* field = s.focus == kFocusUserName ? &s.user_name : s.focus == kFocusPassword ? &s.password : nullptr;
+    size_t limit = 0;
+    std::string* field = FocusedField(s, limit);
     // An empty field leaves the caret blinking undisturbed.
     if (field == nullptr || field->empty()) return;
     field->pop_back();
