@@ -109,7 +109,9 @@ const std::array<const char*, kSettingsFontCount> kSettingsFontKeys = {
     "LOGIN_WINDOW_FONT", "MENU_BAR_FONT", "UI_FONT", "FEEDBACK_FONT", "CREATURE_FONT", "CHAT_FONT",
 };
 
-const std::array<uint8_t, kSettingsFontCount> kDefaultFonts = {4, 1, 3, 5, 6, 5};
+const std::array<uint8_t, kSettingsFontCount> kDefaultFonts = {
+    kDefaultScreenFont, kDefaultMenuFont, kDefaultWindowFont, kDefaultMessageFont, kDefaultNameFont, kDefaultBubbleFont,
+};
 
 const std::array<const char*, kSettingsFontSizeStepCount> kSettingsFontSizeKeys = {
     "UI_FONT_SIZE", "FEEDBACK_FONT_SIZE", "CREATURE_FONT_SIZE", "CHAT_FONT_SIZE",

@@ -3,7 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "world/font_settings.h"  // the default size step
+#include "world/font_settings.h"  // the default fonts and size step
+#include "world/fonts.h"          // the number of fonts
 
 #include "shell/client_version.h"
 #include "shell/settings_record.h"
@@ -13,7 +14,7 @@ inline constexpr uint8_t kDefaultMusicLevel = 5;
 inline constexpr float kDefaultUiScale = 1.0f;
 inline constexpr float kMinUiScale = 0.5f;
 inline constexpr float kMaxUiScale = 2.0f;
-inline constexpr uint8_t kMaxFontChoice = 9;
+inline constexpr uint8_t kMaxFontChoice = kFontCount;
 inline constexpr uint8_t kMaxFontSizeStep = 4;
 inline constexpr WindowPosition kDefaultWindowPosition{0, 22};
 

@@ -1,5 +1,7 @@
 #include "world/font_settings.h"
 
+#include "world/fonts.h"
+
 namespace {
 
 struct FontSettings {
@@ -17,7 +19,7 @@ struct FontSettings {
 
 FontSettings settings;
 
-uint8_t FontOrDefault(uint8_t font, uint8_t fallback) { return font >= 1 && font <= 9 ? font : fallback; }
+uint8_t FontOrDefault(uint8_t font, uint8_t fallback) { return font >= 1 && font <= kFontCount ? font : fallback; }
 uint8_t StepOrDefault(uint8_t step, uint8_t maxStep) { return step <= maxStep ? step : kDefaultFontSizeStep; }
 
 }  // namespace
