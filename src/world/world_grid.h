@@ -23,6 +23,8 @@ void SetWorldTile(int row, int col, uint16_t tile);
 // Every cell back to tile 0.
 void ClearWorldTiles();
 
+inline constexpr char kWorldMapPath[] = "assets/Drevin World";
+
 // Reads "assets/Drevin World" (raw big-endian u16 tile ids, row 0 first) into
 // WorldGrid. False, with "Failed to open 'assets/Drevin World'" written to
 // stderr, when the file cannot be opened or holds fewer than 18,000,000 bytes;
