@@ -3,7 +3,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <string>
 
-#include "net/requests.h"
 #include "shell/client_version.h"
 #include "shell/login_backdrop.h"
 #include "shell/login_drawing.h"

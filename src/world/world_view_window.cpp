@@ -1,6 +1,5 @@
 #include "world/world_view_window.h"
 
-#include "ui/window_id.h"
 #include "ui/window_table.h"
 
 namespace {
