@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "world/font_settings.h"  // the default fonts and size step
+#include "world/font_settings.h"  // the default fonts, the size steps
 #include "world/fonts.h"          // the number of fonts
 
 #include "shell/client_version.h"
@@ -15,7 +15,6 @@ inline constexpr float kDefaultUiScale = 1.0f;
 inline constexpr float kMinUiScale = 0.5f;
 inline constexpr float kMaxUiScale = 2.0f;
 inline constexpr uint8_t kMaxFontChoice = kFontCount;
-inline constexpr uint8_t kMaxFontSizeStep = 4;
 inline constexpr WindowPosition kDefaultWindowPosition{0, 22};
 
 // Key prefix of each window: "<prefix>=" holds the open flag (first 12 only),

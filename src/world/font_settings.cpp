@@ -31,10 +31,10 @@ void SetMessageFont(uint8_t font) { settings.messageFont = FontOrDefault(font, k
 void SetNameFont(uint8_t font) { settings.nameFont = FontOrDefault(font, kDefaultNameFont); }
 void SetBubbleFont(uint8_t font) { settings.bubbleFont = FontOrDefault(font, kDefaultBubbleFont); }
 
-void SetWindowFontSizeStep(uint8_t step) { settings.windowSizeStep = StepOrDefault(step, 2); }
-void SetMessageFontSizeStep(uint8_t step) { settings.messageSizeStep = StepOrDefault(step, 4); }
-void SetNameFontSizeStep(uint8_t step) { settings.nameSizeStep = StepOrDefault(step, 4); }
-void SetBubbleFontSizeStep(uint8_t step) { settings.bubbleSizeStep = StepOrDefault(step, 4); }
+void SetWindowFontSizeStep(uint8_t step) { settings.windowSizeStep = StepOrDefault(step, kMaxWindowFontSizeStep); }
+void SetMessageFontSizeStep(uint8_t step) { settings.messageSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
+void SetNameFontSizeStep(uint8_t step) { settings.nameSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
+void SetBubbleFontSizeStep(uint8_t step) { settings.bubbleSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
 
 uint8_t GetScreenFontChoice() { return settings.screenFont; }
 uint8_t GetMenuFontChoice() { return settings.menuFont; }
