@@ -23,7 +23,24 @@ extern const std::array<const char*, kSettingsWindowPositionCount> kSettingsWind
 extern const std::array<uint8_t, kSettingsWindowFlagCount> kDefaultWindowOpen;
 
 extern const std::array<const char*, kSettingsOptionCount> kSettingsOptionKeys;
-extern const std::array<uint8_t, kSettingsOptionCount> kDefaultOptions;
+inline constexpr std::array<uint8_t, kSettingsOptionCount> kDefaultOptions = {
+    0,  // music in background
+    0,  // sound in background
+    1,  // path movement
+    0,  // log text
+    1,  // log text split per character
+    0,  // keypad control
+    0,  // clear text
+    0,  // background notifications
+    1,  // colour own name
+    1,  // names on
+    1,  // on-screen feedback
+    1,  // hotkeys
+    0,  // snap enabled
+    1,  // snap horizontally
+    1,  // snap vertically
+    1,  // snap corners
+};
 
 extern const std::array<const char*, kSettingsHotkeyCount> kSettingsHotkeyKeys;
 extern const std::array<HotkeySetting, kSettingsHotkeyCount> kDefaultHotkeys;
