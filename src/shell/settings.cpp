@@ -112,7 +112,7 @@ void CaptureWindows(SettingsRecord& s) {
 
 std::string ConfigPath() {
     const std::string folder = GetDataFolder();
-    return folder.empty() ? std::string() : JoinPath(folder, "config.cfg");
+    return folder.empty() ? std::string() : JoinPath(folder, kConfigFileName);
 }
 }  // namespace
 
