@@ -17,11 +17,6 @@ namespace {
 const LoginScreenCalls kRealCalls = {nw_Login, nw_Reconnect};
 LoginScreenCalls g_calls = kRealCalls;
 
-void RestartCaret(LoginScreenState& s) {
-    s.caret_clock.restart();
-    s.caret_visible = true;
-}
-
 bool IsLeftPress(const WindowEvent& e) {
     return e.kind == WindowEventKind::MouseButtonPressed && e.button == kMouseLeft;
 }
@@ -47,7 +42,7 @@ void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
     std::string* field = FocusedField(s, limit);
     if (field == nullptr || field->size() >= limit) return;
     field->push_back(static_cast<char>(codePoint));
-    RestartCaret(s);
+    RestartLoginCaret();
 }
 
 void EraseLastByte(LoginScreenState& s) {
@@ -56,16 +51,16 @@ void EraseLastByte(LoginScreenState& s) {
     // An empty field leaves the caret blinking undisturbed.
     if (field == nullptr || field->empty()) return;
     field->pop_back();
-    RestartCaret(s);
+    RestartLoginCaret();
 }
 
 LoginInputResult FormPress(LoginScreenState& s, float x, float y) {
     if (ContainsClosed(kLoginNameField, x, y)) {
         s.focus = kFocusUserName;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (ContainsClosed(kLoginPasswordField, x, y)) {
         s.focus = kFocusPassword;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (ContainsClosed(kLoginCreateAccountLine, x, y)) {
         SetScreenMode(kScreenCharacterCreation);
     } else if (ContainsClosed(kLoginSubmitButton, x, y)) {
@@ -84,7 +79,7 @@ LoginInputResult FormEvent(LoginScreenState& s, const WindowEvent& e, float x, f
         EraseLastByte(s);
     } else if (IsKey(e, kKeyTab)) {
         s.focus = s.focus == kFocusUserName ? kFocusPassword : kFocusUserName;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (IsKey(e, kKeyEnter)) {
         SubmitLogin();
     }
