@@ -1,31 +1,33 @@
 #pragma once
-// The live option values, one byte each, named by their settings keys. The
-// audio, the windows, the chat log and the feedback read them directly; the
-// menu bar changes them and then calls MarkSettingsChanged.
+// The live option values, one byte each, named by their settings keys and
+// starting at the settings file's defaults. The audio, the windows, the chat
+// log and the feedback read them directly; the menu bar changes them and then
+// calls MarkSettingsChanged.
 #include <array>
 #include <cstdint>
 
+#include "shell/settings_keys.h"
 #include "shell/settings_record.h"
 
 struct GameOptions {
-    uint8_t soundLevel = 5;  // 0 off to 8 loudest
-    uint8_t musicLevel = 5;
-    uint8_t musicInBackground = 0;
-    uint8_t soundInBackground = 0;
-    uint8_t pathMovement = 1;
-    uint8_t logText = 0;
-    uint8_t logTextSplitPerCharacter = 1;
-    uint8_t keypadControl = 0;
-    uint8_t clearText = 0;
-    uint8_t backgroundNotifications = 0;
-    uint8_t colorOwnName = 1;
-    uint8_t namesOn = 1;
-    uint8_t onScreenFeedback = 1;
-    uint8_t hotkeys = 1;
-    uint8_t snapEnabled = 0;
-    uint8_t snapH = 1;
-    uint8_t snapV = 1;
-    uint8_t snapCorners = 1;
+    uint8_t soundLevel = kDefaultSoundLevel;  // 0 off to 8 loudest
+    uint8_t musicLevel = kDefaultMusicLevel;
+    uint8_t musicInBackground = kDefaultOptions[kOptionMusicInBackground];
+    uint8_t soundInBackground = kDefaultOptions[kOptionSoundInBackground];
+    uint8_t pathMovement = kDefaultOptions[kOptionPathMovement];
+    uint8_t logText = kDefaultOptions[kOptionLogText];
+    uint8_t logTextSplitPerCharacter = kDefaultOptions[kOptionLogTextSplitPerCharacter];
+    uint8_t keypadControl = kDefaultOptions[kOptionKeypadControl];
+    uint8_t clearText = kDefaultOptions[kOptionClearText];
+    uint8_t backgroundNotifications = kDefaultOptions[kOptionBackgroundNotifications];
+    uint8_t colorOwnName = kDefaultOptions[kOptionColorOwnName];
+    uint8_t namesOn = kDefaultOptions[kOptionNamesOn];
+    uint8_t onScreenFeedback = kDefaultOptions[kOptionOnScreenFeedback];
+    uint8_t hotkeys = kDefaultOptions[kOptionHotkeys];
+    uint8_t snapEnabled = kDefaultOptions[kOptionSnapEnabled];
+    uint8_t snapH = kDefaultOptions[kOptionSnapH];
+    uint8_t snapV = kDefaultOptions[kOptionSnapV];
+    uint8_t snapCorners = kDefaultOptions[kOptionSnapCorners];
 };
 
 // The option flags in the order of SettingsRecord::options.

@@ -5,6 +5,7 @@
 #include "actions/least_settings.h"
 #include "data/item_names.h"
 #include "net/connection_state.h"
+#include "platform/key_codes.h"
 #include "shell/chat_log.h"
 #include "shell/file_clocks.h"
 #include "shell/safe_file_name.h"
@@ -29,8 +30,8 @@ std::string ReportLine(const HotkeyBinding& binding) {
 }  // namespace
 
 std::string HotkeyReportKeyName(int32_t keyCode) {
-    if (keyCode >= 26 && keyCode <= 35) return std::to_string(keyCode - 26);
-    if (keyCode >= 85 && keyCode <= 99) return "F" + std::to_string(keyCode - 84);
+    if (keyCode >= kKeyNum0 && keyCode <= kKeyNum0 + 9) return std::to_string(keyCode - kKeyNum0);
+    if (keyCode >= kKeyF1 && keyCode <= kKeyF15) return "F" + std::to_string(keyCode - kKeyF1 + 1);
     return "UNKNOWN(" + std::to_string(keyCode) + ")";
 }
 

@@ -1,11 +1,11 @@
 #include "shell/login_backdrop.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include "platform/rect.h"
+#include "platform/sprite_draw.h"
 #include "shell/letterbox.h"
 #include "shell/login_layout.h"
 #include "world/texture_sheets.h"
@@ -16,10 +16,6 @@ namespace {
 sf::View& View() {
     static sf::View* view = new sf::View();
     return *view;
-}
-sf::Sprite& Background() {
-    static sf::Sprite* sprite = new sf::Sprite();
-    return *sprite;
 }
 
 float g_backgroundWidth = 0;
@@ -35,7 +31,6 @@ void EnterLoginBackdrop(sf::RenderWindow& window) {
 void PrepareLoginBackdrop(unsigned windowWidth, unsigned windowHeight) {
     const sf::Texture& texture = GetLoginBackgroundTexture();
     const sf::Vector2u size = texture.getSize();
-    Background() = sf::Sprite(texture);
     if (size.x == 0 || size.y == 0)
         SetLoginViewSize(kLoginLayoutSize, kLoginLayoutSize);
     else
@@ -62,8 +57,7 @@ void LetterboxView(unsigned width, unsigned height) {
 void DrawLoginBackdrop(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));
     target.setView(View());
-    const sf::Texture* texture = Background().getTexture();
-    if (texture != nullptr && texture->getSize().x > 0 && texture->getSize().y > 0) target.draw(Background());
+    DrawWholeTexture(target, GetLoginBackgroundTexture(), SpriteDraw{});
 }
 
 float LoginViewWidth() { return g_backgroundWidth; }

@@ -1,7 +1,8 @@
 #pragma once
 // The login view: the login background's own size, letterboxed into the
-// window, with the background sprite. The login screen draws and hit-tests in
-// it, and the character-creation screen shows it until its own layout exists.
+// window, and the background drawn in it. The login screen draws and
+// hit-tests in it, and the character-creation screen shows it until its own
+// layout exists.
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
 
@@ -10,11 +11,10 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
-// Creates (or re-creates) the background sprite from the login background
-// texture, takes the texture's size as the view's size (centre at half the
-// size) and letterboxes it for the window's current size. A background that
-// did not load leaves the layout's own 512 x 512, the size the window then
-// opens at, so the boxes still show and their buttons still answer.
+// Takes the login background texture's size as the view's size (centre at
+// half the size) and letterboxes it for the window's current size. A
+// background that did not load leaves the layout's own 512 x 512, the size the
+// window then opens at, so the boxes still show and their buttons still answer.
 void EnterLoginBackdrop(sf::RenderWindow& window);
 // The same for a target of windowWidth x windowHeight pixels.
 void PrepareLoginBackdrop(unsigned windowWidth, unsigned windowHeight);

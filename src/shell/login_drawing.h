@@ -1,6 +1,7 @@
 #pragma once
-// The login screen's colours and its three drawing helpers. Every text is
-// drawn with the screen font.
+// The colours of the client's own boxes (the login screen's and the quit
+// dialog's) and the login screen's drawing helpers. Every text is drawn with
+// the screen font.
 #include <SFML/Graphics/Color.hpp>
 #include <string>
 
@@ -8,11 +9,11 @@ namespace sf {
 class RenderTarget;
 }
 
-inline const sf::Color kLoginShadeColour(0, 0, 0, 160);
-inline const sf::Color kLoginPanelColour(50, 42, 35);
-inline const sf::Color kLoginFrameColour(140, 115, 75);
-inline const sf::Color kLoginLabelColour(215, 195, 165);
-inline const sf::Color kLoginButtonColour(75, 62, 48);
+inline const sf::Color kDialogShadeColour(0, 0, 0, 160);
+inline const sf::Color kDialogPanelColour(50, 42, 35);
+inline const sf::Color kDialogFrameColour(140, 115, 75);
+inline const sf::Color kDialogLabelColour(215, 195, 165);
+inline const sf::Color kDialogButtonColour(75, 62, 48);
 
 // A filled rectangle; the outline is drawn only when thickness is above 0.
 void DrawFilledRect(sf::RenderTarget& target, float x, float y, float width, float height, const sf::Color& fill,

@@ -17,48 +17,50 @@ namespace {
 const LoginScreenCalls kRealCalls = {nw_Login, nw_Reconnect};
 LoginScreenCalls g_calls = kRealCalls;
 
-void RestartCaret(LoginScreenState& s) {
-    s.caret_clock.restart();
-    s.caret_visible = true;
-}
-
 bool IsLeftPress(const WindowEvent& e) {
     return e.kind == WindowEventKind::MouseButtonPressed && e.button == kMouseLeft;
 }
 bool IsKey(const WindowEvent& e, int32_t key) { return e.kind == WindowEventKind::KeyPressed && e.key == key; }
 
+// The field that has the focus and its byte limit; null when none has it.
+std::string* FocusedField(LoginScreenState& s, size_t& limit) {
+    if (s.focus == kFocusUserName) {
+        limit = kMaxLoginNameBytes;
+        return &s.user_name;
+    }
+    if (s.focus == kFocusPassword) {
+        limit = kMaxLoginPasswordBytes;
+        return &s.password;
+    }
+    return nullptr;
+}
+
 // A typed character: one byte of printable ASCII, while the field has room.
 void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
     if (codePoint < 32 || codePoint > 126) return;
-    std::string* field = nullptr;
     size_t limit = 0;
-    if (s.focus == kFocusUserName) {
-        field = &s.user_name;
-        limit = kMaxLoginNameBytes;
-    } else if (s.focus == kFocusPassword) {
-        field = &s.password;
-        limit = kMaxLoginPasswordBytes;
-    }
+    std::string* field = FocusedField(s, limit);
     if (field == nullptr || field->size() >= limit) return;
     field->push_back(static_cast<char>(codePoint));
-    RestartCaret(s);
+    RestartLoginCaret();
 }
 
 void EraseLastByte(LoginScreenState& s) {
-    std::string* field = s.focus == kFocusUserName ? &s.user_name : s.focus == kFocusPassword ? &s.password : nullptr;
+    size_t limit = 0;
+    std::string* field = FocusedField(s, limit);
     // An empty field leaves the caret blinking undisturbed.
     if (field == nullptr || field->empty()) return;
     field->pop_back();
-    RestartCaret(s);
+    RestartLoginCaret();
 }
 
 LoginInputResult FormPress(LoginScreenState& s, float x, float y) {
     if (ContainsClosed(kLoginNameField, x, y)) {
         s.focus = kFocusUserName;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (ContainsClosed(kLoginPasswordField, x, y)) {
         s.focus = kFocusPassword;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (ContainsClosed(kLoginCreateAccountLine, x, y)) {
         SetScreenMode(kScreenCharacterCreation);
     } else if (ContainsClosed(kLoginSubmitButton, x, y)) {
@@ -77,7 +79,7 @@ LoginInputResult FormEvent(LoginScreenState& s, const WindowEvent& e, float x, f
         EraseLastByte(s);
     } else if (IsKey(e, kKeyTab)) {
         s.focus = s.focus == kFocusUserName ? kFocusPassword : kFocusUserName;
-        RestartCaret(s);
+        RestartLoginCaret();
     } else if (IsKey(e, kKeyEnter)) {
         SubmitLogin();
     }

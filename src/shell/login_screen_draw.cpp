@@ -3,7 +3,6 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <string>
 
-#include "net/requests.h"
 #include "shell/client_version.h"
 #include "shell/login_backdrop.h"
 #include "shell/login_drawing.h"
@@ -18,17 +17,17 @@ const sf::Color kFormTextColour = sf::Color::White;
 const sf::Color kVersionColour = sf::Color::Black;
 
 void DrawBox(sf::RenderTarget& target, const AreaRect& r, const sf::Color& fill, float outline) {
-    DrawFilledRect(target, r.left, r.top, r.width, r.height, fill, kLoginFrameColour, outline);
+    DrawFilledRect(target, r.left, r.top, r.width, r.height, fill, kDialogFrameColour, outline);
 }
 
 void DrawShade(sf::RenderTarget& target) {
     DrawFilledRect(target, kLoginShade.left, kLoginShade.top, kLoginShade.width, kLoginShade.height,
-                   kLoginShadeColour, kLoginShadeColour, 0);
+                   kDialogShadeColour, kDialogShadeColour, 0);
 }
 
 void DrawDialogButton(sf::RenderTarget& target, const AreaRect& r, const char* label) {
-    DrawBox(target, r, kLoginButtonColour, 1);
-    DrawTextInBox(target, label, r.left, r.top, r.width, r.height, kLoginLabelColour, kLoginBoxTextSize);
+    DrawBox(target, r, kDialogButtonColour, 1);
+    DrawTextInBox(target, label, r.left, r.top, r.width, r.height, kDialogLabelColour, kLoginBoxTextSize);
 }
 
 // A field's text with the caret after it while the field has the focus.
@@ -57,17 +56,17 @@ void DrawLoginForm(sf::RenderTarget& target) {
 
 void DrawLoginStatus(sf::RenderTarget& target, const std::string& text) {
     DrawShade(target);
-    DrawBox(target, kLoginStatusBox, kLoginPanelColour, 2);
+    DrawBox(target, kLoginStatusBox, kDialogPanelColour, 2);
     DrawTextInBox(target, text, kLoginStatusBox.left, kLoginStatusBox.top, kLoginStatusBox.width,
-                  kLoginStatusBox.height, kLoginLabelColour, kLoginBoxTextSize);
+                  kLoginStatusBox.height, kDialogLabelColour, kLoginBoxTextSize);
 }
 
 void DrawLoginDialog(sf::RenderTarget& target, const std::string& message, const char* firstLabel,
                      const char* secondLabel) {
     DrawShade(target);
-    DrawBox(target, kLoginDialogBox, kLoginPanelColour, 2);
+    DrawBox(target, kLoginDialogBox, kDialogPanelColour, 2);
     DrawTextInBox(target, message, kLoginDialogMessage.left, kLoginDialogMessage.top, kLoginDialogMessage.width,
-                  kLoginDialogMessage.height, kLoginLabelColour, kLoginBoxTextSize);
+                  kLoginDialogMessage.height, kDialogLabelColour, kLoginBoxTextSize);
     if (secondLabel != nullptr) {
         DrawDialogButton(target, kLoginDialogLeftButton, firstLabel);
         DrawDialogButton(target, kLoginDialogRightButton, secondLabel);

@@ -61,6 +61,11 @@ void ResetLoginState() {
     s.validation_text.clear();
     s.server_text.clear();
     s.focus = kFocusUserName;
+    RestartLoginCaret();
+}
+
+void RestartLoginCaret() {
+    LoginScreenState& s = State();
     s.caret_clock.restart();
     s.caret_visible = true;
 }

@@ -59,6 +59,10 @@ LoginServerMessage GetLoginServerMessage();
 // connection starts with an empty form behind "Connecting to server...".
 void ResetLoginState();
 
+// Main thread. Shows the caret and starts its blink period afresh (after
+// typing, erasing or a change of focus).
+void RestartLoginCaret();
+
 // Main thread. A status text from the connection side ("You were logged
 // off." ...) shown in an Ok box over the form; lowers the boxes that would
 // hide it (local error, login refused, connect failed, logging in) and keeps

@@ -3,6 +3,8 @@
 // screen mode has changed, worked out from the mode and the sizes alone.
 #include <cstdint>
 
+#include "shell/screen_mode.h"
+
 struct ScreenSetup {
     bool known = false;        // modes 1, 2 and 3; any other mode only clears the keys
     bool resetSessionFirst = false;
@@ -25,4 +27,4 @@ ScreenSetup ComputeScreenSetup(uint8_t mode, int32_t desktopWidth, int32_t deskt
 
 // The cursor rule: the system cursor is hidden only on the game screen while
 // the window has the focus (the game screen draws its own cursor then).
-constexpr bool CursorShown(uint8_t mode, bool focused) { return !(mode == 2 && focused); }
+constexpr bool CursorShown(uint8_t mode, bool focused) { return !(mode == kScreenGame && focused); }

@@ -26,7 +26,6 @@ void ResetSession() {
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();
-    GetWalkRepeatTimers() = WalkRepeatTimers{};
 
     // Nothing of the old world is drawn until the next world update.
     PlayerState& player = GetPlayerState();
@@ -62,7 +61,7 @@ void ResetSession() {
     ClearBankContents();
     ClearPickupContents(false);
 
-    ResetWorldViewWindow();
+    ResetWorldViewWindow();  // its place and both walk deadlines
     ResetSkillsWindow();
     ResetIdentificationWindow();
     ResetPartyWindow();

@@ -13,7 +13,7 @@
 #include "ui/crafting_window.h"
 #include "ui/window_family.h"
 #include "world/font_settings.h"
-#include "world/least_settings.h"
+#include "world/world_view_window.h"
 
 namespace {
 SettingsRecord g_settings = DefaultSettings();
@@ -48,16 +48,16 @@ const FlaggedWindow kFlaggedWindows[] = {
 struct PlacedWindow {
     int setting;
     void (*setPosition)(float, float);
-    void (*setOpen)(bool);  // null: closed by its own function
+    void (*close)();
     WindowRect (*rect)();
 };
 const PlacedWindow kPlacedWindows[] = {
-    {kSpecificSkillSettingsWindow, SetSpecificSkillWindowPosition, nullptr, GetSpecificSkillWindowRect},
-    {kIdentificationSettingsWindow, SetIdentificationWindowPosition, SetIdentificationWindowOpen, GetIdentificationWindowRect},
-    {kPickupInventorySettingsWindow, SetPickupInventoryWindowPosition, SetPickupInventoryWindowOpen, GetPickupInventoryWindowRect},
-    {kShopBuySettingsWindow, SetShopBuyWindowPosition, SetShopBuyWindowOpen, GetShopBuyWindowRect},
-    {kShopSellSettingsWindow, SetShopSellWindowPosition, SetShopSellWindowOpen, GetShopSellWindowRect},
-    {kCustomTradeSettingsWindow, SetCustomTradeWindowPosition, SetCustomTradeWindowOpen, GetCustomTradeWindowRect},
+    {kSpecificSkillSettingsWindow, SetSpecificSkillWindowPosition, CloseSpecificSkillWindow, GetSpecificSkillWindowRect},
+    {kIdentificationSettingsWindow, SetIdentificationWindowPosition, [] { SetIdentificationWindowOpen(false); }, GetIdentificationWindowRect},
+    {kPickupInventorySettingsWindow, SetPickupInventoryWindowPosition, [] { SetPickupInventoryWindowOpen(false); }, GetPickupInventoryWindowRect},
+    {kShopBuySettingsWindow, SetShopBuyWindowPosition, [] { SetShopBuyWindowOpen(false); }, GetShopBuyWindowRect},
+    {kShopSellSettingsWindow, SetShopSellWindowPosition, [] { SetShopSellWindowOpen(false); }, GetShopSellWindowRect},
+    {kCustomTradeSettingsWindow, SetCustomTradeWindowPosition, [] { SetCustomTradeWindowOpen(false); }, GetCustomTradeWindowRect},
 };
 
 void ApplyFonts(const SettingsRecord& s) {
@@ -85,11 +85,7 @@ void ApplyWindows(const SettingsRecord& s) {
     }
     for (const PlacedWindow& window : kPlacedWindows) {
         window.setPosition(x(window.setting), y(window.setting));
-        if (window.setOpen) {
-            window.setOpen(false);
-        } else {
-            CloseSpecificSkillWindow();
-        }
+        window.close();
     }
 }
 
@@ -116,7 +112,7 @@ void CaptureWindows(SettingsRecord& s) {
 
 std::string ConfigPath() {
     const std::string folder = GetDataFolder();
-    return folder.empty() ? std::string() : JoinPath(folder, "config.cfg");
+    return folder.empty() ? std::string() : JoinPath(folder, kConfigFileName);
 }
 }  // namespace
 

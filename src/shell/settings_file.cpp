@@ -16,6 +16,7 @@
 #include "shell/settings_keys.h"
 #include "shell/settings_values.h"
 #include "shell/web_addresses.h"
+#include "world/fonts.h"
 
 namespace {
 constexpr const char* kEol = "\r\n";  // the file keeps the Windows line ends
@@ -39,12 +40,6 @@ const char* const kOptionComments[] = {
     "# OPTION_SNAP_V: 0 or 1 - Snap vertically",
     "# OPTION_SNAP_CORNERS: 0 or 1 - Snap to corners",
     "# OPTION_UI_SCALE: 0.5-2.0, step 0.1 - Global UI zoom factor",
-};
-
-const char* const kFontNameComments[] = {
-    "#   1 = DejaVu Sans", "#   2 = Lato Regular", "#   3 = Raleway",
-    "#   4 = Raleway Bold", "#   5 = Apple Chancery", "#   6 = Geneva",
-    "#   7 = Noto Sans JP", "#   8 = Yuji Boku", "#   9 = Yuji Syuku",
 };
 
 std::string PositionKey(int window) { return std::string(kSettingsWindowKeys[window]) + "_POSITION"; }
@@ -202,7 +197,8 @@ std::string ConfigFileText(const SettingsRecord& record) {
     line("# Fonts");
     line("# Select which font to use for each interface area");
     line("# Font values:");
-    for (const char* comment : kFontNameComments) line(comment);
+    for (int font = 1; font <= kFontCount; ++font)
+        line("#   " + std::to_string(font) + " = " + FontDisplayName(font));
     line("# Font size choices: 0=base-2, 1=base-1, 2=base, 3=base+1, 4=base+2");
     line("# UI_FONT_SIZE supports smaller/base only at runtime (0..2)");
     for (int f = 0; f < kSettingsFontCount; ++f) line(std::string(kSettingsFontKeys[f]) + "=" + std::to_string(record.fonts[f]));

@@ -4,6 +4,9 @@
 
 #include "shell/settings_record.h"
 
+// The settings file's name inside the data folder.
+inline constexpr char kConfigFileName[] = "config.cfg";
+
 SettingsRecord DefaultSettings();
 
 // The defaults, overwritten key by key from the file; a missing, unreadable

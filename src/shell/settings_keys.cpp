@@ -44,25 +44,6 @@ const std::array<const char*, kSettingsOptionCount> kSettingsOptionKeys = {
     "OPTION_SNAP_CORNERS",
 };
 
-const std::array<uint8_t, kSettingsOptionCount> kDefaultOptions = {
-    0,  // music in background
-    0,  // sound in background
-    1,  // path movement
-    0,  // log text
-    1,  // log text split per character
-    0,  // keypad control
-    0,  // clear text
-    0,  // background notifications
-    1,  // colour own name
-    1,  // names on
-    1,  // on-screen feedback
-    1,  // hotkeys
-    0,  // snap enabled
-    1,  // snap horizontally
-    1,  // snap vertically
-    1,  // snap corners
-};
-
 const std::array<const char*, kSettingsHotkeyCount> kSettingsHotkeyKeys = {
     "HOTKEY_INVENTORY",
     "HOTKEY_SKILLS",
@@ -109,7 +90,9 @@ const std::array<const char*, kSettingsFontCount> kSettingsFontKeys = {
     "LOGIN_WINDOW_FONT", "MENU_BAR_FONT", "UI_FONT", "FEEDBACK_FONT", "CREATURE_FONT", "CHAT_FONT",
 };
 
-const std::array<uint8_t, kSettingsFontCount> kDefaultFonts = {4, 1, 3, 5, 6, 5};
+const std::array<uint8_t, kSettingsFontCount> kDefaultFonts = {
+    kDefaultScreenFont, kDefaultMenuFont, kDefaultWindowFont, kDefaultMessageFont, kDefaultNameFont, kDefaultBubbleFont,
+};
 
 const std::array<const char*, kSettingsFontSizeStepCount> kSettingsFontSizeKeys = {
     "UI_FONT_SIZE", "FEEDBACK_FONT_SIZE", "CREATURE_FONT_SIZE", "CHAT_FONT_SIZE",

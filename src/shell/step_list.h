@@ -1,6 +1,7 @@
 #pragma once
-// Fixed, named lists of calls (start-up, shutdown), kept as data so that their
-// order can be read and checked, and replaced by recording steps in tests.
+// A fixed, named list of calls without results (the shutdown list), kept as
+// data so that its order can be read and checked, and replaced by recording
+// steps in tests. Start-up's steps report a result and have their own record.
 #include <span>
 
 struct NamedStep {

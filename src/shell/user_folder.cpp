@@ -35,7 +35,7 @@ bool FileExists(const std::string& path, bool& known) {
 // Writes config.cfg with the record when the folder has none yet. False when
 // the folder cannot be examined.
 bool EnsureConfigFile(const std::string& folder, const SettingsRecord& record) {
-    const std::string path = JoinPath(folder, "config.cfg");
+    const std::string path = JoinPath(folder, kConfigFileName);
     bool known = false;
     bool exists = FileExists(path, known);
     if (!known) {
@@ -61,7 +61,7 @@ std::string ResolveDataFolder() {
 
     // Only the file in Drevin_KV decides the redirection. Its problems are
     // named when the settings are loaded from it, not twice.
-    const SettingsRecord main = ReadConfigFile(JoinPath(defaultFolder, "config.cfg"), false);
+    const SettingsRecord main = ReadConfigFile(JoinPath(defaultFolder, kConfigFileName), false);
     if (!main.useOptionalPath || main.optionalPath.empty()) return defaultFolder;
 
     if (!CreateFolder(main.optionalPath)) {

@@ -1,6 +1,5 @@
 #include "ui/quit_dialog.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -8,6 +7,7 @@
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
 #include "platform/window_event.h"
+#include "shell/login_drawing.h"
 #include "world/fonts.h"
 
 namespace {
@@ -18,11 +18,6 @@ constexpr float kPanelWidth = 320;
 constexpr float kPanelHeight = 110;
 constexpr float kButtonWidth = 85;
 constexpr float kButtonHeight = 26;
-const sf::Color kShade(0, 0, 0, 160);
-const sf::Color kPanel(50, 42, 35, 255);
-const sf::Color kFrame(140, 115, 75, 255);
-const sf::Color kLabel(215, 195, 165, 255);
-const sf::Color kButton(75, 62, 48, 255);
 
 struct DialogGeometry {
     AreaRect panel;
@@ -44,19 +39,12 @@ void Quit(sf::RenderWindow& window) {
 }
 
 void DrawBox(sf::RenderTarget& target, const AreaRect& r, const sf::Color& fill, float outline) {
-    sf::RectangleShape shape(sf::Vector2f(r.width, r.height));
-    shape.setPosition(r.left, r.top);
-    shape.setFillColor(fill);
-    if (outline > 0) {
-        shape.setOutlineColor(kFrame);
-        shape.setOutlineThickness(outline);
-    }
-    target.draw(shape);
+    DrawFilledRect(target, r.left, r.top, r.width, r.height, fill, kDialogFrameColour, outline);
 }
 
 void DrawLabel(sf::RenderTarget& target, const char* label, float left, float width, float top) {
     sf::Text text(label, GetScreenFont(), 15);
-    text.setFillColor(kLabel);
+    text.setFillColor(kDialogLabelColour);
     text.setPosition(left + (width - text.getLocalBounds().width) / 2, top);
     target.draw(text);
 }
@@ -106,11 +94,11 @@ bool HandleQuitDialogEvent(sf::RenderWindow& window, const WindowEvent& event) {
 
 void DrawQuitDialog(sf::RenderTarget& target, float viewWidth, float viewHeight) {
     const DialogGeometry geometry = GeometryFor(viewWidth, viewHeight);
-    DrawBox(target, AreaRect{0, 0, viewWidth, viewHeight}, kShade, 0);
-    DrawBox(target, geometry.panel, kPanel, 2);
+    DrawBox(target, AreaRect{0, 0, viewWidth, viewHeight}, kDialogShadeColour, 0);
+    DrawBox(target, geometry.panel, kDialogPanelColour, 2);
     DrawLabel(target, "Quit Drevin Client?", geometry.panel.left, kPanelWidth, geometry.panel.top + 18);
-    DrawBox(target, geometry.cancel, kButton, 1);
+    DrawBox(target, geometry.cancel, kDialogButtonColour, 1);
     DrawLabel(target, "Cancel", geometry.cancel.left, kButtonWidth, geometry.cancel.top + 1);
-    DrawBox(target, geometry.quit, kButton, 1);
+    DrawBox(target, geometry.quit, kDialogButtonColour, 1);
     DrawLabel(target, "Quit", geometry.quit.left, kButtonWidth, geometry.quit.top + 1);
 }

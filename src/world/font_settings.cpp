@@ -1,5 +1,7 @@
 #include "world/font_settings.h"
 
+#include "world/fonts.h"
+
 namespace {
 
 struct FontSettings {
@@ -17,7 +19,7 @@ struct FontSettings {
 
 FontSettings settings;
 
-uint8_t FontOrDefault(uint8_t font, uint8_t fallback) { return font >= 1 && font <= 9 ? font : fallback; }
+uint8_t FontOrDefault(uint8_t font, uint8_t fallback) { return font >= 1 && font <= kFontCount ? font : fallback; }
 uint8_t StepOrDefault(uint8_t step, uint8_t maxStep) { return step <= maxStep ? step : kDefaultFontSizeStep; }
 
 }  // namespace
@@ -29,10 +31,10 @@ void SetMessageFont(uint8_t font) { settings.messageFont = FontOrDefault(font, k
 void SetNameFont(uint8_t font) { settings.nameFont = FontOrDefault(font, kDefaultNameFont); }
 void SetBubbleFont(uint8_t font) { settings.bubbleFont = FontOrDefault(font, kDefaultBubbleFont); }
 
-void SetWindowFontSizeStep(uint8_t step) { settings.windowSizeStep = StepOrDefault(step, 2); }
-void SetMessageFontSizeStep(uint8_t step) { settings.messageSizeStep = StepOrDefault(step, 4); }
-void SetNameFontSizeStep(uint8_t step) { settings.nameSizeStep = StepOrDefault(step, 4); }
-void SetBubbleFontSizeStep(uint8_t step) { settings.bubbleSizeStep = StepOrDefault(step, 4); }
+void SetWindowFontSizeStep(uint8_t step) { settings.windowSizeStep = StepOrDefault(step, kMaxWindowFontSizeStep); }
+void SetMessageFontSizeStep(uint8_t step) { settings.messageSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
+void SetNameFontSizeStep(uint8_t step) { settings.nameSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
+void SetBubbleFontSizeStep(uint8_t step) { settings.bubbleSizeStep = StepOrDefault(step, kMaxFontSizeStep); }
 
 uint8_t GetScreenFontChoice() { return settings.screenFont; }
 uint8_t GetMenuFontChoice() { return settings.menuFont; }

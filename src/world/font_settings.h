@@ -11,6 +11,8 @@ inline constexpr uint8_t kDefaultMessageFont = 5;  // Apple Chancery
 inline constexpr uint8_t kDefaultNameFont = 6;     // Geneva
 inline constexpr uint8_t kDefaultBubbleFont = 5;   // Apple Chancery
 inline constexpr uint8_t kDefaultFontSizeStep = 2;
+inline constexpr uint8_t kMaxFontSizeStep = 4;
+inline constexpr uint8_t kMaxWindowFontSizeStep = 2;
 
 // Font choices: a value outside 1 to 9 stores the role's default.
 void SetScreenFont(uint8_t font);

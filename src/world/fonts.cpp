@@ -37,10 +37,6 @@ sf::Font** Fonts() {
     return fonts;
 }
 
-const sf::Font& ChoiceOrDefault(uint8_t choice, uint8_t fallback) {
-    return FontByIndex(choice >= 1 && choice <= 9 ? choice : fallback);
-}
-
 }  // namespace
 
 const char* FontFilePath(int fontId) {
@@ -61,17 +57,14 @@ const sf::Font& FontByIndex(int fontId) {
     return *Fonts()[fontId >= 1 && fontId <= kFontCount ? fontId - 1 : 0];
 }
 
-const sf::Font& GetScreenFont() { return ChoiceOrDefault(GetScreenFontChoice(), kDefaultScreenFont); }
-const sf::Font& GetMenuFont() { return ChoiceOrDefault(GetMenuFontChoice(), kDefaultMenuFont); }
-const sf::Font& GetWindowFont() { return ChoiceOrDefault(GetWindowFontChoice(), kDefaultWindowFont); }
-const sf::Font& GetMessageFont() { return ChoiceOrDefault(GetMessageFontChoice(), kDefaultMessageFont); }
-const sf::Font& GetNameFont() { return ChoiceOrDefault(GetNameFontChoice(), kDefaultNameFont); }
-const sf::Font& GetBubbleFont() { return ChoiceOrDefault(GetBubbleFontChoice(), kDefaultBubbleFont); }
+const sf::Font& GetScreenFont() { return FontByIndex(GetScreenFontChoice()); }
+const sf::Font& GetMenuFont() { return FontByIndex(GetMenuFontChoice()); }
+const sf::Font& GetWindowFont() { return FontByIndex(GetWindowFontChoice()); }
+const sf::Font& GetMessageFont() { return FontByIndex(GetMessageFontChoice()); }
+const sf::Font& GetNameFont() { return FontByIndex(GetNameFontChoice()); }
+const sf::Font& GetBubbleFont() { return FontByIndex(GetBubbleFontChoice()); }
 
-unsigned GetWindowFontSize() {
-    const uint8_t step = GetWindowFontSizeStep();
-    return 8u + (step > 2 ? 2u : step);
-}
+unsigned GetWindowFontSize() { return 8u + GetWindowFontSizeStep(); }
 unsigned GetMessageFontSize() { return 13u + GetMessageFontSizeStep(); }
 unsigned GetNameFontSize() { return 7u + GetNameFontSizeStep(); }
 unsigned GetBubbleFontSize() { return 12u + GetBubbleFontSizeStep(); }

@@ -20,8 +20,9 @@ bool LoadFonts();
 // Font 1 to 9; any other number gives font 1.
 const sf::Font& FontByIndex(int fontId);
 
-// The font of each text role: the stored choice when it lies in 1 to 9, else
-// the role's default (screen 4, menu 1, window 3, message 5, name 6, bubble 5).
+// The font of each text role: the player's stored choice, which the setters of
+// font_settings.h keep in 1 to 9 (defaults: screen 4, menu 1, window 3,
+// message 5, name 6, bubble 5).
 // The screen font draws the login and character-creation screens and the quit
 // dialog.
 const sf::Font& GetScreenFont();
@@ -31,8 +32,8 @@ const sf::Font& GetMessageFont();
 const sf::Font& GetNameFont();
 const sf::Font& GetBubbleFont();
 
-// Character sizes in pixels: window 8 + step (a stored step above 2 counts as
-// 2), message 13 + step, name 7 + step, bubble 12 + step.
+// Character sizes in pixels: window 8 + step, message 13 + step, name 7 +
+// step, bubble 12 + step (the setters keep the window step in 0 to 2).
 unsigned GetWindowFontSize();
 unsigned GetMessageFontSize();
 unsigned GetNameFontSize();

@@ -1,5 +1,7 @@
 #include "world/world_grid.h"
 
+#include <cstddef>
+
 namespace {
 
 constexpr int16_t K = -1;  // cell left as it was
@@ -12,12 +14,18 @@ struct Footprint {
     int firstRowOffset;  // where the pattern's first row lies relative to the anchor
 };
 
+// The pattern's size comes from the table itself.
+template <std::size_t Rows, std::size_t Cols>
+Footprint FootprintFrom(const int16_t (&cells)[Rows][Cols], int firstRowOffset) {
+    return {&cells[0][0], int(Rows), int(Cols), firstRowOffset};
+}
+
 // Returns false for a kind that has no footprint.
 bool FootprintOf(uint8_t kind, Footprint& out) {
     switch (kind) {
-        case 1: out = {&kHouseKind1[0][0], 8, 9, -1}; return true;
-        case 2: out = {&kHouseKind2[0][0], 10, 11, 0}; return true;
-        case 3: out = {&kHouseKind3[0][0], 20, 19, -1}; return true;
+        case 1: out = FootprintFrom(kHouseKind1, -1); return true;
+        case 2: out = FootprintFrom(kHouseKind2, 0); return true;
+        case 3: out = FootprintFrom(kHouseKind3, -1); return true;
         default: return false;
     }
 }

@@ -23,6 +23,10 @@ const char* TextureSheetStem(TextureSheetId sheet) {
     return sheet < SHEET_COUNT ? kSheetStems[sheet] : "";
 }
 
+std::string TextureSheetPath(TextureSheetId sheet) {
+    return std::string(kGraphicsFolder) + TextureSheetStem(sheet) + ".png";
+}
+
 bool IsSheetKeptAtRelease(TextureSheetId sheet) {
     switch (sheet) {
         case SHEET_5224:

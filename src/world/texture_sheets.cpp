@@ -29,11 +29,8 @@ bool LoadTextureFromFile(sf::Texture& texture, const char* path) {
 }
 
 bool LoadTextureSheets() {
-    for (int i = 0; i < SHEET_COUNT; ++i) {
-        const auto sheet = TextureSheetId(i);
-        const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(sheet) + ".png";
-        if (!LoadTextureFromFile(*Sheets()[i], path.c_str())) return false;
-    }
+    for (int i = 0; i < SHEET_COUNT; ++i)
+        if (!LoadTextureFromFile(*Sheets()[i], TextureSheetPath(TextureSheetId(i)).c_str())) return false;
     return true;
 }
 

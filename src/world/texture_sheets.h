@@ -3,6 +3,7 @@
 // start-up in a fixed order and kept for the whole run. A sheet that did not
 // load stays an empty 0 x 0 texture, which draws as nothing.
 #include <cstdint>
+#include <string>
 
 namespace sf { class Texture; }
 
@@ -43,6 +44,8 @@ inline constexpr const char* kGraphicsFolder = "assets/Graphics/";
 
 // The file stem of a sheet ("mainWindows", "5128", "fx4100").
 const char* TextureSheetStem(TextureSheetId sheet);
+// "assets/Graphics/<stem>.png".
+std::string TextureSheetPath(TextureSheetId sheet);
 // True for the sheets that ReleaseTextureSheets leaves loaded (5224, 1 to 6).
 bool IsSheetKeptAtRelease(TextureSheetId sheet);
 

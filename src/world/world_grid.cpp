@@ -4,8 +4,7 @@
 uint16_t WorldGrid[kWorldCellCount];
 
 void SetWorldTile(int row, int col, uint16_t tile) {
-    if (row < 0 || row >= kWorldSize || col < 0 || col >= kWorldSize) return;
-    WorldGrid[row * kWorldSize + col] = tile;
+    if (IsInsideWorld(row, col)) WorldGrid[row * kWorldSize + col] = tile;
 }
 
 void ClearWorldTiles() {

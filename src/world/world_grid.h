@@ -11,17 +11,18 @@ inline constexpr int kWorldCellCount = kWorldSize * kWorldSize;
 // selects a run of 3000 cells. Every cell is 0 until the map is loaded.
 extern uint16_t WorldGrid[kWorldCellCount];
 
-// The tile id of a cell; cells whose row or column lies outside 0 to 2999
-// read as tile 0.
-inline uint16_t GetWorldTile(int row, int col) {
-    if (row < 0 || row >= kWorldSize || col < 0 || col >= kWorldSize) return 0;
-    return WorldGrid[row * kWorldSize + col];
-}
+// True when row and column both lie in 0 to 2999.
+inline bool IsInsideWorld(int row, int col) { return row >= 0 && row < kWorldSize && col >= 0 && col < kWorldSize; }
+
+// The tile id of a cell; cells outside the map read as tile 0.
+inline uint16_t GetWorldTile(int row, int col) { return IsInsideWorld(row, col) ? WorldGrid[row * kWorldSize + col] : 0; }
 
 // Writes one cell; cells outside the map are ignored.
 void SetWorldTile(int row, int col, uint16_t tile);
 // Every cell back to tile 0.
 void ClearWorldTiles();
+
+inline constexpr char kWorldMapPath[] = "assets/Drevin World";
 
 // Reads "assets/Drevin World" (raw big-endian u16 tile ids, row 0 first) into
 // WorldGrid. False, with "Failed to open 'assets/Drevin World'" written to

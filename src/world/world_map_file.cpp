@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* kWorldMapPath = "assets/Drevin World";
 constexpr int kRowsPerBlock = 500;
 constexpr size_t kCellsPerBlock = size_t(kRowsPerBlock) * kWorldSize;
 

@@ -1,6 +1,5 @@
 #include "world/world_view_window.h"
 
-#include "ui/window_id.h"
 #include "ui/window_table.h"
 
 namespace {
@@ -12,6 +11,9 @@ bool IsChatLineActive() { return g_chatLineActive; }
 void SetChatLineActive(bool active) { g_chatLineActive = active; }
 
 WalkRepeatTimers& GetWalkRepeatTimers() { return g_walkTimers; }
+
+void SetWorldViewWindowPosition(float x, float y) { SetWindowPosition(kWorldViewWindow, x, y); }
+WindowRect GetWorldViewWindowRect() { return GetWindowRect(kWorldViewWindow); }
 
 void ResetWorldViewWindow() {
     SetWindowPosition(kWorldViewWindow, 0, 0);

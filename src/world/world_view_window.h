@@ -1,7 +1,13 @@
 #pragma once
 // The world view window's own state that the shell touches: the chat input
-// line's active flag, the walk repeat deadlines and the window reset.
+// line's active flag, the walk repeat deadlines, its place and the window reset.
 #include <cstdint>
+
+#include "ui/window_id.h"
+
+// The world view window (window 0) is always open; only its place is set.
+void SetWorldViewWindowPosition(float x, float y);
+WindowRect GetWorldViewWindowRect();
 
 // True while the player types in the chat line; false at start.
 bool IsChatLineActive();

@@ -8,7 +8,7 @@
 #include "ui/window_family.h"
 #include "ui/window_table.h"
 #include "world/font_settings.h"
-#include "world/least_settings.h"
+#include "world/world_view_window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ bool WriteTextureSheet(const std::string& root, int sheetIndex, const std::vecto
     const int hue = sheetIndex * 137;
     if (plan.paint) plan.paint(canvas, hue);
     PaintTablePictures(canvas, pictures, hue);
-    const std::string path = root + "/" + kGraphicsFolder + TextureSheetStem(plan.sheet) + ".png";
+    const std::string path = root + "/" + TextureSheetPath(plan.sheet);
     if (WritePng(canvas, path)) return true;
     std::fprintf(stderr, "drevin-assets: cannot write '%s'\n", path.c_str());
     return false;

@@ -16,14 +16,14 @@ void PaintCreatureGrid(Canvas& c, int hue) {
     PaintGrid(c, 1, 1, 128, 128, 127, 127, (c.width - 1) / 128, (c.height - 1) / 128, hue);
 }
 
-// Effect strips that no effect table names: frame k at (k * w, 0, w, h).
-void PaintStrip(Canvas& c, int hue, int frames, int w, int h) {
-    for (int k = 0; k < frames; ++k) PaintBurst(c, {k * w, 0, w, h}, HueColour(hue), k, frames);
+// Effect strips that no effect table names: eight 64 x 64 frames, frame k
+// at (k * 64, 0).
+constexpr int kStripFrames = 8;
+constexpr int kStripFrameSize = 64;
+void PaintEffectStrip(Canvas& c, int hue) {
+    for (int k = 0; k < kStripFrames; ++k)
+        PaintBurst(c, {k * kStripFrameSize, 0, kStripFrameSize, kStripFrameSize}, HueColour(hue), k, kStripFrames);
 }
-void PaintFx4141(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
-void PaintFx4600(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
-void PaintFx6501(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
-void PaintFx6503(Canvas& c, int hue) { PaintStrip(c, hue, 8, 64, 64); }
 
 PixelRect FromArea(const AreaRect& a) {
     return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.width), static_cast<int>(a.height)};
@@ -155,7 +155,7 @@ const SheetPlan kSheetPlans[SHEET_COUNT] = {
     {SHEET_FX4110, 0, 0, nullptr},
     {SHEET_FX4130, 0, 0, nullptr},
     {SHEET_FX4140, 0, 0, nullptr},
-    {SHEET_FX4141, 8 * 64, 64, PaintFx4141},
+    {SHEET_FX4141, kStripFrames * kStripFrameSize, kStripFrameSize, PaintEffectStrip},
     {SHEET_FX4200, 0, 0, nullptr},
     {SHEET_FX4240, 0, 0, nullptr},
     {SHEET_FX4300, 0, 0, nullptr},
@@ -163,14 +163,14 @@ const SheetPlan kSheetPlans[SHEET_COUNT] = {
     {SHEET_FX4400, 0, 0, nullptr},
     {SHEET_FX4500, 0, 0, nullptr},
     {SHEET_FX4540, 0, 0, nullptr},
-    {SHEET_FX4600, 8 * 64, 64, PaintFx4600},
+    {SHEET_FX4600, kStripFrames * kStripFrameSize, kStripFrameSize, PaintEffectStrip},
     {SHEET_FX4640, 0, 0, nullptr},
     {SHEET_FX4700, 0, 0, nullptr},
     {SHEET_FX4800, 0, 0, nullptr},
     {SHEET_FX4900, 0, 0, nullptr},
     {SHEET_FX5000, 0, 0, nullptr},
-    {SHEET_FX6501, 8 * 64, 64, PaintFx6501},
-    {SHEET_FX6503, 8 * 64, 64, PaintFx6503},
+    {SHEET_FX6501, kStripFrames * kStripFrameSize, kStripFrameSize, PaintEffectStrip},
+    {SHEET_FX6503, kStripFrames * kStripFrameSize, kStripFrameSize, PaintEffectStrip},
     {SHEET_FX9800, 0, 0, nullptr},
     {SHEET_5182, 1281, 704, nullptr},
     {SHEET_5300, 1153, 832, nullptr},

@@ -1,6 +1,7 @@
 // Short sine-tone sounds and small melodies for music, so that the audio
 // code has real files to decode and stream.
 #include "asset_writers.h"
+#include "audio/music.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
@@ -61,5 +62,5 @@ bool WriteMusicTrack(const std::string& root, int track) {
     std::vector<sf::Int16> samples;
     for (int bar = 0; bar < 4; ++bar)
         for (double step : steps) AppendTone(samples, base * step, 0.2, 0.25);
-    return WriteSamples(root + "/assets/Music/" + std::to_string(track) + ".ogg", samples);
+    return WriteSamples(root + "/" + kMusicFolder + "/" + std::to_string(track) + ".ogg", samples);
 }

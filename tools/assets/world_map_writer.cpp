@@ -123,7 +123,7 @@ bool WriteWorldMap(const std::string& root) {
         bytes[2 * i] = uint8_t(WorldGrid[i] >> 8);
         bytes[2 * i + 1] = uint8_t(WorldGrid[i]);
     }
-    const std::string path = root + "/assets/Drevin World";
+    const std::string path = root + "/" + kWorldMapPath;
     std::FILE* out = std::fopen(path.c_str(), "wb");
     bool ok = out && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     if (out) ok = std::fclose(out) == 0 && ok;
