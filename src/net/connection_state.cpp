@@ -1,5 +1,7 @@
 #include "net/connection_state.h"
 
+#include "platform/wipe_secret.h"
+
 #include "shell/clock.h"
 
 namespace {
@@ -19,10 +21,7 @@ SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
 std::string& nw_StatusLineText() { return g_statusLineText; }
 
 void nw_WipeSavedPassword() {
-    // A volatile write, so the compiler cannot drop it as a dead store.
-    volatile char* bytes = g_credentials.password.data();
-    for (std::size_t i = 0; i < g_credentials.password.size(); ++i) bytes[i] = 0;
-    g_credentials.password.clear();
+    WipeSecret(g_credentials.password);
     g_credentials.password.shrink_to_fit();
 }
 

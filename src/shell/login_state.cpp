@@ -1,5 +1,7 @@
 #include "shell/login_state.h"
 
+#include "platform/wipe_secret.h"
+
 #include <cstddef>
 
 namespace {
@@ -20,12 +22,6 @@ LoginScreenState& State() {
 
 // Overwrites the bytes before emptying, so the password does not linger in
 // the string's buffer.
-void WipePassword(std::string& password) {
-    volatile char* bytes = password.data();
-    for (size_t i = 0; i < password.size(); ++i) bytes[i] = 0;
-    password.clear();
-}
-
 void ClearLoginFlags() {
     SetConnected(false);
     SetConnectFailed(false);
@@ -57,7 +53,7 @@ void ResetLoginState() {
     s.local_error = false;
     s.server_message = false;
     s.user_name.clear();
-    WipePassword(s.password);
+    WipeSecret(s.password);
     s.validation_text.clear();
     s.server_text.clear();
     s.focus = kFocusUserName;
@@ -80,7 +76,7 @@ void ShowLoginMessage(const std::string& text) {
     s.logging_in = false;
 }
 
-void ClearLoginPassword() { WipePassword(State().password); }
+void ClearLoginPassword() { WipeSecret(State().password); }
 
 LoginBox CurrentLoginBox() {
     const LoginScreenState& s = State();
