@@ -27,6 +27,7 @@
 #include "shell/login_screen.h"
 #include "shell/login_state.h"
 #include "shell/screen_mode.h"
+#include "support/built_events.h"
 #include "support/tls_test_server.h"
 
 namespace {
@@ -34,30 +35,10 @@ using namespace login_pictures;
 
 constexpr int kWaitMs = 5000;
 
-WindowEvent Text(uint32_t codePoint) {
-    WindowEvent e;
-    e.kind = WindowEventKind::TextEntered;
-    e.codePoint = codePoint;
-    return e;
-}
-WindowEvent Key(int32_t key) {
-    WindowEvent e;
-    e.kind = WindowEventKind::KeyPressed;
-    e.key = key;
-    return e;
-}
-WindowEvent Press(int32_t x, int32_t y) {
-    WindowEvent e;
-    e.kind = WindowEventKind::MouseButtonPressed;
-    e.button = kMouseLeft;
-    e.x = x;
-    e.y = y;
-    return e;
-}
 
 LoginInputResult Send(const WindowEvent& e) { return HandleLoginScreenEvent(e, 512, 512); }
 void Type(const std::string& text) {
-    for (unsigned char c : text) Send(Text(c));
+    for (unsigned char c : text) Send(TextEvent(c));
 }
 
 // Runs the frame's message step until the condition holds (bounded).
@@ -156,11 +137,11 @@ class LoginScreenEndToEnd : public ::testing::Test {
     }
 
     void TypeAndSubmit(const std::string& name, const std::string& password) {
-        Send(Press(100, 226));  // the account name field
+        Send(MousePressEvent(100, 226));  // the account name field
         Type(name);
-        Send(Key(kKeyTab));
+        Send(KeyPressEvent(kKeyTab));
         Type(password);
-        Send(Key(kKeyEnter));
+        Send(KeyPressEvent(kKeyEnter));
     }
 
     // The message of the dialog drawn now lies centred in its place.
@@ -213,7 +194,7 @@ TEST_F(LoginScreenEndToEnd, ARefusedLoginShowsItsBoxAndOkKeepsTheForm) {
     ExpectDialogText("e2e-login-rejected", "Invalid username or password");
 
     // Enter closes the box and sends no second request.
-    Send(Key(kKeyEnter));
+    Send(KeyPressEvent(kKeyEnter));
     EXPECT_EQ(CurrentLoginBox(), LoginBox::Form);
     EXPECT_EQ(FramesSinceStart().size(), 1u);
     EXPECT_EQ(GetLoginScreenState().user_name, "someone");
@@ -232,7 +213,7 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
     // The server is reachable again; Reconnect connects to it.
     PointClientAt(TestServerPort());
     GetLoginScreenState().user_name = "someone";
-    Send(Press(350, 284));  // Reconnect
+    Send(MousePressEvent(350, 284));  // Reconnect
     // The screen starts afresh (the new session may already be up: only the
     // emptied form and the lowered failure are certain here).
     EXPECT_EQ(GetLoginScreenState().user_name, "");

@@ -14,6 +14,7 @@
 #include "shell/login_layout.h"
 #include "shell/login_screen.h"
 #include "shell/login_state.h"
+#include "support/built_events.h"
 #include "shell/screen_mode.h"
 
 namespace {
@@ -29,33 +30,6 @@ void RecordLogin(const std::string& accountName, const std::string& password) {
 }
 void RecordReconnect() { ++g_reconnects; }
 
-WindowEvent Text(uint32_t codePoint) {
-    WindowEvent e;
-    e.kind = WindowEventKind::TextEntered;
-    e.codePoint = codePoint;
-    return e;
-}
-WindowEvent Key(int32_t key) {
-    WindowEvent e;
-    e.kind = WindowEventKind::KeyPressed;
-    e.key = key;
-    return e;
-}
-WindowEvent Press(int32_t x, int32_t y, int32_t button = kMouseLeft) {
-    WindowEvent e;
-    e.kind = WindowEventKind::MouseButtonPressed;
-    e.button = button;
-    e.x = x;
-    e.y = y;
-    return e;
-}
-WindowEvent Resize(uint32_t width, uint32_t height) {
-    WindowEvent e;
-    e.kind = WindowEventKind::Resized;
-    e.width = width;
-    e.height = height;
-    return e;
-}
 
 LoginScreenState& S() { return GetLoginScreenState(); }
 
@@ -75,7 +49,7 @@ class LoginScreenStateTest : public ::testing::Test {
     // The window is the background's size unless a test resizes it.
     LoginInputResult Send(const WindowEvent& e) { return HandleLoginScreenEvent(e, width_, height_); }
     void Type(const std::string& text) {
-        for (unsigned char c : text) Send(Text(c));
+        for (unsigned char c : text) Send(TextEvent(c));
     }
     void Connect() { SetConnected(true); }
 
@@ -87,7 +61,7 @@ TEST_F(LoginScreenStateTest, TypingKeepsPrintableAsciiUnderTheFieldLimits) {
     Connect();
     Type("abcdefghijklmnopqrst");  // 20: the name takes 14
     EXPECT_EQ(S().user_name, "abcdefghijklmn");
-    Send(Key(kKeyTab));
+    Send(KeyPressEvent(kKeyTab));
     Type(std::string(40, 'p'));
     EXPECT_EQ(S().password, std::string(32, 'p'));
 
@@ -95,15 +69,15 @@ TEST_F(LoginScreenStateTest, TypingKeepsPrintableAsciiUnderTheFieldLimits) {
     // scripts and the text events of Tab, Enter and Backspace are not.
     ResetLoginState();
     Connect();
-    for (uint32_t cp : {0u, 8u, 9u, 13u, 31u, 127u, 0xE9u, 0xFCu, 0x20ACu, 0x1F600u}) Send(Text(cp));
+    for (uint32_t cp : {0u, 8u, 9u, 13u, 31u, 127u, 0xE9u, 0xFCu, 0x20ACu, 0x1F600u}) Send(TextEvent(cp));
     EXPECT_EQ(S().user_name, "");
-    Send(Text(32));
-    Send(Text(126));
+    Send(TextEvent(32));
+    Send(TextEvent(126));
     EXPECT_EQ(S().user_name, " ~");
 
     // With no field focused nothing is typed.
     S().focus = 0;
-    Send(Text('x'));
+    Send(TextEvent('x'));
     EXPECT_EQ(S().user_name, " ~");
     EXPECT_EQ(S().password, "");
 }
@@ -112,20 +86,20 @@ TEST_F(LoginScreenStateTest, BackspaceRemovesOneByteAndLeavesTheCaretAloneOnAnEm
     Connect();
     Type("ab");
     S().caret_visible = false;
-    Send(Key(kKeyBackspace));
+    Send(KeyPressEvent(kKeyBackspace));
     EXPECT_EQ(S().user_name, "a");
     EXPECT_TRUE(S().caret_visible) << "a removed byte restarts the caret";
-    Send(Key(kKeyBackspace));
+    Send(KeyPressEvent(kKeyBackspace));
     S().caret_visible = false;
-    Send(Key(kKeyBackspace));
+    Send(KeyPressEvent(kKeyBackspace));
     EXPECT_EQ(S().user_name, "");
     EXPECT_FALSE(S().caret_visible) << "an empty field leaves the caret undisturbed";
 
     // Backspace works on the password too, and only on the focused field.
     Type("n");
-    Send(Key(kKeyTab));
+    Send(KeyPressEvent(kKeyTab));
     Type("pw");
-    Send(Key(kKeyBackspace));
+    Send(KeyPressEvent(kKeyBackspace));
     EXPECT_EQ(S().password, "p");
     EXPECT_EQ(S().user_name, "n");
 }
@@ -139,12 +113,12 @@ TEST_F(LoginScreenStateTest, TabCyclesBetweenTheTwoFieldsAndFromAnyOtherBackToTh
     for (const Case c : {Case{1, 2}, Case{2, 1}, Case{0, 1}, Case{3, 1}}) {
         S().focus = c.from;
         S().caret_visible = false;
-        Send(Key(kKeyTab));
+        Send(KeyPressEvent(kKeyTab));
         EXPECT_EQ(S().focus, c.to) << "from " << c.from;
         EXPECT_TRUE(S().caret_visible);
     }
     // Escape and other keys do nothing.
-    for (int32_t key : {kKeyEscape, kKeyA, kKeyLeft, kKeyDelete}) Send(Key(key));
+    for (int32_t key : {kKeyEscape, kKeyA, kKeyLeft, kKeyDelete}) Send(KeyPressEvent(key));
     EXPECT_EQ(S().focus, 1);
     EXPECT_EQ(S().user_name, "");
 }
@@ -152,9 +126,9 @@ TEST_F(LoginScreenStateTest, TabCyclesBetweenTheTwoFieldsAndFromAnyOtherBackToTh
 TEST_F(LoginScreenStateTest, EnterSendsTheTypedCredentialsAndTheFormKeepsThem) {
     Connect();
     Type("abcdefghijklmn");  // exactly 14
-    Send(Key(kKeyTab));
+    Send(KeyPressEvent(kKeyTab));
     Type(std::string(32, '#'));  // exactly 32
-    Send(Key(kKeyEnter));
+    Send(KeyPressEvent(kKeyEnter));
     ASSERT_EQ(g_logins.size(), 1u);
     EXPECT_EQ(g_logins[0].accountName, "abcdefghijklmn");
     EXPECT_EQ(g_logins[0].password, std::string(32, '#'));
@@ -182,13 +156,13 @@ TEST_F(LoginScreenStateTest, TheFormChecksTheLengthsFirstAndSendsNothing) {
         Connect();
         S().user_name = c.name;
         S().password = c.password;
-        Send(Key(kKeyEnter));
+        Send(KeyPressEvent(kKeyEnter));
         EXPECT_TRUE(g_logins.empty()) << c.text;
         EXPECT_TRUE(S().local_error);
         EXPECT_EQ(S().validation_text, c.text);
         EXPECT_EQ(CurrentLoginBox(), LoginBox::LocalError);
         // While the box shows, Enter only closes it: still nothing is sent.
-        Send(Key(kKeyEnter));
+        Send(KeyPressEvent(kKeyEnter));
         EXPECT_FALSE(S().local_error);
         EXPECT_TRUE(g_logins.empty());
         EXPECT_EQ(CurrentLoginBox(), LoginBox::Form);
@@ -211,40 +185,40 @@ TEST_F(LoginScreenStateTest, TheFormsClickAreas) {
     for (auto [x, y] : Corners(kLoginPasswordField)) {
         S().focus = 1;
         S().caret_visible = false;
-        Send(Press(x, y));
+        Send(MousePressEvent(x, y));
         EXPECT_EQ(S().focus, 2) << x << "," << y;
         EXPECT_TRUE(S().caret_visible);
     }
     for (auto [x, y] : Corners(kLoginNameField)) {
         S().focus = 2;
-        Send(Press(x, y));
+        Send(MousePressEvent(x, y));
         EXPECT_EQ(S().focus, 1) << x << "," << y;
     }
     // Right and middle buttons do nothing.
-    Send(Press(100, 268, kMouseRight));
-    Send(Press(100, 268, kMouseMiddle));
+    Send(MousePressEvent(100, 268, kMouseRight));
+    Send(MousePressEvent(100, 268, kMouseMiddle));
     EXPECT_EQ(S().focus, 1);
 
     for (auto [x, y] : Corners(kLoginCreateAccountLine)) {
         SetScreenMode(kScreenLogin);
-        Send(Press(x, y));
+        Send(MousePressEvent(x, y));
         EXPECT_EQ(GetScreenMode(), kScreenCharacterCreation) << x << "," << y;
     }
     SetScreenMode(kScreenLogin);
     for (auto [x, y] : JustOutside(kLoginCreateAccountLine)) {
         if (ContainsClosed(kLoginPasswordField, float(x), float(y))) continue;
-        Send(Press(x, y));
+        Send(MousePressEvent(x, y));
         EXPECT_EQ(GetScreenMode(), kScreenLogin) << x << "," << y;
     }
 
-    for (auto [x, y] : Corners(kLoginQuitButton)) EXPECT_EQ(Send(Press(x, y)), LoginInputResult::Quit);
-    for (auto [x, y] : JustOutside(kLoginQuitButton)) EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
+    for (auto [x, y] : Corners(kLoginQuitButton)) EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::Quit);
+    for (auto [x, y] : JustOutside(kLoginQuitButton)) EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
 
     S().user_name = "someone";
     S().password = "secret";
-    for (auto [x, y] : Corners(kLoginSubmitButton)) Send(Press(x, y));
+    for (auto [x, y] : Corners(kLoginSubmitButton)) Send(MousePressEvent(x, y));
     EXPECT_EQ(g_logins.size(), 5u);
-    for (auto [x, y] : JustOutside(kLoginSubmitButton)) Send(Press(x, y));
+    for (auto [x, y] : JustOutside(kLoginSubmitButton)) Send(MousePressEvent(x, y));
     EXPECT_EQ(g_logins.size(), 5u);
 }
 
@@ -284,15 +258,15 @@ TEST_F(LoginScreenStateTest, EveryBoxAnswersOnlyItsOwnButtons) {
         ASSERT_EQ(CurrentLoginBox(), c.box);
 
         // Text, Backspace, Tab and the form's areas reach the form only.
-        Send(Text('x'));
-        Send(Key(kKeyBackspace));
-        Send(Key(kKeyTab));
+        Send(TextEvent('x'));
+        Send(KeyPressEvent(kKeyBackspace));
+        Send(KeyPressEvent(kKeyTab));
         if (c.box != LoginBox::Form) {
-            Send(Press(60, 220));  // the name field, under the shade
+            Send(MousePressEvent(60, 220));  // the name field, under the shade
             EXPECT_EQ(S().user_name, "someone");
             EXPECT_EQ(S().focus, 1);
-            EXPECT_EQ(Send(Press(100, 370)), LoginInputResult::None);  // the form's Quit
-            Send(Press(380, 370));                                     // the form's Login
+            EXPECT_EQ(Send(MousePressEvent(100, 370)), LoginInputResult::None);  // the form's Quit
+            Send(MousePressEvent(380, 370));                                     // the form's Login
             EXPECT_TRUE(g_logins.empty());
         }
 
@@ -304,37 +278,37 @@ TEST_F(LoginScreenStateTest, EveryBoxAnswersOnlyItsOwnButtons) {
             case LoginBox::LoggingIn:
                 // Nothing at all; a resize still letterboxes.
                 for (auto [x, y] : Corners(kLoginDialogRightButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
                 for (auto [x, y] : Corners(kLoginDialogLeftButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
-                Send(Key(kKeyEnter));
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
+                Send(KeyPressEvent(kKeyEnter));
                 EXPECT_EQ(CurrentLoginBox(), c.box);
                 EXPECT_TRUE(g_logins.empty());
                 EXPECT_EQ(g_reconnects, 0);
-                Send(Resize(1024, 512));
+                Send(ResizeEvent(1024, 512));
                 EXPECT_FLOAT_EQ(LoginViewport().left, 0.25f);
-                Send(Resize(512, 512));
+                Send(ResizeEvent(512, 512));
                 break;
             case LoginBox::ConnectFailed:
-                Send(Key(kKeyEnter));
+                Send(KeyPressEvent(kKeyEnter));
                 EXPECT_EQ(g_reconnects, 0);
                 EXPECT_TRUE(g_logins.empty());
-                for (auto [x, y] : JustOutside(kLoginDialogRightButton)) Send(Press(x, y));
+                for (auto [x, y] : JustOutside(kLoginDialogRightButton)) Send(MousePressEvent(x, y));
                 for (auto [x, y] : JustOutside(kLoginDialogLeftButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
                 EXPECT_EQ(g_reconnects, 0);
                 for (auto [x, y] : Corners(kLoginDialogLeftButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::Quit);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::Quit);
                 for (auto [x, y] : Corners(kLoginDialogRightButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
                 EXPECT_EQ(g_reconnects, 5);
                 break;
             case LoginBox::VersionOutdated:
-                Send(Key(kKeyEnter));
+                Send(KeyPressEvent(kKeyEnter));
                 for (auto [x, y] : Corners(kLoginDialogLeftButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::None);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::None);
                 for (auto [x, y] : Corners(kLoginDialogRightButton))
-                    EXPECT_EQ(Send(Press(x, y)), LoginInputResult::Quit);
+                    EXPECT_EQ(Send(MousePressEvent(x, y)), LoginInputResult::Quit);
                 EXPECT_EQ(CurrentLoginBox(), c.box);
                 break;
             default:
@@ -342,16 +316,16 @@ TEST_F(LoginScreenStateTest, EveryBoxAnswersOnlyItsOwnButtons) {
         }
         if (hasOk) {
             // Outside Ok (the left button's place too) nothing happens.
-            for (auto [x, y] : JustOutside(kLoginDialogRightButton)) Send(Press(x, y));
-            for (auto [x, y] : Corners(kLoginDialogLeftButton)) Send(Press(x, y));
+            for (auto [x, y] : JustOutside(kLoginDialogRightButton)) Send(MousePressEvent(x, y));
+            for (auto [x, y] : Corners(kLoginDialogLeftButton)) Send(MousePressEvent(x, y));
             EXPECT_EQ(CurrentLoginBox(), c.box);
             for (auto [x, y] : Corners(kLoginDialogRightButton)) {
                 c.enter();
-                Send(Press(x, y));
+                Send(MousePressEvent(x, y));
                 EXPECT_EQ(CurrentLoginBox(), afterOk) << x << "," << y;
             }
             c.enter();
-            Send(Key(kKeyEnter));
+            Send(KeyPressEvent(kKeyEnter));
             EXPECT_EQ(CurrentLoginBox(), afterOk);
             // Closing the box sent nothing, and the typed fields are kept.
             EXPECT_TRUE(g_logins.empty());
@@ -375,11 +349,11 @@ TEST_F(LoginScreenStateTest, AFailureOverAnotherBoxIsTheBoxShownAndAnswered) {
         earlier[i]();
         SetConnectFailed(true);
         EXPECT_EQ(CurrentLoginBox(), LoginBox::ConnectFailed);
-        Send(Key(kKeyEnter));
+        Send(KeyPressEvent(kKeyEnter));
         EXPECT_EQ(CurrentLoginBox(), LoginBox::ConnectFailed);
-        Send(Press(311, 271));
+        Send(MousePressEvent(311, 271));
         EXPECT_EQ(g_reconnects, 1);
-        EXPECT_EQ(Send(Press(116, 271)), LoginInputResult::Quit);
+        EXPECT_EQ(Send(MousePressEvent(116, 271)), LoginInputResult::Quit);
     }
 }
 
@@ -395,7 +369,7 @@ TEST_F(LoginScreenStateTest, AServerMessageReplacesTheBoxesUnderItAndOkReturnsTo
     EXPECT_FALSE(S().connect_failed || S().logging_in || S().login_rejected || S().local_error);
     EXPECT_EQ(S().server_text, "You were logged off due to inactivity.");
     EXPECT_EQ(CurrentLoginBox(), LoginBox::ServerMessage);
-    Send(Press(350, 280));
+    Send(MousePressEvent(350, 280));
     EXPECT_EQ(CurrentLoginBox(), LoginBox::Form);
 
     // version_outdated stays as it was.
@@ -408,7 +382,7 @@ TEST_F(LoginScreenStateTest, AServerMessageReplacesTheBoxesUnderItAndOkReturnsTo
 TEST_F(LoginScreenStateTest, ResetEmptiesTheFormAndAcceptedLoginWipesOnlyThePassword) {
     SetConnected(true);
     Type("someone");
-    Send(Key(kKeyTab));
+    Send(KeyPressEvent(kKeyTab));
     Type("secret");
     ClearLoginPassword();
     EXPECT_EQ(S().password, "");
@@ -442,7 +416,7 @@ TEST_F(LoginScreenStateTest, LetterboxKeepsTheProportionsWithEqualBars) {
         {700, 700, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) {
-        Send(Resize(c.width, c.height));
+        Send(ResizeEvent(c.width, c.height));
         const AreaRect v = LoginViewport();
         EXPECT_FLOAT_EQ(v.left, c.viewport.left) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(v.top, c.viewport.top);
@@ -452,9 +426,9 @@ TEST_F(LoginScreenStateTest, LetterboxKeepsTheProportionsWithEqualBars) {
         EXPECT_FLOAT_EQ(v.top * 2 + v.height, 1.0f);
     }
     // A window dimension of 0 changes nothing.
-    Send(Resize(1024, 512));
-    Send(Resize(0, 512));
-    Send(Resize(512, 0));
+    Send(ResizeEvent(1024, 512));
+    Send(ResizeEvent(0, 512));
+    Send(ResizeEvent(512, 0));
     EXPECT_FLOAT_EQ(LoginViewport().left, 0.25f);
     // Nor does a background without size.
     SetLoginViewSize(0, 0);
@@ -473,8 +447,8 @@ TEST_F(LoginScreenStateTest, AMissingBackgroundLeavesTheLayoutsOwnViewSoTheButto
     SetConnectFailed(true);
     width_ = 1024;
     height_ = 512;
-    EXPECT_EQ(Send(Press(256 + 116, 271)), LoginInputResult::Quit);
-    Send(Press(256 + 396, 297));
+    EXPECT_EQ(Send(MousePressEvent(256 + 116, 271)), LoginInputResult::Quit);
+    Send(MousePressEvent(256 + 396, 297));
     EXPECT_EQ(g_reconnects, 1);
 }
 
@@ -483,29 +457,29 @@ TEST_F(LoginScreenStateTest, ClicksInALetterboxedWindowHitTheDrawnButtons) {
     // 1024 x 512: the view is 512 wide in the middle, 256 px bars.
     width_ = 1024;
     height_ = 512;
-    Send(Resize(width_, height_));
-    Send(Press(311, 280));  // in the left bar's view coordinates this is left of the view
+    Send(ResizeEvent(width_, height_));
+    Send(MousePressEvent(311, 280));  // in the left bar's view coordinates this is left of the view
     EXPECT_EQ(g_reconnects, 0);
-    Send(Press(256 + 311, 271));
+    Send(MousePressEvent(256 + 311, 271));
     EXPECT_EQ(g_reconnects, 1);
-    EXPECT_EQ(Send(Press(256 + 201, 297)), LoginInputResult::Quit);
+    EXPECT_EQ(Send(MousePressEvent(256 + 201, 297)), LoginInputResult::Quit);
 
     // 512 x 1536, scaled down to 1/1: view 512 x 512 at top 512.
     width_ = 512;
     height_ = 1536;
-    Send(Resize(width_, height_));
-    Send(Press(396, 512 + 297));
+    Send(ResizeEvent(width_, height_));
+    Send(MousePressEvent(396, 512 + 297));
     EXPECT_EQ(g_reconnects, 2);
-    Send(Press(396, 297));
+    Send(MousePressEvent(396, 297));
     EXPECT_EQ(g_reconnects, 2);
 
     // 2048 x 1024: scaled by 2, bars of 512.
     width_ = 2048;
     height_ = 1024;
-    Send(Resize(width_, height_));
-    Send(Press(512 + 2 * 311, 2 * 271));
+    Send(ResizeEvent(width_, height_));
+    Send(MousePressEvent(512 + 2 * 311, 2 * 271));
     EXPECT_EQ(g_reconnects, 3);
-    Send(Press(512 + 2 * 310, 2 * 271));
+    Send(MousePressEvent(512 + 2 * 310, 2 * 271));
     EXPECT_EQ(g_reconnects, 3);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/window_event.h"
 #include "platform/x_display_hold.h"
 #include "ui/quit_dialog.h"
+#include "support/built_events.h"
 
 namespace {
 // The dialog's panel in a 640 x 480 view lies at (160, 185); Cancel at
@@ -20,21 +21,6 @@ class QuitDialogTest : public ::testing::Test {
         OpenQuitDialog();
     }
     void TearDown() override { ResetQuitDialog(); }
-
-    static WindowEvent Press(int32_t x, int32_t y, int32_t button = kMouseLeft) {
-        WindowEvent e;
-        e.kind = WindowEventKind::MouseButtonPressed;
-        e.button = button;
-        e.x = x;
-        e.y = y;
-        return e;
-    }
-    static WindowEvent Key(int32_t key) {
-        WindowEvent e;
-        e.kind = WindowEventKind::KeyPressed;
-        e.key = key;
-        return e;
-    }
     sf::RenderWindow window_;
 };
 }  // namespace
@@ -47,40 +33,40 @@ TEST_F(QuitDialogTest, SwallowsEverythingButResizesAndMoves) {
     EXPECT_FALSE(HandleQuitDialogEvent(window_, e));
     e.kind = WindowEventKind::TextEntered;
     EXPECT_TRUE(HandleQuitDialogEvent(window_, e));
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Key(kKeyA)));
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(10, 10)));  // outside the panel
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(380, 260, kMouseRight)));  // right press on Quit
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, KeyPressEvent(kKeyA)));
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(10, 10)));  // outside the panel
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(380, 260, kMouseRight)));  // right press on Quit
     EXPECT_TRUE(IsQuitDialogOpen());
     EXPECT_FALSE(IsQuitConfirmed());
     ResetQuitDialog();
-    EXPECT_FALSE(HandleQuitDialogEvent(window_, Press(380, 260)));
+    EXPECT_FALSE(HandleQuitDialogEvent(window_, MousePressEvent(380, 260)));
 }
 
 TEST_F(QuitDialogTest, ButtonsAreHalfOpen) {
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(460, 260)));  // right edge of Quit: outside
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(400, 281)));  // bottom edge: outside
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(460, 260)));  // right edge of Quit: outside
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(400, 281)));  // bottom edge: outside
     EXPECT_TRUE(IsQuitDialogOpen());
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(180, 255)));  // Cancel's top-left corner
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(180, 255)));  // Cancel's top-left corner
     EXPECT_FALSE(IsQuitDialogOpen());
     EXPECT_FALSE(IsQuitConfirmed());
     EXPECT_TRUE(window_.isOpen());
 
     OpenQuitDialog();
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Press(375, 255)));  // Quit's top-left corner
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, MousePressEvent(375, 255)));  // Quit's top-left corner
     EXPECT_TRUE(IsQuitConfirmed());
     EXPECT_FALSE(IsQuitDialogOpen());
     EXPECT_FALSE(window_.isOpen());
 }
 
 TEST_F(QuitDialogTest, KeysConfirmOrCancel) {
-    EXPECT_TRUE(HandleQuitDialogEvent(window_, Key(kKeyEscape)));
+    EXPECT_TRUE(HandleQuitDialogEvent(window_, KeyPressEvent(kKeyEscape)));
     EXPECT_FALSE(IsQuitDialogOpen());
     EXPECT_TRUE(window_.isOpen());
     for (int32_t key : {kKeyEnter, kKeySpace}) {
         if (!window_.isOpen()) window_.create(sf::VideoMode(640, 480), "quit dialog");
         ResetQuitDialog();
         OpenQuitDialog();
-        EXPECT_TRUE(HandleQuitDialogEvent(window_, Key(key)));
+        EXPECT_TRUE(HandleQuitDialogEvent(window_, KeyPressEvent(key)));
         EXPECT_TRUE(IsQuitConfirmed());
         EXPECT_FALSE(window_.isOpen());
     }

@@ -1,0 +1,37 @@
+#pragma once
+// Window events built by hand, for tests that drive a screen without a real
+// window's event queue.
+#include <cstdint>
+
+#include "platform/window_event.h"
+
+inline WindowEvent TextEvent(uint32_t codePoint) {
+    WindowEvent e;
+    e.kind = WindowEventKind::TextEntered;
+    e.codePoint = codePoint;
+    return e;
+}
+
+inline WindowEvent KeyPressEvent(int32_t key) {
+    WindowEvent e;
+    e.kind = WindowEventKind::KeyPressed;
+    e.key = key;
+    return e;
+}
+
+inline WindowEvent MousePressEvent(int32_t x, int32_t y, int32_t button = kMouseLeft) {
+    WindowEvent e;
+    e.kind = WindowEventKind::MouseButtonPressed;
+    e.button = button;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+inline WindowEvent ResizeEvent(uint32_t width, uint32_t height) {
+    WindowEvent e;
+    e.kind = WindowEventKind::Resized;
+    e.width = width;
+    e.height = height;
+    return e;
+}
