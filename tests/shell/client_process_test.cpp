@@ -39,6 +39,23 @@ unsigned long WaitForWindow(int timeoutMs) {
     }
     return 0;
 }
+
+// Starts build/drevin-client in the current folder with its per-user files in
+// home and no server trusted; its error stream goes to errorsPath when given.
+pid_t StartClient(const std::string& client, const std::string& home, const std::string& errorsPath = "") {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    // The client never outlives a test that died.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setenv("HOME", home.c_str(), 1);
+    setenv("LOCALAPPDATA", home.c_str(), 1);
+    setenv("USERPROFILE", home.c_str(), 1);
+    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
+    setenv("DREVIN_SERVER_PIN", "", 1);
+    if (!errorsPath.empty() && freopen(errorsPath.c_str(), "w", stderr) == nullptr) _exit(126);
+    execl(client.c_str(), client.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+}
 }  // namespace
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
@@ -58,20 +75,8 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     const std::string home = (folder.Root() / "home").string();
     std::filesystem::create_directories(home);
 
-    const pid_t child = fork();
+    const pid_t child = StartClient(client, home);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        // The client never outlives a test that died.
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        // The per-user files go into the fixture, and no server is trusted.
-        setenv("HOME", home.c_str(), 1);
-        setenv("LOCALAPPDATA", home.c_str(), 1);
-        setenv("USERPROFILE", home.c_str(), 1);
-        setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-        setenv("DREVIN_SERVER_PIN", "", 1);
-        execl(client.c_str(), client.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     const unsigned long window = WaitForWindow(20000);
     if (window == 0) {
         WaitForExit(child, 0);
@@ -98,17 +103,8 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     std::filesystem::create_directories(home);
     const std::string errors = (folder.Root() / "stderr.txt").string();
 
-    const pid_t child = fork();
+    const pid_t child = StartClient(client, home, errors);
     ASSERT_GE(child, 0);
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        setenv("HOME", home.c_str(), 1);
-        setenv("LOCALAPPDATA", home.c_str(), 1);
-        setenv("DREVIN_SERVER_PIN", "", 1);
-        if (freopen(errors.c_str(), "w", stderr) == nullptr) _exit(126);
-        execl(client.c_str(), client.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     const int status = WaitForExit(child, 20000);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1) << "the client did not end";
