@@ -2,6 +2,7 @@
 // file: the loader should cost about the read plus one byte-swap pass, not
 // per-cell work.
 #include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 #include <benchmark/benchmark.h>
 

@@ -105,22 +105,6 @@ int32_t ClampGoldAdd(int32_t n) {
     return static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(kGoldCap) - held));
 }
 
-bool IsStackableType(int32_t itemId, const ItemType& type) {
-    if (itemId == 0) return false;
-    if (IsScrollType(type) || IsWeaponType(type) || IsArmorType(itemId, type, false)) return false;
-    switch (type.category) {
-        case kCategoryMagicRobe:
-        case kCategoryMagicRing:
-        case kCategoryMount:
-        case kCategoryCharm:
-            return false;
-        default:
-            return true;
-    }
-}
-
-bool IsStackable(int32_t itemId) { return IsStackableType(itemId, GetItemType(itemId)); }
-
 int32_t StackLimit(int32_t itemId) {
     const ItemType& type = GetItemType(itemId);
     if (type.category == kCategorySpell || type.category == kCategorySpecialAbility) {

@@ -15,9 +15,11 @@ inline constexpr int kLastItemRow = kItemSlotCount - 1;  // 38
 inline constexpr int32_t kPotionStackLimit = 20;
 inline constexpr int32_t kSpellStackLimit = 1;
 inline constexpr int32_t kStackLimit = 50000;
-// The equipment slots of the two hands.
+// The equipment slots of the two hands and the two rings.
 inline constexpr int kWeaponHandSlot = 1;
 inline constexpr int kShieldHandSlot = 5;
+inline constexpr int kFirstRingSlot = 8;
+inline constexpr int kSecondRingSlot = 9;
 
 // FNV-1a over 16 little-endian bytes per slot (index, item id, count, list
 // position, each widened to 32 bits), slots 0 to 38: 624 bytes.
@@ -35,8 +37,6 @@ GoldWords EncodeGold(uint32_t amount);
 // the cap or more).
 int32_t ClampGoldAdd(int32_t n);
 
-bool IsStackable(int32_t itemId);
-bool IsStackableType(int32_t itemId, const ItemType& type);
 // Most units of the item in one pack slot: 20 potions, 1 spell or special
 // ability, 50000 of anything else that stacks, 1 of an item that does not.
 int32_t StackLimit(int32_t itemId);

@@ -1,7 +1,7 @@
 #include "actions/prompts.h"
 
-#include "data/client_notices.h"
 #include "net/requests.h"
+#include "shell/game_messages.h"
 
 namespace {
 PendingPrompt g_prompt;

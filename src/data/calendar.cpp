@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/calendar_dates.h"
-#include "shell/clock.h"
+#include "shell/base/clock.h"
 
 namespace {
 GameCalendar g_calendar;

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "data/game_texts_sinks.h"
 
 namespace {
 // Notice 18 sends the player to the game's bug-report page.
@@ -18,10 +17,4 @@ const ClientNotice* FindClientNotice(int32_t id) {
         if (notice.id == id) return &notice;
     }
     return nullptr;
-}
-
-void ShowClientNotice(int32_t id) {
-    const ClientNotice* notice = FindClientNotice(id);
-    if (notice == nullptr) return;
-    GetGameTextSinks().showFeedback(notice->text, notice->important, notice->toChat);
 }

@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <string>
 
-// Shows the notice through ShowFeedback with its own flags; an id without a
-// notice shows nothing.
-void ShowClientNotice(int32_t id);
-
 struct ClientNotice {
     int32_t id;
     const char* text;

@@ -1,14 +1,10 @@
 #pragma once
 // The texts of the game events the server reports by a one-byte code in its
-// game-event message, and the few client-side effects some codes carry.
+// game-event message.
 #include <cstdint>
 #include <string_view>
 
 inline constexpr int kLastGameMessageCode = 176;
-
-// Shows the text of a game-event code through ShowFeedback and carries out
-// its side effects. Codes 0 and above 176 do nothing.
-void ShowGameMessage(uint8_t code);
 
 // The table text of a code; empty for a code without a text of its own and
 // for any code outside 1 to 176. For 43 and 44 it is the fallback text used

@@ -1,5 +1,5 @@
-// The picture rectangle every graphics table holds, and the start-up routine
-// that builds all of them.
+// The picture rectangle every graphics table holds, and the routine that
+// fills all of them.
 #pragma once
 
 #include <array>
@@ -19,11 +19,8 @@ PictureRect PictureAt(const std::array<PictureRect, N>& table, int index) {
     return table[static_cast<std::size_t>(index)];
 }
 
-// Fills the sprite, tile, screen-cell and layout tables; reads the sheet sizes,
-// so it runs after the texture sheets are loaded.
-void InitGraphicsTables();
-
-// Every picture table InitGraphicsTables fills, with the moon cells cut from
-// a moons sheet of the given size, without reading a texture: for programs
-// that run without a display (an sf::Texture opens one).
+// Every picture table, with the moon cells cut from a moons sheet of the
+// given size, without reading a texture: for programs that run without a
+// display (an sf::Texture opens one). Start-up calls it through
+// InitGraphicsTables, which reads the sheet sizes.
 void InitPictureTables(uint64_t sparkleStartMs, uint32_t moonsSheetWidth, uint32_t moonsSheetHeight);

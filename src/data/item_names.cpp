@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "actions/item_lists.h"
 #include "data/item_conditions.h"
 #include "data/item_name_table.h"
+#include "data/item_predicates.h"
 #include "data/item_type.h"
-#include "shell/text_case.h"
+#include "shell/base/text_case.h"
 
 namespace {
 

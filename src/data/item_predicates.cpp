@@ -3,16 +3,10 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "actions/item_lists.h"
-#include "data/class_skills.h"
+#include "data/item_enums.h"
 #include "data/item_type.h"
-#include "state/game_state.h"
 
 namespace {
-
-constexpr int kFirstRingSlot = 8;
-constexpr int kSecondRingSlot = 9;
-
 
 bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
 
@@ -78,26 +72,18 @@ bool IsWeaponItem(int itemId) { return IsWeaponType(GetItemType(itemId)); }
 bool IsUsableItem(int itemId) { return IsUsableType(GetItemType(itemId)); }
 int32_t ItemUseIconIndex(int itemId) { return UseIconIndexOfType(itemId, GetItemType(itemId)); }
 
-bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
-    if (!IsTableId(itemId)) return false;
-    const ItemType& type = GetItemType(itemId);
-    if (type.skill == kNoSkill || type.skill != skill) return false;
-    if (type.minLevel > level) return false;
-    const int classId = GetPlayerState().classId;
-    if (classId == 0 || classId > kHighestPlayerClass) return true;
-    if (GetVisibleCells().gameMaster[kPlayerScreenCell]) return true;
-    if (GetClassSkillValue(classId, skill) != 0) return true;
-    // A worn ring may grant the spell to a class that cannot otherwise cast it.
-    const auto asId = static_cast<uint32_t>(itemId);
-    return asId == EquippedItemField(kFirstRingSlot) || asId == EquippedItemField(kSecondRingSlot);
+bool IsStackableType(int32_t itemId, const ItemType& type) {
+    if (itemId == 0) return false;
+    if (IsScrollType(type) || IsWeaponType(type) || IsArmorType(itemId, type, false)) return false;
+    switch (type.category) {
+        case kCategoryMagicRobe:
+        case kCategoryMagicRing:
+        case kCategoryMount:
+        case kCategoryCharm:
+            return false;
+        default:
+            return true;
+    }
 }
 
-bool HasIngredients(int32_t itemId) {
-    if (!IsTableId(itemId)) return false;
-    const ItemType& type = GetItemType(itemId);
-    for (std::size_t i = 0; i < type.ingredientCount.size(); ++i) {
-        const int32_t needed = type.ingredientCount[i];
-        if (needed > 0 && CountItem(type.ingredientType[i]) < needed) return false;
-    }
-    return true;
-}
+bool IsStackable(int32_t itemId) { return IsStackableType(itemId, GetItemType(itemId)); }

@@ -1,4 +1,4 @@
-// Category predicates and the craftability tests over the item type table.
+// Category predicates over the item type table.
 // Every id form reads its record through GetItemType, so an id from 7000 up
 // answers as an undefined type (category 0): false, and use icon 9.
 #pragma once
@@ -21,11 +21,9 @@ bool IsRobeOfResistance(int itemId);
 // The picture of ButtonStrip on an inventory row's use button.
 int32_t ItemUseIconIndex(int itemId);
 
-// Whether the player may make (or cast) the item with the skill at the level.
-bool CanMakeItem(int32_t itemId, int skill, int32_t level);
-// Whether the pack holds every ingredient of one craft or cast.
-bool HasIngredients(int32_t itemId);
-
+// Whether units of the item share one pack slot: not for scrolls, weapons,
+// armour, magic robes and rings, mounts and charms, nor for id 0.
+bool IsStackable(int32_t itemId);
 // The same rules over a given record, for callers that hold one already.
 bool IsArmorType(int itemId, const ItemType& type, bool categoryOnly);
 bool IsClothingType(const ItemType& type);
@@ -33,3 +31,4 @@ bool IsScrollType(const ItemType& type);
 bool IsWeaponType(const ItemType& type);
 bool IsUsableType(const ItemType& type);
 int32_t UseIconIndexOfType(int itemId, const ItemType& type);
+bool IsStackableType(int32_t itemId, const ItemType& type);

@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "data/graphics_tables.h"
-#include "state/game_state.h"  // kScreenCellCount
+
+inline constexpr int kScreenCellCount = 252;
+// The player's own cell, at offset (13, 13) from the view origin.
+inline constexpr int kPlayerScreenCell = 90;
 
 // Clears the rectangles and lays the cells out again.
 void InitScreenCellGeometry();

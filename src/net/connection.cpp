@@ -11,7 +11,7 @@
 #include "net/inbox.h"
 #include "net/server_endpoint.h"
 #include "net/session.h"
-#include "shell/login_state.h"
+#include "shell/login/login_state.h"
 #include "state/game_state.h"
 
 namespace asio = boost::asio;

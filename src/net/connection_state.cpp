@@ -2,7 +2,7 @@
 
 #include "platform/wipe_secret.h"
 
-#include "shell/clock.h"
+#include "shell/base/clock.h"
 
 namespace {
 ConnectionState g_state;

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "net/connection_events.h"
+#include "net/handlers/connection_events.h"
+#include "net/handlers/login_messages.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 

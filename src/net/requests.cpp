@@ -6,9 +6,9 @@
 #include "net/connection_state.h"
 #include "net/message_type.h"
 #include "net/move_delay_bonus.h"
-#include "shell/client_version.h"
+#include "shell/base/client_version.h"
 #include "shell/feedback.h"
-#include "shell/login_state.h"
+#include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "world/world_grid.h"
 

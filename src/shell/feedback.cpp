@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "shell/chat_log.h"
-#include "shell/clock.h"
-#include "shell/game_options.h"
-#include "ui/text_log.h"
+#include "shell/base/clock.h"
+#include "shell/logs/chat_log.h"
+#include "shell/settings/game_options.h"
+#include "ui/windows/text_log_window.h"
 #include "world/message_lines.h"
 
 namespace {

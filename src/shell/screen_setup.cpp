@@ -1,6 +1,6 @@
 #include "shell/screen_setup.h"
 
-#include "shell/screen_mode.h"
+#include "shell/base/screen_mode.h"
 
 namespace {
 ScreenSetup Centred(int32_t width, int32_t height, int32_t desktopWidth, int32_t desktopHeight) {

@@ -3,7 +3,7 @@
 // screen mode has changed, worked out from the mode and the sizes alone.
 #include <cstdint>
 
-#include "shell/screen_mode.h"
+#include "shell/base/screen_mode.h"
 
 struct ScreenSetup {
     bool known = false;        // modes 1, 2 and 3; any other mode only clears the keys

@@ -1,14 +1,14 @@
 #include "shell/session_reset.h"
 
 #include "actions/craft_texts.h"
+#include "actions/hotkey_bindings.h"
 #include "actions/item_lists.h"
-#include "actions/least_settings.h"
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
 #include "net/requests.h"
-#include "shell/chat_log.h"
+#include "shell/logs/chat_log.h"
 #include "state/game_state.h"
-#include "state/least_tables.h"
+#include "state/tracking_marks.h"
 #include "ui/window_family.h"
 #include "world/world_view_window.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "net/connection.h"
-#include "shell/chat_log.h"
+#include "shell/logs/chat_log.h"
 #include "shell/session_reset.h"
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
 

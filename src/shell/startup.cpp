@@ -11,13 +11,15 @@
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "net/connection.h"
-#include "shell/settings.h"
+#include "shell/settings/settings.h"
 #include "world/effects.h"
 #include "world/fonts.h"
+#include "world/graphics_tables_setup.h"
 #include "world/guild_emblems.h"
 #include "world/shaders.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 namespace {
 // Each step's own result is ignored except where a failure ends start-up: the

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/screen_geometry.h"  // kScreenCellCount, kPlayerScreenCell
 #include "data/skills.h"
 
-inline constexpr int kScreenCellCount = 252;
-inline constexpr int kPlayerScreenCell = 90;
 inline constexpr uint16_t kNoTargetCell = 255;
 inline constexpr int kItemSlotCount = 39;
 inline constexpr int kEquipmentSlotCount = 15;

@@ -5,7 +5,7 @@
 #include <SFML/Graphics/View.hpp>
 
 #include "platform/window_event.h"
-#include "shell/ui_scale.h"
+#include "shell/settings/ui_scale.h"
 #include "ui/quit_dialog.h"
 
 namespace {

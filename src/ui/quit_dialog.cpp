@@ -7,7 +7,7 @@
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
 #include "platform/window_event.h"
-#include "shell/login_drawing.h"
+#include "ui/dialog_drawing.h"
 #include "world/fonts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "world/guild_emblems.h"
 
-#include "shell/text_case.h"
+#include "shell/base/text_case.h"
 #include "world/texture_sheets.h"
 
 #include <SFML/Graphics/Texture.hpp>

@@ -1,6 +1,8 @@
-#include "world/world_grid.h"
+#include "world/house_stamps.h"
 
 #include <cstddef>
+
+#include "world/world_grid.h"
 
 namespace {
 

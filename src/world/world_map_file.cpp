@@ -1,8 +1,10 @@
-#include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 #include <bit>
 #include <cstdio>
 #include <cstring>
+
+#include "world/world_grid.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "actions/prompts.h"
-#include "data/game_texts_sinks.h"
+#include "shell/game_message_sinks.h"
 
 namespace {
 std::vector<std::string> g_lines;

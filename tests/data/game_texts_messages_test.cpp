@@ -6,8 +6,9 @@
 #include "actions/craft_texts.h"
 #include "actions/prompts.h"
 #include "data/game_texts.h"
-#include "data/game_texts_sinks.h"
 #include "game_texts_recorder.h"
+#include "shell/game_message_sinks.h"
+#include "shell/game_messages.h"
 #include "ui/window_family.h"
 
 namespace {

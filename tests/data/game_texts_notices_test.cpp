@@ -7,6 +7,7 @@
 #include "data/creature_names.h"
 #include "data/game_texts.h"
 #include "game_texts_recorder.h"
+#include "shell/game_messages.h"
 
 namespace {
 class ClientNoticeTest : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include "game_texts_recorder.h"
 
-#include "data/game_texts_sinks.h"
+#include "shell/game_message_sinks.h"
 
 namespace {
 std::vector<std::string> g_calls;

@@ -7,6 +7,7 @@
 #include "data/layout_rects.h"
 #include "data/screen_geometry.h"
 #include "state/game_state.h"
+#include "world/graphics_tables_setup.h"
 
 namespace {
 class GeometryTest : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "actions/skill_checks.h"
 #include "data/item_type.h"
 
 namespace {

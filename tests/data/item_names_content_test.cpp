@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actions/item_lists.h"
+#include "actions/skill_checks.h"
 #include "data/class_skills.h"
 #include "data/item_conditions.h"
 #include "data/item_names.h"

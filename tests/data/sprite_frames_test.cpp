@@ -4,6 +4,7 @@
 
 #include "data/graphics_tables.h"
 #include "data/sprite_frames.h"
+#include "world/graphics_tables_setup.h"
 
 namespace {
 class SpriteTest : public ::testing::Test {

@@ -7,8 +7,8 @@
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "net_test_helpers.h"
-#include "shell/login_state.h"
-#include "shell/screen_mode.h"
+#include "shell/base/screen_mode.h"
+#include "shell/login/login_state.h"
 
 namespace {
 class Dispatcher : public ::testing::Test {

@@ -6,9 +6,9 @@
 #include "net/connection_state.h"
 #include "net/inbox.h"
 #include "net/requests.h"
-#include "shell/chat_log.h"
-#include "shell/login_state.h"
-#include "shell/screen_mode.h"
+#include "shell/base/screen_mode.h"
+#include "shell/login/login_state.h"
+#include "shell/logs/chat_log.h"
 #include "state/game_state.h"
 
 void UseTestClock(uint64_t startMs) {

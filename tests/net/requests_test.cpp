@@ -13,8 +13,8 @@
 #include "net/requests.h"
 #include "net_test_helpers.h"
 #include "shell/feedback.h"
-#include "shell/game_options.h"
-#include "shell/login_state.h"
+#include "shell/login/login_state.h"
+#include "shell/settings/game_options.h"
 #include "state/game_state.h"
 #include "support/tls_test_server.h"
 

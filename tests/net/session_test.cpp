@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "net/connection.h"
-#include "net/connection_events.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
+#include "net/handlers/connection_events.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "net/requests.h"
 #include "net_test_helpers.h"
-#include "shell/login_state.h"
-#include "shell/screen_mode.h"
+#include "shell/base/screen_mode.h"
+#include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "support/tls_test_server.h"
 

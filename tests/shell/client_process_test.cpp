@@ -12,9 +12,9 @@
 #include <thread>
 #include <unistd.h>
 
-#include "fixture_assets.h"
 #include "platform/x_display_hold.h"
-#include "x11_probe.h"
+#include "support/fixture_assets.h"
+#include "support/x11_probe.h"
 
 namespace {
 // Waits at most timeoutMs for the child to end; -1 when it did not.

@@ -1,9 +1,9 @@
 // ShowFeedback and AddChatLine: where each message goes.
 #include <vector>
 
-#include "settings_test_env.h"
-#include "shell/clock.h"
-#include "shell/game_options.h"
+#include "shell/base/clock.h"
+#include "shell/settings/game_options.h"
+#include "support/settings_test_env.h"
 
 namespace {
 

@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/x_display_hold.h"
-#include "fixture_assets.h"
 #include "platform/key_codes.h"
 #include "platform/main_window.h"
 #include "platform/sfml_events.h"
 #include "platform/window_event.h"
-#include "shell/character_creation_screen.h"
+#include "platform/x_display_hold.h"
+#include "shell/base/key_state.h"
+#include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
-#include "shell/key_state.h"
-#include "shell/screen_mode.h"
+#include "shell/login/character_creation_screen.h"
+#include "support/fixture_assets.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/x_display_hold.h"
-#include "fixture_assets.h"
 #include "platform/main_window.h"
 #include "platform/window_min_size.h"
+#include "platform/x_display_hold.h"
+#include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
-#include "shell/screen_mode.h"
+#include "shell/login/login_state.h"
+#include "support/fixture_assets.h"
+#include "support/x11_probe.h"
 #include "world/texture_sheets.h"
-#include "shell/login_state.h"
-#include "x11_probe.h"
 
 namespace {
 int g_frames = 0;

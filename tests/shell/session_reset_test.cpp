@@ -4,7 +4,7 @@
 #include "actions/prompts.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
-#include "state/least_tables.h"
+#include "state/tracking_marks.h"
 #include "ui/window_family.h"
 #include "ui/window_table.h"
 #include "world/world_view_window.h"

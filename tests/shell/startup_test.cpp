@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "shell/startup.h"
+#include "world/world_map_file.h"
 
 TEST(Startup, StepsInTheirFixedOrder) {
     std::vector<std::string> names;

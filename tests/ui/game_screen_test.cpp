@@ -6,7 +6,7 @@
 
 #include "platform/window_event.h"
 #include "platform/x_display_hold.h"
-#include "shell/ui_scale.h"
+#include "shell/settings/ui_scale.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 

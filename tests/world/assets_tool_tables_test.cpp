@@ -5,10 +5,11 @@
 #include "data/graphics_tables.h"
 #include "data/item_type.h"
 #include "data/layout_rects.h"
-#include "data/least_paint.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
+#include "world/graphics_tables_setup.h"
+#include "world/render/picture_sheets.h"
 #include "world/texture_sheets.h"
 
 #include <SFML/Graphics/Image.hpp>

@@ -1,11 +1,12 @@
 // Runs the built drevin-assets into a temporary folder and loads what it
 // wrote through the client's own loaders. Textures need an X display (ctest
 // runs under xvfb-run).
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/fonts.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Font.hpp>

@@ -1,3 +1,4 @@
+#include "world/house_stamps.h"
 #include "world/world_grid.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Texture tests need an X display (ctest runs them under xvfb-run): even an
 // empty texture object opens the shared graphics context.
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
 

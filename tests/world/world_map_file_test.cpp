@@ -1,5 +1,6 @@
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 #include <gtest/gtest.h>
 

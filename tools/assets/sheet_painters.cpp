@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "data/least_paint.h"
-#include "shell/login_layout.h"
+#include "shell/login/login_layout.h"
+#include "world/render/picture_sheets.h"
 
 namespace {
 

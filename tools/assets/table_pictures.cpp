@@ -3,11 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "data/layout_rects.h"
 #include "data/graphics_tables.h"
-#include "data/least_paint.h"
+#include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "world/render/picture_sheets.h"
 
 namespace {
 

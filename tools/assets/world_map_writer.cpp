@@ -1,7 +1,9 @@
 // A generated world: seas, shores, meadows, forests, rocky hills and villages
 // of the three building kinds, written as the 18,000,000-byte map file.
 #include "asset_writers.h"
+#include "world/house_stamps.h"
 #include "world/world_grid.h"
+#include "world/world_map_file.h"
 
 #include <algorithm>
 #include <cstdio>

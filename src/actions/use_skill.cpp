@@ -1,0 +1,259 @@
+#include "actions/use_skill.h"
+
+#include <cstring>
+
+#include "actions/item_lists.h"
+#include "actions/item_use.h"
+#include "actions/prompts.h"
+#include "actions/skill_checks.h"
+#include "actions/stations.h"
+#include "data/item_enums.h"
+#include "data/skills.h"
+#include "net/requests.h"
+#include "shell/base/clock.h"
+#include "shell/feedback.h"
+#include "state/game_state.h"
+#include "state/tracking_marks.h"
+#include "ui/windows/crafting_window.h"
+
+namespace {
+constexpr int kCategoryPlain = 0;
+constexpr int kCategoryCrafting = 99;
+constexpr int kBandageItem = 259;
+
+// A tool a crafting skill needs, with what is said when it is taken from the
+// pack and when there is none.
+struct ToolRule {
+    int skillId;
+    int category;
+    const char* fromPack;
+    const char* missing;
+};
+const ToolRule kToolRules[] = {
+    {4, kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.", "You must have a blacksmithing hammer."},
+    {18, kCategoryMiningAxe, "You remove your mining axe from your bag.", "You must have a mining axe."},
+    {27, kCategoryShears, "You remove your shears from your bag.", "You must have a pair of shears."},
+    {29, kCategoryTinkeringTools, "You remove your tinkering tools from your bag.", "You must have a set of tinkering tools."},
+    {31, kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.", "You must have a set of woodworking tools."},
+};
+
+const ToolRule* FindToolRule(int skillId) {
+    for (const ToolRule& rule : kToolRules)
+        if (rule.skillId == skillId) return &rule;
+    return nullptr;
+}
+
+SkillStep Say(const char* text) { return {SkillStepKind::kSay, text, 0}; }
+SkillStep Prompt(const char* text, int32_t mode) { return {SkillStepKind::kPrompt, text, mode}; }
+SkillStep Open(int32_t category) { return {SkillStepKind::kOpenWindow, "", category}; }
+SkillStep Step(SkillStepKind kind, int32_t value = 0) { return {kind, "", value}; }
+
+// The tool step: passes silently with the tool worn, equips it from the pack
+// with a word, or stops the skill.
+bool PlanTool(const ToolRule& rule, const SkillUseInputs& in, std::vector<SkillStep>& steps) {
+    if (in.toolEquipped) return true;
+    if (in.toolInPack) {
+        steps.push_back(Say(rule.fromPack));
+        steps.push_back(Step(SkillStepKind::kUsePackRow, in.toolPackRow));
+        return true;
+    }
+    steps.push_back(Say(rule.missing));
+    return false;
+}
+
+void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& steps) {
+    switch (skillId) {
+        case 0:
+        case 1:
+            steps.push_back(Step(SkillStepKind::kFreeHands));
+            if (!in.facingStation) {
+                steps.push_back(Say("You must be facing an alchemy station to practice alchemy."));
+                return;
+            }
+            steps.push_back(Open(kCategoryPlain));
+            return;
+        case 7:
+        case 20:
+            steps.push_back(Step(SkillStepKind::kFreeHands));
+            steps.push_back(Open(kCategoryPlain));
+            return;
+        case 13: case 14: case 15: case 23: case 24: case 25:
+            steps.push_back(Open(kCategoryPlain));
+            return;
+        case 2:
+            steps.push_back(Prompt("Target a creature...", 2));
+            return;
+        case 4:
+            if (!PlanTool(*FindToolRule(4), in, steps)) return;
+            if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
+            else steps.push_back(Say("You must be facing a forge to blacksmith."));
+            return;
+        case 5:
+            steps.push_back(Step(SkillStepKind::kFreeHands));
+            if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
+            else steps.push_back(Say("You must be facing a fire to cook."));
+            return;
+        case 6:
+            steps.push_back(Step(SkillStepKind::kSendThrottledAction, 28));
+            return;
+        case 8:
+            if (!in.toolEquipped && !in.toolInPack) {
+                steps.push_back(Say("You must have a fishing pole."));
+                return;
+            }
+            if (in.facingStation) {
+                steps.push_back(Say("You begin fishing..."));
+                steps.push_back(Step(SkillStepKind::kSendAction, 13));
+            } else {
+                steps.push_back(Say("You must be standing near water to fish."));
+            }
+            return;
+        case 9:
+            if (in.hasBandages) steps.push_back(Prompt("Target a creature...", 9));
+            else steps.push_back(Say("You don't have any bandages."));
+            return;
+        case 10:
+            steps.push_back(Step(SkillStepKind::kSendThrottledAction, 12));
+            return;
+        case 11:
+            steps.push_back(Step(SkillStepKind::kSendThrottledAction, 44));
+            return;
+        case 12:
+            if (!in.toolEquipped) {
+                if (!in.toolInPack) {
+                    steps.push_back(Say("You must have a wood chopping tool."));
+                    return;
+                }
+                steps.push_back(Say("You arm your axe."));
+                steps.push_back(Step(SkillStepKind::kUsePackRow, in.toolPackRow));
+            }
+            steps.push_back(Prompt("Target a tree...", 12));
+            return;
+        case 18:
+            if (!PlanTool(*FindToolRule(18), in, steps)) return;
+            steps.push_back(Prompt("Target a rock...", 18));
+            return;
+        case 21:
+            steps.push_back(Step(SkillStepKind::kSendThrottledAction, 45));
+            return;
+        case 26:
+            steps.push_back(Step(SkillStepKind::kSendAction, 118));
+            return;
+        case 27:
+        case 29:
+        case 31:
+            if (!PlanTool(*FindToolRule(skillId), in, steps)) return;
+            steps.push_back(Open(kCategoryCrafting));
+            return;
+        case 28:
+            steps.push_back(Prompt("Target a creature...", 250));
+            return;
+        case 30:
+            if (in.trackingMarksShown) return;
+            steps.push_back(Step(SkillStepKind::kClearTrackingExpiry));
+            if (in.inKnownArea) steps.push_back(Step(SkillStepKind::kStartTracking, kTrackingAction));
+            else steps.push_back(Say("It is too dark for you to track anything."));
+            return;
+        case kMiscellaneousSkillId:
+            steps.push_back(Open(kCategoryCrafting));
+            return;
+        default:  // the passive skills: nothing further
+            return;
+    }
+}
+
+bool PlayerInKnownArea(int row, int col) {
+    const KnownAreaBounds& area = GetPlayerState().knownArea;
+    return area.minRow <= row && row <= area.maxRow && area.minCol <= col && col <= area.maxCol;
+}
+}  // namespace
+
+bool operator==(const SkillStep& a, const SkillStep& b) {
+    return a.kind == b.kind && a.value == b.value && std::strcmp(a.text, b.text) == 0;
+}
+
+SkillUseInputs GatherSkillUseInputs(int skillId) {
+    SkillUseInputs in;
+    const PlayerState& player = GetPlayerState();
+    in.isGhost = player.isGhost;
+    in.classAllows = skillId == kMiscellaneousSkillId || CanUseSkill(skillId);
+    if (const ToolRule* rule = FindToolRule(skillId)) {
+        in.toolEquipped = IsCategoryEquipped(rule->category);
+        in.toolInPack = HasCategory(rule->category);
+        in.toolPackRow = in.toolInPack ? FindCategoryRow(rule->category) : -1;
+    }
+    switch (skillId) {
+        case 0: case 1: in.facingStation = IsFacingAlchemyStation(); break;
+        case 4: in.facingStation = IsFacingForge(); break;
+        case 5: in.facingStation = IsFacingFire(); break;
+        case 8:
+            in.toolEquipped = IsCategoryEquipped(kCategoryFishingPole);
+            in.toolInPack = HasCategory(kCategoryFishingPole);
+            in.facingStation = IsFacingWater();
+            break;
+        case 9: in.hasBandages = HasItem(kBandageItem); break;
+        case 12: {
+            in.toolEquipped = IsCategoryEquipped(kCategoryChoppingWeapon) || IsCategoryEquipped(kCategoryHandAxe);
+            // A hand axe in the pack is preferred over a chopping weapon.
+            const int handAxe = FindCategoryRow(kCategoryHandAxe);
+            in.toolPackRow = handAxe >= 0 ? handAxe : FindCategoryRow(kCategoryChoppingWeapon);
+            in.toolInPack = in.toolPackRow >= 0;
+            break;
+        }
+        case 30: {
+            in.trackingMarksShown = GetTrackingMarks().expiryMs > NowMs();
+            const int row = player.row + kPlayerCellOffset;
+            const int col = player.col + kPlayerCellOffset;
+            in.playerRow = static_cast<uint16_t>(row);
+            in.playerCol = static_cast<uint16_t>(col);
+            in.inKnownArea = PlayerInKnownArea(row, col);
+            break;
+        }
+        default: break;
+    }
+    return in;
+}
+
+SkillUsePlan PlanSkillUse(int skillId, const SkillUseInputs& in) {
+    SkillUsePlan plan;
+    if (in.isGhost) return plan;
+    if (skillId != kMiscellaneousSkillId) {
+        if (skillId < 0 || skillId >= kSkillIdCount) return plan;
+        if (!in.classAllows) return plan;  // refused without a word
+    }
+    plan.cancelsPrompt = true;
+    PlanBySkill(skillId, in, plan.steps);
+    return plan;
+}
+
+void RunSkillUsePlan(int skillId, const SkillUsePlan& plan, const SkillUseInputs& in) {
+    if (!plan.cancelsPrompt) return;
+    CancelPrompt();
+    for (const SkillStep& step : plan.steps) {
+        switch (step.kind) {
+            case SkillStepKind::kSay: ShowFeedback(step.text, false, true); break;
+            case SkillStepKind::kPrompt:
+                ShowFeedback(step.text, false, false);
+                SetTargetMode(step.value);
+                break;
+            case SkillStepKind::kOpenWindow: OpenSpecificSkillWindow(skillId, step.value); break;
+            case SkillStepKind::kFreeHands: FreeHands(true); break;
+            case SkillStepKind::kUsePackRow: UseInventoryItem(step.value); break;
+            case SkillStepKind::kSendAction: nw_SendAction(static_cast<uint8_t>(step.value), true); break;
+            case SkillStepKind::kSendThrottledAction:
+                if (nw_ThrottleAction()) nw_SendAction(static_cast<uint8_t>(step.value), true);
+                break;
+            case SkillStepKind::kClearTrackingExpiry: GetTrackingMarks().expiryMs = 0; break;
+            case SkillStepKind::kStartTracking:
+                GetTrackingMarks().originRow = in.playerRow;
+                GetTrackingMarks().originCol = in.playerCol;
+                nw_SendAction(static_cast<uint8_t>(step.value), true);
+                break;
+        }
+    }
+}
+
+void UseSkill(int skillId) {
+    const SkillUseInputs inputs = GatherSkillUseInputs(skillId);
+    RunSkillUsePlan(skillId, PlanSkillUse(skillId, inputs), inputs);
+}

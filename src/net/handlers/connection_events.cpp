@@ -1,0 +1,100 @@
+#include "net/handlers/connection_events.h"
+
+#include "data/calendar.h"
+#include "net/connection.h"
+#include "net/connection_state.h"
+#include "net/requests.h"
+#include "shell/base/screen_mode.h"
+#include "shell/login/login_state.h"
+#include "shell/logs/chat_log.h"
+#include "shell/session_reset.h"
+#include "shell/settings/settings.h"
+#include "state/game_state.h"
+#include "ui/windows/text_log_window.h"
+
+void nw_ShowPendingStatusLine() {
+    std::string& status = nw_StatusLineText();
+    if (status.empty()) return;
+    ShowLoginMessage(status);
+    status.clear();
+}
+
+void nw_GiveUpReconnecting() {
+    nw_GetConnectionState().reconnecting.store(false);
+    // Nothing can log in automatically any more.
+    nw_WipeSavedPassword();
+    ResetSession();
+    SetScreenMode(kScreenLogin);
+    SetConnectFailed(true);
+}
+
+void nw_ApplyConnectionEvents() {
+    ConnectionState& state = nw_GetConnectionState();
+    if (state.statusClearPending.exchange(false)) nw_StatusLineText().clear();
+    if (!state.sessionStartedPending.exchange(false)) return;
+    if (state.reconnecting.load()) {
+        const SavedCredentials& saved = nw_GetSavedCredentials();
+        if (!saved.accountName.empty() && !saved.password.empty()) {
+            state.autoLoginPending.store(true);
+        } else {
+            state.reconnectAttempts.store(0);
+            nw_GiveUpReconnecting();
+            return;
+        }
+    }
+    nw_ShowPendingStatusLine();
+}
+
+void nw_RunConnectionTimers() {
+    ConnectionState& state = nw_GetConnectionState();
+    if (state.autoLoginPending.exchange(false)) {
+        const SavedCredentials saved = nw_GetSavedCredentials();
+        nw_SendLogin(saved.accountName, saved.password);
+    }
+
+    if (state.reconnecting.load()) {
+        const uint64_t now = nw_Now();
+        if (state.reconnectAttempts.load() >= kMaxReconnectAttempts) {
+            nw_GiveUpReconnecting();
+        } else if (!state.loginPending.load() && now >= state.nextReconnectAtMs.load()) {
+            const int32_t attempt = state.reconnectAttempts.load() + 1;
+            state.reconnectAttempts.store(attempt);
+            nw_Reconnect();
+            state.nextReconnectAtMs.store(now + nw_ReconnectDelayMs(attempt));
+        }
+    }
+
+    if (state.loginPending.load()) {
+        const uint64_t sentAt = state.loginSentAtMs.load();
+        const uint64_t now = nw_Now();
+        if (sentAt != 0 && now > sentAt && now - sentAt > kLoginTimeoutMs) {
+            nw_StopLoginWait();
+            SetLoggingIn(false);
+            nw_StatusLineText() = "Connection timed out. Reconnect?";
+            nw_Reconnect();
+        }
+    }
+
+    AdvanceServerTime();
+    if (IsWorldStateReceived() && IsTimeRequestDue()) nw_SendTimeSync();
+}
+
+void nw_Logout() {
+    ConnectionState& state = nw_GetConnectionState();
+    state.disconnecting.store(true);
+    state.reconnecting.store(false);
+    state.reconnectAttempts.store(0);
+    nw_StatusLineText().clear();
+    nw_SendAction(kActionLogout, true);
+    FlushChatLogNow();
+    DiscardChatLog();
+    ClearTextLog();
+    SaveSettings();
+    nw_GetSavedCredentials().accountName.clear();
+    nw_WipeSavedPassword();
+    ResetSession();
+    SetScreenMode(kScreenLogin);
+    // The logout request is written before the teardown closes the socket.
+    nw_WaitForPendingWrites(1000);
+    nw_Reconnect();
+}

@@ -1,0 +1,61 @@
+#include "shell/game_messages.h"
+
+#include <string>
+#include <string_view>
+
+#include "actions/craft_texts.h"
+#include "actions/prompts.h"
+#include "data/client_notices.h"
+#include "data/game_texts.h"
+#include "net/requests.h"
+#include "shell/game_message_sinks.h"
+#include "ui/window_family.h"
+
+namespace {
+constexpr uint8_t kQuestCompleted = 91;
+constexpr int32_t kQuestCompletedSound = 201;
+constexpr uint8_t kCraftFailed = 43;
+constexpr uint8_t kCraftSucceeded = 44;
+constexpr uint8_t kLockPicked = 69;
+constexpr uint8_t kTrapDisarmed = 74;
+constexpr uint8_t kCancelPendingPrompt = 168;
+
+// The container the player just opened up has new contents: drop the old list
+// and ask the server for the fresh one.
+void RefreshContainer() {
+    GetGameTextSinks().clearPickupContents(false);
+    // Sent at once, outside the action cooldown.
+    GetGameTextSinks().sendAction(kActionContainerRefresh, true);
+}
+}  // namespace
+
+void ShowGameMessage(uint8_t code) {
+    if (code < 1 || code > kLastGameMessageCode) return;
+    if (code == kCancelPendingPrompt) {
+        // CancelPrompt shows the cancelled prompt's own notice, if any.
+        CancelPrompt();
+        return;
+    }
+    const std::string_view tableText = GameMessageText(code);
+    if (tableText.empty()) return;
+    const bool important = IsImportantGameMessage(code);
+
+    std::string text(tableText);
+    const CraftResultTexts& craft = GetCraftResultTexts();
+    if (code == kCraftFailed && !craft.failureText.empty()) text = craft.failureText;
+    if (code == kCraftSucceeded && !craft.successText.empty()) text = craft.successText;
+    if (code == kQuestCompleted) GetGameTextSinks().playSound(kQuestCompletedSound);
+
+    GetGameTextSinks().showFeedback(text, important, true);
+
+    // A picked lock only matters for a container that is being looked at; a
+    // disarmed trap always changes what the container holds.
+    if (code == kLockPicked && IsPickupInventoryWindowOpen()) RefreshContainer();
+    if (code == kTrapDisarmed) RefreshContainer();
+}
+
+void ShowClientNotice(int32_t id) {
+    const ClientNotice* notice = FindClientNotice(id);
+    if (notice == nullptr) return;
+    GetGameTextSinks().showFeedback(notice->text, notice->important, notice->toChat);
+}

@@ -1,0 +1,13 @@
+// Shows the game events the server reports by code and the client's own
+// numbered notices, with the few client-side effects some codes carry.
+#pragma once
+
+#include <cstdint>
+
+// Shows the text of a game-event code through ShowFeedback and carries out
+// its side effects. Codes 0 and above 176 do nothing.
+void ShowGameMessage(uint8_t code);
+
+// Shows the notice through ShowFeedback with its own flags; an id without a
+// notice shows nothing.
+void ShowClientNotice(int32_t id);

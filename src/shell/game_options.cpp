@@ -1,7 +1,0 @@
-#include "shell/game_options.h"
-
-namespace {
-GameOptions g_options;
-}
-
-GameOptions& GetGameOptions() { return g_options; }

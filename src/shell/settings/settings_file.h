@@ -1,0 +1,24 @@
+#pragma once
+// config.cfg: its defaults, its exact layout as written, and how it is read back.
+#include <string>
+
+#include "shell/settings/settings_record.h"
+
+// The settings file's name inside the data folder.
+inline constexpr char kConfigFileName[] = "config.cfg";
+
+SettingsRecord DefaultSettings();
+
+// The defaults, overwritten key by key from the file; a missing, unreadable
+// or damaged file gives the defaults. What had to be ignored is named on the
+// standard error stream unless the caller reads the file only for a look.
+SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems = true);
+
+// The whole file as written, lines ended with CR LF.
+std::string ConfigFileText(const SettingsRecord& record);
+
+// Rewrites the file whole through a temporary file in the same folder that is
+// renamed over the old one, so a failed save never leaves a truncated file.
+// On failure prints "Failed to write config file: " and the path on the
+// standard error stream and returns false.
+bool WriteConfigFile(const std::string& path, const SettingsRecord& record);

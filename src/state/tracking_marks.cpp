@@ -1,0 +1,6 @@
+#include "state/tracking_marks.h"
+
+TrackingMarks& GetTrackingMarks() {
+    static TrackingMarks marks;
+    return marks;
+}

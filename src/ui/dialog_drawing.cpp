@@ -1,0 +1,46 @@
+#include "ui/dialog_drawing.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include "world/fonts.h"
+
+namespace {
+sf::Text MakeText(const std::string& text, const sf::Color& colour, unsigned size) {
+    sf::Text shape(sf::String(text), GetScreenFont(), size);
+    shape.setFillColor(colour);
+    return shape;
+}
+}  // namespace
+
+void DrawFilledRect(sf::RenderTarget& target, float x, float y, float width, float height, const sf::Color& fill,
+                    const sf::Color& outline, float thickness) {
+    sf::RectangleShape shape(sf::Vector2f(width, height));
+    shape.setPosition(x, y);
+    shape.setFillColor(fill);
+    if (thickness > 0) {
+        shape.setOutlineColor(outline);
+        shape.setOutlineThickness(thickness);
+    }
+    target.draw(shape);
+}
+
+void DrawTextAt(sf::RenderTarget& target, const std::string& text, float x, float y, const sf::Color& colour,
+                unsigned size) {
+    sf::Text shape = MakeText(text, colour, size);
+    shape.setPosition(x, y);
+    target.draw(shape);
+}
+
+void DrawTextInBox(sf::RenderTarget& target, const std::string& text, float x, float y, float width, float height,
+                   const sf::Color& colour, unsigned size) {
+    sf::Text shape = MakeText(text, colour, size);
+    const sf::FloatRect bounds = shape.getLocalBounds();
+    shape.setPosition(x + (width - bounds.width) / 2 - bounds.left, y + (height - bounds.height) / 2 - bounds.top);
+    target.draw(shape);
+}
+
+float LoginTextWidth(const std::string& text, unsigned size) {
+    return MakeText(text, sf::Color::Black, size).getLocalBounds().width;
+}

@@ -1,0 +1,244 @@
+// The chat-log files, their names, and the hotkey report.
+#include "data/item_names.h"
+#include "net/connection_state.h"
+#include "shell/logs/hotkey_report.h"
+#include "shell/logs/safe_file_name.h"
+#include "shell/settings/game_options.h"
+#include "support/settings_test_env.h"
+
+namespace {
+
+class ChatLog : public SettingsTestEnv {
+protected:
+    void SetUp() override {
+        SettingsTestEnv::SetUp();
+        SetScreenMode(kScreenGame);
+        GetGameOptions().logText = 1;
+        GetGameOptions().logTextSplitPerCharacter = 1;
+        nw_GetSavedCredentials().accountName = "Sir Rob!";
+    }
+
+    std::string LogsFolder() const { return DefaultFolder() + "/Logs"; }
+    std::string TodayFile() const { return LogsFolder() + "/Log 2024-03-09 - sir_rob_.txt"; }
+    int LinesIn(const std::string& path) const {
+        std::string text = ReadWholeFile(path);
+        return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    }
+    void Log(int first, int last) {
+        for (int i = first; i <= last; ++i) LogChatLine("line " + std::to_string(i));
+    }
+};
+
+TEST_F(ChatLog, FirstLineAtOnceThenBatchesOfAHundred) {
+    LogChatLine("hello");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), "[2024-03-09 14:05:07]: hello\r\n");
+
+    AdvanceSeconds(1);
+    Log(2, 100);  // 99 lines within 90 s stay queued
+    EXPECT_EQ(LinesIn(TodayFile()), 1);
+    EXPECT_EQ(QueuedChatLineCount(), 99u);
+    Log(101, 101);  // the line that brings the queue to 100
+    EXPECT_EQ(LinesIn(TodayFile()), 101);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    std::string text = ReadWholeFile(TodayFile());
+    EXPECT_LT(text.find("]: line 2\r\n"), text.find("]: line 101\r\n")) << "written in order";
+}
+
+TEST_F(ChatLog, LineBreaksInATextCannotForgeFileLines) {
+    LogChatLine("hi\r\n[2024-03-09 14:05:07]: (Admin): forged\nend");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), "[2024-03-09 14:05:07]: hi  [2024-03-09 14:05:07]: (Admin): forged end\r\n");
+}
+
+TEST_F(ChatLog, TickWritesNinetySecondsAfterTheLastWrite) {
+    LogChatLine("first");
+    AdvanceSeconds(10);
+    LogChatLine("second");
+    AdvanceSeconds(79.9);
+    ChatLogFlushTick();
+    EXPECT_EQ(LinesIn(TodayFile()), 1);
+    AdvanceSeconds(0.1);  // 90 s since the first write
+    ChatLogFlushTick();
+    EXPECT_EQ(LinesIn(TodayFile()), 2);
+
+    // A line of its own 90 s later is written at once as well.
+    AdvanceSeconds(90);
+    LogChatLine("third");
+    EXPECT_EQ(LinesIn(TodayFile()), 3);
+}
+
+TEST_F(ChatLog, NothingIsLoggedOffTheGameScreenOrWithLoggingOff) {
+    SetScreenMode(kScreenLogin);
+    LogChatLine("on the login screen");
+    SetScreenMode(kScreenGame);
+    GetGameOptions().logText = 0;
+    LogChatLine("logging off");
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+}
+
+TEST_F(ChatLog, ResetWritesTheQueueFirstThenTheWaitStartsAfresh) {
+    LogChatLine("written at once");
+    AdvanceSeconds(5);
+    LogChatLine("queued before the reset");
+    SetScreenMode(kScreenLogin);  // the reset runs on the way to the login screen
+    DiscardChatLog();
+    EXPECT_EQ(LinesIn(TodayFile()), 2);
+    EXPECT_NE(ReadWholeFile(TodayFile()).find("queued before the reset"), std::string::npos);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+
+    SetScreenMode(kScreenGame);
+    AdvanceSeconds(89);
+    LogChatLine("first of the next game");
+    EXPECT_EQ(LinesIn(TodayFile()), 2) << "waits 90 s after the reset";
+    AdvanceSeconds(1);
+    ChatLogFlushTick();
+    EXPECT_EQ(LinesIn(TodayFile()), 3);
+}
+
+TEST_F(ChatLog, FirstLineAfterAResetWithNothingWrittenYetAlsoWaits) {
+    DiscardChatLog();
+    LogChatLine("after the reset");
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+    Log(2, 100);
+    EXPECT_EQ(LinesIn(TodayFile()), 100) << "or when 100 are waiting";
+}
+
+TEST_F(ChatLog, ResetWithLoggingTurnedOffDropsTheQueue) {
+    LogChatLine("one");
+    LogChatLine("two");
+    GetGameOptions().logText = 0;
+    DiscardChatLog();
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    EXPECT_EQ(LinesIn(TodayFile()), 1);
+}
+
+TEST_F(ChatLog, FlushNowWritesEvenWithLoggingTurnedOff) {
+    LogChatLine("one");
+    LogChatLine("two");
+    GetGameOptions().logText = 0;
+    ChatLogFlushTick();
+    EXPECT_EQ(LinesIn(TodayFile()), 1);
+    FlushChatLogNow();
+    EXPECT_EQ(LinesIn(TodayFile()), 2);
+}
+
+TEST_F(ChatLog, FileNames) {
+    EXPECT_EQ(ChatLogFilePath(), TodayFile());
+    nw_GetSavedCredentials().accountName = "";
+    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
+    nw_GetSavedCredentials().accountName = "Sir Rob!";
+    GetGameOptions().logTextSplitPerCharacter = 0;
+    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
+    GetGameOptions().logTextSplitPerCharacter = 1;
+    nw_GetSavedCredentials().accountName = "../../etc/passwd";
+    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - ______etc_passwd.txt");
+
+    local_.tm_year = 2025 - 1900;
+    local_.tm_mon = 0;
+    local_.tm_mday = 2;
+    EXPECT_EQ(TodayDateText(), "2025-01-02");
+    EXPECT_EQ(StampChatLine("x"), "[2025-01-02 14:05:07]: x");
+    EXPECT_EQ(StampChatLine(""), "");
+}
+
+TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
+    LogChatLine("before");
+    local_.tm_hour = 23;
+    local_.tm_min = 59;
+    LogChatLine("stamped before midnight");
+    local_.tm_mday = 10;
+    local_.tm_hour = 0;
+    local_.tm_min = 1;
+    AdvanceSeconds(90);
+    ChatLogFlushTick();
+    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir_rob_.txt"),
+              "[2024-03-09 23:59:07]: stamped before midnight\r\n");
+}
+
+TEST_F(ChatLog, UnopenableFileKeepsABoundedQueueAndDoesNotRetryEveryLine) {
+    std::filesystem::create_directories(TodayFile());  // a folder where the file should be
+    Log(1, 150);
+    EXPECT_EQ(QueuedChatLineCount(), 150u);
+    std::filesystem::remove(TodayFile());
+
+    // The open failed at the first line; the next lines, even a hundred of
+    // them, do not try again until 90 s later.
+    AdvanceSeconds(89);
+    Log(151, 151);
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+    AdvanceSeconds(1);
+    ChatLogFlushTick();
+    EXPECT_EQ(LinesIn(TodayFile()), 151);
+
+    std::filesystem::remove(TodayFile());
+    std::filesystem::create_directories(TodayFile());
+    AdvanceSeconds(90);
+    Log(1, static_cast<int>(kMaxQueuedChatLines) + 5);
+    EXPECT_EQ(QueuedChatLineCount(), kMaxQueuedChatLines);
+    std::filesystem::remove(TodayFile());
+    FlushChatLogNow();
+    std::string text = ReadWholeFile(TodayFile());
+    EXPECT_EQ(text.find("]: line 5\r\n"), std::string::npos) << "the oldest were dropped";
+    EXPECT_NE(text.find("]: line 6\r\n"), std::string::npos);
+}
+
+TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreOnly) {
+    struct Case {
+        std::string text;
+        bool lower;
+        std::string expected;
+    } cases[] = {
+        {"Sir Rob!", true, "sir_rob_"},
+        {"Sir Rob!", false, "Sir_Rob_"},
+        {"a-b_c09", true, "a-b_c09"},
+        {"../x", true, "___x"},
+        {"\xC3\x84" "B", true, "__b"},
+        {"a\\b:c*d?e\"f<g>h|i\tj", false, "a_b_c_d_e_f_g_h_i_j"},
+        {"", true, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.text, c.lower), c.expected) << c.text;
+}
+
+class HotkeyReport : public SettingsTestEnv {};
+
+TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
+    nw_GetSavedCredentials().accountName = "Sir Rob!";
+    SetHotkeyBinding({"/sit", 0, 85 + 6, 1, 1, 0});
+    SetHotkeyBinding({"/wave", 0, 45, 0, 0, 0});
+    SetHotkeyBinding({"", 2001, 26, 0, 0, 1});
+    SetHotkeyBinding({"/nine", 0, 35, 0, 0, 0});
+    SetHotkeyBinding({"/f15", 0, 99, 0, 1, 0});
+    SetHotkeyBinding({"/beyond", 0, 100, 0, 0, 0});
+    SetHotkeyBinding({"/below", 0, -1, 0, 0, 0});
+    ASSERT_TRUE(WriteHotkeysReport());
+
+    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir_rob_.txt";
+    const std::string expected =
+        "# - - - - - - - - - - - - - - - - - - - - - #\r\n"
+        "# Hotkeys for player: Sir Rob!\r\n"
+        "# Generated on: 2024-03-09 14:05:07\r\n"
+        "# - - - - - - - - - - - - - - - - - - - - - #\r\n"
+        "\r\n"
+        "(TEXT) /bind CTRL SHIFT F7 -> /sit\r\n"
+        "(TEXT) /bind UNKNOWN(45) -> /wave\r\n"
+        "(ABILITY) /bind OPTION 0 -> Action: " + ItemName(2001, 0) + "\r\n"
+        "(TEXT) /bind 9 -> /nine\r\n"
+        "(TEXT) /bind SHIFT F15 -> /f15\r\n"
+        "(TEXT) /bind UNKNOWN(100) -> /beyond\r\n"
+        "(TEXT) /bind UNKNOWN(-1) -> /below\r\n";
+    EXPECT_EQ(ReadWholeFile(path), expected);
+
+    ASSERT_TRUE(WriteHotkeysReport());
+    EXPECT_EQ(ReadWholeFile(path), expected + expected);
+}
+
+TEST_F(HotkeyReport, NameWithoutAnAccountAndFailures) {
+    ASSERT_TRUE(WriteHotkeysReport());
+    EXPECT_TRUE(std::filesystem::exists(DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - .txt"));
+
+    std::filesystem::remove_all(DefaultFolder() + "/Logs");
+    WriteWholeFile(DefaultFolder() + "/Logs", "not a folder");
+    EXPECT_FALSE(WriteHotkeysReport());
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "support/fixture_assets.h"
+
+#include <SFML/Graphics/Image.hpp>
+#include <cstdlib>
+#include <unistd.h>
+
+void WriteLoginBackground(const std::filesystem::path& assetRoot) {
+    std::filesystem::create_directories(assetRoot / "assets/Graphics");
+    sf::Image image;
+    image.create(512, 512, sf::Color::Red);
+    for (unsigned y = 0; y < 512; ++y)
+        for (unsigned x = 0; x < 512; ++x) {
+            if (x >= 256 && y < 256) image.setPixel(x, y, sf::Color::Green);
+            if (x < 256 && y >= 256) image.setPixel(x, y, sf::Color::Blue);
+            if (x >= 256 && y >= 256) image.setPixel(x, y, sf::Color::White);
+        }
+    image.saveToFile((assetRoot / "assets/Graphics/LoginWindow.png").string());
+    sf::Image icon;
+    icon.create(32, 32, sf::Color::Yellow);
+    icon.saveToFile((assetRoot / "assets/Graphics/icon.png").string());
+}
+
+FixtureAssetFolder::FixtureAssetFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "drevin-shell-XXXXXX").string();
+    root_ = mkdtemp(pattern.data());
+    WriteLoginBackground(root_);
+    std::filesystem::current_path(root_);
+}
+
+FixtureAssetFolder::~FixtureAssetFolder() {
+    std::filesystem::current_path(previous_);
+    std::error_code error;
+    std::filesystem::remove_all(root_, error);
+}
