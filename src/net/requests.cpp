@@ -5,7 +5,7 @@
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
-#include "net/move_delay_bonus.h"
+#include "state/move_delay_bonus.h"
 #include "shell/base/client_version.h"
 #include "shell/feedback.h"
 #include "shell/login/login_state.h"
@@ -142,6 +142,19 @@ void nw_SendTimeSync() {
     message.PushU64(GetServerTime());
     nw_SendMessage(std::move(message));
     MarkTimeRequest();
+}
+
+bool nw_SendNameQuery(uint16_t creatureId) {
+    NetworkMessage message(NameQueryRequest);
+    message.PushU16(creatureId);
+    return nw_SendMessage(std::move(message));
+}
+
+bool nw_SendIdRevisionQuery(int32_t buildingId) {
+    if (!nw_ThrottleRequest()) return false;
+    NetworkMessage message(IdRevisionQueryRequest);
+    message.PushU8(static_cast<uint8_t>(buildingId));
+    return nw_SendMessage(std::move(message));
 }
 
 void nw_SendEquip(int32_t equipmentSlot, int32_t packRow) {

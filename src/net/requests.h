@@ -1,6 +1,7 @@
 // The send path of every client request: nw_SendMessage, the two shared
 // throttles with their deadlines, and the builders of the action, login,
-// time-sync, equip, transfer-answer and one-text requests. Main thread only.
+// time-sync, name and revision query, equip, transfer-answer and one-text
+// requests. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,13 @@ void nw_SendTimeSync();
 
 // Equipment slot 0 to 14 and the pack row worn there; row 0 empties the slot.
 void nw_SendEquip(int32_t equipmentSlot, int32_t packRow);
+// The name of a player the object-name cache lacks; no throttle. False when
+// the query could not be sent, so the caller can ask again later.
+bool nw_SendNameQuery(uint16_t creatureId);
+// A building whose revision changed; passes the request throttle first. False
+// when the throttle refused it or it could not be sent.
+bool nw_SendIdRevisionQuery(int32_t buildingId);
+
 // The answers to the transfer questions: 1 yes, 0 no.
 void nw_SendConfirmTransfer(int32_t answer);
 void nw_SendAcceptTransfer(int32_t answer);
