@@ -8,15 +8,14 @@
 #include "audio/sound_effects.h"
 #include "net/requests.h"
 #include "shell/logs/chat_log.h"
+#include "state/audio_lists.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
 #include "state/identification_result.h"
 #include "state/lighting_schedule.h"
-#include "state/music_regions.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
 #include "state/shop_lists.h"
-#include "state/sound_catalogue.h"
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
@@ -62,11 +61,12 @@ void ResetSession() {
     ClearObjectNames();
     ClearSpeechBubbles();
 
-    // Until the server sends its lists again the music player uses its
-    // built-in default region and no server sound plays.
-    GetMusicRegions().clear();
-    GetAmbientZones().clear();
-    GetSoundDefinitions().clear();
+    // With no definitions left, stopping the sounds also drops every cached
+    // buffer; the music player is left alone and falls back to its default
+    // region at the next frame.
+    MusicRegionList().clear();
+    AmbientZoneList().clear();
+    SoundDefinitionList().clear();
     StopAllSounds();
     ClearIdentificationRecord();
 

@@ -35,8 +35,8 @@ MusicRegion PopMusicRegion(NetworkMessage& message) {
     region.changeFadeOutMs = message.PopU16();
     region.changeFadeInMs = message.PopU16();
     region.changeMode = message.PopU16();
-    region.spareB = message.PopU16();
-    region.spareA = message.PopU16();
+    region.firstGapMs = message.PopU16();
+    region.firstFadeOutMs = message.PopU16();
     region.firstFadeInMs = message.PopU16();
     region.firstStartMode = message.PopU16();
     region.endLeadMs = message.PopU16();
@@ -52,11 +52,11 @@ AmbientZone PopAmbientZone(NetworkMessage& message) {
     AmbientZone zone;
     zone.rects = PopZoneRects(message);
     zone.conditions = message.PopByteArray();
-    zone.soundIds = message.PopU16Array();
-    zone.firstDelayJitterMs = static_cast<int32_t>(message.PopU32());
-    zone.firstDelayBaseMs = static_cast<int32_t>(message.PopU32());
-    zone.delayJitterMs = static_cast<int32_t>(message.PopU32());
-    zone.delayBaseMs = static_cast<int32_t>(message.PopU32());
+    zone.sounds = message.PopU16Array();
+    zone.firstDelayJitterMs = message.PopU32();
+    zone.firstDelayBaseMs = message.PopU32();
+    zone.delayJitterMs = message.PopU32();
+    zone.delayBaseMs = message.PopU32();
     return zone;
 }
 }  // namespace
@@ -74,7 +74,7 @@ SoundCatalogue DecodeSoundCatalogue(NetworkMessage& message) {
     for (uint16_t i = 0; i < definitionCount; ++i) {
         SoundDefinition definition;
         definition.kind = message.PopU8();
-        definition.soundId = static_cast<int16_t>(message.PopU16());
+        definition.soundId = message.PopU16();
         catalogue.definitions.push_back(definition);
     }
     const uint16_t zoneCount = message.PopU16();
@@ -119,12 +119,12 @@ TrackingResult DecodeTrackingMarks(NetworkMessage& message) {
     return result;
 }
 
-void nw_HandleMusicRegions(NetworkMessage& message) { GetMusicRegions() = DecodeMusicRegions(message); }
+void nw_HandleMusicRegions(NetworkMessage& message) { MusicRegionList() = DecodeMusicRegions(message); }
 
 void nw_HandleSoundCatalogue(NetworkMessage& message) {
     SoundCatalogue catalogue = DecodeSoundCatalogue(message);
-    GetAmbientZones() = std::move(catalogue.zones);
-    GetSoundDefinitions() = std::move(catalogue.definitions);
+    AmbientZoneList() = std::move(catalogue.zones);
+    SoundDefinitionList() = std::move(catalogue.definitions);
 }
 
 void nw_HandleMapChange(NetworkMessage& message) {

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "net/network_message.h"
-#include "state/music_regions.h"
-#include "state/sound_catalogue.h"
+#include "state/audio_lists.h"
 #include "state/tracking_marks.h"
 #include "world/house_stamps.h"
 
