@@ -48,6 +48,17 @@ MusicRegion PopMusicRegion(NetworkMessage& message) {
     return region;
 }
 
+// A list with a u32 count: the records come off the body last first and are
+// put back into their written order.
+template <typename Element, typename PopElement>
+std::vector<Element> PopListInWrittenOrder(NetworkMessage& message, PopElement popElement) {
+    const uint32_t count = message.PopU32();
+    std::vector<Element> list;
+    for (uint32_t i = 0; i < count; ++i) list.push_back(popElement(message));
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
 AmbientZone PopAmbientZone(NetworkMessage& message) {
     AmbientZone zone;
     zone.rects = PopZoneRects(message);
@@ -84,15 +95,13 @@ SoundCatalogue DecodeSoundCatalogue(NetworkMessage& message) {
 
 MapChange DecodeMapChange(NetworkMessage& message) {
     MapChange change;
-    const uint32_t count = message.PopU32();
-    for (uint32_t i = 0; i < count; ++i) {
+    change.tiles = PopListInWrittenOrder<TileOverride>(message, [](NetworkMessage& body) {
         TileOverride tile;
-        tile.col = message.PopU16();
-        tile.row = message.PopU16();
-        tile.tile = message.PopU16();
-        change.tiles.push_back(tile);
-    }
-    std::reverse(change.tiles.begin(), change.tiles.end());
+        tile.col = body.PopU16();
+        tile.row = body.PopU16();
+        tile.tile = body.PopU16();
+        return tile;
+    });
     change.variant = message.PopBool();
     change.col = message.PopU16();
     change.row = message.PopU16();
@@ -103,17 +112,15 @@ MapChange DecodeMapChange(NetworkMessage& message) {
 
 TrackingResult DecodeTrackingMarks(NetworkMessage& message) {
     TrackingResult result;
-    const uint32_t count = message.PopU32();
-    for (uint32_t i = 0; i < count; ++i) {
+    result.marks = PopListInWrittenOrder<TrackingMark>(message, [](NetworkMessage& body) {
         TrackingMark mark;
-        mark.flagB = message.PopBool();
-        mark.flagA = message.PopBool();
-        mark.kind = message.PopU8();
-        mark.col = message.PopU16();
-        mark.row = message.PopU16();
-        result.marks.push_back(mark);
-    }
-    std::reverse(result.marks.begin(), result.marks.end());
+        mark.flagB = body.PopBool();
+        mark.flagA = body.PopBool();
+        mark.kind = body.PopU8();
+        mark.col = body.PopU16();
+        mark.row = body.PopU16();
+        return mark;
+    });
     result.originCol = message.PopU16();
     result.originRow = message.PopU16();
     return result;
