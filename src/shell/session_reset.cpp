@@ -7,6 +7,7 @@
 #include "audio/sound_effects.h"
 #include "net/requests.h"
 #include "shell/logs/chat_log.h"
+#include "state/audio_lists.h"
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
 #include "ui/window_family.h"
@@ -41,6 +42,12 @@ void ResetSession() {
     pets.inStable.fill(0);
     pets.active.fill(0);
 
+    // With no definitions left, stopping the sounds also drops every cached
+    // buffer; the music player is left alone and falls back to its default
+    // region at the next frame.
+    MusicRegionList().clear();
+    AmbientZoneList().clear();
+    SoundDefinitionList().clear();
     StopAllSounds();
 
     // The other fields of the cells are rewritten by the next world update.

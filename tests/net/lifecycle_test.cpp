@@ -22,7 +22,8 @@
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;

@@ -20,7 +20,8 @@
 #include "net_test_helpers.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 
 extern char** environ;
 

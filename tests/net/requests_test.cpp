@@ -21,7 +21,8 @@
 #include "shell/login/login_state.h"
 #include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
