@@ -1,6 +1,6 @@
 #include "net/name_queries.h"
 
-#include "net/requests.h"
+#include "net/requests_queries.h"
 
 void nw_AskObjectName(const ObjectKey& key) {
     const ObjectNameEntry* entry = FindObjectName(key);

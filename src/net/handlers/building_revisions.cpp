@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "net/requests.h"
+#include "net/requests_queries.h"
 
 namespace {
 // Revisions 254 and 255 both read 255, so the stored value never wraps to 0.
