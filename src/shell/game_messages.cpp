@@ -9,7 +9,7 @@
 #include "audio/sound_effects.h"
 #include "data/client_notices.h"
 #include "data/game_texts.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "shell/feedback.h"
 #include "ui/window_family.h"
 

@@ -11,6 +11,8 @@
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
 #include "net_test_helpers.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"

@@ -32,7 +32,7 @@ void SubmitLogin();
 // What the screen calls on the connection: the login request and the
 // reconnect by default; tests swap entries through SeamGuard.
 struct LoginScreenSeams {
-    void (*login)(const std::string& accountName, const std::string& password);
+    bool (*login)(const std::string& accountName, const std::string& password);
     void (*reconnect)();
 };
 LoginScreenSeams& GetLoginScreenSeams();
