@@ -4,6 +4,7 @@
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "shell/settings/ui_scale.h"
 #include "ui/quit_dialog.h"
@@ -13,8 +14,8 @@ const sf::Color kBackgroundTop(0, 0, 0, 255);
 const sf::Color kBackgroundBottom(139, 0, 0, 255);
 
 sf::VertexArray& Background() {
-    static sf::VertexArray* strip = new sf::VertexArray(sf::TriangleStrip, 4);  // never destroyed
-    return *strip;
+    static sf::VertexArray& strip = KeptForLife<sf::VertexArray>(sf::TriangleStrip, 4);
+    return strip;
 }
 
 }  // namespace
