@@ -9,22 +9,20 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
-#include "platform/x_display_hold.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 #include "support/x11_probe.h"
+#include "support/x_display_hold.h"
 
 namespace {
 // Waits at most timeoutMs for the child to end; -1 when it did not.
 int WaitForExit(pid_t child, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 20) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    int status = 0;
+    if (WaitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, timeoutMs))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return -1;
@@ -33,12 +31,11 @@ int WaitForExit(pid_t child, int timeoutMs) {
 // The client's window once it carries its title (the library names the
 // window's class a moment before its title).
 unsigned long WaitForWindow(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 20) {
-        const unsigned long window = FindWindowOfProgram("drevin-client");
-        if (window != 0 && !WindowTitle(window).empty()) return window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return 0;
+    unsigned long window = 0;
+    const bool titled = WaitUntil(
+        [&] { return (window = FindWindowOfProgram("drevin-client")) != 0 && !WindowTitle(window).empty(); },
+        timeoutMs);
+    return titled ? window : 0;
 }
 
 // Starts build/drevin-client in the current folder with its per-user files in
