@@ -56,10 +56,8 @@ void HandlerTest::SetUp() {
     g_sessionUp = true;
     nw_ResetActionTimers();
     UseTestClock(1000);
-    FeedbackSinks sinks;
-    sinks.pushMessageLine = [](const std::string&, bool, bool, uint64_t) {};
-    sinks.addTextLogLine = RecordLogLine;
-    SetFeedbackSinksForTesting(sinks);
+    GetFeedbackSeams().pushMessageLine = [](const std::string&, bool, bool, uint64_t) {};
+    GetFeedbackSeams().addTextLogLine = RecordLogLine;
     MessageHandlerSeams& seams = GetMessageHandlerSeams();
     seams.playSoundById = RecordSound;
     seams.showSpeech = RecordSpeech;
@@ -70,7 +68,6 @@ void HandlerTest::SetUp() {
 }
 
 void HandlerTest::TearDown() {
-    SetFeedbackSinksForTesting(FeedbackSinks{});
     nw_ResetActionTimers();
     nw_SetNowFunction(nullptr);
     ClearSpeechBubbles();

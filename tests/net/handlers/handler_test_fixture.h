@@ -14,6 +14,7 @@
 #include "net/handlers/handler_seams.h"
 #include "net/network_message.h"
 #include "net/requests.h"
+#include "shell/feedback.h"
 #include "support/game_state_fixture.h"
 #include "support/seam_guard.h"
 
@@ -31,6 +32,7 @@ protected:
     void UseRealRequests();
 
 private:
+    SeamGuard<FeedbackSeams> feedbackSeams_{GetFeedbackSeams()};
     SeamGuard<MessageHandlerSeams> handlerSeams_{GetMessageHandlerSeams()};
     SeamGuard<RequestSeams> requestSeams_{GetRequestSeams()};
     RequestSeams realRequests_ = GetRequestSeams();
