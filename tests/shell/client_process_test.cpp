@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/built_programs.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -58,9 +59,7 @@ pid_t StartClient(const std::string& client, const std::string& home, const std:
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    if (buildDir == nullptr) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
-    const std::string client = std::string(buildDir) + "/drevin-client";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
@@ -91,9 +90,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
 }
 
 TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus) {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    if (buildDir == nullptr) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
-    const std::string client = std::string(buildDir) + "/drevin-client";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;

@@ -1,6 +1,7 @@
 // Runs the built drevin-assets into a temporary folder and loads what it
 // wrote through the client's own loaders. Textures need an X display (ctest
 // runs under xvfb-run).
+#include "support/built_programs.h"
 #include "support/temp_folder.h"
 #include "world/fonts.h"
 #include "world/guild_emblems.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-std::string ToolPath() {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/drevin-assets";
-}
+std::string ToolPath() { return BuiltProgramPath("drevin-assets"); }
 
 // Runs the tool on the current folder ("."); the temp folder path holds only
 // safe characters, but nothing outside the test goes into the command line.
