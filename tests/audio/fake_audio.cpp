@@ -53,6 +53,7 @@ int32_t MakeStreamVoice() {
 }
 
 bool OpenFile(int32_t handle, const std::string& path) {
+    Fake().fileOpens.push_back(path);
     FakeVoice& voice = Voice(handle);
     voice.status = VoiceStatus::Stopped;
     voice.offsetMs = 0;
@@ -172,10 +173,13 @@ void AudioTest::SetUp() {
     InitPlaybackDevice();
     ResetSoundEffects();
     InitMusic();
+    // What the resets above did to the fake is not the test's.
+    Fake().voices.clear();
     Fake().selections.clear();
 }
 
 void AudioTest::TearDown() {
+    SetWindowFocused(true);
     ResetSoundEffects();
     InitMusic();
     GetGameOptions() = GameOptions{};
@@ -184,18 +188,18 @@ void AudioTest::TearDown() {
     MusicRegionList().clear();
 }
 
-void AudioTest::Frame() {
+void Frame() {
     UpdateSoundEffects();
     UpdateMusic();
     FollowPlaybackDevice();
 }
 
-void AudioTest::Advance(uint64_t ms) {
+void Advance(uint64_t ms) {
     Fake().clockMs += ms;
     Frame();
 }
 
-void AudioTest::DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs) {
+void DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs) {
     Fake().files[SoundFilePath(id, kSoundWavBuffered)] = lengthMs;
     Fake().files[SoundFilePath(id, kSoundOggBuffered)] = lengthMs;
     SoundDefinitionList().push_back(SoundDefinition{id, kind});

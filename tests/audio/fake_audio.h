@@ -42,6 +42,7 @@ struct FakeAudio {
     std::map<int32_t, FakeBuffer> buffers;
     std::map<int32_t, FakeVoice> voices;
     std::vector<std::string> bufferLoads;  // every path a buffer was asked of, in order
+    std::vector<std::string> fileOpens;    // every path a stream voice was asked to open, in order
     bool voicesStartPlaying = true;        // false: a voice reports stopped right after play
     uint64_t clockMs = 1000;               // the audio clock, the steady clock and NowMs
 
@@ -59,17 +60,18 @@ FakeVoice& Voice(int32_t handle);
 // Voices (not freed) that play or are paused, buffered or streamed.
 std::vector<int32_t> LiveVoices(bool streamed);
 
+// One frame's audio steps, in the frame loop's order.
+void Frame();
+// Moves the clocks on and runs one frame.
+void Advance(uint64_t ms);
+// A sound file of that length for every kind, "assets/Sounds/<id>.wav" and
+// ".ogg", and the catalogue entry with the kind.
+void DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs = 500);
+
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // One frame's audio steps, in the frame loop's order.
-    static void Frame();
-    // Moves the clocks on and runs one frame.
-    static void Advance(uint64_t ms);
-    // A sound file of that length for every kind, "assets/Sounds/<id>.wav"
-    // and ".ogg", and the catalogue entry with the kind.
-    static void DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs = 500);
 
 private:
     SeamGuard<AudioSeams> guard_{GetAudioSeams()};
