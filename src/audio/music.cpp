@@ -352,18 +352,8 @@ void BeginRegionChange(const MusicRegion& region) {
 bool InitMusic() {
     MusicPlayer& player = Player();
     player.levelSeen = GetGameOptions().musicLevel;
-    StopStream();
-    player.changePending = false;
-    player.trackOpened = false;
-    player.lastTrackValid = false;
+    StopMusic();
     player.pendingFadeIn = false;
-    player.pausedInBackground = false;
-    player.wasPlaying = false;
-    player.remainingWaitMs = 0;
-    player.remainingFadeMs = 0;
-    player.lastTrackId = 0;
-    player.fadeFactor = 1.0f;
-    player.state = kMusicIdle;
     std::error_code error;  // a folder that cannot be examined counts as absent
     return std::filesystem::is_directory(kMusicFolder, error);
 }

@@ -194,15 +194,19 @@ protected:
         Advance(1000);
         StandOn(200, 200);
     }
+    // Leaving A fades out over 1000 ms, waits 250 ms and fades in over 1000 ms.
+    void FadeWhenLeavingA() {
+        a_.changeMode = 3;
+        a_.changeFadeInMs = 1000;
+        a_.changeFadeOutMs = 1000;
+        a_.changeGapMs = 250;
+    }
     MusicRegion a_;
     MusicRegion b_;
 };
 
 TEST_F(RegionChange, ACutEnteringOutranksTheFadeLeaving) {
-    a_.changeMode = 3;
-    a_.changeFadeInMs = 1000;
-    a_.changeFadeOutMs = 1000;
-    a_.changeGapMs = 250;
+    FadeWhenLeavingA();
     b_.firstStartMode = 4;
     b_.firstGapMs = 300;
     StartInAThenEnterB();
@@ -214,10 +218,7 @@ TEST_F(RegionChange, ACutEnteringOutranksTheFadeLeaving) {
 }
 
 TEST_F(RegionChange, OnEqualRanksTheRegionLeftGovernsTheFade) {
-    a_.changeMode = 3;
-    a_.changeFadeInMs = 1000;
-    a_.changeFadeOutMs = 1000;
-    a_.changeGapMs = 250;
+    FadeWhenLeavingA();
     b_.firstStartMode = 3;
     b_.firstFadeInMs = 4000;  // not B's: A's change set governs
     b_.firstGapMs = 4000;
@@ -257,9 +258,8 @@ TEST_F(RegionChange, OtherwiseTheTrackPlaysToItsEndThenBothGapsPass) {
 }
 
 TEST_F(RegionChange, WalkingBackDuringAChangeCarriesItThroughThenChangesBack) {
-    a_.changeMode = 3;
-    a_.changeFadeOutMs = 1000;
-    a_.changeGapMs = 250;
+    FadeWhenLeavingA();
+    a_.changeFadeInMs = 0;
     b_.changeMode = 4;
     b_.changeGapMs = 100;
     StartInAThenEnterB();
@@ -444,7 +444,7 @@ TEST_F(Music, ARegionWithoutTracksStopsTheMusic) {
 TEST_F(Music, InitTellsWhetherTheMusicFolderIsThere) {
     TempWorkingFolder folder;
     EXPECT_FALSE(InitMusic());
-    folder.Write("assets/Music", {});  // a file of that name is no folder
+    folder.Write("assets/Music", std::string());  // a file of that name is no folder
     EXPECT_FALSE(InitMusic());
     std::filesystem::remove("assets/Music");
     std::filesystem::create_directories("assets/Music");
