@@ -9,7 +9,7 @@
 #include "data/game_texts.h"
 #include "net/requests.h"
 #include "shell/game_message_sinks.h"
-#include "ui/window_family.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 constexpr uint8_t kQuestCompleted = 91;

@@ -7,8 +7,7 @@
 #include "shell/base/clock.h"
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
-#include "ui/window_id.h"
-#include "ui/window_table.h"
+#include "ui/windows/crafting_window.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -144,7 +143,7 @@ protected:
         GetPlayerState().col = 600;
         GetTrackingMarks() = TrackingMarks{};
         ClearWorldTiles();
-        SetWindowOpen(kSpecificSkillWindow, false);
+        CloseSpecificSkillWindow();
         PendPrompt();
     }
     static void PendPrompt() {
@@ -167,7 +166,7 @@ TEST_F(UseSkillTest, GhostsAndUnknownSkillsLeaveThePromptAlone) {
     GetPlayerState().classId = 3;  // a Fighter may not use Magery/Wizard: no word, nothing
     UseSkill(15);
     EXPECT_TRUE(PromptPending());
-    EXPECT_FALSE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_FALSE(IsSpecificSkillWindowOpen());
 }
 
 TEST_F(UseSkillTest, PassiveSkillOnlyCancels) {
@@ -188,16 +187,16 @@ TEST_F(UseSkillTest, TargetPromptsSetTheTargetMode) {
 
 TEST_F(UseSkillTest, WindowsOpen) {
     UseSkill(999);
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
-    SetWindowOpen(kSpecificSkillWindow, false);
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
+    CloseSpecificSkillWindow();
     UseSkill(24);  // Special/Ranger
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
-    SetWindowOpen(kSpecificSkillWindow, false);
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
+    CloseSpecificSkillWindow();
     UseSkill(5);  // no fire faced
-    EXPECT_FALSE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_FALSE(IsSpecificSkillWindowOpen());
     GetVisibleCells().groundItem[kPlayerScreenCell] = 50;
     UseSkill(5);
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
     GetVisibleCells().groundItem[kPlayerScreenCell] = 0;
 }
 

@@ -9,7 +9,7 @@
 #include "game_texts_recorder.h"
 #include "shell/game_message_sinks.h"
 #include "shell/game_messages.h"
-#include "ui/window_family.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 class GameMessageTest : public ::testing::Test {
