@@ -2,7 +2,7 @@
 
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "state/game_state.h"
 #include "ui/windows/pickup_window.h"
 #include "world/render/frame_results.h"

@@ -1,7 +1,7 @@
 #include "ui/game_hotkeys.h"
 
 #include "actions/prompts.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/feedback.h"

@@ -2,7 +2,7 @@
 
 #include "actions/pick_up_items.h"
 #include "net/handlers/connection_events.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/user_folder.h"
 

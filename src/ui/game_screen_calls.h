@@ -6,7 +6,7 @@
 #include <string>
 
 struct GameScreenCalls {
-    void (*sendAction)(uint8_t code, bool forced);
+    bool (*sendAction)(uint8_t code, bool forced);
     void (*pickUpItems)(bool getAll);
     void (*logout)();
     void (*saveSettings)();

@@ -21,6 +21,9 @@
 #include "shell/frame_loop.h"
 #include "shell/login/character_creation_screen.h"
 #include "support/fixture_assets.h"
+#include "support/pixel_region.h"
+#include "support/seam_guard.h"
+#include "support/temp_folder.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"
@@ -83,17 +86,15 @@ class FrameRoutingTest : public ::testing::Test {
         g_log.clear();
         g_shutdowns = 0;
         for (int& m : g_switchOnEvent) m = 0;
-        calls_ = RealShellCalls();
         calls_.screens = {{{nullptr, nullptr, nullptr},
                            {RecordEnter<1>, RecordEvent<1>, RecordDraw<1>},
                            {RecordEnter<2>, GameEvents, RecordDraw<2>},
                            {RecordEnter<3>, RecordEvent<3>, RecordDraw<3>}}};
-        calls_.shutdownSteps = kShutdown;
+        calls_.shutdownSteps = [] { return std::span<const NamedStep>(kShutdown); };
         calls_.resetSession = [] { g_log.push_back("reset"); };
         calls_.setWindowFocused = [](bool focused) { g_log.push_back(focused ? "focus:1" : "focus:0"); };
         ASSERT_TRUE(mw_OpenMainWindow(512, 512));
         state_.window = &mw_GetWindow();
-        state_.calls = &calls_;
         state_.loginWidth = 512;
         state_.loginHeight = 512;
         state_.lastSetupMode = kScreenLogin;
@@ -107,7 +108,9 @@ class FrameRoutingTest : public ::testing::Test {
         ResetQuitDialog();
     }
 
-    ShellCalls calls_;
+    // The loop's seams for the test; the real table comes back when it ends.
+    SeamGuard<FrameLoopSeams> seams_{GetFrameLoopSeams()};
+    FrameLoopSeams& calls_ = GetFrameLoopSeams();
     FrameState state_;
 };
 }  // namespace
@@ -178,7 +181,6 @@ TEST_F(FrameRoutingTest, AWindowThatFailsToOpenShutsDownOnceAndReportsFailure) {
     mw_GetWindow().close();
     calls_.openWindow = FailToOpen;
     FrameState state;
-    state.calls = &calls_;
     EXPECT_FALSE(RunMainWindowWith(state));
     EXPECT_EQ(g_shutdowns, 1);
     // No screen was entered or drawn.
@@ -258,9 +260,11 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
 }
 
 TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
-    FixtureAssetFolder folder;
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());
     LoadTextureSheets();
-    calls_.screens[kScreenCharacterCreation] = RealShellCalls().screens[kScreenCharacterCreation];
+    calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
+                                                DrawCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -280,24 +284,24 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     EXPECT_TRUE(resized);
     DrawCharacterCreationScreen(window);
     DrawCharacterCreationScreen(window);
-    // Read back the frame just shown from the window's framebuffer.
-    sf::Texture framebuffer;
-    ASSERT_TRUE(framebuffer.create(960, 644));
-    framebuffer.update(window);
-    const sf::Image image = framebuffer.copyToImage();
+    const sf::Image image = ReadWindowPixels(window);
+    ASSERT_EQ(image.getSize(), sf::Vector2u(960, 644));
     // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
-    EXPECT_EQ(image.getPixel(100, 300), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(860, 300), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(170, 10), sf::Color::Red);
-    EXPECT_EQ(image.getPixel(790, 10), sf::Color::Green);
-    EXPECT_EQ(image.getPixel(170, 630), sf::Color::Blue);
-    EXPECT_EQ(image.getPixel(790, 630), sf::Color::White);
+    EXPECT_TRUE(RegionIs(image, {0, 0, 158, 644}, sf::Color::Black));
+    EXPECT_TRUE(RegionIs(image, {802, 0, 158, 644}, sf::Color::Black));
+    // Each quadrant scaled to 322 pixels; the rows and columns where two
+    // quadrants meet may blend, so the check keeps a pixel away from them.
+    EXPECT_TRUE(RegionIs(image, {158, 0, 321, 321}, sf::Color::Red));
+    EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
+    EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
+    EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
     ReleaseTextureSheets();
 }
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
     // The real frame with the message step replaced by an accepted login.
-    std::vector<FrameStep> steps;
+    static std::vector<FrameStep> steps;
+    steps.clear();
     for (const FrameStep& step : FrameSteps()) {
         if (std::string(step.name) == "nw_ProcessIncomingMessages")
             steps.push_back({step.name, [](FrameState&) {
@@ -308,7 +312,7 @@ TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
         else
             steps.push_back(step);
     }
-    calls_.frameSteps = steps;
+    calls_.frameSteps = [] { return std::span<const FrameStep>(steps); };
     RunFrame(state_);
     ASSERT_GE(g_log.size(), 3u);
     EXPECT_EQ(g_log[0], "login accepted");

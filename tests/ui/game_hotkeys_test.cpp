@@ -1,11 +1,12 @@
 // The settings' hotkeys on the game screen: which row a key press matches,
 // and what the rows do to the windows, the requests and target mode.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game_screen_fixture.h"
 #include "platform/key_codes.h"
-#include "shell/feedback.h"
+#include "support/feedback_recorder.h"
 #include "shell/settings/game_options.h"
 #include "shell/settings/settings_file.h"
 #include "ui/game_hotkeys.h"
@@ -98,26 +99,23 @@ protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
-        shown_.clear();
-        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { shown_.push_back(text); },
-                                    [this](const std::string& text, int) { logged_.push_back(text); }});
+        feedback_.emplace();
     }
     void TearDown() override {
-        SetFeedbackSinksForTesting({});
+        feedback_.reset();
         GameScreenTest::TearDown();
     }
     void Hotkey(char letter) { Send(ModifiedKeyPressEvent(KeyOf(letter), true)); }
     WindowId Top() const { return GetWindowZOrder().back(); }
 
-    std::vector<std::string> shown_;
-    std::vector<std::string> logged_;
+    std::optional<FeedbackRecorder> feedback_;
 };
 }  // namespace
 
 TEST_F(HotkeyRows, TheInventoryHotkeyOnAnOpenWindowKeepsItOpenRaisesItAndStillAsks) {
     SetInventoryWindowOpen(true);
     SetMapWindowOpen(true);
-    ResetSettingsForTesting();
+    ResetSettingsState();
     Hotkey('I');
     EXPECT_TRUE(IsInventoryWindowOpen());
     EXPECT_EQ(Top(), kInventoryWindow);
@@ -153,9 +151,9 @@ TEST_F(HotkeyRows, RepairAndIdentifyWaitForATarget) {
     EXPECT_EQ(GetTargetMode(), 1002);
     Hotkey('D');
     EXPECT_EQ(GetTargetMode(), 251);
-    EXPECT_EQ(shown_, (std::vector<std::string>{"Target an item in your inventory for repair...",
-                                                "Target a creature..."}));
-    EXPECT_TRUE(logged_.empty());
+    EXPECT_EQ(feedback_->ScreenTexts(), (std::vector<std::string>{"Target an item in your inventory for repair...",
+                                                                  "Target a creature..."}));
+    EXPECT_TRUE(feedback_->LogTexts().empty());
 }
 
 TEST_F(HotkeyRows, ShopRowsSendTheirListRequests) {

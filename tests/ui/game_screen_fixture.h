@@ -19,10 +19,12 @@
 #include "shell/settings/ui_scale.h"
 #include "state/game_state.h"
 #include "support/built_events.h"
+#include "support/game_state_fixture.h"
 #include "support/seam_guard.h"
 #include "ui/game_screen.h"
 #include "ui/game_screen_calls.h"
 #include "ui/quit_dialog.h"
+#include "world/world_view_window.h"
 
 // The requests and actions the hotkeys and the menu bar started.
 struct StartedCalls {
@@ -38,23 +40,25 @@ inline StartedCalls& Started() {
     return calls;
 }
 
-class GameScreenTest : public ::testing::Test {
+class GameScreenTest : public GameStateTest {
 protected:
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        GameStateTest::SetUp();
         window_ = std::make_unique<sf::RenderWindow>();
-        ResetSettingsForTesting();
+        ResetSettingsState();
         ClearKeyStates();
         ResetQuitDialog();
         SetUiScale(1.0f);
-        GetPlayerState() = PlayerState{};
         SetTargetMode(kNoTargetMode);
         GetPendingPrompt() = PendingPrompt{};
+        SetChatLineActive(false);
         Started() = StartedCalls{};
         GameScreenCalls& calls = GetGameScreenCalls();
         calls.sendAction = [](uint8_t code, bool forced) {
             EXPECT_TRUE(forced);
             Started().actions.push_back(code);
+            return true;
         };
         calls.pickUpItems = [](bool getAll) { Started().pickUps.push_back(getAll); };
         calls.logout = [] { ++Started().logouts; };
@@ -66,7 +70,8 @@ protected:
     void TearDown() override {
         ResetQuitDialog();
         ClearKeyStates();
-        ResetSettingsForTesting();
+        ResetSettingsState();
+        GameStateTest::TearDown();
     }
 
     void Send(const WindowEvent& event) {

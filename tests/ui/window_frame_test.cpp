@@ -75,7 +75,7 @@ TEST_F(WindowFrame, CloseButtonAndTitleBarEdges) {
     Release(555, 157);
     EXPECT_TRUE(IsInventoryWindowOpen());
 
-    ResetSettingsForTesting();
+    ResetSettingsState();
     EXPECT_FALSE(AreSettingsDirty());
     Press(554, 157);  // squared distance 16: closes
     EXPECT_FALSE(IsInventoryWindowOpen());

@@ -167,7 +167,7 @@ void AutosaveSettingsTick() {
 
 bool AreSettingsDirty() { return g_dirty; }
 
-void ResetSettingsForTesting() {
+void ResetSettingsState() {
     g_settings = DefaultSettings();
     g_dirty = false;
     g_lastChangeNs = 0;

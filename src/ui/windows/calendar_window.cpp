@@ -1,6 +1,6 @@
 #include "ui/windows/calendar_window.h"
 
-#include "net/requests.h"
+#include "net/requests_account.h"
 #include "ui/window_frame.h"
 
 namespace {

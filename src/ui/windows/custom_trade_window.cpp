@@ -1,5 +1,6 @@
 #include "ui/windows/custom_trade_window.h"
 
+#include "state/trader_service.h"
 #include "ui/window_frame.h"
 
 namespace {
@@ -15,7 +16,11 @@ void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& e
 void DrawCustomTradeWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawCustomTradeWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsCustomTradeWindowOpen() { return g_window.state.open; }
-void SetCustomTradeWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+// Closing the counter ends the trader's offer.
+void SetCustomTradeWindowOpen(bool show) {
+    SetFramedWindowOpen(g_window, show);
+    if (!show) ResetNpcService();
+}
 void SetCustomTradeWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetCustomTradeWindowRect() { return FramedWindowRect(g_window); }
 bool CustomTradeWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }

@@ -7,38 +7,12 @@
 
 #include "platform/open_folder.h"
 #include "shell/startup.h"
+#include "support/scoped_env.h"
 #include "support/settings_test_env.h"
 
 namespace {
 
 using UserFolder = SettingsTestEnv;
-
-// Sets or clears an environment variable for one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 TEST_F(UserFolder, BaseFolderFollowsLocalAppDataThenXdgThenHome) {
     EXPECT_EQ(GetLocalAppDataFolder(), root_);
@@ -109,8 +83,8 @@ TEST_F(UserFolder, OptionalFolderIsCreatedCopiedOnceAndUsedForLaterSaves) {
     EXPECT_EQ(ReadWholeFile(MainConfig()), mainText);
 
     // The next start reads the optional file, which is not copied over again.
-    ResetDataFolderForTesting();
-    ResetSettingsForTesting();
+    ForgetDataFolder();
+    ResetSettingsState();
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(GetSettings().soundLevel, 8);
 }
@@ -120,7 +94,7 @@ TEST_F(UserFolder, RedirectionNeedsTheFlagAndAPath) {
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
 
-    ResetDataFolderForTesting();
+    ForgetDataFolder();
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=0\r\nOPTIONAL_PATH=" + root_ + "/unused\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
     EXPECT_FALSE(std::filesystem::exists(root_ + "/unused"));
@@ -170,7 +144,7 @@ TEST_F(UserFolder, SettingsFileWhoseExistenceCannotBeToldEndsStartUp) {
         bool optional;
     } cases[] = {{false}, {true}};
     for (const Case& c : cases) {
-        ResetDataFolderForTesting();
+        ForgetDataFolder();
         std::error_code ec;
         std::filesystem::remove_all(DefaultFolder(), ec);
         std::filesystem::remove_all(root_ + "/optional", ec);
