@@ -105,6 +105,7 @@ class FrameRoutingTest : public ::testing::Test {
     void TearDown() override {
         if (mw_GetWindow().isOpen()) mw_GetWindow().close();
         ResetQuitDialog();
+        ReleaseTextureSheets();
     }
 
     // The loop's seams for the test; the real table comes back when it ends.
@@ -295,7 +296,6 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
     EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
     EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
-    ReleaseTextureSheets();
 }
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {

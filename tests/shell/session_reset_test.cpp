@@ -133,7 +133,16 @@ void ExpectEmptySession() {
 }
 }  // namespace
 
-TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
+// Each test ends with the windows it opened closed again.
+class ResetSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ResetSession();
+        SetInventoryWindowOpen(false);
+    }
+};
+
+TEST_F(ResetSessionTest, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     FillSession();
     ResetSession();
     ExpectEmptySession();
@@ -141,7 +150,7 @@ TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     ExpectEmptySession();
 }
 
-TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
+TEST_F(ResetSessionTest, LeavesWhatTheNextWorldUpdateRewrites) {
     FillSession();
     ResetSession();
     // Other player fields, the other cell fields and the step scroll stay.
@@ -152,6 +161,5 @@ TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
     SetMoveDelayBonus(0);
     // The inventory window is not among the windows reset with the session.
     EXPECT_TRUE(IsInventoryWindowOpen());
-    SetInventoryWindowOpen(false);
 }
 
