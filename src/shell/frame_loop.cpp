@@ -86,7 +86,7 @@ const ShellCalls kRealShellCalls = {
         {nullptr, nullptr, nullptr},
         {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen},
         {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen},
-        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen},
+        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, UpdateAndDrawCharacterCreationScreen},
     }},
     kFrameSteps,
     ShutdownSteps(),
