@@ -4,7 +4,7 @@
 #include "actions/prompts.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
-#include "net/move_delay_bonus.h"
+#include "state/move_delay_bonus.h"
 #include "net/requests.h"
 #include "shell/base/key_state.h"
 #include "shell/feedback.h"

@@ -9,7 +9,7 @@
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
-#include "net/move_delay_bonus.h"
+#include "state/move_delay_bonus.h"
 #include "net/requests.h"
 #include "net/requests_account.h"
 #include "net/requests_actions.h"

@@ -22,13 +22,6 @@ bool IsLeftPress(const WindowEvent& e) {
 }
 bool IsKey(const WindowEvent& e, int32_t key) { return e.kind == WindowEventKind::KeyPressed && e.key == key; }
 
-void ShowResult(int status, std::string message) {
-    CharacterCreationForm& f = GetCharacterCreationForm();
-    f.status = status;
-    f.message = std::move(message);
-    f.answer_deadline = 0;
-}
-
 void CloseResult() {
     CharacterCreationForm& f = GetCharacterCreationForm();
     const int status = f.status;
@@ -145,6 +138,7 @@ void FormEvent(CharacterCreationForm& f, const WindowEvent& e, float x, float y)
 
 CharacterCreationSeams& GetCharacterCreationSeams() { return g_seams; }
 
+
 void HandleCharacterCreationInput(const WindowEvent& e, unsigned windowWidth, unsigned windowHeight) {
     if (e.kind == WindowEventKind::Resized) {
         SetLetterboxViewport(e.width, e.height);
@@ -171,18 +165,19 @@ void SendCreateCharacterRequest() {
     for (int level : f.start_levels) levels.push_back(static_cast<uint8_t>(std::clamp(level, 0, 255)));
     if (!g_seams.sendCreateCharacter(f.user_name, f.password, f.email, static_cast<uint8_t>(f.class_id),
                                      static_cast<uint8_t>(f.gender), std::move(levels)))
-        ShowResult(kCreationRefused, kCreationConnectionFailedText);
+        ShowCreationResult(kCreationRefused, kCreationConnectionFailedText);
 }
 
-void OnCreateCharacterResult(bool ok, const std::string& text) {
-    if (GetCharacterCreationForm().status != kCreationSent) return;
-    if (ok) ShowResult(kCreationCreated, kCreationCreatedText);
-    else ShowResult(kCreationRefused, text);
+void ShowCreationResult(int status, std::string message) {
+    CharacterCreationForm& f = GetCharacterCreationForm();
+    f.status = status;
+    f.message = std::move(message);
+    f.answer_deadline = 0;
 }
 
 void CheckCreateAnswerWait() {
     const CharacterCreationForm& f = GetCharacterCreationForm();
     if (f.status != kCreationSent) return;
     if (g_seams.connectionFailed() || g_seams.now() > f.answer_deadline)
-        ShowResult(kCreationRefused, kCreationConnectionFailedText);
+        ShowCreationResult(kCreationRefused, kCreationConnectionFailedText);
 }

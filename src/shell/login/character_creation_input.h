@@ -29,8 +29,8 @@ void HandleCharacterCreationInput(const WindowEvent& event, unsigned windowWidth
 // Status 1 with "Sending create request...", then the request; one that
 // could not be sent shows the connection failure at once.
 void SendCreateCharacterRequest();
-// The server's answer; ignored unless a request is out.
-void OnCreateCharacterResult(bool ok, const std::string& text);
+// Ends the wait for the answer: the result box with its text.
+void ShowCreationResult(int status, std::string message);
 // Once a frame: ends the wait for the answer when the connection failed or
 // the time-out has passed.
 void CheckCreateAnswerWait();

@@ -28,3 +28,9 @@ void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window) {
     CheckCreateAnswerWait();
     DrawCharacterCreationScreen(window);
 }
+
+void OnCreateCharacterResult(bool ok, const std::string& text) {
+    if (GetCharacterCreationForm().status != kCreationSent) return;
+    if (ok) ShowCreationResult(kCreationCreated, kCreationCreatedText);
+    else ShowCreationResult(kCreationRefused, text);
+}

@@ -1,8 +1,10 @@
 #pragma once
-// The character creation screen (screen mode 3): the window's side of it.
-// The form and its rules are in character_creation_form, the input and the
-// create request in character_creation_input, the drawing in
-// character_creation_draw. Main thread only.
+// The character creation screen (screen mode 3): the window's side of it and
+// the server's answer. The form and its rules are in character_creation_form,
+// the input and the create request in character_creation_input, the drawing
+// in character_creation_draw. Main thread only.
+#include <string>
+
 struct WindowEvent;
 namespace sf {
 class RenderWindow;
@@ -17,3 +19,7 @@ void DrawCharacterCreationScreen(sf::RenderWindow& window);
 // Once a frame while the screen shows: the wait for the create answer, then
 // the drawing.
 void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window);
+
+// The server's answer to the create request: created, or refused with the
+// server's text. Ignored unless a request is out.
+void OnCreateCharacterResult(bool ok, const std::string& text);
