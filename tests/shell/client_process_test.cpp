@@ -20,10 +20,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    WriteEmptyWorldMap();
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
+    const std::string home = PrepareClientFolder(folder.Path());
 
     const pid_t child = StartClient(client, ClientLaunch{home, "", 0, "", "drevin-client"});
     ASSERT_GE(child, 0);
@@ -47,10 +44,8 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());  // every asset but the world map
-    std::filesystem::remove("assets/Drevin World");
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
+    const std::string home = PrepareClientFolder(folder.Path());
+    std::filesystem::remove("assets/Drevin World");  // every asset but the world map
     const std::string errors = (folder.Path() / "stderr.txt").string();
 
     const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/fixture_assets.h"
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
 
@@ -20,6 +21,14 @@ void WriteEmptyWorldMap() {
     std::ofstream map("assets/Drevin World", std::ios::binary);
     map.seekp(18000000 - 1);
     map.put('\0');
+}
+
+std::string PrepareClientFolder(const std::filesystem::path& root) {
+    WriteLoginBackground(root);
+    WriteEmptyWorldMap();
+    const std::filesystem::path home = root / "home";
+    std::filesystem::create_directories(home);
+    return home.string();
 }
 
 pid_t StartClient(const std::string& client, const ClientLaunch& launch) {

@@ -4,6 +4,7 @@
 // pointed at a server (or at none), watched until it ends. The child never
 // outlives a test that died.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
 
@@ -23,6 +24,10 @@ std::string BuiltClientPath();
 // A whole world map of tile 0 in the current folder, so that start-up goes on
 // to the window.
 void WriteEmptyWorldMap();
+// Below root (the current folder): the login background and the icon, the
+// empty world map and a home folder for the per-user files, whose path it
+// returns.
+std::string PrepareClientFolder(const std::filesystem::path& root);
 pid_t StartClient(const std::string& client, const ClientLaunch& launch);
 // The exit status once the child has ended within the time, 128 when it was
 // ended by a signal; -1 when it did not end (it is then killed).

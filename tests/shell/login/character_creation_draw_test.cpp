@@ -8,6 +8,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <string>
 
+#include "creation_form_fixture.h"
 #include "data/class_skills.h"
 #include "login_screen_render.h"
 #include "platform/x_display_hold.h"
@@ -53,17 +54,6 @@ protected:
         return image;
     }
 
-    void MakeValid() {
-        F().user_name = "Brannoc";
-        F().password = F().confirm_password = "pw";
-        F().email = "b@example.org";
-        F().class_id = 3;
-        F().start_levels[17] = F().start_levels[19] = F().start_levels[23] = 4;
-        F().start_levels[9] = 2;
-        F().terms_agreed = true;
-        ASSERT_TRUE(IsCreateFormValid());
-    }
-
     TempWorkingFolder folder_;
 };
 
@@ -78,7 +68,7 @@ TEST_F(CharacterCreationDrawTest, TheCreateButtonFollowsTheChecks) {
     EXPECT_FALSE(FindPixels(image, create, IsDim).Empty());  // the text in the dim colour
     EXPECT_TRUE(FindPixels(image, create, IsLabel).Empty());
 
-    MakeValid();
+    FillValidCreationForm();
     image = Render("valid");
     EXPECT_TRUE(Near(At(image, create.left + 3, create.top + 3), kButtonColour));
     const PixelBox text = FindPixels(image, create, IsLabel);
@@ -102,7 +92,7 @@ TEST_F(CharacterCreationDrawTest, ChosenRowsThePointsLineAndTheSkillButtons) {
         EXPECT_TRUE(Near(At(image, plus.left + 2, plus.top + 2), kDisabledColour)) << skill;
     }
 
-    MakeValid();
+    FillValidCreationForm();
     image = Render("fighter-spent");
     // All ten points spent: the points line in the label colour, nothing white there.
     EXPECT_TRUE(FindPixels(image, {600, 336, 280, 20}, IsWhite).Empty());
@@ -169,7 +159,7 @@ TEST_F(CharacterCreationDrawTest, TheCounterCountsCodePoints) {
 }
 
 TEST_F(CharacterCreationDrawTest, TheResultBoxAndItsButton) {
-    MakeValid();
+    FillValidCreationForm();
     F().status = kCreationSent;
     F().message = kCreationSendingText;
     F().result_button = kCreationResultButton;

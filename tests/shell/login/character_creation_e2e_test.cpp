@@ -8,6 +8,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <cstdlib>
 
+#include "creation_form_fixture.h"
 #include "data/class_skills.h"
 #include "login_screen_render.h"
 #include "loopback/tls_test_server.h"
@@ -64,14 +65,7 @@ protected:
 
     // Fills a valid form and presses Create.
     void Create() {
-        F().user_name = "Brannoc";
-        F().password = F().confirm_password = "pw";
-        F().email = "b@example.org";
-        F().class_id = 6;
-        F().start_levels[7] = F().start_levels[15] = F().start_levels[16] = 4;
-        F().start_levels[5] = 2;
-        F().terms_agreed = true;
-        ASSERT_TRUE(IsCreateFormValid());
+        FillValidCreationForm();
         const AreaRect create = F().layout.create;
         HandleCharacterCreationInput(MousePressEvent(int(create.left + 5), int(create.top + 5)), 960, 644);
     }

@@ -90,12 +90,9 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    WriteEmptyWorldMap();
+    const std::string home = PrepareClientFolder(folder.Path());
     std::filesystem::create_directories(folder.Path() / "assets/Fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", folder.Path() / FontFilePath(4));
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
 
     ASSERT_TRUE(StartTestServer());
     SetTestServerResponder(AnswerCreate);
