@@ -6,7 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
+#include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
@@ -15,8 +16,7 @@
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltClientPath();
-    if (client.empty()) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
@@ -39,8 +39,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
 }
 
 TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus) {
-    const std::string client = BuiltClientPath();
-    if (client.empty()) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;

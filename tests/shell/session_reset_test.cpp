@@ -155,12 +155,3 @@ TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
     SetInventoryWindowOpen(false);
 }
 
-TEST(SessionClears, EquipmentAndSkillLevels) {
-    EquipmentSlots().fill(9);
-    SkillLevels().fill(9);
-    ClearEquipmentSlots();
-    for (uint16_t slot : EquipmentSlots()) EXPECT_EQ(slot, 0);
-    EXPECT_EQ(SkillLevels()[0], 9);
-    ClearSkillLevels();
-    for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
-}

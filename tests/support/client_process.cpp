@@ -12,11 +12,6 @@
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
 
-std::string BuiltClientPath() {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    return buildDir == nullptr ? std::string() : std::string(buildDir) + "/drevin-client";
-}
-
 void WriteEmptyWorldMap() {
     std::ofstream map("assets/Drevin World", std::ios::binary);
     map.seekp(18000000 - 1);

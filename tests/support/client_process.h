@@ -19,8 +19,6 @@ struct ClientLaunch {
     std::string programName = "drevin-client";
 };
 
-// build/drevin-client from DREVIN_BUILD_DIR; empty when ctest did not set it.
-std::string BuiltClientPath();
 // A whole world map of tile 0 in the current folder, so that start-up goes on
 // to the window.
 void WriteEmptyWorldMap();

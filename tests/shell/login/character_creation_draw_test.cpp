@@ -11,7 +11,7 @@
 #include "creation_form_fixture.h"
 #include "data/class_skills.h"
 #include "login_screen_render.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "shell/login/character_creation_draw.h"
 #include "shell/login/character_creation_form.h"
 #include "shell/login/character_creation_input.h"

@@ -16,7 +16,7 @@
 #include "net/connection_state.h"
 #include "net/message_type.h"
 #include "platform/key_codes.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "shell/login/character_creation_draw.h"
 #include "shell/login/character_creation_form.h"
 #include "shell/login/character_creation_input.h"

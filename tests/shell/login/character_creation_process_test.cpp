@@ -17,7 +17,8 @@
 
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
+#include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
@@ -85,8 +86,7 @@ bool MessageDrawn(unsigned long window) {
 
 TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShowsItsAnswers) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltClientPath();
-    if (client.empty()) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
