@@ -1,0 +1,114 @@
+// The built client against the loopback test server, driven through its
+// window: typed into the login form, it logs in, draws the game screen, and
+// asks the server once for the name of a player who speaks unknown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "loopback/tls_test_server.h"
+#include "net/message_type.h"
+#include "platform/x_display_hold.h"
+#include "support/client_process.h"
+#include "support/fixture_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_probe.h"
+
+namespace {
+constexpr int kWaitMs = 20000;
+
+NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
+    NetworkMessage message(MsgSpeech);
+    message.PushU16(speakerId);
+    message.PushU8(1);  // a player
+    message.PushString(text);
+    return message;
+}
+
+std::vector<uint16_t> NameQueries() {
+    std::vector<uint16_t> ids;
+    for (const RecordedFrame& frame : ClientFrames()) {
+        const std::vector<uint8_t>& b = frame.bytes;
+        if (b.size() == 8 && ((b[0] << 8) | b[1]) == NameQueryRequest) ids.push_back(uint16_t((b[6] << 8) | b[7]));
+    }
+    return ids;
+}
+
+bool PixelIs(unsigned long window, int x, int y, bool (*test)(uint8_t, uint8_t, uint8_t)) {
+    uint8_t r = 0, g = 0, b = 0;
+    return ReadWindowPixel(window, x, y, r, g, b) && test(r, g, b);
+}
+// The login background's top-left quadrant with no box shading it: the form.
+bool IsPlainRed(uint8_t r, uint8_t g, uint8_t b) { return r == 255 && g == 0 && b == 0; }
+// The game screen's background, black at the top and going to dark red at
+// the bottom, where the login background is red and white.
+bool IsNearBlack(uint8_t r, uint8_t g, uint8_t b) { return r < 10 && g < 10 && b < 10; }
+bool IsDarkRed(uint8_t r, uint8_t g, uint8_t b) { return r >= 30 && r <= 140 && g < 10 && b < 10; }
+}  // namespace
+
+TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const std::string client = ClientProgramPath();
+    if (client.empty()) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());
+    WriteEmptyWorldMap(folder.Path());
+    const std::string home = (folder.Path() / "home").string();
+    std::filesystem::create_directories(home);
+
+    ASSERT_TRUE(StartTestServer());
+    SetTestServerResponder([](const NetworkMessage& request) {
+        std::vector<NetworkMessage> answers;
+        if (request.type != LoginRequest) return answers;
+        NetworkMessage accepted(MsgLoginResult);
+        accepted.PushU8(1);
+        answers.push_back(accepted);
+        answers.push_back(Speech(12, "hi"));
+        answers.push_back(Speech(12, "anyone?"));
+        return answers;
+    });
+
+    const pid_t child = StartClient(client, home, {"127.0.0.1", TestServerPort(), TestServerPin()});
+    ASSERT_GE(child, 0);
+    const unsigned long window = WaitForWindow(child, kWaitMs);
+    if (window == 0) {
+        WaitForExit(child, 0);
+        StopTestServer();
+        FAIL() << "the client opened no window";
+    }
+    KeepWindowContents(window);
+
+    // Connected, the login screen shows its form over the bare background.
+    EXPECT_TRUE(WaitUntil([&] { return PixelIs(window, 10, 10, IsPlainRed); }, kWaitMs));
+    SendClickToWindow(window, 100, 226);  // the account name field
+    SendTextToWindow(window, "alice");
+    SendKeyToWindow(window, "Tab");
+    SendTextToWindow(window, "secret1");
+    SendKeyToWindow(window, "Return");
+
+    // The login, then one name query for the speaker.
+    const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ((frames[0].bytes[0] << 8) | frames[0].bytes[1], LoginRequest);
+    EXPECT_TRUE(WaitUntil([&] { return PixelIs(window, 10, 10, IsNearBlack) && PixelIs(window, 400, 500, IsDarkRed); },
+                          kWaitMs))
+        << "no game screen";
+
+    // The name answered, a line of the named player, then an unknown one:
+    // the second query comes only after everything before it was handled.
+    NetworkMessage name(MsgObjectName);
+    name.PushU16(12);
+    name.PushU64(0);
+    name.PushString("Alice");
+    name.PushBool(false);
+    TestServerSendMessage(name);
+    TestServerSendMessage(Speech(12, "me again"));
+    TestServerSendMessage(Speech(13, "and me"));
+    EXPECT_TRUE(WaitUntil([] { return NameQueries().size() >= 2; }, kWaitMs));
+    EXPECT_EQ(NameQueries(), (std::vector<uint16_t>{12, 13}));
+
+    WaitForExit(child, 0);
+    StopTestServer();
+}
