@@ -7,18 +7,17 @@
 #include <fstream>
 #include <string>
 
-#include "platform/x_display_hold.h"
+#include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
+#include "support/x_display_hold.h"
 
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    if (buildDir == nullptr) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
-    const std::string client = std::string(buildDir) + "/drevin-client";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
@@ -44,9 +43,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
 }
 
 TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus) {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    if (buildDir == nullptr) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
-    const std::string client = std::string(buildDir) + "/drevin-client";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;

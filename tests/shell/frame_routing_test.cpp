@@ -5,9 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "platform/main_window.h"
 #include "platform/sfml_events.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/key_state.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
@@ -24,6 +21,8 @@
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"
@@ -272,16 +271,17 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     // Frames until the X server's resize notice has come back (bounded), and
     // two more, so that the new size has reached the window's framebuffer.
     bool resized = false;
-    for (int frame = 0; frame < 500 && !resized; ++frame) {
-        WindowEvent event;
-        while (PollWindowEvent(window, event)) {
-            resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
-            HandleWindowEvent(state_, event);
-        }
-        DrawCharacterCreationScreen(window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(resized);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            WindowEvent event;
+            while (PollWindowEvent(window, event)) {
+                resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
+                HandleWindowEvent(state_, event);
+            }
+            DrawCharacterCreationScreen(window);
+            return resized;
+        },
+        5000));
     DrawCharacterCreationScreen(window);
     DrawCharacterCreationScreen(window);
     const sf::Image image = ReadWindowPixels(window);

@@ -1,20 +1,14 @@
 #include "support/client_process.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
+#include "support/wait_until.h"
 #include "support/x11_probe.h"
-
-std::string ClientProgramPath() {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    return buildDir == nullptr ? std::string() : std::string(buildDir) + "/drevin-client";
-}
 
 std::string ClientWindowClass(pid_t child) { return "drevin-client-" + std::to_string(child); }
 
@@ -39,22 +33,19 @@ pid_t StartClient(const std::string& client, const std::string& home, const Clie
 }
 
 int WaitForExit(pid_t child, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 20) {
-        int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    int status = 0;
+    if (WaitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, timeoutMs))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return -1;
 }
 
 unsigned long WaitForWindow(pid_t child, int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 20) {
-        // The library names the window's class a moment before its title.
-        const unsigned long window = FindWindowOfProgram(ClientWindowClass(child));
-        if (window != 0 && !WindowTitle(window).empty()) return window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return 0;
+    // The library names the window's class a moment before its title.
+    unsigned long window = 0;
+    const bool titled = WaitUntil(
+        [&] { return (window = FindWindowOfProgram(ClientWindowClass(child))) != 0 && !WindowTitle(window).empty(); },
+        timeoutMs);
+    return titled ? window : 0;
 }

@@ -5,9 +5,6 @@
 #include <string>
 #include <sys/types.h>
 
-// build/drevin-client, or empty when the test does not run through ctest.
-std::string ClientProgramPath();
-
 struct ClientServer {
     std::string host = "127.0.0.1";
     int port = 0;     // 0: the built-in port

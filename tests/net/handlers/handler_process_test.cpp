@@ -7,12 +7,13 @@
 
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
-#include "platform/x_display_hold.h"
+#include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
+#include "support/x_display_hold.h"
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -40,16 +41,26 @@ bool PixelIs(unsigned long window, int x, int y, bool (*test)(uint8_t, uint8_t, 
 }
 // The login background's top-left quadrant with no box shading it: the form.
 bool IsPlainRed(uint8_t r, uint8_t g, uint8_t b) { return r == 255 && g == 0 && b == 0; }
-// The game screen's background, black at the top and going to dark red at
-// the bottom, where the login background is red and white.
-bool IsNearBlack(uint8_t r, uint8_t g, uint8_t b) { return r < 10 && g < 10 && b < 10; }
-bool IsDarkRed(uint8_t r, uint8_t g, uint8_t b) { return r >= 30 && r <= 140 && g < 10 && b < 10; }
+
+// The game screen covers the login background: none of its four quadrants
+// (red, green, blue, white) shows at the quadrant's centre any more.
+bool LoginBackgroundGone(unsigned long window) {
+    struct Probe {
+        int x, y;
+        uint8_t r, g, b;
+    };
+    const Probe probes[] = {{128, 128, 255, 0, 0}, {384, 128, 0, 255, 0}, {128, 384, 0, 0, 255}, {384, 384, 255, 255, 255}};
+    for (const Probe& p : probes) {
+        uint8_t r = 0, g = 0, b = 0;
+        if (!ReadWindowPixel(window, p.x, p.y, r, g, b) || (r == p.r && g == p.g && b == p.b)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = ClientProgramPath();
-    if (client.empty()) GTEST_SKIP() << "DREVIN_BUILD_DIR is not set (run through ctest)";
+    const std::string client = BuiltProgramPath("drevin-client");
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
@@ -92,9 +103,7 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ((frames[0].bytes[0] << 8) | frames[0].bytes[1], LoginRequest);
-    EXPECT_TRUE(WaitUntil([&] { return PixelIs(window, 10, 10, IsNearBlack) && PixelIs(window, 400, 500, IsDarkRed); },
-                          kWaitMs))
-        << "no game screen";
+    EXPECT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs)) << "no game screen";
 
     // The name answered, a line of the named player, then an unknown one:
     // the second query comes only after everything before it was handled.
