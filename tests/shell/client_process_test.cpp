@@ -21,10 +21,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    WriteEmptyWorldMap(folder.Path());
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
+    const std::string home = WriteClientFolder(folder.Path());
 
     const pid_t child = StartClient(client, home);
     ASSERT_GE(child, 0);

@@ -7,8 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/fixture_assets.h"
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
+
+std::string WriteClientFolder(const std::filesystem::path& root) {
+    WriteLoginBackground(root);
+    WriteEmptyWorldMap(root);
+    const std::filesystem::path home = root / "home";
+    std::filesystem::create_directories(home);
+    return home.string();
+}
 
 std::string ClientWindowClass(pid_t child) { return "drevin-client-" + std::to_string(child); }
 

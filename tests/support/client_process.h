@@ -2,8 +2,13 @@
 // folder, with its per-user files in a folder of the test's own.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <sys/types.h>
+
+// What start-up needs to reach its window, under root: the login background,
+// a world map of tile 0 and an empty per-user folder, whose path it returns.
+std::string WriteClientFolder(const std::filesystem::path& root);
 
 struct ClientServer {
     std::string host = "127.0.0.1";

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
+#include "handler_test_fixture.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
-#include "support/fixture_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
@@ -18,13 +18,6 @@
 namespace {
 constexpr int kWaitMs = 20000;
 
-NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(speakerId);
-    message.PushU8(1);  // a player
-    message.PushString(text);
-    return message;
-}
 
 std::vector<uint16_t> NameQueries() {
     std::vector<uint16_t> ids;
@@ -64,10 +57,7 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    WriteEmptyWorldMap(folder.Path());
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
+    const std::string home = WriteClientFolder(folder.Path());
 
     ASSERT_TRUE(StartTestServer());
     SetTestServerResponder([](const NetworkMessage& request) {
@@ -76,8 +66,8 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         NetworkMessage accepted(MsgLoginResult);
         accepted.PushU8(1);
         answers.push_back(accepted);
-        answers.push_back(Speech(12, "hi"));
-        answers.push_back(Speech(12, "anyone?"));
+        answers.push_back(SpeechMessage(12, 1, "hi"));
+        answers.push_back(SpeechMessage(12, 1, "anyone?"));
         return answers;
     });
 
@@ -113,8 +103,8 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     name.PushString("Alice");
     name.PushBool(false);
     TestServerSendMessage(name);
-    TestServerSendMessage(Speech(12, "me again"));
-    TestServerSendMessage(Speech(13, "and me"));
+    TestServerSendMessage(SpeechMessage(12, 1, "me again"));
+    TestServerSendMessage(SpeechMessage(13, 1, "and me"));
     EXPECT_TRUE(WaitUntil([] { return NameQueries().size() >= 2; }, kWaitMs));
     EXPECT_EQ(NameQueries(), (std::vector<uint16_t>{12, 13}));
 
