@@ -5,7 +5,7 @@
 #include "actions/hotkey_bindings.h"
 #include "actions/prompt_answers.h"
 #include "actions/prompts.h"
-#include "net/requests.h"
+#include "net/requests_speech.h"
 #include "shell/base/text_case.h"
 #include "shell/feedback.h"
 

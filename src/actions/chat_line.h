@@ -14,6 +14,6 @@ void ShowPetswapSyntax();
 
 // Where the processor speaks; tests put a recorder in place.
 struct ChatLineSeams {
-    void (*sendChat)(const std::string& text);
+    bool (*sendChat)(const std::string& text);
 };
 ChatLineSeams& GetChatLineSeams();

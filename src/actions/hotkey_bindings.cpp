@@ -2,7 +2,8 @@
 
 #include "actions/chat_line.h"
 #include "actions/prompts.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
+#include "net/requests_speech.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
 

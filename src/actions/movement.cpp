@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "platform/key_codes.h"
 #include "shell/base/clock.h"
 #include "shell/base/key_state.h"

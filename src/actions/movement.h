@@ -23,7 +23,7 @@ void RequestPathMove(int32_t row, int32_t col);
 // and a stepped clock in place.
 struct MovementSeams {
     uint64_t (*nowMs)();
-    void (*sendAction)(uint8_t code, bool forced);
-    void (*sendWalkTo)(int32_t row, int32_t col);
+    bool (*sendAction)(uint8_t code, bool forced);
+    bool (*sendWalkTo)(int32_t row, int32_t col);
 };
 MovementSeams& GetMovementSeams();

@@ -8,7 +8,7 @@
 #include "actions/prompt_clicks.h"
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
-#include "net/item_requests.h"
+#include "net/requests_items.h"
 #include "shell/base/text_case.h"
 #include "shell/feedback.h"
 #include "shell/game_messages.h"
@@ -44,19 +44,19 @@ void AnswerDrop(int32_t row, int32_t n) {
     PromptSeams& send = GetPromptSeams();
     if (row == kGoldSlot) {
         const uint32_t gold = ReadGoldSlot(PlayerInventory()[0]);
-        send.sendGiveGold(kDropTarget, std::min(static_cast<uint32_t>(n), gold));
+        send.sendGiveGold(kGiveToNobody, static_cast<int32_t>(std::min(static_cast<uint32_t>(n), gold)));
         return;
     }
     const ItemSlot& slot = RowSlot(PlayerInventory(), row);
     // An item that does not stack goes as answered: its count is a condition.
     if (IsStackable(slot.itemId)) n = CapAtSlot(n, slot);
-    send.sendGiveItem(kDropTarget, row, n);
+    send.sendGiveItem(kGiveToNobody, row, n);
 }
 
 void AnswerSell(int32_t row, int32_t n) {
     const ItemSlot& slot = RowSlot(PlayerInventory(), row);
     if (IsStackable(slot.itemId)) n = std::min(n, static_cast<int32_t>(slot.count));
-    GetPromptSeams().sendGiveItem(kMerchantTarget, row, n);
+    GetPromptSeams().sendGiveItem(kGiveToMerchant, row, n);
 }
 
 // Take from the container (fromBank false) or withdraw from the bank.
@@ -74,7 +74,7 @@ void AnswerTakeOrWithdraw(int32_t row, int32_t n, bool fromBank) {
         }
         // The bank lets at most 999,999 gold out at a time.
         const int32_t sent = fromBank ? std::min(m, kMaxWithdrawnGold) : m;
-        if (request(kGoldSlot, static_cast<uint32_t>(sent))) WriteGoldSlot(slot, gold - static_cast<uint32_t>(sent));
+        if (request(kGoldSlot, sent)) WriteGoldSlot(slot, gold - static_cast<uint32_t>(sent));
         return;
     }
     const int32_t m = StackRoom(slot.itemId, CapAtSlot(n, slot));
@@ -82,7 +82,7 @@ void AnswerTakeOrWithdraw(int32_t row, int32_t n, bool fromBank) {
         ShowClientNotice(kPackFullNotice);
         return;
     }
-    if (!request(row, static_cast<uint32_t>(m))) return;
+    if (!request(row, m)) return;
     if (fromBank) {
         TakeFromBankSlot(slot, m);
     } else {

@@ -5,7 +5,7 @@
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
-#include "net/item_requests.h"
+#include "net/requests_items.h"
 #include "shell/base/key_state.h"
 #include "shell/feedback.h"
 #include "shell/game_messages.h"
@@ -116,7 +116,7 @@ void PromptDepositOrDrop(int32_t slot) {
             return;
         }
         if (!ThrottleAction()) return;
-        GetPromptSeams().sendGiveGold(kDropTarget, static_cast<uint32_t>(control ? kControlGold : 1));
+        GetPromptSeams().sendGiveGold(kGiveToNobody, control ? kControlGold : 1);
         return;
     }
     if (alt && IsStack(item)) {
@@ -124,7 +124,7 @@ void PromptDepositOrDrop(int32_t slot) {
         return;
     }
     if (!ThrottleAction()) return;
-    GetPromptSeams().sendGiveItem(kDropTarget, slot, ClickCount(item, control));
+    GetPromptSeams().sendGiveItem(kGiveToNobody, slot, ClickCount(item, control));
 }
 
 void PromptGive(int32_t slot) {
@@ -189,7 +189,7 @@ void PromptWithdraw(int32_t slot) {
             return;
         }
         // The pack's gold changes with the server's gold message, not here.
-        if (GetPromptSeams().sendWithdraw(kGoldSlot, static_cast<uint32_t>(n)))
+        if (GetPromptSeams().sendWithdraw(kGoldSlot, n))
             WriteGoldSlot(item, gold - static_cast<uint32_t>(n));
         return;
     }
@@ -203,7 +203,7 @@ void PromptWithdraw(int32_t slot) {
         ShowClientNotice(kPackFullNotice);
         return;
     }
-    if (GetPromptSeams().sendWithdraw(slot, static_cast<uint32_t>(n))) TakeFromBankSlot(item, n);
+    if (GetPromptSeams().sendWithdraw(slot, n)) TakeFromBankSlot(item, n);
 }
 
 void PromptTake(int32_t slot) {
@@ -223,7 +223,7 @@ void PromptTake(int32_t slot) {
             ShowClientNotice(kGoldFullNotice);
             return;
         }
-        if (GetPromptSeams().sendTakeItem(kGoldSlot, static_cast<uint32_t>(n)))
+        if (GetPromptSeams().sendTakeItem(kGoldSlot, n))
             WriteGoldSlot(item, gold - static_cast<uint32_t>(n));
         return;
     }
@@ -237,7 +237,7 @@ void PromptTake(int32_t slot) {
         ShowClientNotice(kPackFullNotice);
         return;
     }
-    if (GetPromptSeams().sendTakeItem(slot, static_cast<uint32_t>(n))) TakeFromContainerSlot(item, n);
+    if (GetPromptSeams().sendTakeItem(slot, n)) TakeFromContainerSlot(item, n);
 }
 
 void PromptBuy(int32_t itemId) {
@@ -292,5 +292,5 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
         return;
     }
     if (!ThrottleAction()) return;
-    GetPromptSeams().sendGiveItem(kMerchantTarget, slot, stackable ? 1 : item.count);
+    GetPromptSeams().sendGiveItem(kGiveToMerchant, slot, stackable ? 1 : item.count);
 }

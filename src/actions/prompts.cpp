@@ -1,7 +1,7 @@
 #include "actions/prompts.h"
 
-#include "net/item_requests.h"
 #include "net/requests.h"
+#include "net/requests_items.h"
 #include "shell/game_messages.h"
 
 namespace {

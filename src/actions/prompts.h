@@ -54,12 +54,12 @@ void ClearPromptSilently();
 struct PromptSeams {
     bool (*throttleAction)();
     bool (*sendGiveItem)(int32_t target, int32_t row, int32_t count);
-    bool (*sendGiveGold)(int32_t target, uint32_t amount);
-    bool (*sendTakeItem)(int32_t row, uint32_t amount);
-    bool (*sendWithdraw)(int32_t row, uint32_t amount);
+    bool (*sendGiveGold)(int32_t target, int32_t amount);
+    bool (*sendTakeItem)(int32_t row, int32_t amount);
+    bool (*sendWithdraw)(int32_t row, int32_t amount);
     bool (*sendBuy)(int32_t itemId, int32_t count);
-    void (*sendLocate)(std::string name);
-    void (*sendConfirmTransfer)(int32_t answer);
-    void (*sendAcceptTransfer)(int32_t answer);
+    bool (*sendLocate)(std::string name);
+    bool (*sendConfirmTransfer)(int32_t answer);
+    bool (*sendAcceptTransfer)(int32_t answer);
 };
 PromptSeams& GetPromptSeams();

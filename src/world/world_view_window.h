@@ -1,25 +1,23 @@
 #pragma once
-// The world view window's own state that the shell touches: the chat input
-// line's active flag, the walk repeat deadlines, its place and the window reset.
+// The world view window (window 0): the game area, the chat input line under
+// it, always open, centred on the screen at layout.
 #include <cstdint>
 
+#include "platform/view_mapping.h"
 #include "ui/window_id.h"
+
+inline constexpr float kWorldViewWindowWidth = 514;
+inline constexpr float kWorldViewWindowHeight = 549;
 
 // The world view window (window 0) is always open; only its place is set.
 void SetWorldViewWindowPosition(float x, float y);
 WindowRect GetWorldViewWindowRect();
+// The 512 x 512 game area (edges inclusive) and its top-left corner.
+bool IsInGameArea(ViewPoint point);
+ViewPoint GameAreaOrigin();
+// The window is being dragged by its title bar.
+bool IsWorldViewWindowDragging();
 
-// True while the player types in the chat line; false at start.
-bool IsChatLineActive();
-void SetChatLineActive(bool active);
-
-// NowMs deadlines of repeated walking; 0 = no wait.
-struct WalkRepeatTimers {
-    uint64_t nextStepMs = 0;  // next step while a keypad key or the left button is held
-    uint64_t nextPathMs = 0;  // next move along a path
-};
-WalkRepeatTimers& GetWalkRepeatTimers();
-
-// Returns the window's own state to its start: position (0, 0), both walk
-// deadlines 0.
+// Returns the window's own state to its start: position (0, 0), no drag, no
+// held walk, the chat text emptied, both walk deadlines 0.
 void ResetWorldViewWindow();

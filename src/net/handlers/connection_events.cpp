@@ -3,14 +3,15 @@
 #include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
-#include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
 #include "shell/logs/chat_log.h"
 #include "shell/session_reset.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
-#include "ui/windows/text_log_window.h"
+#include "ui/text_log.h"
 
 void nw_ShowPendingStatusLine() {
     std::string& status = nw_StatusLineText();

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
-// Appends a line (an empty text is ignored); kind 0 speech, 1 system, 2 alert.
-void AddTextLogLine(const std::string& text, int kind);
-void ClearTextLog();
+// The text log window (window 16, title "Log"): the text log's rows, 40 at a
+// time, with a scroll bar and wheel scrolling.
+#include "ui/text_log.h"
