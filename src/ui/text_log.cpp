@@ -12,8 +12,8 @@
 #include "world/utf8_text.h"
 
 namespace {
-constexpr float kArrowRepeatDelaySeconds = 0.25f;
-constexpr float kArrowRepeatSeconds = 0.045f;
+constexpr uint64_t kArrowRepeatDelayMs = 250;
+constexpr uint64_t kArrowRepeatMs = 45;
 constexpr float kWheelRows = 3;
 constexpr uint64_t kEdgeReverseMs = 500;
 constexpr float kThumbTravel = 469;
@@ -160,9 +160,10 @@ void PressTextLogArrow(int32_t direction) {
 void RepeatTextLogArrow() {
     TextLogView& view = Log().view;
     if (!view.upHeld && !view.downHeld) return;
-    const float elapsed = static_cast<float>(g_seams.nowMs() - view.arrowPressMs) / 1000.f;
-    if (elapsed < kArrowRepeatDelaySeconds) return;
-    const auto steps = static_cast<int32_t>((elapsed - kArrowRepeatDelaySeconds) / kArrowRepeatSeconds);
+    // Whole milliseconds: the same steps as seconds, without rounding at the boundaries.
+    const uint64_t elapsed = g_seams.nowMs() - view.arrowPressMs;
+    if (elapsed < kArrowRepeatDelayMs) return;
+    const auto steps = static_cast<int32_t>((elapsed - kArrowRepeatDelayMs) / kArrowRepeatMs);
     if (steps <= view.arrowSteps) return;
     const int32_t moved = steps - view.arrowSteps;
     view.topRow = ClampTop(view.topRow + (view.upHeld ? -moved : moved));
