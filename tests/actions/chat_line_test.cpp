@@ -89,10 +89,10 @@ TEST_F(ChatLine, WhatALineMeansWithoutAPrompt) {
     };
     for (const Case& c : cases) {
         g_requests.clear();
-        shown_.clear();
+        feedback_.Clear();
         ProcessChatLine(c.line);
         EXPECT_EQ(g_requests, c.requests) << c.line;
-        EXPECT_EQ(shown_, c.shown) << c.line;
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.line;
     }
 }
 
@@ -122,12 +122,12 @@ TEST_F(ChatLine, AmountAnswersReadOneWholeNumberFromTheFirstByte) {
     };
     for (const Case& c : cases) {
         g_requests.clear();
-        shown_.clear();
+        feedback_.Clear();
         PlayerInventory()[4] = ItemSlot{kStone, 10, 1};
         GetPendingPrompt() = PendingPrompt{kPromptDrop, 4, 0, ""};
         ProcessChatLine(c.answer);
         EXPECT_EQ(g_requests, c.requests) << c.answer;
-        EXPECT_EQ(shown_, c.shown) << c.answer;
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.answer;
         EXPECT_FALSE(IsPromptPending()) << c.answer;
     }
 }
@@ -152,11 +152,11 @@ TEST_F(ChatLine, TextAnswersOfLocateAndTheTransferQuestions) {
     };
     for (const Case& c : cases) {
         g_requests.clear();
-        shown_.clear();
+        feedback_.Clear();
         GetPendingPrompt() = PendingPrompt{c.kind, 0, 0, ""};
         ProcessChatLine(c.answer);
         EXPECT_EQ(g_requests, c.requests) << c.answer;
-        EXPECT_EQ(shown_, c.shown) << c.answer;
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.answer;
         EXPECT_FALSE(IsPromptPending()) << c.answer;
     }
 }

@@ -46,7 +46,7 @@ TEST_F(PromptClicks, DropTakesItsAmountFromTheModifiersAndTheItem) {
     };
     for (const Case& c : cases) {
         g_requests.clear();
-        shown_.clear();
+        feedback_.Clear();
         ClearKeyStates();
         GetPendingPrompt() = PendingPrompt{};
         if (c.held >= 0) Hold(c.held);
@@ -55,7 +55,7 @@ TEST_F(PromptClicks, DropTakesItsAmountFromTheModifiersAndTheItem) {
         PromptDepositOrDrop(5);
         EXPECT_EQ(g_requests, c.requests) << c.what;
         EXPECT_EQ(GetPendingPrompt().kind, c.askedKind) << c.what;
-        EXPECT_EQ(shown_, c.shown) << c.what;
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.what;
         if (c.askedKind != 0) {
             EXPECT_EQ(GetPendingPrompt().row, 5) << c.what;
         }
@@ -78,7 +78,7 @@ TEST_F(PromptClicks, GoldDropsAndGivesAndTheActionCooldown) {
     PromptGive(0);
     EXPECT_EQ(GetTargetMode(), kGiveTargetMode);
     EXPECT_EQ(GetPendingPrompt().amount, 10000000);
-    EXPECT_EQ(shown_.back(), "Target the recipient.");
+    EXPECT_EQ(feedback_.ScreenTexts().back(), "Target the recipient.");
     ClearKeyStates();
     PlayerInventory()[7] = ItemSlot{kStone, 30, 2};
     PromptGive(7);
@@ -87,7 +87,7 @@ TEST_F(PromptClicks, GoldDropsAndGivesAndTheActionCooldown) {
     Hold(kKeyLAlt);
     PromptGive(7);
     EXPECT_EQ(GetPendingPrompt().kind, kPromptGive);
-    EXPECT_EQ(shown_.back(), "How many do you want to give?");
+    EXPECT_EQ(feedback_.ScreenTexts().back(), "How many do you want to give?");
 }
 
 TEST_F(PromptClicks, WithdrawAndTakeChangeTheCopyOnlyWhenTheRequestWentOut) {
@@ -143,7 +143,7 @@ TEST_F(PromptClicks, GoldOutOfTheBankAndTheContainerStopsAtTheCap) {
     SetGold(PickupContents().slots[0], 300);
     PromptTake(0);
     EXPECT_TRUE(g_requests.empty());
-    EXPECT_EQ(shown_.back(), "You can't carry any more gold.");
+    EXPECT_EQ(feedback_.ScreenTexts().back(), "You can't carry any more gold.");
     EXPECT_EQ(Gold(PickupContents().slots[0]), 300u);
 }
 
@@ -207,7 +207,7 @@ TEST_F(PromptClicks, GiveAndBankTransferAnswersWaitForTheRecipient) {
     EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
     EXPECT_EQ(GetPendingPrompt().row, 6);
     EXPECT_EQ(GetPendingPrompt().amount, 5);
-    EXPECT_EQ(shown_.back(), "Target the recepient.");
+    EXPECT_EQ(feedback_.ScreenTexts().back(), "Target the recepient.");
 
     GetPendingPrompt() = PendingPrompt{kPromptBankTransfer, 0, 0, ""};
     ProcessChatLine("250");
@@ -238,10 +238,10 @@ TEST_F(PromptClicks, SellChecksComeInOrder) {
         {"worn", 6, 3, kSword, "You must unequip the item before selling it."},
     };
     for (const Case& c : cases) {
-        shown_.clear();
+        feedback_.Clear();
         PromptSell(c.slot, c.sellIndex, c.itemId);
-        ASSERT_EQ(shown_.size(), 1u) << c.what;
-        EXPECT_EQ(shown_[0], c.shown) << c.what;
+        ASSERT_EQ(feedback_.ScreenTexts().size(), 1u) << c.what;
+        EXPECT_EQ(feedback_.ScreenTexts()[0], c.shown) << c.what;
     }
     EXPECT_TRUE(g_requests.empty());
     PromptSell(4, 2, kStone);

@@ -10,7 +10,7 @@
 #include "actions/prompts.h"
 #include "data/item_enums.h"
 #include "shell/base/key_state.h"
-#include "shell/feedback.h"
+#include "support/feedback_recorder.h"
 #include "shell/settings/game_options.h"
 #include "support/built_events.h"
 #include "support/game_state_fixture.h"
@@ -55,13 +55,8 @@ protected:
             g_requests.push_back("chat(" + text + ")");
             return g_requestsGoOut;
         };
-        shown_.clear();
-        logged_.clear();
-        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { shown_.push_back(text); },
-                                    [this](const std::string& text, int) { logged_.push_back(text); }});
     }
     void TearDown() override {
-        SetFeedbackSinksForTesting({});
         GetGameOptions().onScreenFeedback = onScreenFeedback_;
         ClearKeyStates();
         GetPendingPrompt() = PendingPrompt{};
@@ -83,8 +78,7 @@ protected:
     static void Hold(int32_t key) { TrackKeyEvent(KeyPressEvent(key)); }
 
     // What ShowFeedback put on screen and into the text log, in order.
-    std::vector<std::string> shown_;
-    std::vector<std::string> logged_;
+    FeedbackRecorder feedback_;
 
 private:
     uint8_t onScreenFeedback_ = 1;

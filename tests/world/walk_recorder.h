@@ -11,7 +11,7 @@
 #include "actions/prompts.h"
 #include "data/screen_geometry.h"
 #include "shell/base/key_state.h"
-#include "shell/feedback.h"
+#include "support/feedback_recorder.h"
 #include "shell/settings/game_options.h"
 #include "support/built_events.h"
 #include "support/game_state_fixture.h"
@@ -64,11 +64,8 @@ protected:
                 g_sent.push_back("chat " + text);
                 return true;
             }};
-        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { shown_.push_back(text); },
-                                    [](const std::string&, int) {}});
     }
     void TearDown() override {
-        SetFeedbackSinksForTesting({});
         GetGameOptions() = options_;
         ClearKeyStates();
         ResetWorldViewWindow();
@@ -92,7 +89,7 @@ protected:
     }
     static ViewPoint OnScreen(ViewPoint inArea) { return ViewPoint{kWindowX + 1 + inArea.x, kWindowY + 14 + inArea.y}; }
 
-    std::vector<std::string> shown_;
+    FeedbackRecorder feedback_;
 
 private:
     GameOptions options_;

@@ -107,7 +107,7 @@ TEST_F(ChatInput, EditingKeysAndEscape) {
     EXPECT_FALSE(IsPromptPending());
     EXPECT_EQ(GetTargetMode(), kNoTargetMode);
     EXPECT_FALSE(IsChatLineActive());
-    EXPECT_EQ(shown_, std::vector<std::string>{"Drop cancelled."});
+    EXPECT_EQ(feedback_.ScreenTexts(), std::vector<std::string>{"Drop cancelled."});
 }
 
 TEST_F(ChatInput, APressOnTheLinePutsTheCaretAtTheNearestBoundary) {
