@@ -40,7 +40,7 @@ void SetTargetMode(int32_t mode);
 int32_t GetSelectedSpecialAttack();
 void SetSelectedSpecialAttack(int32_t id);
 
-// True for the kinds 1 to 12.
+// A question waits for its answer in the chat line: the kinds 1 to 12.
 bool IsPromptPending();
 // Shows the cancel notice of the pending kind (the two transfer questions
 // first send the server their refusal), then resets target mode and the

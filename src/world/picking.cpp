@@ -11,7 +11,8 @@
 #include "actions/target_mode.h"
 #include "data/screen_geometry.h"
 #include "state/game_state.h"
-#include "world/render/drawn_sprites.h"
+#include "world/render/render_results.h"
+#include "world/texture_sheets.h"
 
 namespace {
 PickingSeams g_seams{CompleteTargetMode};
@@ -62,13 +63,13 @@ PickRadii CreatureRadii(int32_t cell) {
 
 // The top-most sprite of the kind hit within its radius, over two sweeps
 // (narrow, then wide); -1 when none is.
-int32_t PickSprite(ViewPoint q, uint8_t kind) {
-    const std::vector<DrawnSprite>& sprites = GetDrawnSpriteList();
+int32_t PickSprite(ViewPoint q, DrawnSpriteKind kind) {
+    const std::vector<DrawnSprite>& sprites = DrawnSpriteList();
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
             if (it->kind != kind) continue;
             int32_t radius = sweep == 0 ? 4 : 7;  // trees and rocks
-            if (kind == kDrawnCreature) {
+            if (kind == DrawnSpriteKind::kCreature) {
                 const PickRadii radii = CreatureRadii(it->cell);
                 radius = sweep == 0 ? radii.narrow : radii.wide;
             }
@@ -126,9 +127,9 @@ void PickCreatureAt(ViewPoint p, bool forced) {
     const int32_t mode = GetTargetMode();
     int32_t cell = -1;
     if (forced || IsClickTargetMode(mode)) {
-        cell = PickSprite(q, kDrawnCreature);
+        cell = PickSprite(q, DrawnSpriteKind::kCreature);
     } else if (mode == kChopTargetMode || mode == kMineTargetMode) {
-        cell = PickSprite(q, kDrawnTreeOrRock);
+        cell = PickSprite(q, DrawnSpriteKind::kTreeOrRock);
     } else {
         cell = NearestCellAt(p);
     }
@@ -136,8 +137,8 @@ void PickCreatureAt(ViewPoint p, bool forced) {
 }
 
 bool SpriteHitAt(ViewPoint q, const DrawnSprite& sprite, int32_t radius) {
-    if (sprite.texture == nullptr || IsEmptyRect(sprite.source)) return false;
-    const std::vector<uint8_t>& mask = SpriteAlphaMask(*sprite.texture, sprite.source);
+    if (sprite.sheet >= SHEET_COUNT || IsEmptyRect(sprite.source)) return false;
+    const std::vector<uint8_t>& mask = SpriteAlphaMask(GetSheetTexture(sprite.sheet), sprite.source);
     const auto px = static_cast<int32_t>(q.x);
     const auto py = static_cast<int32_t>(q.y);
     for (int32_t dy = -radius; dy <= radius; ++dy) {

@@ -16,8 +16,9 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
-#include "ui/window_family.h"
-#include "ui/window_table.h"
+#include "ui/windows/inventory_window.h"
+#include "ui/windows/party_window.h"
+#include "ui/windows/skills_window.h"
 #include "world/chat_input_line.h"
 #include "world/walking.h"
 #include "world/world_view_window.h"
@@ -51,7 +52,7 @@ void FillSession() {
     GetTrackingMarks().markCount = 3;
     PickupContents().title = "Chest";
     PickupContents().slots[2] = ItemSlot{300, 1, 2};
-    SetWindowPosition(kWorldViewWindow, 300, 200);
+    SetWorldViewWindowPosition(300, 200);
     SetSkillsWindowOpen(true);
     SetPartyWindowOpen(true);
     SetInventoryWindowOpen(true);
@@ -103,8 +104,8 @@ void ExpectEmptySession() {
     EXPECT_EQ(GetTrackingMarks().markCount, 0);
     EXPECT_TRUE(PickupContents().title.empty());
     EXPECT_EQ(PickupContents().slots[2].itemId, 0);
-    EXPECT_EQ(GetWindowRect(kWorldViewWindow).x, 0);
-    EXPECT_EQ(GetWindowRect(kWorldViewWindow).y, 0);
+    EXPECT_EQ(GetWorldViewWindowRect().x, 0);
+    EXPECT_EQ(GetWorldViewWindowRect().y, 0);
     EXPECT_FALSE(IsSkillsWindowOpen());
     EXPECT_FALSE(IsPartyWindowOpen());
     EXPECT_TRUE(MusicRegionList().empty());

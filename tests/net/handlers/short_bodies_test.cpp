@@ -23,7 +23,8 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
-#include "ui/window_family.h"
+#include "ui/windows/identification_window.h"
+#include "ui/windows/party_window.h"
 #include "world/world_grid.h"
 
 namespace {

@@ -8,7 +8,8 @@
 #include "state/game_state.h"
 #include "state/identification_result.h"
 #include "state/party_list.h"
-#include "ui/window_family.h"
+#include "ui/windows/identification_window.h"
+#include "ui/windows/party_window.h"
 
 namespace {
 using WindowMessages = HandlerTest;
