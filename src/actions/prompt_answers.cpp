@@ -16,11 +16,6 @@
 #include "state/shop_lists.h"
 
 namespace {
-constexpr int32_t kRecepientNotice = 21;
-constexpr int32_t kGoldFullNotice = 22;
-constexpr int32_t kPackFullNotice = 23;
-constexpr int32_t kNotEnoughGoldNotice = 24;
-constexpr int32_t kGoldSlot = 0;
 constexpr int32_t kLastSlot = kItemSlotCount - 1;
 constexpr int32_t kMaxWithdrawnGold = 999999;
 constexpr std::size_t kMaxLocateNameBytes = 14;

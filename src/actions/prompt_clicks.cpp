@@ -14,16 +14,11 @@
 
 namespace {
 constexpr int32_t kLastSlot = kItemSlotCount - 1;
-constexpr int32_t kGoldSlot = 0;
 constexpr int32_t kControlGold = static_cast<int32_t>(kGoldCap);  // 10,000,000
 constexpr int32_t kControlItems = kStackLimit;                    // 50,000
 constexpr int32_t kLastContainerItemId = 59999;
 constexpr int32_t kLastItemId = 6999;
 
-constexpr int32_t kRecepientNotice = 21;
-constexpr int32_t kGoldFullNotice = 22;
-constexpr int32_t kPackFullNotice = 23;
-constexpr int32_t kNotEnoughGoldNotice = 24;
 constexpr int32_t kTakeGoldQuestionNotice = 31;
 constexpr int32_t kTakeItemsQuestionNotice = 32;
 
@@ -171,6 +166,35 @@ void PromptTransfer(int32_t slot) {
     ShowClientNotice(kRecepientNotice);
 }
 
+namespace {
+using ListRequest = bool (*)(int32_t row, int32_t amount);
+
+// The gold of a bank or container slot into the pack, as much as fits; the
+// slot keeps the rest once the request went out. The pack's own gold changes
+// with the server's gold message, not here.
+void MoveGoldOut(ItemSlot& goldSlot, ListRequest request) {
+    if (!ThrottleAction()) return;
+    const uint32_t gold = ReadGoldSlot(goldSlot);
+    const int32_t n = ClampGoldAdd(static_cast<int32_t>(gold));
+    if (n <= 0) {
+        ShowClientNotice(kGoldFullNotice);
+        return;
+    }
+    if (request(kGoldSlot, n)) WriteGoldSlot(goldSlot, gold - static_cast<uint32_t>(n));
+}
+
+// As much of a bank or container slot's items as the pack takes.
+void MoveItemsOut(ItemSlot& item, int32_t slot, ListRequest request, void (*take)(ItemSlot&, int32_t)) {
+    if (!ThrottleAction()) return;
+    const int32_t n = StackRoom(item.itemId, item.count);
+    if (n < 1) {
+        ShowClientNotice(kPackFullNotice);
+        return;
+    }
+    if (request(slot, n)) take(item, n);
+}
+}  // namespace
+
 void PromptWithdraw(int32_t slot) {
     if (!ValidSlot(slot)) return;
     ItemSlot& item = SlotOf(BankContents(), slot);
@@ -179,31 +203,16 @@ void PromptWithdraw(int32_t slot) {
     if (slot == kGoldSlot) {
         if (alt) {
             AskWithNotice(kPromptWithdraw, kGoldSlot, kTakeGoldQuestionNotice);
-            return;
+        } else {
+            MoveGoldOut(item, GetPromptSeams().sendWithdraw);
         }
-        if (!ThrottleAction()) return;
-        const uint32_t gold = ReadGoldSlot(item);
-        const int32_t n = ClampGoldAdd(static_cast<int32_t>(gold));
-        if (n <= 0) {
-            ShowClientNotice(kGoldFullNotice);
-            return;
-        }
-        // The pack's gold changes with the server's gold message, not here.
-        if (GetPromptSeams().sendWithdraw(kGoldSlot, n))
-            WriteGoldSlot(item, gold - static_cast<uint32_t>(n));
         return;
     }
     if (alt && IsStack(item)) {
         Ask(kPromptWithdraw, slot, "How many do you want to withdraw?");
         return;
     }
-    if (!ThrottleAction()) return;
-    const int32_t n = StackRoom(item.itemId, item.count);
-    if (n < 1) {
-        ShowClientNotice(kPackFullNotice);
-        return;
-    }
-    if (GetPromptSeams().sendWithdraw(slot, n)) TakeFromBankSlot(item, n);
+    MoveItemsOut(item, slot, GetPromptSeams().sendWithdraw, TakeFromBankSlot);
 }
 
 void PromptTake(int32_t slot) {
@@ -214,30 +223,16 @@ void PromptTake(int32_t slot) {
     if (slot == kGoldSlot) {
         if (alt) {
             AskWithNotice(kPromptTake, kGoldSlot, kTakeGoldQuestionNotice);
-            return;
+        } else {
+            MoveGoldOut(item, GetPromptSeams().sendTakeItem);
         }
-        if (!ThrottleAction()) return;
-        const uint32_t gold = ReadGoldSlot(item);
-        const int32_t n = ClampGoldAdd(static_cast<int32_t>(gold));
-        if (n <= 0) {
-            ShowClientNotice(kGoldFullNotice);
-            return;
-        }
-        if (GetPromptSeams().sendTakeItem(kGoldSlot, n))
-            WriteGoldSlot(item, gold - static_cast<uint32_t>(n));
         return;
     }
     if (alt && IsStack(item)) {
         AskWithNotice(kPromptTake, slot, kTakeItemsQuestionNotice);
         return;
     }
-    if (!ThrottleAction()) return;
-    const int32_t n = StackRoom(item.itemId, item.count);
-    if (n < 1) {
-        ShowClientNotice(kPackFullNotice);
-        return;
-    }
-    if (GetPromptSeams().sendTakeItem(slot, n)) TakeFromContainerSlot(item, n);
+    MoveItemsOut(item, slot, GetPromptSeams().sendTakeItem, TakeFromContainerSlot);
 }
 
 void PromptBuy(int32_t itemId) {

@@ -7,6 +7,13 @@
 // request went out. Main thread only.
 #include <cstdint>
 
+// The notices the prompts show (their texts are the notice table's).
+inline constexpr int32_t kRecepientNotice = 21;  // "Target the recepient."
+inline constexpr int32_t kGoldFullNotice = 22;
+inline constexpr int32_t kPackFullNotice = 23;
+inline constexpr int32_t kNotEnoughGoldNotice = 24;
+inline constexpr int32_t kGoldSlot = 0;
+
 // Pack slot 0 to 38; at a banker this deposits, elsewhere it drops.
 void PromptDepositOrDrop(int32_t slot);
 // Pack slot 0 to 38; ends in the give target mode waiting for the recipient.
