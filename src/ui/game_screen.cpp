@@ -3,6 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
@@ -21,8 +22,8 @@ const sf::Color kBackgroundTop(0, 0, 0, 255);
 const sf::Color kBackgroundBottom(139, 0, 0, 255);
 
 sf::VertexArray& Background() {
-    static sf::VertexArray* strip = new sf::VertexArray(sf::TriangleStrip, 4);  // never destroyed
-    return *strip;
+    static sf::VertexArray& strip = KeptForLife<sf::VertexArray>(sf::TriangleStrip, 4);
+    return strip;
 }
 
 void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {

@@ -13,7 +13,7 @@
 
 #include "actions/prompts.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "shell/base/key_state.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
