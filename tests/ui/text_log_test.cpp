@@ -8,7 +8,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "support/seam_guard.h"
 
 namespace {

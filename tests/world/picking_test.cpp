@@ -7,7 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "state/game_state.h"
 #include "walk_recorder.h"
 #include "world/render/render_results.h"
