@@ -2,10 +2,9 @@
 
 #include <cstdlib>
 
-std::string StandInAssetsToolPath() {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/drevin-assets";
-}
+#include "support/built_programs.h"
+
+std::string StandInAssetsToolPath() { return BuiltProgramPath("drevin-assets"); }
 
 bool IsStandInAssetsToolBuilt() { return std::filesystem::exists(StandInAssetsToolPath()); }
 

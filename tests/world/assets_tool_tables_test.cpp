@@ -25,7 +25,6 @@
 
 namespace {
 
-// One rectangle a table cuts: which table and entry, for the failure message.
 struct Cut {
     TextureSheetId sheet;
     PictureRect rect;
