@@ -2,17 +2,16 @@
 // window and ends with status 0 on a close request at the login screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "support/x_display_hold.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/fixture_assets.h"
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
-#include "support/x_display_hold.h"
 
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
@@ -21,11 +20,11 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    const std::string home = WriteClientFolder(folder.Path());
+    const std::string home = PrepareClientFolder(folder.Path());
 
-    const pid_t child = StartClient(client, home);
+    const pid_t child = StartClient(client, ClientLaunch{home, "", 0, "", "drevin-client"});
     ASSERT_GE(child, 0);
-    const unsigned long window = WaitForWindow(child, 20000);
+    const unsigned long window = WaitForClientWindow("drevin-client", 20000);
     if (window == 0) {
         WaitForExit(child, 0);
         FAIL() << "the client opened no window";
@@ -44,13 +43,11 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());  // every asset but the world map
-    std::filesystem::remove("assets/Drevin World");
-    const std::string home = (folder.Path() / "home").string();
-    std::filesystem::create_directories(home);
+    const std::string home = PrepareClientFolder(folder.Path());
+    std::filesystem::remove("assets/Drevin World");  // every asset but the world map
     const std::string errors = (folder.Path() / "stderr.txt").string();
 
-    const pid_t child = StartClient(client, home, {}, errors);
+    const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});
     ASSERT_GE(child, 0);
     const int status = WaitForExit(child, 20000);
     EXPECT_NE(status, 0);

@@ -105,6 +105,7 @@ class FrameRoutingTest : public ::testing::Test {
     void TearDown() override {
         if (mw_GetWindow().isOpen()) mw_GetWindow().close();
         ResetQuitDialog();
+        ReleaseTextureSheets();
     }
 
     // The loop's seams for the test; the real table comes back when it ends.
@@ -258,12 +259,9 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     EXPECT_EQ(g_log.back(), "draw1");
 }
 
-TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
-    TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    LoadTextureSheets();
+TEST_F(FrameRoutingTest, TheCreationScreenIsSetUpAtItsOwnSizeAndDrawsItsForm) {
     calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
-                                                DrawCharacterCreationScreen};
+                                                UpdateAndDrawCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -286,16 +284,11 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     DrawCharacterCreationScreen(window);
     const sf::Image image = ReadWindowPixels(window);
     ASSERT_EQ(image.getSize(), sf::Vector2u(960, 644));
-    // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
-    EXPECT_TRUE(RegionIs(image, {0, 0, 158, 644}, sf::Color::Black));
-    EXPECT_TRUE(RegionIs(image, {802, 0, 158, 644}, sf::Color::Black));
-    // Each quadrant scaled to 322 pixels; the rows and columns where two
-    // quadrants meet may blend, so the check keeps a pixel away from them.
-    EXPECT_TRUE(RegionIs(image, {158, 0, 321, 321}, sf::Color::Red));
-    EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
-    EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
-    EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
-    ReleaseTextureSheets();
+    // The 960 x 644 view fills the window: the background around the panel,
+    // the panel, and the Create button off on the empty form.
+    EXPECT_TRUE(RegionIs(image, {0, 0, 960, 20}, sf::Color(31, 25, 21)));
+    EXPECT_TRUE(RegionIs(image, {30, 290, 400, 40}, sf::Color(50, 42, 35)));
+    EXPECT_TRUE(RegionIs(image, {763, 597, 10, 6}, sf::Color(58, 52, 47)));
 }
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {

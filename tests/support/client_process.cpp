@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,33 +12,32 @@
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
 
-std::string WriteClientFolder(const std::filesystem::path& root) {
+void WriteEmptyWorldMap() {
+    std::ofstream map("assets/Drevin World", std::ios::binary);
+    map.seekp(18000000 - 1);
+    map.put('\0');
+}
+
+std::string PrepareClientFolder(const std::filesystem::path& root) {
     WriteLoginBackground(root);
-    WriteEmptyWorldMap(root);
+    WriteEmptyWorldMap();
     const std::filesystem::path home = root / "home";
     std::filesystem::create_directories(home);
     return home.string();
 }
 
-std::string ClientWindowClass(pid_t child) { return "drevin-client-" + std::to_string(child); }
-
-pid_t StartClient(const std::string& client, const std::string& home, const ClientServer& server,
-                  const std::string& errorsPath) {
+pid_t StartClient(const std::string& client, const ClientLaunch& launch) {
     const pid_t child = fork();
     if (child != 0) return child;
-    // The client never outlives a test that died.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    setenv("HOME", home.c_str(), 1);
-    setenv("LOCALAPPDATA", home.c_str(), 1);
-    setenv("USERPROFILE", home.c_str(), 1);
-    setenv("DREVIN_SERVER_HOST", server.host.c_str(), 1);
-    if (server.port != 0) setenv("DREVIN_SERVER_PORT", std::to_string(server.port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", server.pin.c_str(), 1);
-    if (!errorsPath.empty() && freopen(errorsPath.c_str(), "w", stderr) == nullptr) _exit(126);
-    // The window library names the window's class after the program's first
-    // argument: one of this child's own tells its window from the others.
-    const std::string name = ClientWindowClass(getpid());
-    execl(client.c_str(), name.c_str(), static_cast<char*>(nullptr));
+    setenv("HOME", launch.home.c_str(), 1);
+    setenv("LOCALAPPDATA", launch.home.c_str(), 1);
+    setenv("USERPROFILE", launch.home.c_str(), 1);
+    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
+    if (launch.serverPort != 0) setenv("DREVIN_SERVER_PORT", std::to_string(launch.serverPort).c_str(), 1);
+    setenv("DREVIN_SERVER_PIN", launch.serverPin.c_str(), 1);
+    if (!launch.errorsPath.empty() && freopen(launch.errorsPath.c_str(), "w", stderr) == nullptr) _exit(126);
+    execl(client.c_str(), launch.programName.c_str(), static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -50,11 +50,14 @@ int WaitForExit(pid_t child, int timeoutMs) {
     return -1;
 }
 
-unsigned long WaitForWindow(pid_t child, int timeoutMs) {
-    // The library names the window's class a moment before its title.
+unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs) {
     unsigned long window = 0;
-    const bool titled = WaitUntil(
-        [&] { return (window = FindWindowOfProgram(ClientWindowClass(child))) != 0 && !WindowTitle(window).empty(); },
+    // The library names the window's class and owner a moment before its title.
+    WaitUntil(
+        [&] {
+            window = FindWindowOfProgram(programName);
+            return window != 0 && !WindowTitle(window).empty();
+        },
         timeoutMs);
-    return titled ? window : 0;
+    return window != 0 && !WindowTitle(window).empty() ? window : 0;
 }

@@ -2,8 +2,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <fstream>
-
 void WriteLoginBackground(const std::filesystem::path& assetRoot) {
     std::filesystem::create_directories(assetRoot / "assets/Graphics");
     sf::Image image;
@@ -18,11 +16,4 @@ void WriteLoginBackground(const std::filesystem::path& assetRoot) {
     sf::Image icon;
     icon.create(32, 32, sf::Color::Yellow);
     icon.saveToFile((assetRoot / "assets/Graphics/icon.png").string());
-}
-
-void WriteEmptyWorldMap(const std::filesystem::path& assetRoot) {
-    std::filesystem::create_directories(assetRoot / "assets");
-    std::ofstream map(assetRoot / "assets/Drevin World", std::ios::binary);
-    map.seekp(18000000 - 1);
-    map.put('\0');
 }

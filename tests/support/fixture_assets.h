@@ -6,6 +6,3 @@
 // The login background: 512 x 512, four opaque quadrants, red top-left,
 // green top-right, blue bottom-left, white bottom-right; and a 32 x 32 icon.
 void WriteLoginBackground(const std::filesystem::path& assetRoot);
-// A whole world map of tile 0 at "assets/Drevin World" under the root, so that
-// start-up goes on to the window.
-void WriteEmptyWorldMap(const std::filesystem::path& assetRoot);

@@ -3,6 +3,9 @@
 // asks the server once for the name of a player who speaks unknown.
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
+#include <SFML/Graphics/Image.hpp>
 #include <filesystem>
 
 #include "handler_test_fixture.h"
@@ -12,11 +15,13 @@
 #include "support/client_process.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
-#include "support/x11_probe.h"
+#include "support/x11_input.h"
 #include "support/x_display_hold.h"
 
 namespace {
 constexpr int kWaitMs = 20000;
+// The program's own name tells its window from those of other tests.
+constexpr const char* kProgram = "drevin-client-names";
 
 
 std::vector<uint16_t> NameQueries() {
@@ -28,25 +33,18 @@ std::vector<uint16_t> NameQueries() {
     return ids;
 }
 
-bool PixelIs(unsigned long window, int x, int y, bool (*test)(uint8_t, uint8_t, uint8_t)) {
-    uint8_t r = 0, g = 0, b = 0;
-    return ReadWindowPixel(window, x, y, r, g, b) && test(r, g, b);
-}
-// The login background's top-left quadrant with no box shading it: the form.
-bool IsPlainRed(uint8_t r, uint8_t g, uint8_t b) { return r == 255 && g == 0 && b == 0; }
-
 // The game screen covers the login background: none of its four quadrants
 // (red, green, blue, white) shows at the quadrant's centre any more.
 bool LoginBackgroundGone(unsigned long window) {
-    struct Probe {
-        int x, y;
-        uint8_t r, g, b;
-    };
-    const Probe probes[] = {{128, 128, 255, 0, 0}, {384, 128, 0, 255, 0}, {128, 384, 0, 0, 255}, {384, 384, 255, 255, 255}};
-    for (const Probe& p : probes) {
-        uint8_t r = 0, g = 0, b = 0;
-        if (!ReadWindowPixel(window, p.x, p.y, r, g, b) || (r == p.r && g == p.g && b == p.b)) return false;
-    }
+    const sf::Image image = CaptureWindow(window);
+    if (image.getSize().x < 512 || image.getSize().y < 512) return false;
+    const struct {
+        unsigned x, y;
+        sf::Color colour;
+    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
+                  {384, 384, sf::Color::White}};
+    for (const auto& probe : probes)
+        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
     return true;
 }
 }  // namespace
@@ -57,7 +55,7 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
-    const std::string home = WriteClientFolder(folder.Path());
+    const std::string home = PrepareClientFolder(folder.Path());
 
     ASSERT_TRUE(StartTestServer());
     SetTestServerResponder([](const NetworkMessage& request) {
@@ -71,23 +69,27 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         return answers;
     });
 
-    const pid_t child = StartClient(client, home, {"127.0.0.1", TestServerPort(), TestServerPin()});
+    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
     ASSERT_GE(child, 0);
-    const unsigned long window = WaitForWindow(child, kWaitMs);
+    const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
     if (window == 0) {
         WaitForExit(child, 0);
         StopTestServer();
         FAIL() << "the client opened no window";
     }
-    KeepWindowContents(window);
 
-    // Connected, the login screen shows its form over the bare background.
-    EXPECT_TRUE(WaitUntil([&] { return PixelIs(window, 10, 10, IsPlainRed); }, kWaitMs));
-    SendClickToWindow(window, 100, 226);  // the account name field
-    SendTextToWindow(window, "alice");
-    SendKeyToWindow(window, "Tab");
-    SendTextToWindow(window, "secret1");
-    SendKeyToWindow(window, "Return");
+    // The form takes typing once the connection is up; until then the keys
+    // go nowhere and the login is typed again.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            SendClick(window, 100, 226);  // the account name field
+            SendText(window, "alice");
+            SendKey(window, XK_Tab);
+            SendText(window, "secret1");
+            SendKey(window, XK_Return);
+            return !WaitForClientFrames(1, 300).empty();
+        },
+        kWaitMs));
 
     // The login, then one name query for the speaker.
     const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
