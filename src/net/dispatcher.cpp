@@ -1,6 +1,7 @@
 #include "net/dispatcher.h"
 
 #include <array>
+#include <iostream>
 
 #include "net/handlers/connection_events.h"
 #include "net/handlers/login_messages.h"
@@ -10,39 +11,55 @@
 namespace {
 using MessageHandler = void (*)(NetworkMessage&);
 
-// Handlers by type code; every server message without one yet is dropped.
-constexpr std::array<MessageHandler, kHighestMessageType + 1> BuildHandlerTable() {
-    std::array<MessageHandler, kHighestMessageType + 1> table{};
-    table[MsgVersionCheckResult] = nw_HandleVersionCheckResult;
-    table[MsgLoginResult] = nw_HandleLoginResult;
-    table[MsgLoggedOff] = nw_HandleLoggedOff;
+struct HandlerEntry {
+    MessageHandler handler = nullptr;
+    const char* name = nullptr;  // the handler's name, for the error line
+};
+
+using HandlerTable = std::array<HandlerEntry, kHighestMessageType + 1>;
+
+// Handlers by type code; every other code is dropped.
+constexpr HandlerTable BuildHandlerTable() {
+    HandlerTable table{};
+    table[MsgVersionCheckResult] = {nw_HandleVersionCheckResult, "nw_HandleVersionCheckResult"};
+    table[MsgLoginResult] = {nw_HandleLoginResult, "nw_HandleLoginResult"};
+    table[MsgLoggedOff] = {nw_HandleLoggedOff, "nw_HandleLoggedOff"};
     return table;
 }
 
-const std::array<MessageHandler, kHighestMessageType + 1> kHandlers = BuildHandlerTable();
+const HandlerTable kHandlers = BuildHandlerTable();
 }  // namespace
 
 bool nw_DispatchMessage(NetworkMessage& message) {
     if (nw_MessageDirection(message.type) != MessageDirection::ServerMessage) return false;
-    const MessageHandler handler = kHandlers[message.type];
-    if (handler == nullptr) return false;
+    const HandlerEntry& entry = kHandlers[message.type];
+    if (entry.handler == nullptr) return false;
     try {
-        handler(message);
-    } catch (const CodecError&) {
+        entry.handler(message);
+    } catch (const CodecError& error) {
         // Handlers take every field before they change anything, so the
         // message is dropped whole and the next one goes on.
+        std::cerr << "[" << entry.name << "] Exception: " << error.what() << std::endl;
         return false;
     }
     return true;
 }
 
+bool nw_HasMessageHandler(uint16_t type) {
+    return nw_MessageDirection(type) == MessageDirection::ServerMessage && kHandlers[type].handler != nullptr;
+}
+
 void nw_ProcessIncomingMessages() {
     nw_ApplyConnectionEvents();
-    MessageQueue batch = nw_TakeIncomingMessages();
+    InboxQueue batch = nw_TakeIncomingMessages();
     while (!batch.empty()) {
-        NetworkMessage message = std::move(batch.front());
+        InboxEntry entry = std::move(batch.front());
         batch.pop_front();
-        nw_DispatchMessage(message);
+        if (entry.lostConnection != 0) {
+            nw_JudgeConnectionLoss(entry.lostConnection);
+        } else {
+            nw_DispatchMessage(entry.message);
+        }
     }
     nw_RunConnectionTimers();
 }

@@ -66,7 +66,8 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
     WaitUntil(
         [&] {
             nw_ApplyConnectionEvents();
-            for (NetworkMessage& message : nw_TakeIncomingMessages()) {
+            for (InboxEntry& entry : nw_TakeIncomingMessages()) {
+                NetworkMessage& message = entry.message;
                 if (message.type == MsgWorldUpdate) worldUpdate = message;
                 if (message.type == MsgServerTime) timeAnswered = true;
                 nw_DispatchMessage(message);
