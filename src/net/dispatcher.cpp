@@ -5,6 +5,7 @@
 
 #include "net/handlers/connection_events.h"
 #include "net/handlers/login_messages.h"
+#include "net/handlers/world_update.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 
@@ -21,6 +22,7 @@ using HandlerTable = std::array<HandlerEntry, kHighestMessageType + 1>;
 // Handlers by type code; every other code is dropped.
 constexpr HandlerTable BuildHandlerTable() {
     HandlerTable table{};
+    table[MsgWorldUpdate] = {nw_HandleWorldUpdate, "nw_HandleWorldUpdate"};
     table[MsgVersionCheckResult] = {nw_HandleVersionCheckResult, "nw_HandleVersionCheckResult"};
     table[MsgLoginResult] = {nw_HandleLoginResult, "nw_HandleLoginResult"};
     table[MsgLoggedOff] = {nw_HandleLoggedOff, "nw_HandleLoggedOff"};

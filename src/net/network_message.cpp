@@ -1,5 +1,7 @@
 #include "net/network_message.h"
 
+#include <algorithm>
+
 namespace {
 uint64_t ReadBigEndian(const uint8_t* bytes, std::size_t width) {
     uint64_t value = 0;
@@ -101,6 +103,14 @@ std::vector<std::string> NetworkMessage::PopStringArray() {
     std::vector<std::string> texts(count);
     for (uint32_t i = count; i > 0; --i) texts[i - 1] = PopString();
     return texts;
+}
+
+uint32_t NetworkMessage::PopListCount(std::size_t minRecordSize) { return TakeCheckedCount(minRecordSize); }
+
+void NetworkMessage::PopRecord(uint8_t* out, std::size_t size) {
+    if (body.size() < size) throw CodecError("message body too short for a " + std::to_string(size) + "-byte record");
+    std::copy(body.end() - static_cast<std::ptrdiff_t>(size), body.end(), out);
+    DropTail(size);
 }
 
 std::vector<uint8_t> NetworkMessage::Serialize() const {

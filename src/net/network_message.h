@@ -51,6 +51,13 @@ public:
     std::vector<uint8_t> PopByteArray();
     std::vector<uint16_t> PopU16Array();
     std::vector<std::string> PopStringArray();
+    // The count of a list whose records take at least minRecordSize bytes
+    // each: the count must fit in what lies before it, so a count read from
+    // the wire never sizes anything it cannot fill.
+    uint32_t PopListCount(std::size_t minRecordSize);
+    // A fixed-size record in one step: its size bytes, copied into out in
+    // written order, with one bounds check for all of its fields.
+    void PopRecord(uint8_t* out, std::size_t size);
 
     // Header (type, length) followed by the body.
     std::vector<uint8_t> Serialize() const;
