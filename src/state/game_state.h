@@ -111,6 +111,7 @@ struct ActiveEffect {
 using ActiveEffectTable = std::array<ActiveEffect, kEffectSlotCount>;
 
 struct PetSlots {
+    std::array<std::string, kPetSlotCount> name{};  // from the pet-name message; empty = no name
     std::array<uint8_t, kPetSlotCount> species{};
     std::array<uint8_t, kPetSlotCount> command{};
     std::array<uint8_t, kPetSlotCount> hunger{};

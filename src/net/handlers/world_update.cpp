@@ -4,7 +4,8 @@
 
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
-#include "net/requests.h"
+#include "net/handlers/building_revisions.h"
+#include "net/requests_account.h"
 #include "shell/base/clock.h"
 #include "shell/game_messages.h"
 #include "world/step_scroll.h"
@@ -262,6 +263,7 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
         if (IsCell(creature.cell)) StoreCreature(creature, cells);
     }
     StorePlanes(u, cells);
+    SyncIdRevisions(u.buildingRevisions);
     StoreEffects(u, GetActiveEffects());
     StorePets(u.pets, GetPetSlots());
     for (uint16_t group : u.soundGroups) {
