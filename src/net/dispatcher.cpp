@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "net/handlers/connection_events.h"
+#include "net/handlers/item_list_messages.h"
 #include "net/handlers/light_and_time.h"
 #include "net/handlers/login_messages.h"
 #include "net/handlers/object_names.h"
@@ -31,6 +32,13 @@ using HandlerTable = std::array<HandlerEntry, kHighestMessageType + 1>;
 constexpr HandlerTable BuildHandlerTable() {
     HandlerTable table{};
     table[MsgWorldUpdate] = {nw_HandleWorldUpdate, "nw_HandleWorldUpdate"};
+    table[MsgInventoryRefresh] = {nw_HandleInventoryRefresh, "nw_HandleInventoryRefresh"};
+    table[MsgItemGained] = {nw_HandleItemGained, "nw_HandleItemGained"};
+    table[MsgGoldGained] = {nw_HandleGoldGained, "nw_HandleGoldGained"};
+    table[MsgItemLost] = {nw_HandleItemLost, "nw_HandleItemLost"};
+    table[MsgGoldLost] = {nw_HandleGoldLost, "nw_HandleGoldLost"};
+    table[MsgPickupContents] = {nw_HandlePickupContents, "nw_HandlePickupContents"};
+    table[MsgBankContents] = {nw_HandleBankContents, "nw_HandleBankContents"};
     table[MsgSkillLevels] = {nw_HandleSkillLevels, "nw_HandleSkillLevels"};
     table[MsgMusicRegions] = {nw_HandleMusicRegions, "nw_HandleMusicRegions"};
     table[MsgGameEvent] = {nw_HandleGameEvent, "nw_HandleGameEvent"};

@@ -36,6 +36,8 @@ void ResetSession() {
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();
+    GetTrackingMarks().expiryMs = 0;
+    GetWalkRepeatTimers() = WalkRepeatTimers{};
 
     // Nothing of the old world is drawn until the next world update.
     PlayerState& player = GetPlayerState();
@@ -92,7 +94,7 @@ void ResetSession() {
     ClearShopSellList();
     ResetNpcService();
 
-    ResetWorldViewWindow();  // its place and both walk deadlines
+    ResetWorldViewWindow();
     ResetSkillsWindow();
     ResetIdentificationWindow();
     ResetPartyWindow();
