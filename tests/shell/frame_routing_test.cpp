@@ -22,6 +22,7 @@
 #include "shell/login/character_creation_screen.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
@@ -85,17 +86,15 @@ class FrameRoutingTest : public ::testing::Test {
         g_log.clear();
         g_shutdowns = 0;
         for (int& m : g_switchOnEvent) m = 0;
-        calls_ = RealShellCalls();
         calls_.screens = {{{nullptr, nullptr, nullptr},
                            {RecordEnter<1>, RecordEvent<1>, RecordDraw<1>},
                            {RecordEnter<2>, GameEvents, RecordDraw<2>},
                            {RecordEnter<3>, RecordEvent<3>, RecordDraw<3>}}};
-        calls_.shutdownSteps = kShutdown;
+        calls_.shutdownSteps = [] { return std::span<const NamedStep>(kShutdown); };
         calls_.resetSession = [] { g_log.push_back("reset"); };
         calls_.setWindowFocused = [](bool focused) { g_log.push_back(focused ? "focus:1" : "focus:0"); };
         ASSERT_TRUE(mw_OpenMainWindow(512, 512));
         state_.window = &mw_GetWindow();
-        state_.calls = &calls_;
         state_.loginWidth = 512;
         state_.loginHeight = 512;
         state_.lastSetupMode = kScreenLogin;
@@ -109,7 +108,9 @@ class FrameRoutingTest : public ::testing::Test {
         ResetQuitDialog();
     }
 
-    ShellCalls calls_;
+    // The loop's seams for the test; the real table comes back when it ends.
+    SeamGuard<FrameLoopSeams> seams_{GetFrameLoopSeams()};
+    FrameLoopSeams& calls_ = GetFrameLoopSeams();
     FrameState state_;
 };
 }  // namespace
@@ -180,7 +181,6 @@ TEST_F(FrameRoutingTest, AWindowThatFailsToOpenShutsDownOnceAndReportsFailure) {
     mw_GetWindow().close();
     calls_.openWindow = FailToOpen;
     FrameState state;
-    state.calls = &calls_;
     EXPECT_FALSE(RunMainWindowWith(state));
     EXPECT_EQ(g_shutdowns, 1);
     // No screen was entered or drawn.
@@ -263,7 +263,8 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     TempWorkingFolder folder;
     WriteLoginBackground(folder.Path());
     LoadTextureSheets();
-    calls_.screens[kScreenCharacterCreation] = RealShellCalls().screens[kScreenCharacterCreation];
+    calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
+                                                DrawCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -299,7 +300,8 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
     // The real frame with the message step replaced by an accepted login.
-    std::vector<FrameStep> steps;
+    static std::vector<FrameStep> steps;
+    steps.clear();
     for (const FrameStep& step : FrameSteps()) {
         if (std::string(step.name) == "nw_ProcessIncomingMessages")
             steps.push_back({step.name, [](FrameState&) {
@@ -310,7 +312,7 @@ TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
         else
             steps.push_back(step);
     }
-    calls_.frameSteps = steps;
+    calls_.frameSteps = [] { return std::span<const FrameStep>(steps); };
     RunFrame(state_);
     ASSERT_GE(g_log.size(), 3u);
     EXPECT_EQ(g_log[0], "login accepted");

@@ -19,6 +19,7 @@
 #include "shell/login/login_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
 #include "world/texture_sheets.h"
@@ -51,7 +52,7 @@ bool ProbeAndClose(FrameState& state) {
     return true;
 }
 
-const std::vector<FrameStep>& ProbingFrameSteps() {
+std::span<const FrameStep> ProbingFrameSteps() {
     static const std::vector<FrameStep> steps = [] {
         std::vector<FrameStep> list{{"Probe", ProbeAndClose}};
         for (const FrameStep& step : FrameSteps()) list.push_back(step);
@@ -75,11 +76,10 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     ResetLoginState();
     SetConnected(true);
 
-    ShellCalls calls = RealShellCalls();
-    calls.frameSteps = ProbingFrameSteps();
-    calls.shutdownSteps = kCountedShutdown;
+    const SeamGuard<FrameLoopSeams> seams(GetFrameLoopSeams());
+    GetFrameLoopSeams().frameSteps = ProbingFrameSteps;
+    GetFrameLoopSeams().shutdownSteps = [] { return std::span<const NamedStep>(kCountedShutdown); };
     FrameState state;
-    state.calls = &calls;
     EXPECT_TRUE(RunMainWindowWith(state));
 
     EXPECT_EQ(g_title, "Drevin Client");

@@ -14,8 +14,7 @@
 #include "ui/quit_dialog.h"
 
 namespace {
-const LoginScreenCalls kRealCalls = {nw_Login, nw_Reconnect};
-LoginScreenCalls g_calls = kRealCalls;
+LoginScreenSeams g_seams = {nw_Login, nw_Reconnect};
 
 bool IsLeftPress(const WindowEvent& e) {
     return e.kind == WindowEventKind::MouseButtonPressed && e.button == kMouseLeft;
@@ -98,8 +97,7 @@ void QuitFromLoginScreen(sf::RenderWindow& window) {
 }
 }  // namespace
 
-const LoginScreenCalls& RealLoginScreenCalls() { return kRealCalls; }
-void SetLoginScreenCalls(const LoginScreenCalls& calls) { g_calls = calls; }
+LoginScreenSeams& GetLoginScreenSeams() { return g_seams; }
 
 void EnterLoginScreen(sf::RenderWindow& window) { EnterLoginBackdrop(window); }
 
@@ -115,7 +113,7 @@ void SubmitLogin() {
         s.local_error = true;
         return;
     }
-    g_calls.login(s.user_name, s.password);
+    g_seams.login(s.user_name, s.password);
 }
 
 LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWidth, unsigned windowHeight) {
@@ -135,7 +133,7 @@ LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWid
             return LoginInputResult::None;
         case LoginBox::ConnectFailed:
             if (IsLeftPress(e) && ContainsClosed(kLoginDialogLeftButton, x, y)) return LoginInputResult::Quit;
-            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) g_calls.reconnect();
+            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) g_seams.reconnect();
             return LoginInputResult::None;
         case LoginBox::VersionOutdated:
             if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) return LoginInputResult::Quit;

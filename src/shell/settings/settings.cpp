@@ -182,7 +182,7 @@ void AutosaveSettingsTick() {
 
 bool AreSettingsDirty() { return g_dirty; }
 
-void ResetSettingsForTesting() {
+void ResetSettingsState() {
     g_settings = DefaultSettings();
     g_dirty = false;
     g_lastChangeNs = 0;

@@ -43,6 +43,8 @@ class LoginScreenDrawTest : public ::testing::Test {
         ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
         ResetLoginState();
     }
+    // A test that saved the settings resolved the data folder in its own folder.
+    void TearDown() override { ForgetDataFolder(); }
 
     sf::Image Render(const std::string& name, unsigned width = 512, unsigned height = 512) {
         return RenderLoginScene(name, width, height);
@@ -199,7 +201,7 @@ TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {
 TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     // The settings go to a per-user folder inside the test's own folder.
     ScopedEnv localAppData("LOCALAPPDATA", folder_.Path().c_str());
-    ResetDataFolderForTesting();
+    ForgetDataFolder();
     const std::filesystem::path config = folder_.Path() / "Drevin_KV/config.cfg";
     sf::RenderWindow window(sf::VideoMode(512, 512), "login test");
     ResetQuitDialog();

@@ -106,7 +106,6 @@ class LoginScreenEndToEnd : public ::testing::Test {
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         LoadLoginPictureAssets(folder_.Path());
-        SetLoginScreenCalls(RealLoginScreenCalls());
         SetScreenMode(kScreenLogin);
         ResetLoginState();
         // A server already running in this process is kept, so the tests

@@ -16,6 +16,7 @@
 #include "shell/login/login_screen.h"
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
+#include "support/seam_guard.h"
 
 namespace {
 struct LoginCall {
@@ -42,10 +43,12 @@ class LoginScreenStateTest : public ::testing::Test {
         ResetLoginState();
         SetLoginViewSize(512, 512);
         LetterboxView(512, 512);
-        SetLoginScreenCalls({RecordLogin, RecordReconnect});
+        GetLoginScreenSeams() = {RecordLogin, RecordReconnect};
         SetScreenMode(kScreenLogin);
     }
-    void TearDown() override { SetLoginScreenCalls(RealLoginScreenCalls()); }
+    void TearDown() override { ResetLoginState(); }
+
+    SeamGuard<LoginScreenSeams> seams_{GetLoginScreenSeams()};
 
     // The window is the background's size unless a test resizes it.
     LoginInputResult Send(const WindowEvent& e) { return HandleLoginScreenEvent(e, width_, height_); }

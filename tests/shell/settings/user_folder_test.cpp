@@ -83,8 +83,8 @@ TEST_F(UserFolder, OptionalFolderIsCreatedCopiedOnceAndUsedForLaterSaves) {
     EXPECT_EQ(ReadWholeFile(MainConfig()), mainText);
 
     // The next start reads the optional file, which is not copied over again.
-    ResetDataFolderForTesting();
-    ResetSettingsForTesting();
+    ForgetDataFolder();
+    ResetSettingsState();
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(GetSettings().soundLevel, 8);
 }
@@ -94,7 +94,7 @@ TEST_F(UserFolder, RedirectionNeedsTheFlagAndAPath) {
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
 
-    ResetDataFolderForTesting();
+    ForgetDataFolder();
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=0\r\nOPTIONAL_PATH=" + root_ + "/unused\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
     EXPECT_FALSE(std::filesystem::exists(root_ + "/unused"));
@@ -144,7 +144,7 @@ TEST_F(UserFolder, SettingsFileWhoseExistenceCannotBeToldEndsStartUp) {
         bool optional;
     } cases[] = {{false}, {true}};
     for (const Case& c : cases) {
-        ResetDataFolderForTesting();
+        ForgetDataFolder();
         std::error_code ec;
         std::filesystem::remove_all(DefaultFolder(), ec);
         std::filesystem::remove_all(root_ + "/optional", ec);

@@ -1,73 +1,65 @@
 // The client's numbered notices and the creature names.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/client_notices.h"
 #include "data/creature_names.h"
 #include "data/game_texts.h"
-#include "game_texts_recorder.h"
-#include "shell/game_messages.h"
 
 namespace {
-class ClientNoticeTest : public ::testing::Test {
-protected:
-    void SetUp() override { StartRecordingGameTexts(); }
-    void TearDown() override { StopRecordingGameTexts(); }
-};
-
 bool IsDefinedNotice(int id) { return (id >= 1 && id <= 16) || (id >= 18 && id <= 57) || id == 132 || id == 133 || id == 147; }
 
-TEST_F(ClientNoticeTest, ExactlyTheListedIdsShowOneLine) {
+TEST(ClientNoticeTest, ExactlyTheListedIdsHaveANotice) {
     int defined = 0;
     for (int id = -5; id <= 200; ++id) {
-        RecordedFeedback().clear();
-        ShowClientNotice(id);
+        const ClientNotice* notice = FindClientNotice(id);
         if (!IsDefinedNotice(id)) {
-            EXPECT_TRUE(RecordedFeedback().empty()) << id;
-            EXPECT_EQ(FindClientNotice(id), nullptr) << id;
+            EXPECT_EQ(notice, nullptr) << id;
             continue;
         }
         ++defined;
-        ASSERT_EQ(RecordedFeedback().size(), 1u) << id;
-        EXPECT_FALSE(RecordedFeedback()[0].text.empty()) << id;
+        ASSERT_NE(notice, nullptr) << id;
+        EXPECT_EQ(notice->id, id);
+        EXPECT_FALSE(std::string(notice->text).empty()) << id;
     }
     EXPECT_EQ(defined, 59);
-    ShowClientNotice(INT32_MIN);
-    ShowClientNotice(INT32_MAX);
-    EXPECT_EQ(RecordedFeedback().size(), 0u);
+    EXPECT_EQ(FindClientNotice(INT32_MIN), nullptr);
+    EXPECT_EQ(FindClientNotice(INT32_MAX), nullptr);
 }
 
-TEST_F(ClientNoticeTest, NoticesCarryTheirTextsAndFlags) {
-    const FeedbackLine rows[] = {
-        {"Drop cancelled.", false, false},
-        {"Locate cancelled.", false, false},
-        {"Welcome.", false, true},
-        {"Name too long.", true, true},
-        {"Not found in party.", true, true},
-        {"Target the recepient.", false, false},
-        {"You start chopping the tree...", false, true},
-        {"Invalid player name.", true, true},
-        {"Trade cancelled.", false, false},
-        {"Bank transfer cancelled.", false, false},
-        {"You can no longer whisper or be whispered to.", false, true},
+TEST(ClientNoticeTest, NoticesCarryTheirTextsAndFlags) {
+    struct Row {
+        int id;
+        const char* text;
+        bool important;
+        bool toChat;
     };
-    const int ids[] = {1, 8, 9, 12, 16, 21, 27, 33, 47, 55, 57};
-    for (size_t i = 0; i < std::size(ids); ++i) {
-        RecordedFeedback().clear();
-        ShowClientNotice(ids[i]);
-        ASSERT_EQ(RecordedFeedback().size(), 1u) << ids[i];
-        EXPECT_EQ(RecordedFeedback()[0], rows[i]) << ids[i];
+    const Row rows[] = {
+        {1, "Drop cancelled.", false, false},
+        {8, "Locate cancelled.", false, false},
+        {9, "Welcome.", false, true},
+        {12, "Name too long.", true, true},
+        {16, "Not found in party.", true, true},
+        {18, "Please post bugs at:  https://www.example.com/bugs", true, true},
+        {21, "Target the recepient.", false, false},
+        {27, "You start chopping the tree...", false, true},
+        {33, "Invalid player name.", true, true},
+        {47, "Trade cancelled.", false, false},
+        {55, "Bank transfer cancelled.", false, false},
+        {57, "You can no longer whisper or be whispered to.", false, true},
+    };
+    for (const Row& row : rows) {
+        const ClientNotice* notice = FindClientNotice(row.id);
+        ASSERT_NE(notice, nullptr) << row.id;
+        EXPECT_EQ(std::string(notice->text), row.text) << row.id;
+        EXPECT_EQ(notice->important, row.important) << row.id;
+        EXPECT_EQ(notice->toChat, row.toChat) << row.id;
     }
 }
 
-TEST_F(ClientNoticeTest, BugReportNoticeNamesTheWebSite) {
-    ShowClientNotice(18);
-    ASSERT_EQ(RecordedFeedback().size(), 1u);
-    EXPECT_EQ(RecordedFeedback()[0], (FeedbackLine{"Please post bugs at:  https://www.example.com/bugs", true, true}));
-}
-
-TEST_F(ClientNoticeTest, NoticesSharedWithGameMessagesRepeatThem) {
+TEST(ClientNoticeTest, NoticesSharedWithGameMessagesRepeatThem) {
     for (int id : {132, 133, 147}) {
         const ClientNotice* notice = FindClientNotice(id);
         ASSERT_NE(notice, nullptr) << id;

@@ -1,10 +1,8 @@
-#include "game_texts_recorder.h"
-
-#include "shell/game_message_sinks.h"
+#include "support/game_message_recorder.h"
 
 namespace {
 std::vector<std::string> g_calls;
-std::vector<FeedbackLine> g_feedback;
+std::vector<RecordedFeedback> g_feedback;
 
 void RecordFeedback(const std::string& text, bool important, bool toChat) {
     g_calls.push_back("feedback");
@@ -18,13 +16,15 @@ bool RecordAction(uint8_t code, bool forced) {
 }
 }  // namespace
 
-std::vector<std::string>& RecordedCalls() { return g_calls; }
-std::vector<FeedbackLine>& RecordedFeedback() { return g_feedback; }
-
-void StartRecordingGameTexts() {
-    g_calls.clear();
-    g_feedback.clear();
-    GetGameTextSinks() = GameTextSinks{RecordFeedback, RecordSound, RecordClear, RecordAction};
+GameMessageRecorder::GameMessageRecorder() : guard_(GetGameMessageSeams()) {
+    Clear();
+    GetGameMessageSeams() = {RecordFeedback, RecordSound, RecordClear, RecordAction};
 }
 
-void StopRecordingGameTexts() { ResetGameTextSinks(); }
+std::vector<std::string>& GameMessageRecorder::Calls() const { return g_calls; }
+std::vector<RecordedFeedback>& GameMessageRecorder::Feedback() const { return g_feedback; }
+
+void GameMessageRecorder::Clear() const {
+    g_calls.clear();
+    g_feedback.clear();
+}
