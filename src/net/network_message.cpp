@@ -1,7 +1,5 @@
 #include "net/network_message.h"
 
-#include <algorithm>
-
 namespace {
 uint64_t ReadBigEndian(const uint8_t* bytes, std::size_t width) {
     uint64_t value = 0;
@@ -31,11 +29,6 @@ NetworkMessage NetworkMessage::FromHeader(const uint8_t* header) {
 
 void NetworkMessage::AppendBigEndian(uint64_t value, std::size_t width) {
     WriteBigEndian(body, value, width);
-    SyncLength();
-}
-
-void NetworkMessage::DropTail(std::size_t size) {
-    body.resize(body.size() - size);
     SyncLength();
 }
 
@@ -107,10 +100,8 @@ std::vector<std::string> NetworkMessage::PopStringArray() {
 
 uint32_t NetworkMessage::PopListCount(std::size_t minRecordSize) { return TakeCheckedCount(minRecordSize); }
 
-void NetworkMessage::PopRecord(uint8_t* out, std::size_t size) {
-    if (body.size() < size) throw CodecError("message body too short for a " + std::to_string(size) + "-byte record");
-    std::copy(body.end() - static_cast<std::ptrdiff_t>(size), body.end(), out);
-    DropTail(size);
+void NetworkMessage::ThrowShortRecord(std::size_t size) {
+    throw CodecError("message body too short for a " + std::to_string(size) + "-byte record");
 }
 
 std::vector<uint8_t> NetworkMessage::Serialize() const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "actions/prompts.h"
-#include "audio/sound_effects.h"
 #include "net/handlers/building_revisions.h"
+#include "net/handlers/handler_seams.h"
 #include "net/requests_account.h"
 #include "shell/base/clock.h"
 #include "shell/game_messages.h"
@@ -20,7 +20,6 @@ constexpr int kPlayerCharacter = 1;
 constexpr int kHumanoidNpc = 2;
 constexpr int kOtherHumanoidNpc = 99;
 constexpr uint16_t kHighestWornItemId = 5500;
-constexpr int kWornItemWords = 12;  // appearance words 0 to 11
 constexpr int kCreatureIdWord = 13;
 constexpr int kNpcRoleWord = 17;
 constexpr uint16_t kNpcWord5 = 70;
@@ -30,10 +29,25 @@ constexpr uint16_t kFirstLocalEffectId = 60000;
 
 bool IsCell(uint16_t cell) { return cell < kScreenCellCount; }
 
+// Every field back to empty, array by array (no table-sized temporary).
 void ClearCells(VisibleCellTable& cells) {
-    cells = VisibleCellTable{};
+    cells.creatureId.fill(0);
+    cells.creatureKey.fill(0);
+    cells.kind.fill(0);
+    cells.drawType.fill(0);
     cells.stepDirection.fill(kStandingStill);
     cells.facing.fill(kStandingStill);
+    cells.hpPercent.fill(0);
+    cells.hp.fill(0);
+    for (auto* flags : {&cells.statusFlag1, &cells.statusFlag2, &cells.statusFlag3, &cells.statusFlag4,
+                        &cells.statusFlag5, &cells.statusFlag6, &cells.statusFlag7, &cells.statusFlag8,
+                        &cells.gameMaster, &cells.statusFlag10, &cells.morphed, &cells.variant}) {
+        flags->fill(false);
+    }
+    cells.appearance.fill(CellAppearance{});
+    cells.groundItem.fill(0);
+    cells.effectCode.fill(0);
+    cells.groundOverlay.fill(0);
 }
 
 // The player has just become a ghost: whatever was asked is dropped
@@ -86,14 +100,17 @@ uint8_t HpPercent(uint16_t hp, uint16_t maxHp) {
     return static_cast<uint8_t>(std::min<uint32_t>(100, static_cast<uint32_t>(hp) * 100 / maxHp));
 }
 
+// A worn item id above 5500 names no item a figure can wear.
+uint16_t Worn(uint16_t itemId) { return itemId > kHighestWornItemId ? 0 : itemId; }
+
 // The look words a character and a humanoid NPC share.
 void StoreLooks(const CreatureRecord& c, CellAppearance& a) {
-    a[0] = c.itemWord0;
-    a[1] = c.itemWord1;
-    a[2] = c.itemWord2;
-    a[3] = c.itemWord3;
-    a[4] = c.itemWord4;
-    a[6] = c.itemWord6;
+    a[0] = Worn(c.itemWord0);
+    a[1] = Worn(c.itemWord1);
+    a[2] = Worn(c.itemWord2);
+    a[3] = Worn(c.itemWord3);
+    a[4] = Worn(c.itemWord4);
+    a[6] = Worn(c.itemWord6);
     a[12] = c.lookA;
     a[14] = c.colours[0];
     a[15] = c.colours[1];
@@ -160,7 +177,7 @@ void StoreCreature(const CreatureRecord& c, VisibleCellTable& cells) {
     if (c.kind == kPlayerCharacter) {
         cells.variant[i] = c.variant;
         StoreLooks(c, look);
-        look[5] = c.itemWord5;
+        look[5] = Worn(c.itemWord5);
         look[kCreatureIdWord] = c.creatureId;
     } else if (c.kind == kHumanoidNpc || c.kind == kOtherHumanoidNpc) {
         if (c.facing >= 10 && c.facing <= 17) cells.facing[i] = static_cast<uint16_t>(c.facing - 10);
@@ -170,9 +187,8 @@ void StoreCreature(const CreatureRecord& c, VisibleCellTable& cells) {
         look[kNpcRoleWord] = c.npcRole;
         DressNpc(c.npcRole, look);
     }
-    for (int word = 0; word < kWornItemWords; ++word) {
-        if (look[static_cast<std::size_t>(word)] > kHighestWornItemId) look[static_cast<std::size_t>(word)] = 0;
-    }
+    // Words 7 to 11 stay 0, and the role's items are all below 5501: every
+    // worn word is an item id a figure can wear.
 }
 
 void StorePlanes(const WorldUpdateRecord& u, VisibleCellTable& cells) {
@@ -267,7 +283,7 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     StoreEffects(u, GetActiveEffects());
     StorePets(u.pets, GetPetSlots());
     for (uint16_t group : u.soundGroups) {
-        if (group != 0) PlaySoundFromGroup(group);
+        if (group != 0) GetMessageHandlerSeams().playSoundFromGroup(group);
     }
     StartStepScroll(oldRow, oldCol, u.row, u.col, NowMs());
 

@@ -13,65 +13,51 @@ constexpr std::size_t kPetBytes = 6;
 constexpr std::size_t kDirectedTargetBytes = 6;
 constexpr std::size_t kDirectedEffectMinBytes = 6;  // the source cell and an empty list's count
 
-// A list of fixed-size records: the count first, then the records from the
-// last to the first, each stored at its index so the list keeps written
-// order. The count has been checked against the body before anything is sized.
+// A list of fixed-size records: the count first, checked against the body
+// before anything is sized, then the records, kept in written order.
 template <std::size_t Size, typename Element, typename Read>
 void PopFixedList(NetworkMessage& message, std::vector<Element>& out, Read read) {
     const uint32_t count = message.PopListCount(Size);
     out.resize(count);
-    std::array<uint8_t, Size> bytes;
-    for (uint32_t i = count; i > 0; --i) {
-        message.PopRecord(bytes.data(), Size);
-        RecordReader reader{bytes.data()};
-        out[i - 1] = read(reader);
-    }
+    message.PopRecords(count, Size, [&](uint32_t i, const uint8_t* bytes) {
+        RecordReader reader{bytes};
+        read(reader, out[i]);
+    });
 }
 
-PlaneElement ReadShortPlane(RecordReader& r) {
-    PlaneElement e;
+void ReadShortPlane(RecordReader r, PlaneElement& e) {
     e.cell = r.U16();
     r.U16();  // not used
     e.code = r.U8();
-    return e;
 }
 
-PlaneElement ReadWidePlane(RecordReader& r) {
-    PlaneElement e;
+void ReadWidePlane(RecordReader r, PlaneElement& e) {
     e.cell = r.U16();
     r.U16();  // not used
     e.code = r.U16();
-    return e;
 }
 
-CellEffectElement ReadCellEffect(RecordReader& r) {
-    CellEffectElement e;
+void ReadCellEffect(RecordReader r, CellEffectElement& e) {
     e.cell = r.U16();
     e.effectId = r.U16();
     e.effectType = r.U16();
-    return e;
 }
 
-BuildingRevision ReadRevision(RecordReader& r) {
-    BuildingRevision e;
+void ReadRevision(RecordReader r, BuildingRevision& e) {
     e.buildingId = r.U8();
     e.unused = r.U8();
     e.revision = r.U8();
-    return e;
 }
 
-PetElement ReadPet(RecordReader& r) {
-    PetElement e;
+void ReadPet(RecordReader r, PetElement& e) {
     e.species = r.U16();
     e.command = r.U8();
     e.hunger = r.U8();
     e.inStable = r.Bool();
     e.active = r.Bool();
-    return e;
 }
 
-CreatureRecord ReadCreature(RecordReader& r) {
-    CreatureRecord c;
+void ReadCreature(RecordReader r, CreatureRecord& c) {
     c.cell = r.U16();
     c.creatureKey = r.U64();
     r.Bool();  // not used
@@ -95,15 +81,12 @@ CreatureRecord ReadCreature(RecordReader& r) {
     c.itemWord5 = r.U16();
     c.npcRole = r.U8();
     for (uint8_t& colour : c.colours) colour = r.U8();
-    return c;
 }
 
-DirectedTarget ReadDirectedTarget(RecordReader& r) {
-    DirectedTarget t;
+void ReadDirectedTarget(RecordReader r, DirectedTarget& t) {
     t.effectId = r.U16();
     t.effectType = r.U16();
     t.targetCell = r.U16();
-    return t;
 }
 
 void PopDirectedEffects(NetworkMessage& message, std::vector<DirectedEffect>& out) {
@@ -116,7 +99,7 @@ void PopDirectedEffects(NetworkMessage& message, std::vector<DirectedEffect>& ou
     }
 }
 
-void ReadHead(RecordReader& r, WorldUpdateRecord& u) {
+void ReadHead(RecordReader r, WorldUpdateRecord& u) {
     u.isGhost = r.Bool();
     u.isAttacking = r.Bool();
     u.targetCell = r.U16();
