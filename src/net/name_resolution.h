@@ -1,6 +1,7 @@
 // The server's name resolved away from the frame loop: a lookup can take
-// seconds (a slow or unreachable name server), so it runs on a thread of its
-// own and its result is handed to the I/O context, where the connect goes on.
+// seconds (a slow or unreachable name server), so it runs on a lookup thread
+// of its own, one lookup after the other, and its result is handed to the
+// I/O context, where the connect goes on.
 // Includes Asio; only the connection's own .cpp files include this header.
 #pragma once
 

@@ -398,9 +398,9 @@ TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
     g_lookups.Hold();
     nw_Reconnect();
     ASSERT_TRUE(g_lookups.WaitForStarted(2));
-    nw_Reconnect();
-    ASSERT_TRUE(g_lookups.WaitForStarted(3));
+    nw_Reconnect();  // its lookup waits behind the held one
     g_lookups.Release();
+    ASSERT_TRUE(g_lookups.WaitForStarted(3));
     ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
     nw_Disconnect();
     EXPECT_EQ(TestServerAcceptedCount(), 2);
