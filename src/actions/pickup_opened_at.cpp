@@ -1,0 +1,6 @@
+#include "actions/pickup_opened_at.h"
+
+PickupOpenedAt& GetPickupOpenedAt() {
+    static PickupOpenedAt place;
+    return place;
+}
