@@ -14,6 +14,8 @@ bool WriteFonts(const std::string& root);
 bool WriteWorldMap(const std::string& root);
 bool WriteSounds(const std::string& root);
 bool WriteMusicTrack(const std::string& root, int track);
+// assets/Shaders/: the colorize, lighting and grayscale fragment shaders.
+bool WriteShaders(const std::string& root);
 
 // The sound and music ids the tool writes.
 inline constexpr int kStandInSoundIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 141, 200, 201};
