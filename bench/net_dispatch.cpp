@@ -9,7 +9,7 @@
 #include "net/dispatcher.h"
 #include "net/frame_reader.h"
 #include "net/message_type.h"
-#include "support/sample_messages.h"
+#include "loopback/sample_messages.h"
 
 namespace {
 // What a server sends in a few seconds of play: world updates, speech, a

@@ -10,7 +10,7 @@
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
-#include "net/requests.h"
+#include "net/requests_items.h"
 #include "shell/feedback.h"
 
 namespace {

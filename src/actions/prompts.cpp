@@ -1,6 +1,6 @@
 #include "actions/prompts.h"
 
-#include "net/requests.h"
+#include "net/requests_items.h"
 #include "shell/game_messages.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "data/item_enums.h"
 #include "data/skills.h"
 #include "net/requests.h"
+#include "net/requests_actions.h"
 #include "shell/base/clock.h"
 #include "shell/feedback.h"
 #include "state/game_state.h"

@@ -66,12 +66,14 @@ bool KeepsCondition(int itemId, bool stackable) {
 
 }  // namespace
 
+std::string UnknownItemName(int64_t itemId) { return std::to_string(itemId) + " Unidentified item"; }
+
 bool HasItemName(int itemId) { return FindSingular(itemId) != nullptr; }
 
 std::string ItemBaseName(int itemId, bool plural) {
     if (itemId >= kFirstScrollId && itemId <= kLastScrollId) return "Scroll";
     const char* singular = FindSingular(itemId);
-    if (singular == nullptr) return std::to_string(itemId) + " Unidentified item";
+    if (singular == nullptr) return UnknownItemName(itemId);
     return plural ? PluralOf(itemId, singular) : std::string(singular);
 }
 

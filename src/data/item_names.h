@@ -20,6 +20,8 @@ std::string ItemConditionText(int itemId, int32_t value);
 // The base name without count or condition, singular or plural; "Scroll" for
 // ids 4000 to 4999 and "<id> Unidentified item" for an id without a name.
 std::string ItemBaseName(int itemId, bool plural);
+// The name of an id without a name of its own: "<id> Unidentified item".
+std::string UnknownItemName(int64_t itemId);
 // True for the 1002 ids that have a name of their own.
 bool HasItemName(int itemId);
 

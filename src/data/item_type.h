@@ -54,3 +54,6 @@ void BuildItemTypeTable();
 // numbers while the table ends at 6999: an id outside 0..6999 (negative
 // ones included) reads as the record of an undefined type, all defaults.
 const ItemType& GetItemType(int itemId);
+// True for the ids the table holds a record for, 1 to 6999; a server id
+// outside them names no item.
+inline bool HasItemRecord(int itemId) { return itemId >= 1 && itemId < kItemTypeCount; }

@@ -2,12 +2,17 @@
 // type, then runs the connection timers. Main thread, once per frame.
 #pragma once
 
+#include <cstdint>
+
 #include "net/network_message.h"
 
 void nw_ProcessIncomingMessages();
 
 // One message to its handler. Types without a handler (client request codes,
-// codes without a message, server messages handled elsewhere later) are
-// dropped; a message too short for its fields is dropped whole. False when
-// the message was dropped.
+// codes without a message) are dropped silently; a message whose fields do
+// not fit its body is dropped whole, with one line on the standard error
+// stream naming the handler and the codec's error. False when the message
+// was dropped.
 bool nw_DispatchMessage(NetworkMessage& message);
+// True for the server message types the dispatcher hands to a handler.
+bool nw_HasMessageHandler(uint16_t type);

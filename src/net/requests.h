@@ -1,24 +1,18 @@
 // The send path of every client request: nw_SendMessage, the two shared
-// throttles with their deadlines, and the builders of the action, login,
-// time-sync, equip, transfer-answer and one-text requests. Main thread only.
+// throttles with their deadlines, and the requests whose body is one text.
+// The other builders live beside it by family: requests_actions,
+// requests_items, requests_account, requests_speech, requests_queries,
+// requests_commands and requests_staff. Main thread only.
+//
+// Every builder returns true when its request was handed to the network
+// thread, and false when a gate refused it or no session was there to take
+// it, so that a caller can keep what it would otherwise end.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "net/network_message.h"
-
-// Action codes with a meaning of their own.
-inline constexpr uint8_t kActionPackRefresh = 9;
-inline constexpr uint8_t kActionContainerRefresh = 16;
-inline constexpr uint8_t kActionShopBuyList = 17;
-inline constexpr uint8_t kActionShopSellList = 18;
-inline constexpr uint8_t kActionLogout = 27;
-inline constexpr uint8_t kActionHelp = 48;
-inline constexpr uint8_t kActionBankRefresh = 52;
-inline constexpr uint8_t kActionFirstTurn = 62;
-inline constexpr uint8_t kActionLastTurn = 69;
-inline constexpr uint8_t kActionTraderOffer = 160;
 
 inline constexpr const char* kWaitForActionText = "You must wait to perform another action.";
 
@@ -33,44 +27,48 @@ ActionTimers& nw_GetActionTimers();
 // Called by the session reset.
 void nw_ResetActionTimers();
 
+inline constexpr uint64_t kActionGapMs = 250;
+inline constexpr uint64_t kRequestGapMs = 10;
+
+// Where a request goes once it is built: the current session by default; tests
+// record the frames instead.
+struct RequestSeams {
+    bool (*postToSession)(NetworkMessage message);
+    bool (*hasSession)();
+};
+RequestSeams& GetRequestSeams();
+
 // True when the message was handed to the network thread; false, with the
 // message dropped, when no session is up (none yet, connecting, handshaking,
 // or torn down).
 bool nw_SendMessage(NetworkMessage message);
+bool nw_HasSessionForRequests();
 
+// The 250 ms action cooldown and the 10 ms request throttle. A refusal shows
+// "You must wait to perform another action." on screen only and keeps the
+// deadline as it was.
 bool nw_ThrottleAction();
 bool nw_ThrottleRequest();
 
-// Steps (1 to 8), turns (62 to 69) and every other action code; forced skips
-// the cooldown refusal for codes from 9 up.
-void nw_SendAction(uint8_t code, bool forced);
+// A request of the given type whose body is the one text, through the
+// request throttle.
+bool nw_SendTextRequest(uint16_t type, const std::string& text);
 
-// The login screen's entry point.
-void nw_Login(const std::string& accountName, const std::string& password);
-void nw_SendLogin(const std::string& accountName, const std::string& password);
-void nw_SendTimeSync();
-
-// Equipment slot 0 to 14 and the pack row worn there; row 0 empties the slot.
-void nw_SendEquip(int32_t equipmentSlot, int32_t packRow);
-// The answers to the transfer questions: 1 yes, 0 no.
-void nw_SendConfirmTransfer(int32_t answer);
-void nw_SendAcceptTransfer(int32_t answer);
-
-// The requests whose body is one text.
-void nw_SendAllChat(std::string text);
-void nw_SendBugReport(std::string text);
-void nw_SendLocate(std::string text);
-void nw_SendPartyAdd(std::string text);
-void nw_SendPartyRemove(std::string text);
-void nw_SendGuild(std::string text);
-void nw_SendOwner(std::string text);
-void nw_SendExp(std::string text);
-void nw_SendSign(std::string text);
-void nw_SendHall(std::string text);
-void nw_SendPWhisper(std::string text);
-void nw_SendNote(std::string text);
-void nw_SendMsay(std::string text);
-void nw_SendAnnouncement(std::string text);
-void nw_SendHGuild(std::string text);
-void nw_SendTitle(std::string text);
-void nw_SendRexp(std::string text);
+// The requests whose body is one text. The chat line limits what it passes.
+bool nw_SendAllChat(std::string text);
+bool nw_SendBugReport(std::string text);
+bool nw_SendLocate(std::string text);
+bool nw_SendPartyAdd(std::string text);
+bool nw_SendPartyRemove(std::string text);
+bool nw_SendGuild(std::string text);
+bool nw_SendOwner(std::string text);
+bool nw_SendExp(std::string text);
+bool nw_SendSign(std::string text);
+bool nw_SendHall(std::string text);
+bool nw_SendPWhisper(std::string text);
+bool nw_SendNote(std::string text);
+bool nw_SendMsay(std::string text);
+bool nw_SendAnnouncement(std::string text);
+bool nw_SendHGuild(std::string text);
+bool nw_SendTitle(std::string text);
+bool nw_SendRexp(std::string text);

@@ -2,7 +2,7 @@
 
 #include "actions/item_lists.h"
 #include "audio/sound_effects.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "shell/feedback.h"
 
 namespace {

@@ -9,7 +9,7 @@ struct GameTextSinks {
     void (*showFeedback)(const std::string& text, bool important, bool toChat);
     void (*playSound)(int32_t soundId);
     void (*clearPickupContents)(bool keepTitle);
-    void (*sendAction)(uint8_t code, bool forced);
+    bool (*sendAction)(uint8_t code, bool forced);
 };
 
 GameTextSinks& GetGameTextSinks();

@@ -7,7 +7,7 @@
 #include "actions/prompts.h"
 #include "data/client_notices.h"
 #include "data/game_texts.h"
-#include "net/requests.h"
+#include "net/requests_actions.h"
 #include "shell/game_message_sinks.h"
 #include "ui/window_family.h"
 

@@ -4,11 +4,21 @@
 #include "actions/hotkey_bindings.h"
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
+#include "actions/speech_display.h"
 #include "audio/sound_effects.h"
 #include "net/requests.h"
 #include "shell/logs/chat_log.h"
+#include "state/audio_lists.h"
+#include "state/building_revisions.h"
 #include "state/game_state.h"
+#include "state/identification_result.h"
+#include "state/lighting_schedule.h"
+#include "state/object_names.h"
+#include "state/party_list.h"
+#include "state/shop_lists.h"
+#include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
+#include "state/trader_service.h"
 #include "ui/window_family.h"
 #include "world/world_view_window.h"
 
@@ -34,20 +44,38 @@ void ResetSession() {
     player.isGhost = false;
     SetWorldStateReceived(false);
 
+    // A new session starts with the built-in day and night until the server
+    // sends its own.
+    ResetLightingSchedule();
+    SetSwiftStridesCounter(0);
+    ClearPartyList();
+
     PetSlots& pets = GetPetSlots();
     pets.species.fill(0);
     pets.command.fill(0);
     pets.hunger.fill(0);
     pets.inStable.fill(0);
     pets.active.fill(0);
+    pets.name.fill(std::string());
 
+    ClearObjectNames();
+    ClearSpeechBubbles();
+
+    // With no definitions left, stopping the sounds also drops every cached
+    // buffer; the music player is left alone and falls back to its default
+    // region at the next frame.
+    MusicRegionList().clear();
+    AmbientZoneList().clear();
+    SoundDefinitionList().clear();
     StopAllSounds();
+    ClearIdentificationRecord();
 
     // The other fields of the cells are rewritten by the next world update.
     VisibleCellTable& cells = GetVisibleCells();
     cells.creatureId.fill(0);
     cells.creatureKey.fill(0);
 
+    ClearIdRevisions();
     GetTrackingMarks() = TrackingMarks{};
 
     ClearEquipmentSlots();
@@ -60,6 +88,9 @@ void ResetSession() {
     ClearPlayerInventory();
     ClearBankContents();
     ClearPickupContents(false);
+    ClearShopBuyList();
+    ClearShopSellList();
+    ResetNpcService();
 
     ResetWorldViewWindow();  // its place and both walk deadlines
     ResetSkillsWindow();

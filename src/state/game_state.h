@@ -126,6 +126,7 @@ struct LightingSchedule {
 };
 
 struct PetSlots {
+    std::array<std::string, kPetSlotCount> name{};  // from the pet-name message; empty = no name
     std::array<uint8_t, kPetSlotCount> species{};
     std::array<uint8_t, kPetSlotCount> command{};
     std::array<uint8_t, kPetSlotCount> hunger{};

@@ -1,5 +1,6 @@
-// The tracking marks the server sends for the map window. Nothing writes them
-// yet: the world data messages are not handled.
+// The last tracking result, shown by the map window until it expires; the
+// expiry also keeps the Tracking skill from being used again before then.
+// Main thread only.
 #pragma once
 
 #include <array>
@@ -18,7 +19,7 @@ struct TrackingMark {
 struct TrackingMarks {
     uint16_t originRow = 0;
     uint16_t originCol = 0;
-    std::array<TrackingMark, kMaxTrackingMarks> marks{};
+    std::array<TrackingMark, kMaxTrackingMarks> marks{};  // the first markCount are in use
     int32_t markCount = 0;
     uint64_t expiryMs = 0;  // NowMs time until which the marks are shown
 };

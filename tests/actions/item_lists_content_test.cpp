@@ -5,21 +5,12 @@
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
+#include "support/game_state_fixture.h"
 
 namespace {
 
-class ItemListsContentTest : public ::testing::Test {
+class ItemListsContentTest : public GameStateTest {
 protected:
-    void SetUp() override {
-        BuildItemTypeTable();
-        InitItemConditionTable();
-        Reset();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        PlayerInventory().fill(ItemSlot{});
-        EquipmentSlots().fill(0);
-    }
     static void Put(int slot, uint16_t itemId, uint16_t count) {
         PlayerInventory()[static_cast<std::size_t>(slot)] = ItemSlot{itemId, count, 0};
     }

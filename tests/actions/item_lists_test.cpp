@@ -9,24 +9,15 @@
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
+#include "support/game_state_fixture.h"
 
 namespace {
 
 constexpr uint16_t kPlainA = 3001;
 constexpr uint16_t kPlainB = 3002;
 
-class ItemListsTest : public ::testing::Test {
+class ItemListsTest : public GameStateTest {
 protected:
-    void SetUp() override {
-        BuildItemTypeTable();
-        InitItemConditionTable();
-        ClearPlayerInventory();
-        ClearBankContents();
-        ClearPickupContents(false);
-        EquipmentSlots().fill(0);
-    }
-    void TearDown() override { SetUp(); }
-
     static void Put(int slot, uint16_t itemId, uint16_t count, uint8_t position = 0) {
         PlayerInventory()[static_cast<std::size_t>(slot)] = ItemSlot{itemId, count, position};
     }

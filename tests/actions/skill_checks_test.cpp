@@ -4,28 +4,15 @@
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
+#include "support/game_state_fixture.h"
 
 namespace {
-// The item type table has no setter; its storage is not const, so a test may
-// stage the few records it needs.
-ItemType& StageItemType(int id) { return const_cast<ItemType&>(GetItemType(id)); }
-
 constexpr int kRingItem = 1500;
 constexpr int kWizardSpell = 1501;
 constexpr int kRingRow = 4;
 
-class SkillCheckTest : public ::testing::Test {
+class SkillCheckTest : public GameStateTest {
 protected:
-    void SetUp() override {
-        InitClassSkillTable();
-        BuildItemTypeTable();
-        GetPlayerState() = PlayerState{};
-        GetVisibleCells().gameMaster.fill(false);
-        EquipmentSlots().fill(0);
-        PlayerInventory().fill(ItemSlot{});
-    }
-    void TearDown() override { BuildItemTypeTable(); }
-
     static void WearRingGranting(int slot, int skill) {
         StageItemType(kWizardSpell).skill = static_cast<uint8_t>(skill);
         StageItemType(kRingItem).grantedSpell = kWizardSpell;
@@ -64,7 +51,7 @@ TEST_F(SkillCheckTest, StaffClassesAndGameMastersPassEveryCheck) {
 TEST_F(SkillCheckTest, RingInEitherRingSlotGrantsItsSpellsSkill) {
     GetPlayerState().classId = 3;
     for (int slot : {8, 9}) {
-        SetUp();
+        ResetGameStateRecords();
         GetPlayerState().classId = 3;
         EXPECT_FALSE(CanUseSkill(15));
         WearRingGranting(slot, 15);
@@ -72,7 +59,7 @@ TEST_F(SkillCheckTest, RingInEitherRingSlotGrantsItsSpellsSkill) {
         EXPECT_FALSE(CanUseSkill(14)) << slot;
     }
     // The same ring worn in another slot grants nothing.
-    SetUp();
+    ResetGameStateRecords();
     GetPlayerState().classId = 3;
     WearRingGranting(7, 15);
     EXPECT_FALSE(CanUseSkill(15));

@@ -2,6 +2,7 @@
 
 #include "actions/stations.h"
 #include "state/game_state.h"
+#include "support/game_state_fixture.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -9,17 +10,19 @@ namespace {
 constexpr int kRow = 100;
 constexpr int kCol = 200;
 
-class StationTest : public ::testing::Test {
+class StationTest : public GameStateTest {
 protected:
     void SetUp() override {
-        ClearWorldTiles();
-        GetPlayerState() = PlayerState{};
+        GameStateTest::SetUp();
+        Restart();
+    }
+    // Empty records and tiles, the player at (kRow, kCol) facing 0.
+    static void Restart() {
+        ResetGameStateRecords();
         GetPlayerState().row = kRow;
         GetPlayerState().col = kCol;
-        GetVisibleCells().groundItem.fill(0);
         Face(0);
     }
-    void TearDown() override { ClearWorldTiles(); }
     static void Face(int facing) { GetVisibleCells().facing[kPlayerScreenCell] = static_cast<uint16_t>(facing); }
     static void Put(int rowStep, int colStep, uint16_t tile) { SetWorldTile(kRow + 13 + rowStep, kCol + 13 + colStep, tile); }
     static void PutFaced(int facing, uint16_t tile) {
@@ -40,7 +43,7 @@ TEST_F(StationTest, FacingSteps) {
 
 TEST_F(StationTest, AlchemyStation) {
     for (int f = 0; f < 8; ++f) {
-        SetUp();
+        Restart();
         Face(f);
         EXPECT_FALSE(IsFacingAlchemyStation());
         PutFaced(f, f % 2 ? 1246 : 1256);
@@ -48,7 +51,7 @@ TEST_F(StationTest, AlchemyStation) {
         Face((f + 4) % 8);
         EXPECT_FALSE(IsFacingAlchemyStation()) << f;
     }
-    SetUp();
+    Restart();
     PutFaced(0, 1257);
     EXPECT_FALSE(IsFacingAlchemyStation());
     Face(9);
@@ -69,7 +72,7 @@ TEST_F(StationTest, ForgeRules) {
         {1, 1, 1181, 4, true}, {1, 1, 1181, 3, false},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         Put(c.rowStep, c.colStep, c.tile);
         Face(c.facing);
         EXPECT_EQ(IsFacingForge(), c.expected) << c.tile << " at (" << c.rowStep << "," << c.colStep << ") facing " << c.facing;
@@ -84,7 +87,7 @@ TEST_F(StationTest, ForgeHalvesCountOnce) {
     EXPECT_FALSE(IsFacingForge());
     Face(3);
     EXPECT_TRUE(IsFacingForge());
-    SetUp();
+    Restart();
     Put(-1, 1, 645);
     Put(0, 1, 645);
     Face(3);
@@ -93,12 +96,12 @@ TEST_F(StationTest, ForgeHalvesCountOnce) {
 
 TEST_F(StationTest, ForgeTileFacedAndBadFacings) {
     for (int f = 0; f < 8; ++f) {
-        SetUp();
+        Restart();
         PutFaced(f, 738);
         Face(f);
         EXPECT_TRUE(IsFacingForge()) << f;
     }
-    SetUp();
+    Restart();
     Put(1, 0, 1180);
     for (int bad : {8, 9, 255, 65535}) {
         Face(bad);
@@ -117,7 +120,7 @@ TEST_F(StationTest, FireRules) {
         {1, 0, 1181, 5, true},  // a forge is a fire too
     };
     for (const Case& c : cases) {
-        SetUp();
+        Restart();
         Put(c.rowStep, c.colStep, c.tile);
         Face(c.facing);
         EXPECT_EQ(IsFacingFire(), c.expected) << c.tile << " facing " << c.facing;
@@ -127,11 +130,11 @@ TEST_F(StationTest, FireRules) {
 TEST_F(StationTest, FireLyingOnTheGround) {
     for (uint16_t code : {8, 50}) {
         for (int f = 0; f < 8; ++f) {
-            SetUp();
+            Restart();
             Face(f);
             GetVisibleCells().groundItem[kPlayerScreenCell] = code;  // on the player's own cell
             EXPECT_TRUE(IsFacingFire());
-            SetUp();
+            Restart();
             Face(f);
             GetVisibleCells().groundItem[static_cast<std::size_t>(FacedScreenCell(f))] = code;
             EXPECT_TRUE(IsFacingFire());
@@ -139,7 +142,7 @@ TEST_F(StationTest, FireLyingOnTheGround) {
             EXPECT_FALSE(IsFacingFire());
         }
     }
-    SetUp();
+    Restart();
     GetVisibleCells().groundItem[kPlayerScreenCell] = 9;
     EXPECT_FALSE(IsFacingFire());
 }

@@ -7,6 +7,7 @@
 #include "shell/base/clock.h"
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
+#include "support/game_state_fixture.h"
 #include "ui/window_id.h"
 #include "ui/window_table.h"
 #include "world/world_grid.h"
@@ -134,18 +135,21 @@ TEST(SkillPlan, Tracking) {
 }
 
 namespace {
-class UseSkillTest : public ::testing::Test {
+class UseSkillTest : public GameStateTest {
 protected:
     void SetUp() override {
-        InitClassSkillTable();
-        GetPlayerState() = PlayerState{};
+        GameStateTest::SetUp();
         GetPlayerState().classId = 4;  // Ranger
         GetPlayerState().row = 500;
         GetPlayerState().col = 600;
-        GetTrackingMarks() = TrackingMarks{};
-        ClearWorldTiles();
         SetWindowOpen(kSpecificSkillWindow, false);
         PendPrompt();
+    }
+    void TearDown() override {
+        GetPendingPrompt() = PendingPrompt{};
+        SetTargetMode(kNoTargetMode);
+        SetWindowOpen(kSpecificSkillWindow, false);
+        GameStateTest::TearDown();
     }
     static void PendPrompt() {
         GetPendingPrompt().kind = 1;
@@ -198,7 +202,6 @@ TEST_F(UseSkillTest, WindowsOpen) {
     GetVisibleCells().groundItem[kPlayerScreenCell] = 50;
     UseSkill(5);
     EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
-    GetVisibleCells().groundItem[kPlayerScreenCell] = 0;
 }
 
 TEST_F(UseSkillTest, TrackingSetsTheOriginOnceWhileMarksAreShown) {
@@ -225,16 +228,9 @@ TEST_F(UseSkillTest, TrackingOutsideTheKnownArea) {
     EXPECT_EQ(GetTrackingMarks().originRow, 513);
 }
 
-namespace {
-ItemType& StageItemType(int id) { return const_cast<ItemType&>(GetItemType(id)); }
-}  // namespace
-
 TEST_F(UseSkillTest, GatheredInputs) {
-    BuildItemTypeTable();
     StageItemType(1400).category = 22;  // a blacksmithing hammer
     StageItemType(1401).category = 14;  // a fishing pole
-    PlayerInventory().fill(ItemSlot{});
-    EquipmentSlots().fill(0);
 
     EXPECT_FALSE(GatherSkillUseInputs(4).toolInPack);
     PlayerInventory()[3].itemId = 1400;
@@ -261,17 +257,11 @@ TEST_F(UseSkillTest, GatheredInputs) {
     GetPlayerState().classId = 3;
     EXPECT_FALSE(GatherSkillUseInputs(30).classAllows);  // Fighters cannot track
     EXPECT_TRUE(GatherSkillUseInputs(999).classAllows);
-    BuildItemTypeTable();
-    PlayerInventory().fill(ItemSlot{});
-    EquipmentSlots().fill(0);
 }
 
 TEST_F(UseSkillTest, LumberjackingPrefersTheHeavyAxeFromThePack) {
-    BuildItemTypeTable();
     StageItemType(1402).category = 13;  // a plain axe
     StageItemType(1403).category = 29;  // a heavy axe
-    PlayerInventory().fill(ItemSlot{});
-    EquipmentSlots().fill(0);
 
     PlayerInventory()[2].itemId = 1402;
     SkillUseInputs in = GatherSkillUseInputs(12);
@@ -283,8 +273,4 @@ TEST_F(UseSkillTest, LumberjackingPrefersTheHeavyAxeFromThePack) {
     EXPECT_FALSE(in.toolEquipped);
     EquipmentSlots()[1] = 2;  // the plain axe in the weapon hand is enough
     EXPECT_TRUE(GatherSkillUseInputs(12).toolEquipped);
-
-    BuildItemTypeTable();
-    PlayerInventory().fill(ItemSlot{});
-    EquipmentSlots().fill(0);
 }

@@ -7,6 +7,7 @@
 
 #include "audio/music.h"
 #include "audio/playback_device.h"
+#include "support/temp_folder.h"
 
 TEST(WindowFocusFlag, TrueUntilTheFrameLoopSetsIt) {
     EXPECT_TRUE(IsWindowFocused());
@@ -17,10 +18,7 @@ TEST(WindowFocusFlag, TrueUntilTheFrameLoopSetsIt) {
 }
 
 TEST(InitMusic, ReportsWhetherTheMusicFolderExists) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "drevin-music-XXXXXX").string();
-    const std::filesystem::path root = mkdtemp(pattern.data());
-    std::filesystem::current_path(root);
+    TempWorkingFolder folder;
     EXPECT_FALSE(InitMusic());
     std::filesystem::create_directories("assets");
     { std::FILE* f = std::fopen("assets/Music", "w"); if (f) std::fclose(f); }
@@ -28,6 +26,4 @@ TEST(InitMusic, ReportsWhetherTheMusicFolderExists) {
     std::filesystem::remove("assets/Music");
     std::filesystem::create_directories("assets/Music");
     EXPECT_TRUE(InitMusic());
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(root);
 }

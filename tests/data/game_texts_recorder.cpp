@@ -12,8 +12,9 @@ void RecordFeedback(const std::string& text, bool important, bool toChat) {
 }
 void RecordSound(int32_t id) { g_calls.push_back("sound " + std::to_string(id)); }
 void RecordClear(bool keepTitle) { g_calls.push_back(std::string("clear ") + (keepTitle ? "1" : "0")); }
-void RecordAction(uint8_t code, bool forced) {
+bool RecordAction(uint8_t code, bool forced) {
     g_calls.push_back("action " + std::to_string(code) + (forced ? " 1" : " 0"));
+    return true;
 }
 }  // namespace
 

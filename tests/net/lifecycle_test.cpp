@@ -16,11 +16,14 @@
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
 #include "net_test_helpers.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;

@@ -9,14 +9,20 @@
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
-#include "net/move_delay_bonus.h"
+#include "state/move_delay_bonus.h"
 #include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
+#include "net/requests_items.h"
+#include "net/requests_queries.h"
+#include "net/requests_speech.h"
 #include "net_test_helpers.h"
 #include "shell/feedback.h"
 #include "shell/login/login_state.h"
 #include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 
 namespace {
 using Bytes = std::vector<uint8_t>;
@@ -240,4 +246,34 @@ TEST_F(Requests, EquipAndTheTransferAnswers) {
                                                {0x00, 105, 0, 0, 0, 1, 0},
                                                {0x00, 103, 0, 0, 0, 1, 0},
                                                {0x00, 105, 0, 0, 0, 1, 0}}));
+}
+
+TEST_F(Requests, ABurstOfThrottledAndUngatedRequestsArrivesInTheOrderOfTheCalls) {
+    // All in one millisecond: of the throttled ones only the first passes;
+    // the ungated ones all go out, in between, in call order.
+    EXPECT_TRUE(nw_SendChat("one"));
+    EXPECT_TRUE(nw_SendUseItem(3));
+    EXPECT_FALSE(nw_SendGuild("lost"));
+    EXPECT_TRUE(nw_SendEquip(1, 3));
+    EXPECT_TRUE(nw_SendNameQuery(7));
+    EXPECT_FALSE(nw_SendBuy(1, 1));
+    EXPECT_TRUE(nw_SendCraft(1200));
+    AdvanceTestClock(11);
+    EXPECT_TRUE(nw_SendBuy(1, 1));
+    EXPECT_TRUE(nw_SendUseItem(4));
+
+    const uint32_t pack = InventoryChecksum(PlayerInventory());
+    const auto frame = [](uint16_t type, std::initializer_list<uint8_t> head, std::initializer_list<uint32_t> words) {
+        NetworkMessage m(type);
+        for (uint8_t b : head) m.PushU8(b);
+        for (uint32_t w : words) m.PushU32(w);
+        return m.Serialize();
+    };
+    NetworkMessage chat(ChatRequest);
+    chat.PushString("one");
+    EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{chat.Serialize(), frame(UseItemRequest, {3}, {pack}),
+                                               frame(EquipRequest, {1, 3}, {}), frame(NameQueryRequest, {0, 7}, {}),
+                                               frame(CraftRequest, {0x04, 0xB0}, {pack}),
+                                               frame(BuyRequest, {0, 1, 0, 1}, {pack}),
+                                               frame(UseItemRequest, {4}, {pack})}));
 }

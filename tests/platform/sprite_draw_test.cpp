@@ -9,6 +9,7 @@
 
 #include "platform/x_display_hold.h"
 #include "platform/sprite_draw.h"
+#include "support/pixel_region.h"
 
 namespace {
 class SpriteDrawTest : public ::testing::Test {
@@ -18,10 +19,7 @@ class SpriteDrawTest : public ::testing::Test {
         ASSERT_TRUE(target_.create(16, 16));
         target_.clear(sf::Color::Black);
     }
-    sf::Image Read() {
-        target_.display();
-        return target_.getTexture().copyToImage();
-    }
+    sf::Image Read() { return ReadPixels(target_); }
     sf::RenderTexture target_;
 };
 }  // namespace
@@ -36,9 +34,7 @@ TEST_F(SpriteDrawTest, EmptyTextureOrRectangleDrawsNothing) {
     ASSERT_TRUE(texture.loadFromImage(red));
     EXPECT_FALSE(DrawTextureRect(target_, texture, PixelRect{0, 0, 0, 4}, SpriteDraw{}));
     EXPECT_FALSE(DrawTextureRect(target_, texture, PixelRect{0, 0, 4, 0}, SpriteDraw{}));
-    const sf::Image image = Read();
-    for (unsigned y = 0; y < 16; ++y)
-        for (unsigned x = 0; x < 16; ++x) ASSERT_EQ(image.getPixel(x, y), sf::Color::Black) << x << "," << y;
+    EXPECT_TRUE(RegionIs(Read(), {0, 0, 16, 16}, sf::Color::Black));
 }
 
 TEST_F(SpriteDrawTest, UnguardedSpriteOfAnEmptyTexturePaintsWhite) {
@@ -59,11 +55,9 @@ TEST_F(SpriteDrawTest, DrawsTheSourceRectangleAtItsPlace) {
     EXPECT_TRUE(DrawTextureRect(target_, texture, PixelRect{4, 0, 4, 4}, SpriteDraw{10, 2}));
     EXPECT_TRUE(DrawTextureRect(target_, texture, PixelRect{0, 0, 4, 4}, SpriteDraw{0, 8, 2, 2}, sf::Color::Blue));
     const sf::Image image = Read();
-    EXPECT_EQ(image.getPixel(10, 2), sf::Color::Green);
-    EXPECT_EQ(image.getPixel(13, 5), sf::Color::Green);
-    EXPECT_EQ(image.getPixel(14, 2), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(9, 2), sf::Color::Black);
+    EXPECT_TRUE(RegionIs(image, {10, 2, 4, 4}, sf::Color::Green));
+    EXPECT_TRUE(RegionIs(image, {14, 0, 2, 8}, sf::Color::Black));
+    EXPECT_TRUE(RegionIs(image, {9, 0, 1, 8}, sf::Color::Black));
     // Red tinted blue is black-blue: (255,0,0) * (0,0,255) = (0,0,0).
-    EXPECT_EQ(image.getPixel(7, 15), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(8, 15), sf::Color::Black);
+    EXPECT_TRUE(RegionIs(image, {0, 8, 16, 8}, sf::Color::Black));
 }

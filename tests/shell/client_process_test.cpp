@@ -14,6 +14,7 @@
 
 #include "platform/x_display_hold.h"
 #include "support/fixture_assets.h"
+#include "support/temp_folder.h"
 #include "support/x11_probe.h"
 
 namespace {
@@ -65,14 +66,15 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     const std::string client = std::string(buildDir) + "/drevin-client";
     ASSERT_TRUE(std::filesystem::exists(client));
 
-    FixtureAssetFolder folder;
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());
     {
         // A whole world map of tile 0, so that start-up goes on to the window.
         std::ofstream map("assets/Drevin World", std::ios::binary);
         map.seekp(18000000 - 1);
         map.put('\0');
     }
-    const std::string home = (folder.Root() / "home").string();
+    const std::string home = (folder.Path() / "home").string();
     std::filesystem::create_directories(home);
 
     const pid_t child = StartClient(client, home);
@@ -97,11 +99,12 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     const std::string client = std::string(buildDir) + "/drevin-client";
     ASSERT_TRUE(std::filesystem::exists(client));
 
-    FixtureAssetFolder folder;  // every asset but the world map
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());  // every asset but the world map
     std::filesystem::remove("assets/Drevin World");
-    const std::string home = (folder.Root() / "home").string();
+    const std::string home = (folder.Path() / "home").string();
     std::filesystem::create_directories(home);
-    const std::string errors = (folder.Root() / "stderr.txt").string();
+    const std::string errors = (folder.Path() / "stderr.txt").string();
 
     const pid_t child = StartClient(client, home, errors);
     ASSERT_GE(child, 0);

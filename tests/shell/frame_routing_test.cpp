@@ -21,6 +21,8 @@
 #include "shell/frame_loop.h"
 #include "shell/login/character_creation_screen.h"
 #include "support/fixture_assets.h"
+#include "support/pixel_region.h"
+#include "support/temp_folder.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"
@@ -258,7 +260,8 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
 }
 
 TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
-    FixtureAssetFolder folder;
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());
     LoadTextureSheets();
     calls_.screens[kScreenCharacterCreation] = RealShellCalls().screens[kScreenCharacterCreation];
     SetScreenMode(kScreenCharacterCreation);
@@ -280,18 +283,17 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     EXPECT_TRUE(resized);
     DrawCharacterCreationScreen(window);
     DrawCharacterCreationScreen(window);
-    // Read back the frame just shown from the window's framebuffer.
-    sf::Texture framebuffer;
-    ASSERT_TRUE(framebuffer.create(960, 644));
-    framebuffer.update(window);
-    const sf::Image image = framebuffer.copyToImage();
+    const sf::Image image = ReadWindowPixels(window);
+    ASSERT_EQ(image.getSize(), sf::Vector2u(960, 644));
     // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
-    EXPECT_EQ(image.getPixel(100, 300), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(860, 300), sf::Color::Black);
-    EXPECT_EQ(image.getPixel(170, 10), sf::Color::Red);
-    EXPECT_EQ(image.getPixel(790, 10), sf::Color::Green);
-    EXPECT_EQ(image.getPixel(170, 630), sf::Color::Blue);
-    EXPECT_EQ(image.getPixel(790, 630), sf::Color::White);
+    EXPECT_TRUE(RegionIs(image, {0, 0, 158, 644}, sf::Color::Black));
+    EXPECT_TRUE(RegionIs(image, {802, 0, 158, 644}, sf::Color::Black));
+    // Each quadrant scaled to 322 pixels; the rows and columns where two
+    // quadrants meet may blend, so the check keeps a pixel away from them.
+    EXPECT_TRUE(RegionIs(image, {158, 0, 321, 321}, sf::Color::Red));
+    EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
+    EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
+    EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
     ReleaseTextureSheets();
 }
 

@@ -18,6 +18,8 @@
 #include "shell/frame_loop.h"
 #include "shell/login/login_state.h"
 #include "support/fixture_assets.h"
+#include "support/pixel_region.h"
+#include "support/temp_folder.h"
 #include "support/x11_probe.h"
 #include "world/texture_sheets.h"
 
@@ -42,16 +44,7 @@ bool ProbeAndClose(FrameState& state) {
         // the test moves it into view so that the whole of it can be read.
         state.window->setPosition(sf::Vector2i(0, 0));
     }
-    if (g_frames == 5) {
-        // The window's capture, read back from its own framebuffer: windows
-        // of other tests on the same X server may cover its part of the
-        // screen, never its framebuffer.
-        sf::Texture framebuffer;
-        if (framebuffer.create(512, 512)) {
-            framebuffer.update(*state.window);
-            g_framebuffer = framebuffer.copyToImage();
-        }
-    }
+    if (g_frames == 5) g_framebuffer = ReadWindowPixels(*state.window);
     if (g_frames == 6) SendCloseRequest(handle);
     // A loop that never sees the close request must still end.
     if (g_frames > 600) state.window->close();
@@ -73,7 +66,8 @@ const NamedStep kCountedShutdown[] = {{"count", [] { ++g_shutdowns; }}};
 
 TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    FixtureAssetFolder folder;
+    TempWorkingFolder folder;
+    WriteLoginBackground(folder.Path());
     LoadTextureSheets();
     ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
     // A connected login screen shows the plain form, with no shade over the
@@ -103,13 +97,13 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
 
     // The capture shows the login background's four quadrants, unscaled.
     ASSERT_EQ(g_framebuffer.getSize(), sf::Vector2u(512, 512));
-    EXPECT_EQ(g_framebuffer.getPixel(10, 10), sf::Color::Red);
-    EXPECT_EQ(g_framebuffer.getPixel(300, 10), sf::Color::Green);
-    EXPECT_EQ(g_framebuffer.getPixel(10, 300), sf::Color::Blue);
-    EXPECT_EQ(g_framebuffer.getPixel(300, 300), sf::Color::White);
+    // The corners lie outside the form drawn over it.
+    EXPECT_TRUE(RegionIs(g_framebuffer, {0, 0, 64, 64}, sf::Color::Red));
+    EXPECT_TRUE(RegionIs(g_framebuffer, {448, 0, 64, 64}, sf::Color::Green));
+    EXPECT_TRUE(RegionIs(g_framebuffer, {0, 448, 64, 64}, sf::Color::Blue));
+    EXPECT_TRUE(RegionIs(g_framebuffer, {448, 448, 64, 64}, sf::Color::White));
     EXPECT_EQ(g_framebuffer.getPixel(255, 255), sf::Color::Red);
     EXPECT_EQ(g_framebuffer.getPixel(256, 256), sf::Color::White);
-
 }
 
 TEST(MainWindow, MissingLoginBackgroundOpensAtTheFallbackSize) {

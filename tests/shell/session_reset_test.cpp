@@ -3,6 +3,7 @@
 #include "actions/craft_texts.h"
 #include "actions/prompts.h"
 #include "shell/session_reset.h"
+#include "state/audio_lists.h"
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
 #include "ui/window_family.h"
@@ -42,6 +43,9 @@ void FillSession() {
     SetSkillsWindowOpen(true);
     SetPartyWindowOpen(true);
     SetInventoryWindowOpen(true);
+    MusicRegionList().push_back(MusicRegion{});
+    AmbientZoneList().push_back(AmbientZone{});
+    SoundDefinitionList().push_back(SoundDefinition{141, kSoundWavBuffered});
 }
 
 void ExpectEmptySession() {
@@ -76,6 +80,9 @@ void ExpectEmptySession() {
     EXPECT_EQ(GetWindowRect(kWorldViewWindow).y, 0);
     EXPECT_FALSE(IsSkillsWindowOpen());
     EXPECT_FALSE(IsPartyWindowOpen());
+    EXPECT_TRUE(MusicRegionList().empty());
+    EXPECT_TRUE(AmbientZoneList().empty());
+    EXPECT_TRUE(SoundDefinitionList().empty());
 }
 }  // namespace
 

@@ -1,8 +1,6 @@
 #include "support/fixture_assets.h"
 
 #include <SFML/Graphics/Image.hpp>
-#include <cstdlib>
-#include <unistd.h>
 
 void WriteLoginBackground(const std::filesystem::path& assetRoot) {
     std::filesystem::create_directories(assetRoot / "assets/Graphics");
@@ -18,17 +16,4 @@ void WriteLoginBackground(const std::filesystem::path& assetRoot) {
     sf::Image icon;
     icon.create(32, 32, sf::Color::Yellow);
     icon.saveToFile((assetRoot / "assets/Graphics/icon.png").string());
-}
-
-FixtureAssetFolder::FixtureAssetFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "drevin-shell-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
-    WriteLoginBackground(root_);
-    std::filesystem::current_path(root_);
-}
-
-FixtureAssetFolder::~FixtureAssetFolder() {
-    std::filesystem::current_path(previous_);
-    std::error_code error;
-    std::filesystem::remove_all(root_, error);
 }

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "actions/hotkey_bindings.h"
@@ -21,29 +18,14 @@
 #include "shell/settings/settings.h"
 #include "shell/settings/settings_file.h"
 #include "shell/settings/user_folder.h"
-
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteWholeFile(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-}
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
 
 class SettingsTestEnv : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "drevin-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        const char* old = std::getenv("LOCALAPPDATA");
-        hadLocalAppData_ = old != nullptr;
-        if (old) oldLocalAppData_ = old;
-        setenv("LOCALAPPDATA", root_.c_str(), 1);
+        root_ = folder_.Text();
+        localAppData_.emplace("LOCALAPPDATA", root_.c_str());
 
         steadyNs_ = 1'000'000'000'000;
         local_ = {};
@@ -72,14 +54,7 @@ protected:
         SetFeedbackSinksForTesting({});
         ResetDataFolderForTesting();
         ResetChatLogForTesting();
-        if (hadLocalAppData_) {
-            setenv("LOCALAPPDATA", oldLocalAppData_.c_str(), 1);
-        } else {
-            unsetenv("LOCALAPPDATA");
-        }
-        std::error_code ec;
-        std::filesystem::permissions(root_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(root_, ec);
+        localAppData_.reset();
     }
 
     void AdvanceSeconds(double seconds) { steadyNs_ += static_cast<int64_t>(seconds * 1e9); }
@@ -87,11 +62,11 @@ protected:
     std::string DefaultFolder() const { return root_ + "/Drevin_KV"; }
     std::string MainConfig() const { return DefaultFolder() + "/config.cfg"; }
 
-    std::string root_;
+    TempFolder folder_;
+    std::string root_;  // the folder's path
     int64_t steadyNs_ = 0;
     std::tm local_{};
 
 private:
-    bool hadLocalAppData_ = false;
-    std::string oldLocalAppData_;
+    std::optional<ScopedEnv> localAppData_;
 };

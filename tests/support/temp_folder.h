@@ -1,39 +1,43 @@
 #pragma once
-// A fresh temporary folder that becomes the working directory for the
-// lifetime of the object, since the loaders read paths relative to it.
+// Temporary folders for tests that read or write files: a fresh folder under
+// the system's temporary folder, removed with everything in it when the object
+// ends, and the same made the working directory for its lifetime, since the
+// loaders read paths relative to it. Also the two whole-file helpers.
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-class TempWorkingFolder {
+class TempFolder {
 public:
-    TempWorkingFolder() : previous_(std::filesystem::current_path()) {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("drevin-world-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-        std::filesystem::current_path(path_);
-    }
-    ~TempWorkingFolder() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempWorkingFolder(const TempWorkingFolder&) = delete;
-    TempWorkingFolder& operator=(const TempWorkingFolder&) = delete;
+    TempFolder();
+    // Also removes what a test made unreadable or unwritable below the folder.
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Path() as text, for the functions that take a folder as a string.
+    std::string Text() const { return path_.string(); }
 
     // Writes a file below the folder, creating its parent folders.
-    void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const {
-        const std::filesystem::path file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    void Write(const std::string& relative, const std::string& bytes) const;
+    void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+class TempWorkingFolder : public TempFolder {
+public:
+    TempWorkingFolder();
+    ~TempWorkingFolder();
 
 private:
     std::filesystem::path previous_;
-    std::filesystem::path path_;
 };
+
+// The whole file, or an empty text when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+// Replaces the file's bytes with the text.
+void WriteWholeFile(const std::filesystem::path& path, const std::string& text);

@@ -7,6 +7,7 @@
 #include "platform/window_event.h"
 #include "platform/x_display_hold.h"
 #include "shell/settings/ui_scale.h"
+#include "support/pixel_region.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 
@@ -17,8 +18,7 @@ sf::Image DrawGameScreenInto(unsigned width, unsigned height) {
     SetBackgroundSize(static_cast<float>(width), static_cast<float>(height));
     target.clear(sf::Color::Green);  // the screen clears this away
     DrawGameScreenContents(target);
-    target.display();
-    return target.getTexture().copyToImage();
+    return ReadPixels(target);
 }
 }  // namespace
 

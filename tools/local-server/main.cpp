@@ -11,8 +11,8 @@
 #include <string>
 
 #include "net/message_type.h"
-#include "support/sample_messages.h"
-#include "support/tls_test_server.h"
+#include "loopback/sample_messages.h"
+#include "loopback/tls_test_server.h"
 
 namespace {
 struct Options {

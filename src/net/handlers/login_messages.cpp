@@ -3,7 +3,7 @@
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/handlers/connection_events.h"
-#include "net/requests.h"
+#include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
 #include "shell/session_reset.h"

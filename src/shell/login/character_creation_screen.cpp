@@ -18,3 +18,5 @@ void DrawCharacterCreationScreen(sf::RenderWindow& window) {
     DrawLoginBackdrop(window);
     window.display();
 }
+
+void OnCreateCharacterResult(bool, const std::string&) {}

@@ -3,7 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "net/connection.h"
-#include "net/requests.h"
+#include "net/requests_account.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/base/screen_mode.h"

@@ -32,7 +32,7 @@ void SubmitLogin();
 // What the screen calls on the connection: the real functions by default,
 // recording ones in tests.
 struct LoginScreenCalls {
-    void (*login)(const std::string& accountName, const std::string& password);
+    bool (*login)(const std::string& accountName, const std::string& password);
     void (*reconnect)();
 };
 const LoginScreenCalls& RealLoginScreenCalls();

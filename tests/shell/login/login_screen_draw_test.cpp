@@ -24,7 +24,9 @@
 #include "shell/login/login_state.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/user_folder.h"
-#include "support/fixture_assets.h"
+#include "support/built_events.h"
+#include "support/scoped_env.h"
+#include "support/temp_folder.h"
 #include "ui/dialog_drawing.h"
 #include "ui/quit_dialog.h"
 #include "world/fonts.h"
@@ -37,7 +39,7 @@ class LoginScreenDrawTest : public ::testing::Test {
    protected:
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        LoadLoginPictureAssets(folder_);
+        LoadLoginPictureAssets(folder_.Path());
         ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
         ResetLoginState();
     }
@@ -53,7 +55,7 @@ class LoginScreenDrawTest : public ::testing::Test {
     void ExpectCentred(const sf::Image& image, const AreaRect& area, const std::string& text, unsigned size = 15,
                        float overflow = 0) {
         const AreaRect inside = Inset(area, 3);
-        const Box box = Find(image, {inside.left - overflow, inside.top, inside.width + 2 * overflow, inside.height},
+        const PixelBox box = FindPixels(image, {inside.left - overflow, inside.top, inside.width + 2 * overflow, inside.height},
                              IsLabel);
         ASSERT_FALSE(box.Empty()) << text;
         EXPECT_NEAR(box.CentreX(), area.left + area.width / 2, 2.5) << text;
@@ -82,7 +84,7 @@ class LoginScreenDrawTest : public ::testing::Test {
         ExpectCentred(image, button, label, 15, 12);
     }
 
-    FixtureAssetFolder folder_;
+    TempWorkingFolder folder_;
 };
 
 TEST_F(LoginScreenDrawTest, StatusBoxes) {
@@ -90,7 +92,7 @@ TEST_F(LoginScreenDrawTest, StatusBoxes) {
     ExpectShadeAndPanel(connecting, kLoginStatusBox);
     ExpectCentred(connecting, kLoginStatusBox, "Connecting to server...");
     // No form while connecting: no version text on the background.
-    EXPECT_TRUE(Find(connecting, {380, 190, 80, 25}, IsBlack).Empty());
+    EXPECT_TRUE(FindPixels(connecting, {380, 190, 80, 25}, IsBlack).Empty());
 
     SetConnected(true);
     SetLoggingIn(true);
@@ -99,7 +101,7 @@ TEST_F(LoginScreenDrawTest, StatusBoxes) {
     ExpectShadeAndPanel(loggingIn, kLoginStatusBox);
     ExpectCentred(loggingIn, kLoginStatusBox, "Attempting to log in...");
     // The form lies under the shade: its version text is drawn.
-    EXPECT_FALSE(Find(loggingIn, {380, 190, 80, 25}, IsBlack).Empty());
+    EXPECT_FALSE(FindPixels(loggingIn, {380, 190, 80, 25}, IsBlack).Empty());
 }
 
 TEST_F(LoginScreenDrawTest, DialogsWithTheirButtons) {
@@ -133,7 +135,7 @@ TEST_F(LoginScreenDrawTest, DialogsWithTheirButtons) {
             ExpectButton(image, kLoginDialogLeftButton, c.left);
         } else {
             // No button at the left place: plain panel.
-            EXPECT_TRUE(Find(image, kLoginDialogLeftButton,
+            EXPECT_TRUE(FindPixels(image, kLoginDialogLeftButton,
                              [](sf::Color p) { return !Near(p, 50, 42, 35); })
                             .Empty());
         }
@@ -151,20 +153,20 @@ TEST_F(LoginScreenDrawTest, TheFormDrawsTheNameThePasswordAsAsterisksAndTheVersi
     // No shade over the plain form.
     EXPECT_TRUE(Near(form.getPixel(5, 5), 90, 90, 90));
     // The version text ends at x 457 and starts below y 195.
-    const Box version = Find(form, {300, 185, 200, 30}, IsBlack);
+    const PixelBox version = FindPixels(form, {300, 185, 200, 30}, IsBlack);
     ASSERT_FALSE(version.Empty());
     EXPECT_NEAR(version.right, 457, 2);
     EXPECT_GE(version.top, 195);
     EXPECT_NEAR(version.Width(), LoginTextWidth("v48.03", 16), 3);
 
     // The name without a caret (the focus is on the password) at x 195.
-    const Box name = Find(form, {150, 205, 300, 40}, IsWhite);
+    const PixelBox name = FindPixels(form, {150, 205, 300, 40}, IsWhite);
     ASSERT_FALSE(name.Empty());
     EXPECT_NEAR(name.left, 195, 3);
     EXPECT_GE(name.top, 216);
     EXPECT_NEAR(name.Width(), LoginTextWidth("abc", 16), 3);
     // Six asterisks and the caret at (195, 258).
-    const Box password = Find(form, {150, 250, 300, 40}, IsWhite);
+    const PixelBox password = FindPixels(form, {150, 250, 300, 40}, IsWhite);
     ASSERT_FALSE(password.Empty());
     EXPECT_NEAR(password.left, 195, 3);
     EXPECT_GE(password.top, 258);
@@ -179,8 +181,8 @@ TEST_F(LoginScreenDrawTest, TheFormDrawsTheNameThePasswordAsAsterisksAndTheVersi
     // The caret moves to the name with the focus; hidden, it is not drawn.
     s.focus = kFocusUserName;
     const sf::Image nameFocused = Render("form-name-focused");
-    EXPECT_NEAR(Find(nameFocused, {150, 205, 300, 40}, IsWhite).Width(), LoginTextWidth("abc_", 16), 3);
-    EXPECT_NEAR(Find(nameFocused, {150, 250, 300, 40}, IsWhite).Width(), LoginTextWidth("******", 16), 5);
+    EXPECT_NEAR(FindPixels(nameFocused, {150, 205, 300, 40}, IsWhite).Width(), LoginTextWidth("abc_", 16), 3);
+    EXPECT_NEAR(FindPixels(nameFocused, {150, 250, 300, 40}, IsWhite).Width(), LoginTextWidth("******", 16), 5);
 }
 
 TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {
@@ -196,34 +198,17 @@ TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {
 
 TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     // The settings go to a per-user folder inside the test's own folder.
-    struct LocalAppDataFor {
-        explicit LocalAppDataFor(const std::filesystem::path& folder) {
-            if (const char* old = std::getenv("LOCALAPPDATA")) previous = old;
-            setenv("LOCALAPPDATA", folder.c_str(), 1);
-            ResetDataFolderForTesting();
-        }
-        ~LocalAppDataFor() {
-            if (previous.empty())
-                unsetenv("LOCALAPPDATA");
-            else
-                setenv("LOCALAPPDATA", previous.c_str(), 1);
-            ResetDataFolderForTesting();
-        }
-        std::string previous;
-    } localAppData(folder_.Root());
-    const std::filesystem::path config = folder_.Root() / "Drevin_KV/config.cfg";
+    ScopedEnv localAppData("LOCALAPPDATA", folder_.Path().c_str());
+    ResetDataFolderForTesting();
+    const std::filesystem::path config = folder_.Path() / "Drevin_KV/config.cfg";
     sf::RenderWindow window(sf::VideoMode(512, 512), "login test");
     ResetQuitDialog();
     EnterLoginScreen(window);
     SetConnected(true);
     DrawLoginScreen(window);
     MarkSettingsChanged();
-    WindowEvent press;
-    press.kind = WindowEventKind::MouseButtonPressed;
-    press.button = kMouseLeft;
-    press.x = 100;
-    press.y = 370;  // the form's Quit
-    ASSERT_EQ(GetDataFolder(), (folder_.Root() / "Drevin_KV").string());
+    const WindowEvent press = MousePressEvent(100, 370);  // the form's Quit
+    ASSERT_EQ(GetDataFolder(), (folder_.Path() / "Drevin_KV").string());
     std::filesystem::remove(config);
     LoginScreenEvents(window, press);
     EXPECT_FALSE(AreSettingsDirty()) << "the settings were saved";

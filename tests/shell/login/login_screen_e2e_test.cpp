@@ -26,8 +26,9 @@
 #include "shell/login/login_screen.h"
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
-#include "support/fixture_assets.h"
-#include "support/tls_test_server.h"
+#include "support/temp_folder.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
 #include "ui/dialog_drawing.h"
 
 namespace {
@@ -104,7 +105,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
    protected:
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        LoadLoginPictureAssets(folder_);
+        LoadLoginPictureAssets(folder_.Path());
         SetLoginScreenCalls(RealLoginScreenCalls());
         SetScreenMode(kScreenLogin);
         ResetLoginState();
@@ -147,14 +148,14 @@ class LoginScreenEndToEnd : public ::testing::Test {
     // The message of the dialog drawn now lies centred in its place.
     void ExpectDialogText(const std::string& name, const std::string& text) {
         const sf::Image image = RenderLoginScene(name);
-        const Box box = Find(image, {60, 204, 392, 44}, IsLabel);
+        const PixelBox box = FindPixels(image, {60, 204, 392, 44}, IsLabel);
         ASSERT_FALSE(box.Empty()) << text;
         EXPECT_NEAR(box.CentreX(), 256, 2.5) << text;
         EXPECT_NEAR(box.CentreY(), 226, 2.5) << text;
         EXPECT_NEAR(box.Width(), LoginTextWidth(text, 15), 3) << text;
     }
 
-    FixtureAssetFolder folder_;
+    TempWorkingFolder folder_;
     size_t framesBefore_ = 0;
     int acceptedBefore_ = 0;
 };

@@ -1,16 +1,13 @@
 // Shared by the login screen's picture tests: a small asset folder (a plain
 // grey 512 x 512 background and the screen font), rendering the screen's own
 // draw code into an offscreen target, saving each picture as a PNG in a
-// temporary folder ("drevin-login-screens") and finding drawn pixels.
+// temporary folder ("drevin-login-screens") and telling its colours apart.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/rect.h"
@@ -18,6 +15,7 @@
 #include "shell/login/login_screen.h"
 #include "shell/login/login_state.h"
 #include "support/fixture_assets.h"
+#include "support/pixel_region.h"
 #include "world/fonts.h"
 #include "world/texture_sheets.h"
 
@@ -31,31 +29,6 @@ inline std::filesystem::path ShotFolder() {
     return folder;
 }
 
-struct Box {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    bool Empty() const { return right < 0; }
-    float CentreX() const { return (left + right + 1) / 2.0f; }
-    float CentreY() const { return (top + bottom + 1) / 2.0f; }
-    int Width() const { return right - left + 1; }
-};
-
-// The bounding box of the pixels inside the area that match.
-inline Box Find(const sf::Image& image, const AreaRect& area, const std::function<bool(sf::Color)>& match) {
-    Box box;
-    for (int y = int(area.top); y < int(area.top + area.height); ++y)
-        for (int x = int(area.left); x < int(area.left + area.width); ++x)
-            if (match(image.getPixel(unsigned(x), unsigned(y)))) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-            }
-    return box;
-}
-
-inline bool Near(sf::Color c, int r, int g, int b) {
-    return std::abs(c.r - r) <= 3 && std::abs(c.g - g) <= 3 && std::abs(c.b - b) <= 3;
-}
 // Label-coloured text (215, 195, 165) on the panel or a button.
 inline bool IsLabel(sf::Color c) { return c.r > 150 && c.g > 130; }
 inline bool IsWhite(sf::Color c) { return c.r > 200 && c.g > 200 && c.b > 200; }
@@ -67,13 +40,14 @@ inline AreaRect Inset(const AreaRect& r, float by) { return {r.left + by, r.top 
 // Writes the background and the screen font (font 4, loaded first, from
 // Debian's DejaVu) into the folder and loads them; the later sheets and fonts
 // stay empty. Needs an X display.
-inline void LoadLoginPictureAssets(const FixtureAssetFolder& folder) {
-    std::filesystem::create_directories(folder.Root() / "assets/Fonts");
+inline void LoadLoginPictureAssets(const std::filesystem::path& folder) {
+    WriteLoginBackground(folder);
+    std::filesystem::create_directories(folder / "assets/Fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                               folder.Root() / FontFilePath(4), std::filesystem::copy_options::overwrite_existing);
+                               folder / FontFilePath(4), std::filesystem::copy_options::overwrite_existing);
     sf::Image background;
     background.create(512, 512, kBackground);
-    background.saveToFile((folder.Root() / "assets/Graphics/LoginWindow.png").string());
+    background.saveToFile((folder / "assets/Graphics/LoginWindow.png").string());
     LoadTextureSheets();
     LoadFonts();
     PrepareLoginBackdrop(512, 512);
@@ -87,8 +61,7 @@ inline sf::Image RenderLoginScene(const std::string& name, unsigned width = 512,
     // The caret shows: the clock has just restarted.
     GetLoginScreenState().caret_clock.restart();
     DrawLoginScene(target);
-    target.display();
-    const sf::Image image = target.getTexture().copyToImage();
+    const sf::Image image = ReadPixels(target);
     image.saveToFile((ShotFolder() / ("login-" + name + ".png")).string());
     return image;
 }

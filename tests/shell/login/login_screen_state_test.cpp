@@ -25,8 +25,9 @@ struct LoginCall {
 std::vector<LoginCall> g_logins;
 int g_reconnects = 0;
 
-void RecordLogin(const std::string& accountName, const std::string& password) {
+bool RecordLogin(const std::string& accountName, const std::string& password) {
     g_logins.push_back({accountName, password});
+    return true;
 }
 void RecordReconnect() { ++g_reconnects; }
 

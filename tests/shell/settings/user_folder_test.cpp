@@ -7,38 +7,12 @@
 
 #include "platform/open_folder.h"
 #include "shell/startup.h"
+#include "support/scoped_env.h"
 #include "support/settings_test_env.h"
 
 namespace {
 
 using UserFolder = SettingsTestEnv;
-
-// Sets or clears an environment variable for one test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        if (had_) {
-            setenv(name_, old_.c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    bool had_ = false;
-    std::string old_;
-};
 
 TEST_F(UserFolder, BaseFolderFollowsLocalAppDataThenXdgThenHome) {
     EXPECT_EQ(GetLocalAppDataFolder(), root_);

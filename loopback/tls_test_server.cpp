@@ -1,4 +1,4 @@
-#include "support/tls_test_server.h"
+#include "loopback/tls_test_server.h"
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -373,13 +373,4 @@ void TestServerCloseConnection() {
 
 bool WaitForTestServerWrites(int timeoutMs) {
     return WaitLocked(timeoutMs, [] { return g_server->writesDone >= g_server->writesQueued; });
-}
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }

@@ -1,4 +1,4 @@
-#include "support/sample_messages.h"
+#include "loopback/sample_messages.h"
 
 #include "net/message_type.h"
 

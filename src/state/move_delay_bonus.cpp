@@ -1,4 +1,4 @@
-#include "net/move_delay_bonus.h"
+#include "state/move_delay_bonus.h"
 
 namespace {
 uint64_t g_moveDelayBonus = 0;

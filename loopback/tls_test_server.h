@@ -1,8 +1,8 @@
 // A real TLS server on 127.0.0.1 for the network tests and the local
-// development server. It makes its own key and self-signed certificate when
-// it starts, records every frame a client sends, byte for byte and in order,
-// and sends whatever frames the test scripts. One server per process; every
-// wait is bounded.
+// development server (build/drevin-local-server). It makes its own key and
+// self-signed certificate when it starts, records every frame a client sends,
+// byte for byte and in order, and sends whatever frames its user scripts. One
+// server per process; every wait is bounded.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,3 @@ void TestServerSendMessage(const NetworkMessage& message);
 void TestServerCloseConnection();
 // Waits until every scripted write so far has gone out.
 bool WaitForTestServerWrites(int timeoutMs);
-
-// Polls the condition every 2 ms until it holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);

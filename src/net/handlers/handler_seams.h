@@ -1,0 +1,14 @@
+// The services of other modules that the message handlers call and that the
+// tests replace with recorders. Each entry defaults to the real call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct MessageHandlerSeams {
+    void (*playSoundById)(int32_t soundId);
+    void (*showSpeech)(uint16_t speakerId, uint8_t speakerKind, const std::string& text);
+    void (*onCreateCharacterResult)(bool ok, const std::string& text);
+};
+
+MessageHandlerSeams& GetMessageHandlerSeams();

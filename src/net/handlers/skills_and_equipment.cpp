@@ -1,0 +1,56 @@
+#include "net/handlers/skills_and_equipment.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "actions/item_lists.h"
+#include "actions/prompts.h"
+#include "data/item_predicates.h"
+#include "data/skills.h"
+#include "shell/base/text_case.h"
+#include "shell/feedback.h"
+#include "shell/session_reset.h"
+#include "state/game_state.h"
+#include "state/move_delay_bonus.h"
+#include "state/swift_strides_counter.h"
+
+void nw_HandleSkillLevels(NetworkMessage& message) {
+    const std::vector<uint8_t> levels = message.PopByteArray();
+    ClearSkillLevels();
+    const std::size_t count = std::min<std::size_t>(levels.size(), kSkillIdCount);
+    std::copy_n(levels.begin(), count, SkillLevels().begin());
+}
+
+void nw_HandleSkillRaised(NetworkMessage& message) {
+    message.PopU8();  // not used
+    const uint8_t skillId = message.PopU8();
+    ShowFeedback("Your " + ToLower(SkillName(skillId)) + " skill level has increased.", true, true);
+}
+
+void nw_HandleEquipmentSlots(NetworkMessage& message) {
+    const std::vector<uint16_t> rows = message.PopU16Array();
+    ClearEquipmentSlots();
+    const std::size_t count = std::min<std::size_t>(rows.size(), kEquipmentSlotCount);
+    for (std::size_t slot = 0; slot < count; ++slot) {
+        // A slot names a pack row 1 to 38; anything beyond the pack is no row,
+        // so that nothing later reads past the pack through it.
+        EquipmentSlots()[slot] = rows[slot] <= kLastItemRow ? rows[slot] : 0;
+    }
+}
+
+void nw_HandleRepairResult(NetworkMessage& message) {
+    const uint16_t condition = message.PopU16();
+    const uint8_t row = message.PopU8();
+    // Row 0 holds the gold, not an item.
+    if (row < kFirstItemRow || row > kLastItemRow) return;
+    ItemSlot& slot = PlayerInventory()[row];
+    if (!IsArmorItem(slot.itemId, false) && !IsWeaponItem(slot.itemId)) return;
+    slot.count = condition;  // an item that does not stack keeps its condition here
+    ShowFeedback("You repair the item...", false, true);
+}
+
+void nw_HandleMoveDelayBonus(NetworkMessage& message) { SetMoveDelayBonus(message.PopU32()); }
+
+void nw_HandleSpecialAttackCleared(NetworkMessage&) { SetSelectedSpecialAttack(0); }
+
+void nw_HandleSwiftStridesCounter(NetworkMessage& message) { SetSwiftStridesCounter(message.PopU8()); }

@@ -1,0 +1,44 @@
+#include "net/handlers/text_messages.h"
+
+#include <string_view>
+
+#include "net/handlers/handler_seams.h"
+#include "shell/base/text_case.h"
+#include "shell/feedback.h"
+#include "shell/game_messages.h"
+
+namespace {
+// Speaker ids from here up never speak in the text log.
+constexpr uint16_t kFirstSilentSpeaker = 50000;
+// Played for help requests and news, even while the window has no focus.
+constexpr int32_t kAttentionSound = 200;
+
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+}  // namespace
+
+void nw_HandleGameEvent(NetworkMessage& message) { ShowGameMessage(message.PopU8()); }
+
+void nw_HandleSpeech(NetworkMessage& message) {
+    const std::string text = message.PopString();
+    const uint8_t speakerKind = message.PopU8();
+    const uint16_t speakerId = message.PopU16();
+    if (text.empty()) return;
+    if (speakerId == 0) {
+        ShowFeedback(text, false, true);  // the server itself speaks: a system line
+        return;
+    }
+    if (speakerId >= kFirstSilentSpeaker) return;
+    GetMessageHandlerSeams().showSpeech(speakerId, speakerKind, text);
+}
+
+void nw_HandleSystemMessage(NetworkMessage& message) {
+    const std::string text = message.PopString();
+    if (text.empty()) return;
+    ShowFeedback(text, true, true);
+    const std::string lower = ToLower(text);
+    if (StartsWith(lower, "help request: ") || StartsWith(lower, "new: ")) {
+        GetMessageHandlerSeams().playSoundById(kAttentionSound);
+    }
+}

@@ -1,0 +1,85 @@
+#include "net/handlers/window_messages.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "actions/hotkey_bindings.h"
+#include "data/item_type.h"
+#include "net/handlers/handler_seams.h"
+#include "state/game_state.h"
+#include "ui/window_family.h"
+
+IdentificationResult DecodeIdentificationResult(NetworkMessage& message) {
+    IdentificationResult result;
+    result.extraB = message.PopU8();
+    for (int slot = kIdentifiedEquipmentCount - 1; slot >= 0; --slot) {
+        const uint16_t itemId = message.PopU16();
+        // An id the item table has no record for shows as nothing worn.
+        result.equipped[slot] = HasItemRecord(itemId) ? itemId : 0;
+    }
+    result.level = message.PopU8();
+    result.extraA = message.PopU8();
+    result.title = message.PopString();
+    result.guild = message.PopString();
+    result.name = message.PopString();
+    result.female = message.PopU8();
+    result.status = message.PopU8();
+    result.kind = message.PopU16();
+    return result;
+}
+
+void nw_HandleIdentificationResult(NetworkMessage& message) {
+    IdentificationResult result = DecodeIdentificationResult(message);
+    ClearIdentificationRecord();
+    result.valid = true;
+    GetIdentificationResult() = result;
+    SetIdentificationWindowOpen(true);  // shows and raises it
+}
+
+void nw_HandleCreateCharacterResult(NetworkMessage& message) {
+    const std::string text = message.PopString();
+    const bool ok = message.PopBool();
+    GetMessageHandlerSeams().onCreateCharacterResult(ok, text);
+}
+
+void nw_HandlePetNames(NetworkMessage& message) {
+    const std::vector<std::string> names = message.PopStringArray();
+    PetSlots& pets = GetPetSlots();
+    // Names beyond the seventh are ignored; missing ones are empty.
+    for (std::size_t slot = 0; slot < pets.name.size(); ++slot) {
+        pets.name[slot] = slot < names.size() ? names[slot] : std::string();
+    }
+}
+
+void nw_HandleHotkeyBinding(NetworkMessage& message) {
+    HotkeyBinding binding;
+    binding.alt = message.PopBool() ? 1 : 0;
+    binding.shift = message.PopBool() ? 1 : 0;
+    binding.control = message.PopBool() ? 1 : 0;
+    binding.keyCode = message.PopU16();
+    binding.itemId = message.PopU16();
+    binding.command = message.PopString();
+    SetHotkeyBinding(binding);
+}
+
+PartyMemberMessage DecodePartyMember(NetworkMessage& message) {
+    PartyMemberMessage decoded;
+    PartyMember& member = decoded.member;
+    member.dexTrend = message.PopU8();
+    member.intTrend = message.PopU8();
+    member.strTrend = message.PopU8();
+    member.raFlag = message.PopBool();
+    member.mrFlag = message.PopBool();
+    member.present = message.PopBool();
+    member.name = message.PopString();
+    decoded.partySlot = message.PopU8();
+    decoded.openWindow = message.PopBool();
+    return decoded;
+}
+
+void nw_HandlePartyMember(NetworkMessage& message) {
+    PartyMemberMessage decoded = DecodePartyMember(message);
+    if (decoded.partySlot >= kPartySlotCount) return;  // the window stays as it is too
+    GetPartyList()[decoded.partySlot] = std::move(decoded.member);
+    if (decoded.openWindow) SetPartyWindowOpen(true);
+}

@@ -1,0 +1,158 @@
+#include "net/handlers/world_data.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "shell/base/clock.h"
+#include "state/building_revisions.h"
+
+namespace {
+// How long the map window shows a tracking result.
+constexpr uint64_t kTrackingShownMs = 2000;
+
+// Lists are grown one decoded element at a time: a count read from the wire
+// never reserves memory, and a count larger than the body fails at the first
+// element that is not there.
+std::vector<ZoneRect> PopZoneRects(NetworkMessage& message) {
+    const uint16_t count = message.PopU16();
+    std::vector<ZoneRect> rects;
+    for (uint16_t i = 0; i < count; ++i) {
+        ZoneRect rect;
+        rect.rowB = static_cast<int32_t>(message.PopU32());
+        rect.colB = static_cast<int32_t>(message.PopU32());
+        rect.rowA = static_cast<int32_t>(message.PopU32());
+        rect.colA = static_cast<int32_t>(message.PopU32());
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+MusicRegion PopMusicRegion(NetworkMessage& message) {
+    MusicRegion region;
+    region.rects = PopZoneRects(message);
+    region.tracks = message.PopU16Array();
+    region.changeGapMs = message.PopU16();
+    region.changeFadeOutMs = message.PopU16();
+    region.changeFadeInMs = message.PopU16();
+    region.changeMode = message.PopU16();
+    region.firstGapMs = message.PopU16();
+    region.firstFadeOutMs = message.PopU16();
+    region.firstFadeInMs = message.PopU16();
+    region.firstStartMode = message.PopU16();
+    region.endLeadMs = message.PopU16();
+    region.nextFadeInMs = message.PopU16();
+    region.nextTrackMode = message.PopU8();
+    region.gapMs = message.PopU16();
+    region.priority = message.PopU16();
+    region.kind = message.PopU8();
+    return region;
+}
+
+// A list with a u32 count: the records come off the body last first and are
+// put back into their written order.
+template <typename Element, typename PopElement>
+std::vector<Element> PopListInWrittenOrder(NetworkMessage& message, PopElement popElement) {
+    const uint32_t count = message.PopU32();
+    std::vector<Element> list;
+    for (uint32_t i = 0; i < count; ++i) list.push_back(popElement(message));
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+AmbientZone PopAmbientZone(NetworkMessage& message) {
+    AmbientZone zone;
+    zone.rects = PopZoneRects(message);
+    zone.conditions = message.PopByteArray();
+    zone.sounds = message.PopU16Array();
+    zone.firstDelayJitterMs = message.PopU32();
+    zone.firstDelayBaseMs = message.PopU32();
+    zone.delayJitterMs = message.PopU32();
+    zone.delayBaseMs = message.PopU32();
+    return zone;
+}
+}  // namespace
+
+std::vector<MusicRegion> DecodeMusicRegions(NetworkMessage& message) {
+    const uint16_t count = message.PopU16();
+    std::vector<MusicRegion> regions;
+    for (uint16_t i = 0; i < count; ++i) regions.push_back(PopMusicRegion(message));
+    return regions;
+}
+
+SoundCatalogue DecodeSoundCatalogue(NetworkMessage& message) {
+    SoundCatalogue catalogue;
+    const uint16_t definitionCount = message.PopU16();
+    for (uint16_t i = 0; i < definitionCount; ++i) {
+        SoundDefinition definition;
+        definition.kind = message.PopU8();
+        definition.soundId = message.PopU16();
+        catalogue.definitions.push_back(definition);
+    }
+    const uint16_t zoneCount = message.PopU16();
+    for (uint16_t i = 0; i < zoneCount; ++i) catalogue.zones.push_back(PopAmbientZone(message));
+    return catalogue;
+}
+
+MapChange DecodeMapChange(NetworkMessage& message) {
+    MapChange change;
+    change.tiles = PopListInWrittenOrder<TileOverride>(message, [](NetworkMessage& body) {
+        TileOverride tile;
+        tile.col = body.PopU16();
+        tile.row = body.PopU16();
+        tile.tile = body.PopU16();
+        return tile;
+    });
+    change.variant = message.PopBool();
+    change.col = message.PopU16();
+    change.row = message.PopU16();
+    change.kind = message.PopU8();
+    change.buildingIndex = message.PopU8();
+    return change;
+}
+
+TrackingResult DecodeTrackingMarks(NetworkMessage& message) {
+    TrackingResult result;
+    result.marks = PopListInWrittenOrder<TrackingMark>(message, [](NetworkMessage& body) {
+        TrackingMark mark;
+        mark.flagB = body.PopBool();
+        mark.flagA = body.PopBool();
+        mark.kind = body.PopU8();
+        mark.col = body.PopU16();
+        mark.row = body.PopU16();
+        return mark;
+    });
+    result.originCol = message.PopU16();
+    result.originRow = message.PopU16();
+    return result;
+}
+
+void nw_HandleMusicRegions(NetworkMessage& message) { MusicRegionList() = DecodeMusicRegions(message); }
+
+void nw_HandleSoundCatalogue(NetworkMessage& message) {
+    SoundCatalogue catalogue = DecodeSoundCatalogue(message);
+    AmbientZoneList() = std::move(catalogue.zones);
+    SoundDefinitionList() = std::move(catalogue.definitions);
+}
+
+void nw_HandleMapChange(NetworkMessage& message) {
+    MapChange change = DecodeMapChange(message);
+    // The building indices are those of the revision table.
+    if (change.buildingIndex >= kBuildingIdCount) return;
+    StampHouse(change.kind, change.row, change.col, change.variant ? 1 : 0, std::move(change.tiles));
+}
+
+void nw_HandleTrackingMarks(NetworkMessage& message) {
+    const TrackingResult result = DecodeTrackingMarks(message);
+    TrackingMarks& stored = GetTrackingMarks();
+    stored.expiryMs = NowMs() + kTrackingShownMs;
+    // Using the Tracking skill sets the origin to the player's own cell; the
+    // server's origin only fills an empty one.
+    if (stored.originRow == 0 && stored.originCol == 0) {
+        stored.originRow = result.originRow;
+        stored.originCol = result.originCol;
+    }
+    const std::size_t kept = std::min<std::size_t>(result.marks.size(), kMaxTrackingMarks);
+    stored.marks.fill(TrackingMark{});
+    std::copy_n(result.marks.begin(), kept, stored.marks.begin());
+    stored.markCount = static_cast<int32_t>(kept);
+}

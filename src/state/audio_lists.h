@@ -1,0 +1,69 @@
+// The server's audio records: the sound definitions and ambient sound zones
+// of the sound catalogue message and the music regions of the music-regions
+// message. Each list is replaced whole by its message's handler and emptied
+// by the session reset; the sound player, the ambient zones and the music
+// player only read them. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A rectangle of world cells; it contains a cell whose column lies between
+// colA and colB and whose row lies between rowA and rowB, bounds included, in
+// either order.
+struct ZoneRect {
+    int32_t colA = 0;
+    int32_t rowA = 0;
+    int32_t colB = 0;
+    int32_t rowB = 0;
+};
+
+// How the file of a sound id is stored and played.
+enum SoundKind : uint8_t {
+    kSoundWavBuffered = 1,
+    kSoundWavStreamed = 2,
+    kSoundOggBuffered = 3,
+    kSoundOggStreamed = 4,
+};
+
+struct SoundDefinition {
+    uint16_t soundId = 0;
+    uint8_t kind = 0;  // a SoundKind; any other value is never played
+};
+
+struct AmbientZone {
+    std::vector<ZoneRect> rects;
+    std::vector<uint16_t> sounds;     // one is picked per turn; 0 is a silent turn
+    std::vector<uint8_t> conditions;  // empty: always; else one must equal the player's zone condition
+    uint32_t delayBaseMs = 0;         // from the end of one sound to the next
+    uint32_t delayJitterMs = 0;
+    uint32_t firstDelayBaseMs = 0;    // from entering the zone to its first sound
+    uint32_t firstDelayJitterMs = 0;
+};
+
+struct MusicRegion {
+    uint8_t kind = 0;  // 1 positional, 0 fallback; any other value is never chosen
+    uint16_t priority = 0;
+    std::vector<ZoneRect> rects;
+    std::vector<uint16_t> tracks;  // track n is "assets/Music/<n>.ogg"; 0 is skipped
+    uint16_t gapMs = 0;
+    uint8_t nextTrackMode = 0;
+    uint16_t nextFadeInMs = 0;
+    uint16_t endLeadMs = 0;
+    // The entry set, used when the music comes into this region.
+    uint16_t firstStartMode = 0;
+    uint16_t firstFadeInMs = 0;
+    uint16_t firstFadeOutMs = 0;
+    uint16_t firstGapMs = 0;
+    // The change set, used when the music leaves this region.
+    uint16_t changeMode = 0;
+    uint16_t changeFadeInMs = 0;
+    uint16_t changeFadeOutMs = 0;
+    uint16_t changeGapMs = 0;
+};
+
+// In stored order: lookups take the first definition with an id, and the
+// music player the first region among equals.
+std::vector<SoundDefinition>& SoundDefinitionList();
+std::vector<AmbientZone>& AmbientZoneList();
+std::vector<MusicRegion>& MusicRegionList();

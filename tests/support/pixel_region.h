@@ -1,0 +1,48 @@
+#pragma once
+// Checks of drawn pictures: a colour within a tolerance, a whole region of one
+// colour, the box around the pixels of a region that pass a test, and reading
+// back what a target or a window shows.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include "platform/rect.h"
+
+namespace sf {
+class RenderTexture;
+class Window;
+}  // namespace sf
+
+// Each channel within tolerance of r, g, b (alpha is not compared).
+bool Near(sf::Color c, int r, int g, int b, int tolerance = 3);
+inline bool Near(sf::Color c, sf::Color expected, int tolerance = 3) {
+    return Near(c, expected.r, expected.g, expected.b, tolerance);
+}
+
+// Every pixel of the region (whole pixels from left, top) is the colour, each
+// channel alpha included within the tolerance. A failure names the first
+// pixel that is not, and a region reaching outside the image fails.
+::testing::AssertionResult RegionIs(const sf::Image& image, const AreaRect& region, sf::Color expected,
+                                    int tolerance = 0);
+
+// The bounding box of matching pixels, in whole pixels; right and bottom are
+// the last matching column and row.
+struct PixelBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+    float CentreX() const { return (left + right + 1) / 2.0f; }
+    float CentreY() const { return (top + bottom + 1) / 2.0f; }
+    int Width() const { return right - left + 1; }
+    int Height() const { return bottom - top + 1; }
+};
+using PixelTest = bool (*)(sf::Color);
+// The box around the pixels of the region (clipped to the image) that pass.
+PixelBox FindPixels(const sf::Image& image, const AreaRect& region, PixelTest test);
+
+// Ends the drawing into the target and reads its pixels.
+sf::Image ReadPixels(sf::RenderTexture& target);
+// The frame a window shows now, read back from its own framebuffer: windows
+// of other tests on the same X server may cover its part of the screen, never
+// its framebuffer.
+sf::Image ReadWindowPixels(const sf::Window& window);
