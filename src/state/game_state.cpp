@@ -7,7 +7,6 @@ PlayerState g_player;
 VisibleCellTable g_cells;
 StepScroll g_stepScroll;
 ActiveEffectTable g_effects;
-LightingSchedule g_lightingSchedule;
 PetSlots g_pets;
 ItemSlotList g_inventory;
 ItemSlotList g_bank;
@@ -21,7 +20,6 @@ PlayerState& GetPlayerState() { return g_player; }
 VisibleCellTable& GetVisibleCells() { return g_cells; }
 StepScroll& GetStepScroll() { return g_stepScroll; }
 ActiveEffectTable& GetActiveEffects() { return g_effects; }
-LightingSchedule& GetLightingSchedule() { return g_lightingSchedule; }
 PetSlots& GetPetSlots() { return g_pets; }
 ItemSlotList& PlayerInventory() { return g_inventory; }
 ItemSlotList& BankContents() { return g_bank; }

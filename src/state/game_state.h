@@ -110,21 +110,6 @@ struct ActiveEffect {
 };
 using ActiveEffectTable = std::array<ActiveEffect, kEffectSlotCount>;
 
-// An hour and minute of the game day.
-struct ClockTime {
-    uint8_t hour = 0;
-    uint8_t minute = 0;
-};
-
-// When the game day is light and dark (message 106); the defaults hold until
-// the server sends its own, and again after a session reset.
-struct LightingSchedule {
-    ClockTime dayStart{7, 0};
-    ClockTime dayEnd{18, 59};
-    ClockTime nightStart{22, 0};
-    ClockTime nightEnd{3, 59};
-};
-
 struct PetSlots {
     std::array<std::string, kPetSlotCount> name{};  // from the pet-name message; empty = no name
     std::array<uint8_t, kPetSlotCount> species{};
@@ -151,7 +136,6 @@ PlayerState& GetPlayerState();
 VisibleCellTable& GetVisibleCells();
 StepScroll& GetStepScroll();
 ActiveEffectTable& GetActiveEffects();
-LightingSchedule& GetLightingSchedule();
 PetSlots& GetPetSlots();
 ItemSlotList& PlayerInventory();  // slot 0 holds the gold amount
 ItemSlotList& BankContents();     // slot 0 holds the bank's gold

@@ -13,7 +13,7 @@
 #include "world/shaders.h"
 
 namespace {
-int Minutes(const ClockTime& t) { return int{t.hour} * 60 + int{t.minute}; }
+int Minutes(uint8_t hour, uint8_t minute) { return int{hour} * 60 + int{minute}; }
 
 struct FlickerSlot {
     uint32_t state = 0;
@@ -123,8 +123,10 @@ AmbientLight SettleAmbient(const PlayerState& player, const LightingSchedule& sc
     }
 
     const int now = gameHour * 60 + gameMinute;
-    const int dayStart = Minutes(schedule.dayStart), dayEnd = Minutes(schedule.dayEnd);
-    const int nightStart = Minutes(schedule.nightStart), nightEnd = Minutes(schedule.nightEnd);
+    const int dayStart = Minutes(schedule.dayStartHour, schedule.dayStartMinute);
+    const int dayEnd = Minutes(schedule.dayEndHour, schedule.dayEndMinute);
+    const int nightStart = Minutes(schedule.nightStartHour, schedule.nightStartMinute);
+    const int nightEnd = Minutes(schedule.nightEndHour, schedule.nightEndMinute);
     const bool night = (nightStart <= now && now <= nightEnd) ||
                        (nightStart > nightEnd && (now >= nightStart || now <= nightEnd));
     if (night) return {true, 0.15f, LightPhase::kNight};

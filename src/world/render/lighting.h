@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "state/lighting_schedule.h"
 #include "world/render/frame_plan.h"
 
 namespace sf {

@@ -85,8 +85,8 @@ TEST(Lighting, TheScheduleAtItsBoundaries) {
 TEST(Lighting, DawnAndDuskStayBetweenNightAndDayWhateverOrderTheServerGives) {
     // Day and night swapped: every time of day must still give an ambient
     // factor between the night's 0.15 and full light.
-    const LightingSchedule swapped{{20, 0}, {22, 0}, {6, 0}, {8, 0}};
-    const LightingSchedule overlapping{{10, 0}, {9, 0}, {23, 30}, {1, 0}};
+    const LightingSchedule swapped{20, 0, 22, 0, 6, 0, 8, 0};
+    const LightingSchedule overlapping{10, 0, 9, 0, 23, 30, 1, 0};
     for (const LightingSchedule& s : {swapped, overlapping})
         for (int minute = 0; minute < 24 * 60; ++minute) {
             const AmbientLight a = SettleAmbient(Mode(1), s, minute / 60, minute % 60, true);

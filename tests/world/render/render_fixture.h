@@ -13,6 +13,8 @@
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
 #include "state/game_state.h"
+#include "state/lighting_schedule.h"
+#include "support/game_state_fixture.h"
 #include "support/seam_guard.h"
 #include "ui/window_table.h"
 #include "world/render/frame_plan.h"
@@ -29,26 +31,15 @@ inline std::vector<int32_t> g_soundsById;
 inline std::vector<uint16_t> g_soundGroups;
 inline int32_t g_randomAnswer = 2;
 
-class RenderWorldTest : public testing::Test {
+class RenderWorldTest : public GameStateTest {
 protected:
     void SetUp() override {
-        static const bool tables = [] {
-            InitPictureTables(0, 512, 640);
-            InitScreenCellGeometry();
-            BuildItemTypeTable();
-            return true;
-        }();
-        (void)tables;
-        InitPictureTables(0, 512, 640);  // the animation counters back to 0
-        ClearWorldTiles();
-        GetPlayerState() = PlayerState{};
+        GameStateTest::SetUp();
+        InitPictureTables(0, 512, 640);  // also the animation counters back to 0
+        InitScreenCellGeometry();
         GetPlayerState().row = 500;
         GetPlayerState().col = 600;
-        GetVisibleCells() = VisibleCellTable{};
         GetVisibleCells().stepDirection.fill(kStandingStill);
-        GetActiveEffects().fill(ActiveEffect{});
-        GetStepScroll() = StepScroll{};
-        GetLightingSchedule() = LightingSchedule{};
         ResetRenderResults();
         ResetLightFlicker();
         for (int w = 0; w < kWindowCount; ++w) SetWindowOpen(w, false);
