@@ -91,6 +91,56 @@ void GrayImage(sf::Image& image, const void*) {
 }
 
 std::string Indexed(const char* name, int i) { return std::string(name) + std::to_string(i) + "]"; }
+
+struct ShaderLight {
+    float x, y;    // texture pixels
+    float radius;  // as the server's object gives it
+    float reach;   // the radius the pass lights, for choosing the tiles
+    float flicker;
+};
+
+// The shader pass in tiles of the picture, each given only the lights that
+// reach into it. Every pixel is computed from the same source pixel and the
+// same lights in the same order as in one pass over the whole picture (a
+// light that does not reach a pixel adds nothing there), so the picture is
+// the same; the graphics driver only skips the work of far lights.
+constexpr int kLightTile = 64;
+void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Shader& shader, const FramePlan& plan) {
+    const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
+    std::array<ShaderLight, kShaderLightLimit> lights{};
+    const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
+    for (int i = 0; i < count; ++i) {
+        const LightSource& l = plan.lights[static_cast<std::size_t>(i)];
+        lights[static_cast<std::size_t>(i)] = {static_cast<float>(l.x - plan.offsetX - 24),
+                                               static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
+                                               static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
+    }
+    const sf::Vector2u size = world.getSize();
+    sf::RenderStates states(sf::BlendNone);
+    states.shader = &shader;
+    for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
+        for (int left = 0; left < static_cast<int>(size.x); left += kLightTile) {
+            const int w = std::min(kLightTile, static_cast<int>(size.x) - left);
+            const int h = std::min(kLightTile, static_cast<int>(size.y) - top);
+            int used = 0;
+            for (int i = 0; i < count; ++i) {
+                const ShaderLight& l = lights[static_cast<std::size_t>(i)];
+                // The nearest pixel of the tile to the light, one pixel of slack.
+                const float nx = std::clamp(l.x, static_cast<float>(left), static_cast<float>(left + w - 1));
+                const float ny = std::clamp(l.y, static_cast<float>(top), static_cast<float>(top + h - 1));
+                const float dx = nx - l.x, dy = ny - l.y;
+                if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
+                shader.setUniform(Indexed("uLightPos[", used), sf::Glsl::Vec2(l.x, l.y));
+                shader.setUniform(Indexed("uLightRadius[", used), l.radius);
+                shader.setUniform(Indexed("uLightFlicker[", used), l.flicker);
+                ++used;
+            }
+            shader.setUniform("uLightCount", used);
+            sf::Sprite tile(world, sf::IntRect(left, top, w, h));
+            tile.setPosition(static_cast<float>(left), static_cast<float>(top));
+            lighting.draw(tile, states);
+        }
+}
 }  // namespace
 
 AmbientLight SettleAmbient(const PlayerState& player, const LightingSchedule& schedule, int gameHour, int gameMinute,
@@ -251,19 +301,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
         shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
         shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
         shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
-        const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
-        shader.setUniform("uLightCount", count);
-        for (int i = 0; i < count; ++i) {
-            const LightSource& l = plan.lights[static_cast<std::size_t>(i)];
-            shader.setUniform(Indexed("uLightPos[", i),
-                              sf::Glsl::Vec2(static_cast<float>(l.x - plan.offsetX - 24),
-                                             static_cast<float>(l.y - plan.offsetY - 24)));
-            shader.setUniform(Indexed("uLightRadius[", i), static_cast<float>(l.radius));
-            shader.setUniform(Indexed("uLightFlicker[", i), LightFlicker(i));
-        }
-        sf::RenderStates states(sf::BlendNone);
-        states.shader = &shader;
-        lighting.draw(sf::Sprite(target.getTexture()), states);
+        DrawLitTiles(lighting, target.getTexture(), shader, plan);
         lighting.display();
         DrawBack(target, lighting.getTexture());
     } else {
