@@ -19,6 +19,7 @@ int32_t CancelNotice(int32_t kind) {
 }  // namespace
 
 PendingPrompt& GetPendingPrompt() { return g_prompt; }
+bool IsPromptPending() { return g_prompt.kind != 0; }
 int32_t GetTargetMode() { return g_targetMode; }
 void SetTargetMode(int32_t mode) { g_targetMode = mode; }
 int32_t GetSelectedSpecialAttack() { return g_selectedSpecialAttack; }

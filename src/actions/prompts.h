@@ -13,6 +13,8 @@ struct PendingPrompt {
 };
 
 PendingPrompt& GetPendingPrompt();
+// A question waits for its answer in the chat line (its kind is not 0).
+bool IsPromptPending();
 int32_t GetTargetMode();
 void SetTargetMode(int32_t mode);
 int32_t GetSelectedSpecialAttack();

@@ -7,9 +7,6 @@
 #include "data/item_type.h"
 
 namespace {
-
-bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
-
 bool IsOneOf(uint16_t category, std::initializer_list<uint16_t> values) {
     for (uint16_t v : values) {
         if (category == v) return true;

@@ -1,7 +1,5 @@
 #include "shell/feedback.h"
 
-#include <utility>
-
 #include "shell/base/clock.h"
 #include "shell/logs/chat_log.h"
 #include "shell/settings/game_options.h"
@@ -10,7 +8,7 @@
 
 namespace {
 constexpr uint64_t kFeedbackLineMs = 10000;
-FeedbackSinks g_sinks;
+FeedbackSeams g_seams = {PushMessageLine, AddTextLogLine};
 }  // namespace
 
 void ShowFeedback(const std::string& given, bool important, bool toChat) {
@@ -18,11 +16,7 @@ void ShowFeedback(const std::string& given, bool important, bool toChat) {
     if (GetGameOptions().onScreenFeedback || important) {
         // An empty text still takes a (blank) line on screen.
         uint64_t expiry = NowMs() + kFeedbackLineMs;
-        if (g_sinks.pushMessageLine) {
-            g_sinks.pushMessageLine(text, important, true, expiry);
-        } else {
-            PushMessageLine(text, important, true, expiry);
-        }
+        g_seams.pushMessageLine(text, important, true, expiry);
     }
     if (toChat) AddChatLine(text, important ? kTextLogAlert : kTextLogSystem);
 }
@@ -31,11 +25,7 @@ void AddChatLine(const std::string& given, int kind) {
     const std::string text = given;
     if (text.empty()) return;
     LogChatLine(text);  // the file queue receives the line before the window
-    if (g_sinks.addTextLogLine) {
-        g_sinks.addTextLogLine(text, kind);
-    } else {
-        AddTextLogLine(text, kind);
-    }
+    g_seams.addTextLogLine(text, kind);
 }
 
-void SetFeedbackSinksForTesting(FeedbackSinks sinks) { g_sinks = std::move(sinks); }
+FeedbackSeams& GetFeedbackSeams() { return g_seams; }

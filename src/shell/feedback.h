@@ -1,7 +1,6 @@
 #pragma once
 // The one path by which the game screen tells the player something.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 // Text-log kinds: 0 speech, 1 system, 2 alert.
@@ -19,10 +18,10 @@ void ShowFeedback(const std::string& text, bool important, bool toChat);
 // an empty text is ignored.
 void AddChatLine(const std::string& text, int kind);
 
-// Where the two functions deliver; tests put recorders in place. Empty
-// functions put the real sinks back.
-struct FeedbackSinks {
-    std::function<void(const std::string& text, bool highlighted, bool shown, uint64_t expiryMs)> pushMessageLine;
-    std::function<void(const std::string& text, int kind)> addTextLogLine;
+// Where the two functions deliver: the on-screen message lines and the text
+// log window by default; tests swap entries through SeamGuard.
+struct FeedbackSeams {
+    void (*pushMessageLine)(const std::string& text, bool highlighted, bool shown, uint64_t expiryMs);
+    void (*addTextLogLine)(const std::string& text, int kind);
 };
-void SetFeedbackSinksForTesting(FeedbackSinks sinks);
+FeedbackSeams& GetFeedbackSeams();

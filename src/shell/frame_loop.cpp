@@ -63,7 +63,7 @@ bool HandlePendingEvents(FrameState& state) {
 bool FocusAndDraw(FrameState& state) {
     RefreshFocus(state);
     const uint8_t mode = GetScreenMode();
-    if (IsKnownMode(mode)) state.calls->screens[mode].draw(*state.window);
+    if (IsKnownMode(mode)) GetFrameLoopSeams().screens[mode].draw(*state.window);
     return true;
 }
 
@@ -81,23 +81,23 @@ const std::array<FrameStep, 10> kFrameSteps = {{
     {"FocusAndDraw", FocusAndDraw},
 }};
 
-const ShellCalls kRealShellCalls = {
+FrameLoopSeams g_seams = {
     {{
         {nullptr, nullptr, nullptr},
         {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen},
         {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen},
-        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen},
+        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, UpdateAndDrawCharacterCreationScreen},
     }},
-    kFrameSteps,
-    ShutdownSteps(),
+    FrameSteps,
+    ShutdownSteps,
     ResetSession,
     SetWindowFocused,
     mw_OpenMainWindow,
 };
 }  // namespace
 
-const ShellCalls& RealShellCalls() { return kRealShellCalls; }
 std::span<const FrameStep> FrameSteps() { return kFrameSteps; }
+FrameLoopSeams& GetFrameLoopSeams() { return g_seams; }
 
 void LoginWindowSize(uint32_t textureWidth, uint32_t textureHeight, int32_t& width, int32_t& height) {
     if (textureWidth == 0 || textureHeight == 0) {
@@ -109,12 +109,12 @@ void LoginWindowSize(uint32_t textureWidth, uint32_t textureHeight, int32_t& wid
     height = static_cast<int32_t>(textureHeight);
 }
 
-void RunShutdownList(FrameState& state) { RunShutdownOnce(state.shutdownDone, state.calls->shutdownSteps); }
+void RunShutdownList(FrameState& state) { RunShutdownOnce(state.shutdownDone, g_seams.shutdownSteps()); }
 
 void RefreshFocus(FrameState& state) {
     const bool focused = state.window->hasFocus();
     if (focused != state.lastFocus) {
-        state.calls->setWindowFocused(focused);
+        g_seams.setWindowFocused(focused);
         state.lastFocus = focused;
     }
     ApplyCursorRule(state);
@@ -128,11 +128,11 @@ void SetUpScreenIfChanged(FrameState& state) {
     const ScreenSetup setup = ComputeScreenSetup(mode, desktop.width, desktop.height, state.loginWidth,
                                                  state.loginHeight, state.lastFocus);
     if (setup.known) {
-        if (setup.resetSessionFirst) state.calls->resetSession();
+        if (setup.resetSessionFirst) g_seams.resetSession();
         ApplyCursor(state, setup.cursorShown);
         state.window->setSize(sf::Vector2u(static_cast<unsigned>(setup.width), static_cast<unsigned>(setup.height)));
         state.window->setPosition(sf::Vector2i(setup.x, setup.y));
-        state.calls->screens[mode].enter(*state.window);
+        g_seams.screens[mode].enter(*state.window);
     }
     // A mode set during the set-up itself starts no second set-up.
     state.lastSetupMode = GetScreenMode();
@@ -155,18 +155,17 @@ bool HandleWindowEvent(FrameState& state, const WindowEvent& event) {
     TrackKeyEvent(event);
     if (event.kind == WindowEventKind::FocusLost || event.kind == WindowEventKind::FocusGained) RefreshFocus(state);
     const uint8_t mode = GetScreenMode();
-    if (IsKnownMode(mode)) state.calls->screens[mode].events(window, event);
+    if (IsKnownMode(mode)) g_seams.screens[mode].events(window, event);
     return window.isOpen();
 }
 
 void RunFrame(FrameState& state) {
-    for (const FrameStep& step : state.calls->frameSteps)
+    for (const FrameStep& step : g_seams.frameSteps())
         if (!step.run(state)) return;
 }
 
 bool RunMainWindowWith(FrameState& state) {
     if (state.window == nullptr) state.window = &mw_GetWindow();
-    if (state.calls == nullptr) state.calls = &RealShellCalls();
     sf::RenderWindow& window = *state.window;
 
     ResetQuitDialog();
@@ -174,11 +173,11 @@ bool RunMainWindowWith(FrameState& state) {
     LoginWindowSize(background.x, background.y, state.loginWidth, state.loginHeight);
     SetScreenMode(kScreenLogin);
     state.shutdownDone = false;
-    if (!state.calls->openWindow(static_cast<uint32_t>(state.loginWidth), static_cast<uint32_t>(state.loginHeight))) {
+    if (!g_seams.openWindow(static_cast<uint32_t>(state.loginWidth), static_cast<uint32_t>(state.loginHeight))) {
         RunShutdownList(state);
         return false;
     }
-    state.calls->screens[kScreenLogin].enter(window);
+    g_seams.screens[kScreenLogin].enter(window);
     window.requestFocus();
     window.setVerticalSyncEnabled(false);
     window.setFramerateLimit(kFrameRateLimit);
@@ -186,10 +185,10 @@ bool RunMainWindowWith(FrameState& state) {
     // Start-up counted as focused; the window's own answer replaces that,
     // read twice because a focus request may land in between.
     bool focused = window.hasFocus();
-    state.calls->setWindowFocused(focused);
+    g_seams.setWindowFocused(focused);
     const bool again = window.hasFocus();
     if (again != focused) {
-        state.calls->setWindowFocused(again);
+        g_seams.setWindowFocused(again);
         focused = again;
     }
     state.lastFocus = focused;

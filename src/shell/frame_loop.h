@@ -28,26 +28,26 @@ struct FrameStep {
     bool (*run)(FrameState& state);
 };
 
-// What the loop calls outward, as data: the real table by default, recording
-// tables in tests.
-struct ShellCalls {
+// What the loop calls outward: the three screens, the frame steps, the
+// shutdown list, the session reset, the focus flag and the window opener,
+// the real ones by default; tests swap entries through SeamGuard.
+struct FrameLoopSeams {
     std::array<ScreenFunctions, 4> screens;  // by screen mode 1 to 3; entry 0 unused
-    std::span<const FrameStep> frameSteps;
-    std::span<const NamedStep> shutdownSteps;
+    std::span<const FrameStep> (*frameSteps)();
+    std::span<const NamedStep> (*shutdownSteps)();
     void (*resetSession)();
     void (*setWindowFocused)(bool focused);
     // Opens the main window at a size; false when it did not open.
     bool (*openWindow)(uint32_t width, uint32_t height);
 };
+FrameLoopSeams& GetFrameLoopSeams();
 
-const ShellCalls& RealShellCalls();
 // The steps of one frame in their order.
 std::span<const FrameStep> FrameSteps();
 
 // The loop's own run state (locals of RunMainWindow).
 struct FrameState {
     sf::RenderWindow* window = nullptr;
-    const ShellCalls* calls = nullptr;
     int32_t loginWidth = 0;   // the login background size, read once
     int32_t loginHeight = 0;
     uint8_t lastSetupMode = 0;

@@ -4,12 +4,14 @@
 #include <string_view>
 
 #include "actions/craft_texts.h"
+#include "actions/item_lists.h"
 #include "actions/prompts.h"
+#include "audio/sound_effects.h"
 #include "data/client_notices.h"
 #include "data/game_texts.h"
 #include "net/requests_actions.h"
-#include "shell/game_message_sinks.h"
-#include "ui/window_family.h"
+#include "shell/feedback.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 constexpr uint8_t kQuestCompleted = 91;
@@ -20,12 +22,14 @@ constexpr uint8_t kLockPicked = 69;
 constexpr uint8_t kTrapDisarmed = 74;
 constexpr uint8_t kCancelPendingPrompt = 168;
 
+GameMessageSeams g_seams = {ShowFeedback, PlaySoundById, ClearPickupContents, nw_SendAction};
+
 // The container the player just opened up has new contents: drop the old list
 // and ask the server for the fresh one.
 void RefreshContainer() {
-    GetGameTextSinks().clearPickupContents(false);
+    g_seams.clearPickupContents(false);
     // Sent at once, outside the action cooldown.
-    GetGameTextSinks().sendAction(kActionContainerRefresh, true);
+    g_seams.sendAction(kActionContainerRefresh, true);
 }
 }  // namespace
 
@@ -44,9 +48,9 @@ void ShowGameMessage(uint8_t code) {
     const CraftResultTexts& craft = GetCraftResultTexts();
     if (code == kCraftFailed && !craft.failureText.empty()) text = craft.failureText;
     if (code == kCraftSucceeded && !craft.successText.empty()) text = craft.successText;
-    if (code == kQuestCompleted) GetGameTextSinks().playSound(kQuestCompletedSound);
+    if (code == kQuestCompleted) g_seams.playSound(kQuestCompletedSound);
 
-    GetGameTextSinks().showFeedback(text, important, true);
+    g_seams.showFeedback(text, important, true);
 
     // A picked lock only matters for a container that is being looked at; a
     // disarmed trap always changes what the container holds.
@@ -57,5 +61,7 @@ void ShowGameMessage(uint8_t code) {
 void ShowClientNotice(int32_t id) {
     const ClientNotice* notice = FindClientNotice(id);
     if (notice == nullptr) return;
-    GetGameTextSinks().showFeedback(notice->text, notice->important, notice->toChat);
+    g_seams.showFeedback(notice->text, notice->important, notice->toChat);
 }
+
+GameMessageSeams& GetGameMessageSeams() { return g_seams; }

@@ -8,35 +8,22 @@
 
 #include "actions/item_lists.h"
 #include "data/item_type.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
+#include "support/feedback_recorder.h"
+#include "support/game_state_fixture.h"
 
 namespace {
 
-class FreeHandsTest : public ::testing::Test {
+class FreeHandsTest : public GameStateTest {
 protected:
-    void SetUp() override {
-        BuildItemTypeTable();
-        ClearPlayerInventory();
-        EquipmentSlots().fill(0);
-        FeedbackSinks sinks;
-        sinks.pushMessageLine = [this](const std::string& text, bool, bool, uint64_t) { shown.push_back(text); };
-        sinks.addTextLogLine = [this](const std::string& text, int) { logged.push_back(text); };
-        SetFeedbackSinksForTesting(sinks);
-    }
-    void TearDown() override {
-        SetFeedbackSinksForTesting({});
-        ClearPlayerInventory();
-        EquipmentSlots().fill(0);
-    }
-    std::vector<std::string> shown;
-    std::vector<std::string> logged;
+    FeedbackRecorder feedback_;
+    std::vector<std::string> Logged() const { return feedback_.LogTexts(); }
 };
 
 TEST_F(FreeHandsTest, EmptyHandsSayNothing) {
     EquipmentSlots()[3] = 4;  // a worn torso item is no hand
     FreeHands(true);
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(Logged().empty());
     EXPECT_EQ(EquipmentSlots()[3], 4);
 }
 
@@ -48,7 +35,7 @@ TEST_F(FreeHandsTest, EmptiesBothHandsAndSaysSoOnce) {
     EXPECT_EQ(EquipmentSlots()[1], 0);
     EXPECT_EQ(EquipmentSlots()[5], 0);
     EXPECT_EQ(EquipmentSlots()[8], 9);
-    EXPECT_EQ(logged, std::vector<std::string>{"You free your hands."});
+    EXPECT_EQ(Logged(), std::vector<std::string>{"You free your hands."});
 }
 
 TEST_F(FreeHandsTest, ATwoHandedRowAndASilentCall) {
@@ -57,8 +44,8 @@ TEST_F(FreeHandsTest, ATwoHandedRowAndASilentCall) {
     FreeHands(false);
     EXPECT_EQ(EquipmentSlots()[1], 0);
     EXPECT_EQ(EquipmentSlots()[5], 0);
-    EXPECT_TRUE(logged.empty());
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Logged().empty());
+    EXPECT_TRUE(feedback_.ScreenLines().empty());
 }
 
 }  // namespace

@@ -5,12 +5,7 @@
 #include <vector>
 
 #include "actions/prompts.h"
-#include "shell/game_message_sinks.h"
-
-namespace {
-std::vector<std::string> g_lines;
-void RecordLine(const std::string& text, bool, bool) { g_lines.push_back(text); }
-}  // namespace
+#include "support/game_message_recorder.h"
 
 TEST(CancelPrompt, ShowsTheNoticeOfThePromptKindAndResetsEverything) {
     struct Case {
@@ -18,13 +13,11 @@ TEST(CancelPrompt, ShowsTheNoticeOfThePromptKindAndResetsEverything) {
         bool noticeShown;
     };
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{8, true}, Case{9, true}, Case{10, true}, Case{13, false}}) {
-        g_lines.clear();
-        GetGameTextSinks().showFeedback = RecordLine;
+        const GameMessageRecorder recorder;
         GetPendingPrompt() = PendingPrompt{c.kind, 4, 7, "pending"};
         SetTargetMode(12);
         CancelPrompt();
-        ResetGameTextSinks();
-        EXPECT_EQ(!g_lines.empty(), c.noticeShown) << "kind " << c.kind;
+        EXPECT_EQ(recorder.Feedback().size(), c.noticeShown ? 1u : 0u) << "kind " << c.kind;
         EXPECT_EQ(GetTargetMode(), kNoTargetMode);
         EXPECT_EQ(GetPendingPrompt().kind, 0);
         EXPECT_EQ(GetPendingPrompt().row, 0);

@@ -23,10 +23,10 @@
 #include "net_test_helpers.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
-#include "shell/feedback.h"
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "support/built_events.h"
+#include "support/feedback_recorder.h"
 #include "support/seam_guard.h"
 
 namespace {
@@ -84,8 +84,6 @@ protected:
         g_sessionUp = true;
         nw_ResetActionTimers();
         UseTestClock(1000000);
-        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { screen_.push_back(text); },
-                                    [this](const std::string& text, int) { log_.push_back(text); }});
         GetPlayerState() = PlayerState{};
         GetPlayerState().row = 100;
         GetPlayerState().col = 200;
@@ -98,7 +96,6 @@ protected:
         ResetCalendar();
     }
     void TearDown() override {
-        SetFeedbackSinksForTesting({});
         nw_SetNowFunction(nullptr);
         nw_ResetActionTimers();
         ClearKeyStates();
@@ -115,8 +112,7 @@ protected:
     }
 
     SeamGuard<RequestSeams> seams_{GetRequestSeams()};
-    std::vector<std::string> screen_;
-    std::vector<std::string> log_;
+    FeedbackRecorder feedback_;
 };
 
 struct BodyCase {
@@ -240,8 +236,8 @@ TEST_F(RequestBodies, AGiveThatCannotNameItsReceiverIsRefusedWithANotice) {
     const std::vector<std::string> gold(3, kCannotGiveGoldText);
     std::vector<std::string> expected = items;
     expected.insert(expected.end(), gold.begin(), gold.end());
-    EXPECT_EQ(screen_, expected);
-    EXPECT_EQ(log_, expected);  // a notice the player can read again in the text log
+    EXPECT_EQ(feedback_.ScreenTexts(), expected);
+    EXPECT_EQ(feedback_.LogTexts(), expected);  // a notice the player can read again in the text log
     EXPECT_TRUE(g_sent.empty());
     // The player may still click another receiver.
     EXPECT_EQ(GetPendingPrompt().kind, 2);
@@ -329,8 +325,8 @@ TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
         UseTestClock(start + step.atMs);
         EXPECT_EQ(step.call(), step.sent) << "at " << step.atMs;
     }
-    EXPECT_EQ(screen_, (std::vector<std::string>{whisper, whisper, wait, wait, wait, wait}));
-    EXPECT_TRUE(log_.empty());  // waiting is never written to the text log
+    EXPECT_EQ(feedback_.ScreenTexts(), (std::vector<std::string>{whisper, whisper, wait, wait, wait, wait}));
+    EXPECT_TRUE(feedback_.LogLines().empty());  // waiting is never written to the text log
 }
 
 TEST_F(RequestBodies, ALoginThatCannotBeSentShowsTheFailureAndKeepsTheSavedCredentials) {

@@ -6,10 +6,10 @@
 #include "actions/prompts.h"
 #include "data/calendar.h"
 #include "data/item_type.h"
+#include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
-#include "state/move_delay_bonus.h"
 #include "net/requests.h"
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
@@ -21,7 +21,8 @@
 #include "shell/login/login_state.h"
 #include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "loopback/tls_test_server.h"
+#include "state/move_delay_bonus.h"
+#include "support/feedback_recorder.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -48,7 +49,6 @@ protected:
         SetMoveDelayBonus(0);
     }
     void TearDown() override {
-        SetFeedbackSinksForTesting({});
         GetGameOptions().onScreenFeedback = 1;
         PlayerInventory().fill(ItemSlot{});
         ResetCalendar();
@@ -56,18 +56,6 @@ protected:
         StopTestServer();
     }
 
-    // What ShowFeedback delivered: the on-screen lines and the text-log lines.
-    struct Shown {
-        std::vector<std::string> screen;
-        std::vector<std::string> log;
-    };
-    Shown& RecordFeedback() {
-        shown_ = Shown{};
-        SetFeedbackSinksForTesting({[this](const std::string& text, bool, bool, uint64_t) { shown_.screen.push_back(text); },
-                                    [this](const std::string& text, int) { shown_.log.push_back(text); }});
-        return shown_;
-    }
-    Shown shown_;
 
     // Sends a marker frame and returns everything received before it.
     std::vector<Bytes> SentSoFar() {
@@ -164,7 +152,7 @@ TEST_F(Requests, RefusalsShowTheirTextsWhereTheyBelong) {
     const std::string help = "You must wait at least 2 minutes between each help request.";
     const std::string wait = "You must wait to perform another action.";
     ActionTimers& timers = nw_GetActionTimers();
-    Shown& shown = RecordFeedback();
+    const FeedbackRecorder shown;
 
     // A pack heavier than 18 x strength holds a step and starts the cooldown;
     // a ghost steps whatever it carries.
@@ -192,17 +180,17 @@ TEST_F(Requests, RefusalsShowTheirTextsWhereTheyBelong) {
     nw_SendAction(65, false);                   // a turn: no word
     EXPECT_TRUE(nw_ThrottleRequest());
     EXPECT_FALSE(nw_ThrottleRequest());
-    EXPECT_EQ(shown.screen, (Texts{heavy, offMap, help, wait, wait}));
-    EXPECT_EQ(shown.log, (Texts{heavy, offMap, help}));  // the waits never reach the text log
+    EXPECT_EQ(shown.ScreenTexts(), (Texts{heavy, offMap, help, wait, wait}));
+    EXPECT_EQ(shown.LogTexts(), (Texts{heavy, offMap, help}));  // the waits never reach the text log
 
     // With on-screen feedback off a refused request shows nothing at all.
     GetGameOptions().onScreenFeedback = 0;
-    shown = Shown{};
+    shown.Clear();
     AdvanceTestClock(11);
     nw_SendGuild("x");
     nw_SendGuild("refused");
-    EXPECT_TRUE(shown.screen.empty());
-    EXPECT_TRUE(shown.log.empty());
+    EXPECT_TRUE(shown.ScreenLines().empty());
+    EXPECT_TRUE(shown.LogLines().empty());
 
     EXPECT_EQ(SentSoFar(), (std::vector<Bytes>{ActionFrame(1), ActionFrame(kActionHelp), ActionFrame(kActionShopBuyList),
                                                {0x00, 0x3F, 0, 0, 0, 5, 'x', 0, 0, 0, 1}}));

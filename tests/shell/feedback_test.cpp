@@ -3,38 +3,16 @@
 
 #include "shell/base/clock.h"
 #include "shell/settings/game_options.h"
+#include "support/feedback_recorder.h"
 #include "support/settings_test_env.h"
 
 namespace {
 
-struct ScreenLine {
-    std::string text;
-    bool highlighted;
-    bool shown;
-    uint64_t expiryMs;
-};
-struct LogLine {
-    std::string text;
-    int kind;
-};
-
 class Feedback : public SettingsTestEnv {
 protected:
-    void SetUp() override {
-        SettingsTestEnv::SetUp();
-        SetFeedbackSinksForTesting({
-            [this](const std::string& text, bool highlighted, bool shown, uint64_t expiry) {
-                screen_.push_back({text, highlighted, shown, expiry});
-            },
-            [this](const std::string& text, int kind) {
-                queuedWhenLogged_.push_back(QueuedChatLineCount());
-                log_.push_back({text, kind});
-            },
-        });
-    }
-    std::vector<ScreenLine> screen_;
-    std::vector<LogLine> log_;
-    std::vector<size_t> queuedWhenLogged_;
+    FeedbackRecorder recorder_;
+    std::vector<RecordedScreenLine>& screen_ = recorder_.ScreenLines();
+    std::vector<RecordedLogLine>& log_ = recorder_.LogLines();
 };
 
 TEST_F(Feedback, Routing) {
@@ -87,28 +65,28 @@ TEST_F(Feedback, EmptyTextTakesABlankScreenLineButNoLogLine) {
 
 // A caller may show a text that the on-screen lines own; pushing the new line
 // moves the old ones, and the text log must still get the text as given.
+std::string g_ownedByTheScreen;
+void PushOutTheOwnedText(const std::string&, bool, bool, uint64_t) { g_ownedByTheScreen = "pushed out"; }
+
 TEST_F(Feedback, TextOwnedByTheScreenLinesReachesTheTextLogUnchanged) {
-    std::string ownedByTheScreen = "an older line";
-    SetFeedbackSinksForTesting({
-        [&](const std::string& text, bool highlighted, bool shown, uint64_t expiry) {
-            screen_.push_back({text, highlighted, shown, expiry});
-            ownedByTheScreen = "pushed out";
-        },
-        [this](const std::string& text, int kind) { log_.push_back({text, kind}); },
-    });
-    ShowFeedback(ownedByTheScreen, false, true);
+    g_ownedByTheScreen = "an older line";
+    GetFeedbackSeams().pushMessageLine = PushOutTheOwnedText;
+    ShowFeedback(g_ownedByTheScreen, false, true);
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_EQ(log_[0].text, "an older line");
 }
+
+std::vector<size_t> g_queuedWhenLogged;
+void CountQueuedLines(const std::string&, int) { g_queuedWhenLogged.push_back(QueuedChatLineCount()); }
 
 TEST_F(Feedback, ChatLineIsQueuedForTheFileBeforeTheTextLogGetsIt) {
     SetScreenMode(kScreenGame);
     GetGameOptions().logText = 1;
     LogChatLine("first, written at once");
+    g_queuedWhenLogged.clear();
+    GetFeedbackSeams().addTextLogLine = CountQueuedLines;
     AddChatLine("(Bob): hi", kTextLogSpeech);
-    ASSERT_EQ(log_.size(), 1u);
-    EXPECT_EQ(log_[0].kind, kTextLogSpeech);
-    EXPECT_EQ(queuedWhenLogged_[0], 1u);
+    EXPECT_EQ(g_queuedWhenLogged, std::vector<size_t>{1});
     FlushChatLogNow();
     EXPECT_NE(ReadWholeFile(ChatLogFilePath()).find("[2024-03-09 14:05:07]: (Bob): hi\r\n"), std::string::npos);
 }

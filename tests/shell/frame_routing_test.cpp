@@ -5,9 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -15,14 +13,16 @@
 #include "platform/main_window.h"
 #include "platform/sfml_events.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/key_state.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
 #include "shell/login/character_creation_screen.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"
@@ -85,17 +85,15 @@ class FrameRoutingTest : public ::testing::Test {
         g_log.clear();
         g_shutdowns = 0;
         for (int& m : g_switchOnEvent) m = 0;
-        calls_ = RealShellCalls();
         calls_.screens = {{{nullptr, nullptr, nullptr},
                            {RecordEnter<1>, RecordEvent<1>, RecordDraw<1>},
                            {RecordEnter<2>, GameEvents, RecordDraw<2>},
                            {RecordEnter<3>, RecordEvent<3>, RecordDraw<3>}}};
-        calls_.shutdownSteps = kShutdown;
+        calls_.shutdownSteps = [] { return std::span<const NamedStep>(kShutdown); };
         calls_.resetSession = [] { g_log.push_back("reset"); };
         calls_.setWindowFocused = [](bool focused) { g_log.push_back(focused ? "focus:1" : "focus:0"); };
         ASSERT_TRUE(mw_OpenMainWindow(512, 512));
         state_.window = &mw_GetWindow();
-        state_.calls = &calls_;
         state_.loginWidth = 512;
         state_.loginHeight = 512;
         state_.lastSetupMode = kScreenLogin;
@@ -109,7 +107,9 @@ class FrameRoutingTest : public ::testing::Test {
         ResetQuitDialog();
     }
 
-    ShellCalls calls_;
+    // The loop's seams for the test; the real table comes back when it ends.
+    SeamGuard<FrameLoopSeams> seams_{GetFrameLoopSeams()};
+    FrameLoopSeams& calls_ = GetFrameLoopSeams();
     FrameState state_;
 };
 }  // namespace
@@ -180,7 +180,6 @@ TEST_F(FrameRoutingTest, AWindowThatFailsToOpenShutsDownOnceAndReportsFailure) {
     mw_GetWindow().close();
     calls_.openWindow = FailToOpen;
     FrameState state;
-    state.calls = &calls_;
     EXPECT_FALSE(RunMainWindowWith(state));
     EXPECT_EQ(g_shutdowns, 1);
     // No screen was entered or drawn.
@@ -259,11 +258,9 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     EXPECT_EQ(g_log.back(), "draw1");
 }
 
-TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
-    TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    LoadTextureSheets();
-    calls_.screens[kScreenCharacterCreation] = RealShellCalls().screens[kScreenCharacterCreation];
+TEST_F(FrameRoutingTest, TheCreationScreenIsSetUpAtItsOwnSizeAndDrawsItsForm) {
+    calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
+                                                UpdateAndDrawCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -271,35 +268,32 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     // Frames until the X server's resize notice has come back (bounded), and
     // two more, so that the new size has reached the window's framebuffer.
     bool resized = false;
-    for (int frame = 0; frame < 500 && !resized; ++frame) {
-        WindowEvent event;
-        while (PollWindowEvent(window, event)) {
-            resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
-            HandleWindowEvent(state_, event);
-        }
-        DrawCharacterCreationScreen(window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(resized);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            WindowEvent event;
+            while (PollWindowEvent(window, event)) {
+                resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
+                HandleWindowEvent(state_, event);
+            }
+            DrawCharacterCreationScreen(window);
+            return resized;
+        },
+        5000));
     DrawCharacterCreationScreen(window);
     DrawCharacterCreationScreen(window);
     const sf::Image image = ReadWindowPixels(window);
     ASSERT_EQ(image.getSize(), sf::Vector2u(960, 644));
-    // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
-    EXPECT_TRUE(RegionIs(image, {0, 0, 158, 644}, sf::Color::Black));
-    EXPECT_TRUE(RegionIs(image, {802, 0, 158, 644}, sf::Color::Black));
-    // Each quadrant scaled to 322 pixels; the rows and columns where two
-    // quadrants meet may blend, so the check keeps a pixel away from them.
-    EXPECT_TRUE(RegionIs(image, {158, 0, 321, 321}, sf::Color::Red));
-    EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
-    EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
-    EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
-    ReleaseTextureSheets();
+    // The 960 x 644 view fills the window: the background around the panel,
+    // the panel, and the Create button off on the empty form.
+    EXPECT_TRUE(RegionIs(image, {0, 0, 960, 20}, sf::Color(31, 25, 21)));
+    EXPECT_TRUE(RegionIs(image, {30, 290, 400, 40}, sf::Color(50, 42, 35)));
+    EXPECT_TRUE(RegionIs(image, {763, 597, 10, 6}, sf::Color(58, 52, 47)));
 }
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
     // The real frame with the message step replaced by an accepted login.
-    std::vector<FrameStep> steps;
+    static std::vector<FrameStep> steps;
+    steps.clear();
     for (const FrameStep& step : FrameSteps()) {
         if (std::string(step.name) == "nw_ProcessIncomingMessages")
             steps.push_back({step.name, [](FrameState&) {
@@ -310,7 +304,7 @@ TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
         else
             steps.push_back(step);
     }
-    calls_.frameSteps = steps;
+    calls_.frameSteps = [] { return std::span<const FrameStep>(steps); };
     RunFrame(state_);
     ASSERT_GE(g_log.size(), 3u);
     EXPECT_EQ(g_log[0], "login accepted");

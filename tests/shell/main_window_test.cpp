@@ -13,14 +13,15 @@
 
 #include "platform/main_window.h"
 #include "platform/window_min_size.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
 #include "shell/login/login_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
+#include "support/x_display_hold.h"
 #include "world/texture_sheets.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool ProbeAndClose(FrameState& state) {
     return true;
 }
 
-const std::vector<FrameStep>& ProbingFrameSteps() {
+std::span<const FrameStep> ProbingFrameSteps() {
     static const std::vector<FrameStep> steps = [] {
         std::vector<FrameStep> list{{"Probe", ProbeAndClose}};
         for (const FrameStep& step : FrameSteps()) list.push_back(step);
@@ -75,11 +76,10 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     ResetLoginState();
     SetConnected(true);
 
-    ShellCalls calls = RealShellCalls();
-    calls.frameSteps = ProbingFrameSteps();
-    calls.shutdownSteps = kCountedShutdown;
+    const SeamGuard<FrameLoopSeams> seams(GetFrameLoopSeams());
+    GetFrameLoopSeams().frameSteps = ProbingFrameSteps;
+    GetFrameLoopSeams().shutdownSteps = [] { return std::span<const NamedStep>(kCountedShutdown); };
     FrameState state;
-    state.calls = &calls;
     EXPECT_TRUE(RunMainWindowWith(state));
 
     EXPECT_EQ(g_title, "Drevin Client");

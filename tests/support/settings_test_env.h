@@ -1,6 +1,8 @@
 #pragma once
 // A fresh per-user folder (a temporary LOCALAPPDATA) and hand-driven clocks
-// for the tests of the settings, the data folder, the chat log and the feedback.
+// for the tests of the settings, the data folder, the chat log and the
+// feedback; the settings, the data folder and the chat log start and end in
+// their start state, and the clock seams are put back.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "shell/settings/settings_file.h"
 #include "shell/settings/user_folder.h"
 #include "support/scoped_env.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 
 class SettingsTestEnv : public ::testing::Test {
@@ -35,13 +38,11 @@ protected:
         local_.tm_hour = 14;
         local_.tm_min = 5;
         local_.tm_sec = 7;
-        SetSteadyClockForTesting([this] { return steadyNs_; });
-        SetLocalTimeForTesting([this] { return local_; });
+        GetFileClockSeams() = {[] { return steadyNs_; }, [] { return local_; }};
 
-        ResetDataFolderForTesting();
-        ResetSettingsForTesting();
-        ResetChatLogForTesting();
-        SetFeedbackSinksForTesting({});
+        ForgetDataFolder();
+        ResetSettingsState();
+        ResetChatLogState();
         SetScreenMode(0);
         nw_GetSavedCredentials() = {};
         ClearHotkeys();
@@ -49,11 +50,8 @@ protected:
     }
 
     void TearDown() override {
-        SetSteadyClockForTesting({});
-        SetLocalTimeForTesting({});
-        SetFeedbackSinksForTesting({});
-        ResetDataFolderForTesting();
-        ResetChatLogForTesting();
+        ForgetDataFolder();
+        ResetChatLogState();
         localAppData_.reset();
     }
 
@@ -64,8 +62,10 @@ protected:
 
     TempFolder folder_;
     std::string root_;  // the folder's path
-    int64_t steadyNs_ = 0;
-    std::tm local_{};
+    // The hand-driven clocks, read through the file-clock seams.
+    static inline int64_t steadyNs_ = 0;
+    static inline std::tm local_{};
+    SeamGuard<FileClockSeams> clocks_{GetFileClockSeams()};
 
 private:
     std::optional<ScopedEnv> localAppData_;

@@ -5,9 +5,9 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/settings/ui_scale.h"
 #include "support/pixel_region.h"
+#include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 

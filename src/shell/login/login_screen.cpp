@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/base/screen_mode.h"
+#include "shell/login/account_name_rule.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_state.h"
@@ -14,8 +15,7 @@
 #include "ui/quit_dialog.h"
 
 namespace {
-const LoginScreenCalls kRealCalls = {nw_Login, nw_Reconnect};
-LoginScreenCalls g_calls = kRealCalls;
+LoginScreenSeams g_seams = {nw_Login, nw_Reconnect};
 
 bool IsLeftPress(const WindowEvent& e) {
     return e.kind == WindowEventKind::MouseButtonPressed && e.button == kMouseLeft;
@@ -37,7 +37,7 @@ std::string* FocusedField(LoginScreenState& s, size_t& limit) {
 
 // A typed character: one byte of printable ASCII, while the field has room.
 void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
-    if (codePoint < 32 || codePoint > 126) return;
+    if (!IsLoginTextCharacter(codePoint)) return;
     size_t limit = 0;
     std::string* field = FocusedField(s, limit);
     if (field == nullptr || field->size() >= limit) return;
@@ -98,8 +98,7 @@ void QuitFromLoginScreen(sf::RenderWindow& window) {
 }
 }  // namespace
 
-const LoginScreenCalls& RealLoginScreenCalls() { return kRealCalls; }
-void SetLoginScreenCalls(const LoginScreenCalls& calls) { g_calls = calls; }
+LoginScreenSeams& GetLoginScreenSeams() { return g_seams; }
 
 void EnterLoginScreen(sf::RenderWindow& window) { EnterLoginBackdrop(window); }
 
@@ -115,7 +114,7 @@ void SubmitLogin() {
         s.local_error = true;
         return;
     }
-    g_calls.login(s.user_name, s.password);
+    g_seams.login(s.user_name, s.password);
 }
 
 LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWidth, unsigned windowHeight) {
@@ -135,7 +134,7 @@ LoginInputResult HandleLoginScreenEvent(const WindowEvent& e, unsigned windowWid
             return LoginInputResult::None;
         case LoginBox::ConnectFailed:
             if (IsLeftPress(e) && ContainsClosed(kLoginDialogLeftButton, x, y)) return LoginInputResult::Quit;
-            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) g_calls.reconnect();
+            if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) g_seams.reconnect();
             return LoginInputResult::None;
         case LoginBox::VersionOutdated:
             if (IsLeftPress(e) && ContainsClosed(kLoginDialogRightButton, x, y)) return LoginInputResult::Quit;

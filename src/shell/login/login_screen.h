@@ -29,11 +29,10 @@ void DrawLoginScene(sf::RenderTarget& target);
 // characters") with nothing sent.
 void SubmitLogin();
 
-// What the screen calls on the connection: the real functions by default,
-// recording ones in tests.
-struct LoginScreenCalls {
+// What the screen calls on the connection: the login request and the
+// reconnect by default; tests swap entries through SeamGuard.
+struct LoginScreenSeams {
     bool (*login)(const std::string& accountName, const std::string& password);
     void (*reconnect)();
 };
-const LoginScreenCalls& RealLoginScreenCalls();
-void SetLoginScreenCalls(const LoginScreenCalls& calls);
+LoginScreenSeams& GetLoginScreenSeams();

@@ -98,11 +98,13 @@ void DiscardChatLog() {
     if (GetGameOptions().logText) FlushChatLog();
     g_queue.clear();
     g_lastFlushNs = SteadyNowNs();
+    // A failed open of the old session must not hold back the next one's lines.
+    g_lastFailedOpenNs.reset();
 }
 
 size_t QueuedChatLineCount() { return g_queue.size(); }
 
-void ResetChatLogForTesting() {
+void ResetChatLogState() {
     g_queue.clear();
     g_lastFlushNs.reset();
     g_lastFailedOpenNs.reset();

@@ -20,7 +20,7 @@ void FlushChatLogNow();
 
 // The session reset's step: writes the queued lines first when text logging
 // is on (a reset must not lose what the player asked to log), then empties
-// the queue and starts the 90 s wait afresh.
+// the queue, starts the 90 s wait afresh and forgets a failed open.
 void DiscardChatLog();
 
 // "[%Y-%m-%d %H:%M:%S]: " and the text; an empty text stays empty.
@@ -35,5 +35,6 @@ std::string ChatLogFilePath();
 inline constexpr size_t kMaxQueuedChatLines = 10000;
 size_t QueuedChatLineCount();
 
-// Empty queue, never flushed.
-void ResetChatLogForTesting();
+// Back to the state at program start: an empty queue, nothing written yet
+// and no failed open waiting.
+void ResetChatLogState();

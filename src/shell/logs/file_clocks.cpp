@@ -1,27 +1,26 @@
 #include "shell/logs/file_clocks.h"
 
 #include <chrono>
-#include <utility>
 
 namespace {
-std::function<int64_t()> g_steadySource;
-std::function<std::tm()> g_localTimeSource;
-}  // namespace
-
-int64_t SteadyNowNs() {
-    if (g_steadySource) return g_steadySource();
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+int64_t SystemSteadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-std::tm LocalTimeNow() {
-    if (g_localTimeSource) return g_localTimeSource();
+std::tm SystemLocalTimeNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return local;
 }
+
+FileClockSeams g_seams = {SystemSteadyNowNs, SystemLocalTimeNow};
+}  // namespace
+
+int64_t SteadyNowNs() { return g_seams.steadyNowNs(); }
+
+std::tm LocalTimeNow() { return g_seams.localTimeNow(); }
 
 std::string FormatLocalTimeNow(const char* format) {
     std::tm local = LocalTimeNow();
@@ -30,5 +29,4 @@ std::string FormatLocalTimeNow(const char* format) {
     return std::string(buffer, n);
 }
 
-void SetSteadyClockForTesting(std::function<int64_t()> source) { g_steadySource = std::move(source); }
-void SetLocalTimeForTesting(std::function<std::tm()> source) { g_localTimeSource = std::move(source); }
+FileClockSeams& GetFileClockSeams() { return g_seams; }

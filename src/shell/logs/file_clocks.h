@@ -1,10 +1,9 @@
 #pragma once
 // The two clocks of the settings autosave and the chat-log files: a steady
 // clock in nanoseconds for the waits, and the local calendar time for stamps
-// and file names. Tests put their own in place.
+// and file names.
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <string>
 
 int64_t SteadyNowNs();
@@ -12,6 +11,10 @@ std::tm LocalTimeNow();
 // The local time now through strftime, e.g. "%Y-%m-%d %H:%M:%S".
 std::string FormatLocalTimeNow(const char* format);
 
-// An empty function puts the real clock back.
-void SetSteadyClockForTesting(std::function<int64_t()> source);
-void SetLocalTimeForTesting(std::function<std::tm()> source);
+// Where the two readings come from: the system's steady clock and its local
+// time by default; tests swap entries through SeamGuard.
+struct FileClockSeams {
+    int64_t (*steadyNowNs)();
+    std::tm (*localTimeNow)();
+};
+FileClockSeams& GetFileClockSeams();

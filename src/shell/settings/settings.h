@@ -32,5 +32,6 @@ void AutosaveSettingsTick();
 
 bool AreSettingsDirty();
 
-// Back to the start state: defaults, clean.
-void ResetSettingsForTesting();
+// Back to the state before the settings were loaded: the defaults applied to
+// the options and the UI scale, nothing changed since.
+void ResetSettingsState();

@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
-#include <vector>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 #include "shell/settings/settings_keys.h"
 #include "shell/settings/settings_values.h"
@@ -57,7 +58,30 @@ bool WriteAll(int fd, const std::string& text) {
 
 // Writes the text to a new temporary file next to the file, flushes it to
 // disk and renames it over the file.
-bool ReplaceFileContents(const std::string& path, const std::string& text) {
+// The file a save replaces: the path itself or, when it is a symbolic link,
+// the file at the end of its links, so that the links stay links. False for
+// links that lead in a circle or too deep.
+bool SaveTarget(const std::string& path, std::string& target) {
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path file = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(file, ec)) {
+            target = file.string();
+            return true;
+        }
+        const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
+        if (ec) return false;
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
+    return false;
+}
+
+// Writes a temporary file beside the target and renames it over the target,
+// so that a failed write never leaves a half-written file.
+bool ReplaceFileContents(const std::string& linkOrFile, const std::string& text) {
+    std::string path;
+    if (!SaveTarget(linkOrFile, path)) return false;
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');

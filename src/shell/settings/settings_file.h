@@ -19,6 +19,8 @@ std::string ConfigFileText(const SettingsRecord& record);
 
 // Rewrites the file whole through a temporary file in the same folder that is
 // renamed over the old one, so a failed save never leaves a truncated file.
+// A path that is a symbolic link saves into the file the link points to (at
+// the end of a chain of links), and the link stays.
 // On failure prints "Failed to write config file: " and the path on the
 // standard error stream and returns false.
 bool WriteConfigFile(const std::string& path, const SettingsRecord& record);

@@ -104,4 +104,4 @@ std::string GetLogsFolder() {
 
 void OpenFolderInExplorer(const std::string& folder) { OpenFolderWith("xdg-open", folder); }
 
-void ResetDataFolderForTesting() { g_dataFolder.clear(); }
+void ForgetDataFolder() { g_dataFolder.clear(); }

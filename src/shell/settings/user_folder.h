@@ -23,5 +23,6 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 // folder opens nothing.
 void OpenFolderInExplorer(const std::string& folder);
 
-// Forgets the cached data folder, so that the next call resolves it afresh.
-void ResetDataFolderForTesting();
+// Forgets the resolved data folder, so that the next GetDataFolder resolves
+// it afresh, as at start-up.
+void ForgetDataFolder();

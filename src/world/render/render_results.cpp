@@ -30,7 +30,7 @@ void ClearDrawnSprites() {
     g_nextOrder = 0;
 }
 
-bool ItemUnderPlayer() { return g_itemUnderPlayer; }
+bool IsItemUnderPlayer() { return g_itemUnderPlayer; }
 void SetItemUnderPlayer(bool under) { g_itemUnderPlayer = under; }
 
 // The two faster counters are the picture tables' own sparkle and fallback

@@ -49,7 +49,7 @@ void AddDrawnSprite(DrawnSprite sprite);
 // Emptied at the start of a frame, keeping its capacity.
 void ClearDrawnSprites();
 
-bool ItemUnderPlayer();
+bool IsItemUnderPlayer();
 void SetItemUnderPlayer(bool under);
 
 // AnimationFrame 0 to 9, one step at most every 50 ms (the sparkle of

@@ -5,13 +5,13 @@
 #include <cstddef>
 
 #include "actions/item_lists.h"
-#include "actions/pickup_opened_at.h"
+#include "actions/pick_up_items.h"
 #include "data/calendar.h"
 #include "data/sprite_frames.h"
 #include "shell/base/clock.h"
 #include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "ui/window_family.h"
+#include "ui/window_families.h"
 #include "world/render/creature_drawing.h"
 #include "world/render/frame_submit.h"
 #include "world/render/lighting.h"
@@ -40,19 +40,24 @@ void AddTargetMarkers(FramePlan& plan) {
     }
 }
 
+bool IsOpen(WindowId id) { return GetWindowFamily(id).isOpen != nullptr && GetWindowFamily(id).isOpen(); }
+void Close(WindowId id) {
+    if (GetWindowFamily(id).setOpen != nullptr) GetWindowFamily(id).setOpen(false);
+}
+
 void CloseWindowsOfPlacesLeft() {
     const PlayerState& player = GetPlayerState();
-    const PickupOpenedAt& pickup = GetPickupOpenedAt();
-    if (IsPickupInventoryWindowOpen() &&
-        (!ItemUnderPlayer() || player.row != pickup.row || player.col != pickup.col)) {
+    const PickupPlace pickup = GetPickupOpenedAt();
+    if (IsOpen(kPickupInventoryWindow) &&
+        (!IsItemUnderPlayer() || player.row != pickup.row || player.col != pickup.col)) {
         ClearPickupContents(false);
-        SetPickupInventoryWindowOpen(false);
+        Close(kPickupInventoryWindow);
     }
     const NpcProximityFlags& at = player.proximity;
-    if (IsBankAccountWindowOpen() && !at.inBank) SetBankAccountWindowOpen(false);
-    if (IsShopBuyWindowOpen() && !at.inShop && !at.atTrader) SetShopBuyWindowOpen(false);
-    if (IsShopSellWindowOpen() && !at.inShop && !at.atTrader) SetShopSellWindowOpen(false);
-    if (IsCustomTradeWindowOpen() && !at.atSpecialTrader) SetCustomTradeWindowOpen(false);
+    if (IsOpen(kBankAccountWindow) && !at.inBank) Close(kBankAccountWindow);
+    if (IsOpen(kShopBuyWindow) && !at.inShop && !at.atTrader) Close(kShopBuyWindow);
+    if (IsOpen(kShopSellWindow) && !at.inShop && !at.atTrader) Close(kShopSellWindow);
+    if (IsOpen(kCustomTradeWindow) && !at.atSpecialTrader) Close(kCustomTradeWindow);
 }
 }  // namespace
 

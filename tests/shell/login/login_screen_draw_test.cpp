@@ -17,7 +17,6 @@
 #include "login_screen_render.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
@@ -27,6 +26,7 @@
 #include "support/built_events.h"
 #include "support/scoped_env.h"
 #include "support/temp_folder.h"
+#include "support/x_display_hold.h"
 #include "ui/dialog_drawing.h"
 #include "ui/quit_dialog.h"
 #include "world/fonts.h"
@@ -43,6 +43,8 @@ class LoginScreenDrawTest : public ::testing::Test {
         ASSERT_EQ(GetLoginBackgroundTexture().getSize(), sf::Vector2u(512, 512));
         ResetLoginState();
     }
+    // A test that saved the settings resolved the data folder in its own folder.
+    void TearDown() override { ForgetDataFolder(); }
 
     sf::Image Render(const std::string& name, unsigned width = 512, unsigned height = 512) {
         return RenderLoginScene(name, width, height);
@@ -199,7 +201,7 @@ TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {
 TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     // The settings go to a per-user folder inside the test's own folder.
     ScopedEnv localAppData("LOCALAPPDATA", folder_.Path().c_str());
-    ResetDataFolderForTesting();
+    ForgetDataFolder();
     const std::filesystem::path config = folder_.Path() / "Drevin_KV/config.cfg";
     sf::RenderWindow window(sf::VideoMode(512, 512), "login test");
     ResetQuitDialog();

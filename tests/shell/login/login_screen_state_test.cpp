@@ -9,13 +9,14 @@
 
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
+#include "support/seam_guard.h"
+#include "support/x_display_hold.h"
 
 namespace {
 struct LoginCall {
@@ -42,10 +43,12 @@ class LoginScreenStateTest : public ::testing::Test {
         ResetLoginState();
         SetLoginViewSize(512, 512);
         LetterboxView(512, 512);
-        SetLoginScreenCalls({RecordLogin, RecordReconnect});
+        GetLoginScreenSeams() = {RecordLogin, RecordReconnect};
         SetScreenMode(kScreenLogin);
     }
-    void TearDown() override { SetLoginScreenCalls(RealLoginScreenCalls()); }
+    void TearDown() override { ResetLoginState(); }
+
+    SeamGuard<LoginScreenSeams> seams_{GetLoginScreenSeams()};
 
     // The window is the background's size unless a test resizes it.
     LoginInputResult Send(const WindowEvent& e) { return HandleLoginScreenEvent(e, width_, height_); }

@@ -182,6 +182,23 @@ TEST_F(ChatLog, UnopenableFileKeepsABoundedQueueAndDoesNotRetryEveryLine) {
     EXPECT_NE(text.find("]: line 6\r\n"), std::string::npos);
 }
 
+TEST_F(ChatLog, AResetAlsoEndsTheWaitOfAFailedOpen) {
+    std::filesystem::create_directories(TodayFile());  // a folder where the file should be
+    LogChatLine("held");                                // the first line's open fails
+    DiscardChatLog();                                   // the session reset's step; its write fails too
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    std::filesystem::remove(TodayFile());
+
+    // The next session's hundredth line writes the batch at once: the failed
+    // open of the old session holds nothing back.
+    AdvanceSeconds(1);
+    Log(1, 99);
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+    Log(100, 100);
+    EXPECT_EQ(LinesIn(TodayFile()), 100);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+}
+
 TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreOnly) {
     struct Case {
         std::string text;

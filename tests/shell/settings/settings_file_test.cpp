@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "shell/settings/settings_keys.h"
 #include "support/settings_test_env.h"
@@ -150,6 +153,57 @@ TEST_F(SettingsFile, RewriteKeepsThePermissionsOfTheOldFile) {
     ASSERT_TRUE(WriteConfigFile(path, DefaultSettings()));
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SettingsFile, SavingThroughASymbolicLinkUpdatesTheFileItPointsTo) {
+    namespace fs = std::filesystem;
+    SettingsRecord saved = DefaultSettings();
+    saved.soundLevel = 7;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        std::string target;                                      // the file that takes the text
+        bool targetExists;
+    };
+    const Case cases[] = {
+        {"absolute", {{"config.cfg", root_ + "/absolute/real/config.cfg"}}, "real/config.cfg", true},
+        {"relative", {{"config.cfg", "real/config.cfg"}}, "real/config.cfg", true},
+        {"chain", {{"config.cfg", "middle.cfg"}, {"middle.cfg", "real/config.cfg"}}, "real/config.cfg", true},
+        {"dangling", {{"config.cfg", "real/new.cfg"}}, "real/new.cfg", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(root_) / c.name;
+        fs::create_directories(folder / "real");
+        if (c.targetExists) {
+            ASSERT_TRUE(WriteConfigFile((folder / c.target).string(), DefaultSettings()));
+        }
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, folder / link);
+
+        ASSERT_TRUE(WriteConfigFile((folder / "config.cfg").string(), saved));
+        for (const auto& [link, to] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(folder / link)) << link;
+            EXPECT_EQ(fs::read_symlink(folder / link), to) << link;
+        }
+        EXPECT_EQ(ReadConfigFile((folder / c.target).string()), saved);
+        // The temporary file was made beside the target and renamed there.
+        int entries = 0;
+        for (const auto& entry : fs::directory_iterator(folder / "real")) entries += entry.is_regular_file();
+        EXPECT_EQ(entries, 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(c.links.size() + 1));
+    }
+}
+
+TEST_F(SettingsFile, ALinkThatLeadsInACircleIsNotReplaced) {
+    namespace fs = std::filesystem;
+    fs::create_symlink("b.cfg", root_ + "/a.cfg");
+    fs::create_symlink("a.cfg", root_ + "/b.cfg");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteConfigFile(root_ + "/a.cfg", DefaultSettings()));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failed to write config file: " + root_ + "/a.cfg\n");
+    EXPECT_TRUE(fs::is_symlink(root_ + "/a.cfg"));
+    EXPECT_TRUE(fs::is_symlink(root_ + "/b.cfg"));
 }
 
 TEST_F(SettingsFile, NamedPipeInPlaceOfTheFileGivesTheDefaultsWithoutWaiting) {

@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "support/scoped_env.h"
 #include "support/settings_test_env.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ TEST_F(UserFolder, OptionalFolderIsCreatedCopiedOnceAndUsedForLaterSaves) {
     EXPECT_EQ(ReadWholeFile(MainConfig()), mainText);
 
     // The next start reads the optional file, which is not copied over again.
-    ResetDataFolderForTesting();
-    ResetSettingsForTesting();
+    ForgetDataFolder();
+    ResetSettingsState();
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(GetSettings().soundLevel, 8);
 }
@@ -94,7 +95,7 @@ TEST_F(UserFolder, RedirectionNeedsTheFlagAndAPath) {
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
 
-    ResetDataFolderForTesting();
+    ForgetDataFolder();
     WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=0\r\nOPTIONAL_PATH=" + root_ + "/unused\r\n");
     EXPECT_EQ(GetDataFolder(), DefaultFolder());
     EXPECT_FALSE(std::filesystem::exists(root_ + "/unused"));
@@ -144,7 +145,7 @@ TEST_F(UserFolder, SettingsFileWhoseExistenceCannotBeToldEndsStartUp) {
         bool optional;
     } cases[] = {{false}, {true}};
     for (const Case& c : cases) {
-        ResetDataFolderForTesting();
+        ForgetDataFolder();
         std::error_code ec;
         std::filesystem::remove_all(DefaultFolder(), ec);
         std::filesystem::remove_all(root_ + "/optional", ec);
@@ -222,10 +223,7 @@ TEST_F(UserFolder, OpenerStartsTheProgramOnAnExistingFolder) {
     ASSERT_TRUE(OpenFolderWith(recorder, folder));
     // The opener is reaped in the background; wait (bounded) for its output.
     std::string out;
-    for (int i = 0; i < 100 && out.empty(); ++i) {
-        usleep(50'000);
-        out = ReadWholeFile(recorder + ".out");
-    }
+    WaitUntil([&] { return !(out = ReadWholeFile(recorder + ".out")).empty(); }, 5000);
     EXPECT_EQ(out, folder + "\n");
 }
 

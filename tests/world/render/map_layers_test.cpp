@@ -143,7 +143,7 @@ TEST_F(MapLayers, ItemsOnThePlayersCellButCodeEightCountAsUnderThePlayer) {
         SetUp();
         GetVisibleCells().groundItem[size_t(c.cell)] = c.code;
         Build();
-        EXPECT_EQ(ItemUnderPlayer(), c.under) << c.cell << " " << c.code;
+        EXPECT_EQ(IsItemUnderPlayer(), c.under) << c.cell << " " << c.code;
     }
 }
 

@@ -16,7 +16,7 @@
 #include "state/lighting_schedule.h"
 #include "support/game_state_fixture.h"
 #include "support/seam_guard.h"
-#include "ui/window_table.h"
+#include "ui/window_families.h"
 #include "world/render/frame_plan.h"
 #include "world/render/lighting.h"
 #include "world/render/map_layers.h"
@@ -42,7 +42,7 @@ protected:
         GetVisibleCells().stepDirection.fill(kStandingStill);
         ResetRenderResults();
         ResetLightFlicker();
-        for (int w = 0; w < kWindowCount; ++w) SetWindowOpen(w, false);
+        for (int w = 1; w < kWindowCount; ++w) SetWindowOpen(w, false);
         g_soundsById.clear();
         g_soundGroups.clear();
         g_randomAnswer = 2;
@@ -51,6 +51,8 @@ protected:
         GetRenderSeams().randomInRange = [](int32_t, int32_t) { return g_randomAnswer; };
     }
 
+    static void SetWindowOpen(int id, bool open) { GetWindowFamily(WindowId(id)).setOpen(open); }
+    static bool IsWindowOpen(int id) { return GetWindowFamily(WindowId(id)).isOpen(); }
     // The world cell that screen cell `cell` shows.
     static void SetCellTile(int cell, uint16_t tile) {
         SetWorldTile(GetPlayerState().row + ScreenCellRowOffset(cell), GetPlayerState().col + ScreenCellColOffset(cell),

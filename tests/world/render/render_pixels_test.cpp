@@ -13,8 +13,9 @@
 #include <string>
 
 #include "data/sprite_frames.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "render_fixture.h"
+#include "support/built_programs.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "world/render/colorize.h"
@@ -145,18 +146,13 @@ TEST_F(RenderPixels, NightDarkensTheGroundAndAGhostSeesItGrey) {
 
 // ---- The shader passes against the processor ------------------------------
 
-std::string Tool(const char* name) {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/" + name;
-}
-
 class ShaderAgainstProcessor : public RenderPixels {
 protected:
     void SetUp() override {
         RenderPixels::SetUp();
         if (IsSkipped()) return;
-        if (!std::filesystem::exists(Tool("drevin-assets"))) GTEST_SKIP() << "drevin-assets is not built";
-        const std::string command = "'" + Tool("drevin-assets") + "' '" + folder_.Text() + "' > /dev/null";
+        if (!std::filesystem::exists(BuiltProgramPath("drevin-assets"))) GTEST_SKIP() << "drevin-assets is not built";
+        const std::string command = "'" + BuiltProgramPath("drevin-assets") + "' '" + folder_.Text() + "' > /dev/null";
         ASSERT_EQ(std::system(command.c_str()), 0);
         ASSERT_TRUE(LoadTextureSheets());
     }
