@@ -109,6 +109,22 @@ Scene& TheScene() {
     return *scene;
 }
 
+// The scene, or nullptr (and the benchmark marked skipped) when it could not be made.
+Scene* ReadyScene(benchmark::State& state) {
+    Scene& scene = TheScene();
+    if (scene.ready) return &scene;
+    state.SkipWithError("needs an X display and drevin-assets");
+    return nullptr;
+}
+
+// Each picture the last client frame drew (effects aside), in order.
+template <typename Visit>
+void ForEachPicture(Visit visit) {
+    for (const std::vector<SpriteCommand>* list : {&LastFramePlan().world, &LastFramePlan().markers})
+        for (const SpriteCommand& c : *list)
+            if (c.part != SpritePart::kEffect) visit(c);
+}
+
 void Finish(sf::RenderTexture& target) {
     target.display();
     glFinish();
@@ -120,11 +136,9 @@ void BeginFrame(sf::RenderTexture& target) {
 }
 
 void BM_ClientFrame(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.ready) {
-        state.SkipWithError("needs an X display and drevin-assets");
-        return;
-    }
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
     for (auto _ : state) {
         BeginFrame(scene.target);
         RenderWorld(scene.target, 0, 0);
@@ -136,21 +150,17 @@ void BM_ClientFrame(benchmark::State& state) {
 
 // The same pictures as the last client frame drew, each its own sprite.
 void BM_BareSpriteLoop(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.ready) {
-        state.SkipWithError("needs an X display and drevin-assets");
-        return;
-    }
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
     BeginFrame(scene.target);
     RenderWorld(scene.target, 0, 0);
     std::vector<sf::Sprite> sprites;
-    for (const std::vector<SpriteCommand>* list : {&LastFramePlan().world, &LastFramePlan().markers})
-        for (const SpriteCommand& c : *list) {
-            if (c.part == SpritePart::kEffect) continue;
-            sf::Sprite sprite(GetSheetTexture(c.sheet), sf::IntRect(c.source.left, c.source.top, c.source.width, c.source.height));
-            sprite.setPosition(float(c.x), float(c.y));
-            sprites.push_back(sprite);
-        }
+    ForEachPicture([&](const SpriteCommand& c) {
+        sf::Sprite sprite(GetSheetTexture(c.sheet), sf::IntRect(c.source.left, c.source.top, c.source.width, c.source.height));
+        sprite.setPosition(float(c.x), float(c.y));
+        sprites.push_back(sprite);
+    });
     for (auto _ : state) {
         BeginFrame(scene.target);
         for (const sf::Sprite& sprite : sprites) scene.target.draw(sprite);
@@ -162,17 +172,13 @@ void BM_BareSpriteLoop(benchmark::State& state) {
 // The same quads in one vertex array, all from one sheet: the least the
 // graphics library can be asked to do for this many pictures.
 void BM_OneVertexArray(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.ready) {
-        state.SkipWithError("needs an X display and drevin-assets");
-        return;
-    }
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
     BeginFrame(scene.target);
     RenderWorld(scene.target, 0, 0);
     sf::VertexArray quads(sf::Quads);
-    for (const std::vector<SpriteCommand>* list : {&LastFramePlan().world, &LastFramePlan().markers})
-        for (const SpriteCommand& c : *list) {
-            if (c.part == SpritePart::kEffect) continue;
+    ForEachPicture([&](const SpriteCommand& c) {
             const float x0 = float(c.x), y0 = float(c.y), x1 = x0 + float(c.source.width), y1 = y0 + float(c.source.height);
             const float u0 = float(c.source.left), v0 = float(c.source.top);
             const float u1 = u0 + float(c.source.width), v1 = v0 + float(c.source.height);
@@ -180,7 +186,7 @@ void BM_OneVertexArray(benchmark::State& state) {
             quads.append(sf::Vertex({x1, y0}, {u1, v0}));
             quads.append(sf::Vertex({x1, y1}, {u1, v1}));
             quads.append(sf::Vertex({x0, y1}, {u0, v1}));
-        }
+    });
     const sf::Texture& sheet = GetSheetTexture(SHEET_5150);
     for (auto _ : state) {
         BeginFrame(scene.target);
@@ -191,11 +197,9 @@ void BM_OneVertexArray(benchmark::State& state) {
 }
 
 void BM_BuildFramePlan(benchmark::State& state) {
-    Scene& scene = TheScene();
-    if (!scene.ready) {
-        state.SkipWithError("needs an X display and drevin-assets");
-        return;
-    }
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
     FramePlan plan;
     FrameRenderState frame;
     uint64_t now = 1000;

@@ -11,6 +11,7 @@ namespace sf {
 class RenderTarget;
 }
 
+// A rectangle in view space, as the renderer records where it drew a cell.
 struct EffectRect {
     int32_t x = 0;
     int32_t y = 0;

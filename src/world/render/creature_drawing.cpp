@@ -404,18 +404,7 @@ void DrawCreature(FramePlan& target, FrameRenderState& frame, int cell) {
     }
 
     CellRect& drawn = CellDrawRect()[At(cell)];
-    DrawnSprite sprite;
-    sprite.cell = cell;
-    sprite.worldRow = CellWorldRow(cell);
-    sprite.worldCol = CellWorldCol(cell);
-    sprite.x = drawn.x;
-    sprite.y = drawn.y;
-    sprite.width = drawn.w;
-    sprite.height = drawn.h;
-    sprite.source = picture.source;
-    sprite.sheet = picture.sheet;
-    sprite.kind = DrawnSpriteKind::kCreature;
-    AddDrawnSprite(sprite);
+    AddPickableSprite(cell, DrawnSpriteKind::kCreature, drawn, picture.source, picture.sheet);
 
     StatusBarRect()[At(cell)] = CellRect{drawn.x + drawn.w / 2 - 15, drawn.y + drawn.h - 13, 30, 5};
     drawn.h -= 24;

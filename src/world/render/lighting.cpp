@@ -285,25 +285,41 @@ void ReleaseLightingTarget() {
     g_lightingTarget = nullptr;
 }
 
+namespace {
+// The shader passes: the finished world picture drawn through the shader
+// onto the lighting texture, then back.
+void RunShaderPass(sf::RenderTexture& target, ShaderId id, const FramePlan* plan) {
+    EnsureLightingTarget(target);
+    sf::RenderTexture& lighting = *g_lightingTarget;
+    target.display();
+    lighting.setView(TextureView(lighting));
+    lighting.clear(sf::Color::Black);
+    sf::Shader& shader = GetShader(id);
+    shader.setUniform("texture", sf::Shader::CurrentTexture);
+    if (plan != nullptr) {
+        const sf::Vector2u size = target.getSize();
+        shader.setUniform("uAmbient", plan->lighting.ambient);
+        shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
+        shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+        shader.setUniform("uGameTime", static_cast<int>(plan->lighting.phase));
+        DrawLitTiles(lighting, target.getTexture(), shader, *plan);
+    } else {
+        shader.setUniform("uGrayAmount", 1.0f);
+        shader.setUniform("uContrast", 0.9f);
+        sf::RenderStates states(sf::BlendNone);
+        states.shader = &shader;
+        lighting.draw(sf::Sprite(target.getTexture()), states);
+    }
+    lighting.display();
+    DrawBack(target, lighting.getTexture());
+}
+}  // namespace
+
 void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
     if (!plan.lighting.apply) return;
     const sf::View worldView = target.getView();
     if (IsShaderReady(kLightingShader)) {
-        EnsureLightingTarget(target);
-        sf::RenderTexture& lighting = *g_lightingTarget;
-        target.display();
-        lighting.setView(TextureView(lighting));
-        lighting.clear(sf::Color::Black);
-        sf::Shader& shader = GetShader(kLightingShader);
-        const sf::Vector2u size = target.getSize();
-        shader.setUniform("texture", sf::Shader::CurrentTexture);
-        shader.setUniform("uAmbient", plan.lighting.ambient);
-        shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
-        shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
-        shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
-        DrawLitTiles(lighting, target.getTexture(), shader, plan);
-        lighting.display();
-        DrawBack(target, lighting.getTexture());
+        RunShaderPass(target, kLightingShader, &plan);
     } else {
         LightingContext context{&plan, {}};
         context.flicker.reserve(plan.lights.size());
@@ -316,20 +332,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
 void ApplyGrayscale(sf::RenderTexture& target, bool isGhost) {
     if (!isGhost) return;
     if (IsShaderReady(kGrayscaleShader)) {
-        EnsureLightingTarget(target);
-        sf::RenderTexture& lighting = *g_lightingTarget;
-        target.display();
-        lighting.setView(TextureView(lighting));
-        lighting.clear(sf::Color::Black);
-        sf::Shader& shader = GetShader(kGrayscaleShader);
-        shader.setUniform("texture", sf::Shader::CurrentTexture);
-        shader.setUniform("uGrayAmount", 1.0f);
-        shader.setUniform("uContrast", 0.9f);
-        sf::RenderStates states(sf::BlendNone);
-        states.shader = &shader;
-        lighting.draw(sf::Sprite(target.getTexture()), states);
-        lighting.display();
-        DrawBack(target, lighting.getTexture());
+        RunShaderPass(target, kGrayscaleShader, nullptr);
     } else {
         RunProcessorPass(target, GrayImage, nullptr);
     }

@@ -95,7 +95,6 @@ SpritePlace DrawTileOnCell(FramePlan& target, SpritePart part, int cell, uint16_
     return at;
 }
 
-EffectRect ToEffectRect(const CellRect& r) { return {r.x, r.y, r.w, r.h}; }
 EffectRect ToEffectRect(const PictureRect& r) { return {r.left, r.top, r.width, r.height}; }
 bool SameRect(const CellRect& a, const PictureRect& b) {
     return a.x == b.left && a.y == b.top && a.w == b.width && a.h == b.height;
@@ -127,6 +126,22 @@ bool CellHasCreature(int cell) { return IsScreenCell(cell) && GetVisibleCells().
 
 int32_t CellWorldRow(int cell) { return int32_t{GetPlayerState().row} + ScreenCellRowOffset(cell); }
 int32_t CellWorldCol(int cell) { return int32_t{GetPlayerState().col} + ScreenCellColOffset(cell); }
+
+void AddPickableSprite(int cell, DrawnSpriteKind kind, const CellRect& drawn, const PictureRect& source,
+                       TextureSheetId sheet) {
+    DrawnSprite sprite;
+    sprite.cell = cell;
+    sprite.worldRow = CellWorldRow(cell);
+    sprite.worldCol = CellWorldCol(cell);
+    sprite.x = drawn.x;
+    sprite.y = drawn.y;
+    sprite.width = drawn.w;
+    sprite.height = drawn.h;
+    sprite.source = source;
+    sprite.sheet = sheet;
+    sprite.kind = kind;
+    AddDrawnSprite(sprite);
+}
 
 void DrawFloorLayer(FramePlan& target, FrameRenderState& frame) {
     const VisibleCellTable& cells = GetVisibleCells();
@@ -230,18 +245,8 @@ void DrawObjectLayer(FramePlan& target, FrameRenderState& frame, int cell) {
 
     if (IsTreeTile(tile) || IsRockTile(tile)) {
         const TileDef& def = GetTileDef(tile);
-        DrawnSprite sprite;
-        sprite.cell = cell;
-        sprite.worldRow = CellWorldRow(cell);
-        sprite.worldCol = CellWorldCol(cell);
-        sprite.x = at.x;
-        sprite.y = at.y;
-        sprite.width = def.width;
-        sprite.height = def.height;
-        sprite.source = TilePicture(def);
-        sprite.sheet = TileSheetTexture(static_cast<int32_t>(def.sheet));
-        sprite.kind = DrawnSpriteKind::kTreeOrRock;
-        AddDrawnSprite(sprite);
+        AddPickableSprite(cell, DrawnSpriteKind::kTreeOrRock, CellRect{at.x, at.y, def.width, def.height},
+                          TilePicture(def), TileSheetTexture(static_cast<int32_t>(def.sheet)));
     }
 }
 
@@ -316,7 +321,7 @@ void DrawProjectiles(FramePlan& target, FrameRenderState& frame, int cell) {
         // A creature whose drawing left the cell's rectangle already carries
         // its step in CellDrawRect; one drawn on the cell gets it added.
         auto drawn = [&](int c, bool creature) {
-            EffectRect r = ToEffectRect(CellDrawRect()[At(c)]);
+            EffectRect r = CellDrawRect()[At(c)];
             if (creature && SameRect(CellDrawRect()[At(c)], ScreenCellRect(c))) {
                 const StepOffset step = CreatureStepOffset(c, frame.offsetX, frame.offsetY);
                 r.x += step.dx;

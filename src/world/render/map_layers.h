@@ -7,6 +7,7 @@
 
 #include "data/tile_defs.h"
 #include "world/render/frame_plan.h"
+#include "world/render/render_results.h"
 
 // The sheet of a tile's sheet number. 5148 and 5221 come from the 5224 sheet
 // while the view origin lies in rows 1851 to 1965 and columns 997 to 1098.
@@ -22,6 +23,10 @@ bool CellHasCreature(int cell);
 // the map on either side.
 int32_t CellWorldRow(int cell);
 int32_t CellWorldCol(int cell);
+
+// Appends a sprite to DrawnSpriteList with the world cell the screen cell shows.
+void AddPickableSprite(int cell, DrawnSpriteKind kind, const CellRect& drawn, const PictureRect& source,
+                       TextureSheetId sheet);
 
 void DrawFloorLayer(FramePlan& target, FrameRenderState& frame);
 void TrackAnimatedObjects(FrameRenderState& frame);

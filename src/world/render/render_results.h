@@ -10,15 +10,11 @@
 
 #include "data/graphics_tables.h"
 #include "data/screen_geometry.h"
+#include "world/effects.h"
 #include "world/texture_sheets.h"
 
-struct CellRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t w = 0;
-    int32_t h = 0;
-    friend bool operator==(const CellRect&, const CellRect&) = default;
-};
+// {x, y, w, h} in view space; the effect drawing takes the same rectangles.
+using CellRect = EffectRect;
 
 enum class DrawnSpriteKind : uint8_t { kCreature = 0, kTreeOrRock = 1 };
 

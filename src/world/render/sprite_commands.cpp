@@ -1,5 +1,19 @@
 #include "world/render/sprite_commands.h"
 
+namespace {
+SpriteCommand PlainCommand(SpritePart part, int16_t cell, TextureSheetId sheet, const PictureRect& source, int32_t x,
+                           int32_t y) {
+    SpriteCommand command;
+    command.sheet = sheet;
+    command.source = source;
+    command.x = x;
+    command.y = y;
+    command.part = part;
+    command.cell = cell;
+    return command;
+}
+}  // namespace
+
 void DrawSprite(std::vector<SpriteCommand>& target, SpritePart part, int16_t cell, TextureSheetId sheet,
                 const PictureRect& source, int32_t x, int32_t y, bool preserveRed, int32_t tintIndex) {
     if (tintIndex >= 1) {
@@ -8,30 +22,17 @@ void DrawSprite(std::vector<SpriteCommand>& target, SpritePart part, int16_t cel
         return;
     }
     if (IsEmptyRect(source)) return;
-    SpriteCommand command;
-    command.sheet = sheet;
-    command.source = source;
-    command.x = x;
-    command.y = y;
-    command.part = part;
-    command.cell = cell;
-    target.push_back(command);
+    target.push_back(PlainCommand(part, cell, sheet, source, x, y));
 }
 
 void DrawColorizedSprite(std::vector<SpriteCommand>& target, SpritePart part, int16_t cell, TextureSheetId sheet,
                          const PictureRect& source, int32_t x, int32_t y, bool preserveRed, const TintColour& tint,
                          float skipThreshold) {
     if (IsEmptyRect(source)) return;
-    SpriteCommand command;
-    command.sheet = sheet;
-    command.source = source;
-    command.x = x;
-    command.y = y;
+    SpriteCommand command = PlainCommand(part, cell, sheet, source, x, y);
     command.tinted = true;
     command.preserveRed = preserveRed;
     command.tint = SpriteTint{tint, skipThreshold};
-    command.part = part;
-    command.cell = cell;
     target.push_back(command);
 }
 
