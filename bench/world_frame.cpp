@@ -197,9 +197,7 @@ void BM_OneVertexArray(benchmark::State& state) {
 }
 
 void BM_BuildFramePlan(benchmark::State& state) {
-    Scene* ready = ReadyScene(state);
-    if (ready == nullptr) return;
-    Scene& scene = *ready;
+    if (ReadyScene(state) == nullptr) return;
     FramePlan plan;
     FrameRenderState frame;
     uint64_t now = 1000;
