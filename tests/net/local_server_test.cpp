@@ -22,6 +22,7 @@
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
 #include "support/built_programs.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 extern char** environ;
@@ -39,8 +40,8 @@ std::string ReadFile(const std::string& path) {
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
     const std::string program = BuiltProgramPath("drevin-local-server");
-    const std::string pinFile = ::testing::TempDir() + "drevin-pin-" + std::to_string(getpid());
-    std::remove(pinFile.c_str());
+    const TempFolder folder;
+    const std::string pinFile = (folder.Path() / "pin").string();
 
     // A free port: a test server is started and stopped to find one.
     ASSERT_TRUE(StartTestServer());
@@ -94,5 +95,4 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
     EXPECT_TRUE(WIFEXITED(status));
-    std::remove(pinFile.c_str());
 }

@@ -105,6 +105,7 @@ class FrameRoutingTest : public ::testing::Test {
     void TearDown() override {
         if (mw_GetWindow().isOpen()) mw_GetWindow().close();
         ResetQuitDialog();
+        ReleaseTextureSheets();
     }
 
     // The loop's seams for the test; the real table comes back when it ends.
