@@ -6,6 +6,7 @@
 
 #include "actions/item_lists.h"
 #include "actions/pick_up_items.h"
+#include "actions/speech_display.h"
 #include "data/calendar.h"
 #include "data/sprite_frames.h"
 #include "shell/base/clock.h"
@@ -64,6 +65,7 @@ void CloseWindowsOfPlacesLeft() {
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs) {
     SetItemUnderPlayer(false);
     ClearDrawnSprites();
+    ExpireSpeechBubbles(static_cast<int64_t>(nowMs));
     AdvanceAnimationCounters(nowMs);
 
     frame = FrameRenderState{};

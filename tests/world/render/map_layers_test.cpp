@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "data/sprite_frames.h"
+#include "actions/speech_display.h"
 #include "render_fixture.h"
+#include "support/x_display_hold.h"
 #include "world/render/picture_sheets.h"
 #include "world/render/sprite_commands.h"
 
@@ -293,4 +295,34 @@ TEST_F(MapLayers, WindowsOfAPlaceLeftCloseAndThePickupWindowWhenNothingLiesThere
     }
 }
 
+}  // namespace
+
+namespace {
+using render_test::RenderWorldTest;
+using FrameBookkeeping = RenderWorldTest;
+
+TEST_F(FrameBookkeeping, SpeechBubblesExpireAtTheStartOfAFrameKeepingTheOthersInOrder) {
+    // Speech goes into the text log too, whose wrapping measures text.
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    ClearSpeechBubbles();
+    PutCreature(100, 3);
+    GetVisibleCells().creatureId[100] = 7;
+    // Three speakers speak at 1000, 3000 and 5000 on the clock; each bubble shows for 8000 ms.
+    struct Said {
+        uint16_t speaker;
+        int64_t expiry;
+    };
+    for (const Said& s : {Said{7, 9000}, Said{8, 11000}, Said{9, 13000}}) {
+        ShowSpeech(s.speaker, 3, "hello");
+        const_cast<SpeechBubble&>(GetSpeechBubbles().back()).expiryMs = s.expiry;
+    }
+    Build(0, 0, 10999);
+    ASSERT_EQ(GetSpeechBubbles().size(), 2u);
+    EXPECT_EQ(GetSpeechBubbles()[0].speakerId, 8);
+    EXPECT_EQ(GetSpeechBubbles()[1].speakerId, 9);
+    Build(0, 0, 11000);  // an expiry that is reached goes
+    ASSERT_EQ(GetSpeechBubbles().size(), 1u);
+    EXPECT_EQ(GetSpeechBubbles()[0].speakerId, 9);
+    ClearSpeechBubbles();
+}
 }  // namespace
