@@ -11,7 +11,7 @@
 #include "data/game_texts.h"
 #include "net/requests_actions.h"
 #include "shell/feedback.h"
-#include "ui/window_family.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 constexpr uint8_t kQuestCompleted = 91;

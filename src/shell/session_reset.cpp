@@ -19,7 +19,9 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
-#include "ui/window_family.h"
+#include "ui/window_families.h"
+#include "world/chat_input_line.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 
 void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
@@ -94,15 +96,8 @@ void ResetSession() {
     ClearShopSellList();
     ResetNpcService();
 
-    ResetWorldViewWindow();
-    ResetSkillsWindow();
-    ResetIdentificationWindow();
-    ResetPartyWindow();
-    ResetPetsWindow();
-    ResetMapWindow();
-    ResetBankAccountWindow();
-    ResetPickupInventoryWindow();
-    ResetShopBuyWindow();
-    ResetShopSellWindow();
-    ResetCustomTradeWindow();
+    // The world view (its place and both walk deadlines) and every window with
+    // a reset of its own; the others keep their state until the next layout.
+    for (int id = 0; id < kWindowCount; ++id)
+        if (void (*reset)() = GetWindowFamily(static_cast<WindowId>(id)).reset) reset();
 }

@@ -2,24 +2,57 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
-#include <SFML/Graphics/View.hpp>
 
+#include "platform/kept_for_life.h"
 #include "platform/window_event.h"
+#include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
+#include "ui/game_hotkeys.h"
+#include "ui/game_view.h"
 #include "ui/quit_dialog.h"
+#include "ui/window_families.h"
+#include "ui/window_frame.h"
+#include "ui/window_rect_list.h"
+#include "ui/window_stack.h"
+#include "ui/windows/map_window.h"
+#include "world/walking.h"
 
 namespace {
 const sf::Color kBackgroundTop(0, 0, 0, 255);
 const sf::Color kBackgroundBottom(139, 0, 0, 255);
 
 sf::VertexArray& Background() {
-    static sf::VertexArray* strip = new sf::VertexArray(sf::TriangleStrip, 4);  // never destroyed
-    return *strip;
+    static sf::VertexArray& strip = KeptForLife<sf::VertexArray>(sf::TriangleStrip, 4);
+    return strip;
 }
 
+void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
+    for (WindowId id : GetWindowZOrder()) RouteWindowEvent(id, window, event);
+}
+
+void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
+    SetGameView(window, event.width, event.height, GetUiScale());
+    const GameViewSize view = GetGameViewSize();
+    SetBackgroundSize(view.width, view.height);
+    // Each window converts the pixel size to UI units itself.
+    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, event);
+}
+
+void HandlePress(sf::RenderWindow& window, const WindowEvent& event) {
+    const ViewPoint point = MapToGameView(event.x, event.y);
+    const auto order = GetWindowZOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const WindowId id = *it;
+        if (!WindowContains(id, point)) continue;
+        BringWindowToFront(id);
+        RouteWindowEvent(id, window, event);
+        return;
+    }
+    // Outside every window: the world view handles it but is not raised.
+    RouteWindowEvent(kWorldViewWindow, window, event);
+}
 }  // namespace
 
-// Black at the top, dark red at the bottom, over the whole view.
 void SetBackgroundSize(float width, float height) {
     sf::VertexArray& strip = Background();
     strip[0] = sf::Vertex(sf::Vector2f(0, 0), kBackgroundTop);
@@ -28,32 +61,81 @@ void SetBackgroundSize(float width, float height) {
     strip[3] = sf::Vertex(sf::Vector2f(width, height), kBackgroundBottom);
 }
 
-namespace {
-void FitViewToWindow(sf::RenderWindow& window, unsigned width, unsigned height) {
-    // The view is in UI units: window pixels divided by the UI scale.
-    const float scale = GetUiScale();
-    const float w = static_cast<float>(width) / scale;
-    const float h = static_cast<float>(height) / scale;
-    window.setView(sf::View(sf::FloatRect(0, 0, w, h)));
-    SetBackgroundSize(w, h);
+void RouteWindowEvent(WindowId id, sf::RenderWindow& window, const WindowEvent& event) {
+    if (id < 0 || id >= kWindowCount) return;
+    GetWindowFamily(id).handleEvent(window, event);
 }
-}  // namespace
+
+bool WindowContains(WindowId id, ViewPoint point) {
+    if (id < 0 || id >= kWindowCount) return false;
+    const WindowFamily& family = GetWindowFamily(id);
+    return family.isOpen() && family.contains(point);
+}
+
+bool OpenMapWindow() {
+    const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();
+    if (!IsMapWindowOpen()) SetMapWindowOpen(true);
+    BringWindowToFront(kMapWindow);
+    MarkSettingsChanged();
+    RefrontOpenedWindows(snapshot);
+    return true;
+}
 
 void EnterGameScreen(sf::RenderWindow& window) {
     const sf::Vector2u size = window.getSize();
-    FitViewToWindow(window, size.x, size.y);
+    EnterGameScreenAt(window, size.x, size.y);
+}
+
+void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned pixelHeight) {
+    SetGameView(window, pixelWidth, pixelHeight, GetUiScale());
+    const GameViewSize view = GetGameViewSize();
+    SetBackgroundSize(view.width, view.height);
+    ClearWindowRectList();
+    ForgetDraggedWindow();
+    for (WindowId id : kWindowLayoutOrder) GetWindowFamily(id).layout(view.width, view.height);
+    ResetWindowZOrder();
 }
 
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
-    if (HandleQuitDialogEvent(window, event)) return;
-    if (event.kind == WindowEventKind::Resized) FitViewToWindow(window, event.width, event.height);
+    if (HandleQuitDialogEvent(window, event)) {
+        // A drag that began before the dialog opened still ends on its release.
+        const int dragged = GetDraggedWindow();
+        if (event.kind == WindowEventKind::MouseButtonReleased && dragged >= 0)
+            RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
+        return;
+    }
+    const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();
+    switch (event.kind) {
+        case WindowEventKind::Resized:
+            HandleResize(window, event);
+            break;
+        case WindowEventKind::MouseButtonPressed:
+            HandlePress(window, event);
+            break;
+        case WindowEventKind::KeyPressed:
+            if (RunGameHotkey(event, snapshot)) return;  // each row re-fronts as its table says
+            RouteWindowEvent(kWorldViewWindow, window, event);
+            break;
+        case WindowEventKind::MouseMoved:
+        case WindowEventKind::MouseButtonReleased:
+        case WindowEventKind::MouseWheelScrolled:
+            RouteToAllBottomUp(window, event);
+            break;
+        default:
+            RouteWindowEvent(kWorldViewWindow, window, event);
+            break;
+    }
+    RefrontOpenedWindows(snapshot);
 }
 
-void UpdateGameScreen(sf::RenderWindow&) {}
+void UpdateGameScreen(sf::RenderWindow& window) { UpdateHeldWalking(window); }
 
 void DrawGameScreenContents(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));
     target.draw(Background());
+    for (WindowId id : GetWindowZOrder()) GetWindowFamily(id).draw(target);
+    // Every preview above every window.
+    for (int id = 0; id < kWindowCount; ++id) GetWindowFamily(static_cast<WindowId>(id)).drawSnapPreview(target);
     if (IsQuitDialogOpen()) {
         const sf::Vector2f view = target.getView().getSize();
         DrawQuitDialog(target, view.x, view.y);

@@ -8,8 +8,7 @@
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
 #include "support/game_state_fixture.h"
-#include "ui/window_id.h"
-#include "ui/window_table.h"
+#include "ui/windows/crafting_window.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -142,13 +141,13 @@ protected:
         GetPlayerState().classId = 4;  // Ranger
         GetPlayerState().row = 500;
         GetPlayerState().col = 600;
-        SetWindowOpen(kSpecificSkillWindow, false);
+        CloseSpecificSkillWindow();
         PendPrompt();
     }
     void TearDown() override {
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
-        SetWindowOpen(kSpecificSkillWindow, false);
+        CloseSpecificSkillWindow();
         GameStateTest::TearDown();
     }
     static void PendPrompt() {
@@ -171,7 +170,7 @@ TEST_F(UseSkillTest, GhostsAndUnknownSkillsLeaveThePromptAlone) {
     GetPlayerState().classId = 3;  // a Fighter may not use Magery/Wizard: no word, nothing
     UseSkill(15);
     EXPECT_TRUE(PromptPending());
-    EXPECT_FALSE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_FALSE(IsSpecificSkillWindowOpen());
 }
 
 TEST_F(UseSkillTest, PassiveSkillOnlyCancels) {
@@ -192,16 +191,16 @@ TEST_F(UseSkillTest, TargetPromptsSetTheTargetMode) {
 
 TEST_F(UseSkillTest, WindowsOpen) {
     UseSkill(999);
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
-    SetWindowOpen(kSpecificSkillWindow, false);
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
+    CloseSpecificSkillWindow();
     UseSkill(24);  // Special/Ranger
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
-    SetWindowOpen(kSpecificSkillWindow, false);
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
+    CloseSpecificSkillWindow();
     UseSkill(5);  // no fire faced
-    EXPECT_FALSE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_FALSE(IsSpecificSkillWindowOpen());
     GetVisibleCells().groundItem[kPlayerScreenCell] = 50;
     UseSkill(5);
-    EXPECT_TRUE(IsWindowOpen(kSpecificSkillWindow));
+    EXPECT_TRUE(IsSpecificSkillWindowOpen());
 }
 
 TEST_F(UseSkillTest, TrackingSetsTheOriginOnceWhileMarksAreShown) {

@@ -19,6 +19,7 @@
 #include "actions/item_lists.h"
 #include "actions/speech_display.h"
 #include "data/calendar.h"
+#include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/handlers/connection_events.h"
@@ -31,8 +32,9 @@
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
+#include "support/built_programs.h"
+#include "support/temp_folder.h"
 #include "world/world_grid.h"
-#include "loopback/tls_test_server.h"
 #include "support/wait_until.h"
 
 extern char** environ;
@@ -49,11 +51,9 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr);
-    const std::string program = std::string(buildDir) + "/drevin-local-server";
-    const std::string pinFile = ::testing::TempDir() + "drevin-pin-" + std::to_string(getpid());
-    std::remove(pinFile.c_str());
+    const std::string program = BuiltProgramPath("drevin-local-server");
+    const TempFolder folder;
+    const std::string pinFile = (folder.Path() / "pin").string();
 
     // A free port: a test server is started and stopped to find one.
     ASSERT_TRUE(StartTestServer());
@@ -138,5 +138,4 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
     EXPECT_TRUE(WIFEXITED(status));
-    std::remove(pinFile.c_str());
 }

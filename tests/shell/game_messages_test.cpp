@@ -13,7 +13,7 @@
 #include "data/client_notices.h"
 #include "data/game_texts.h"
 #include "support/game_message_recorder.h"
-#include "ui/window_family.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 class GameMessageTest : public ::testing::Test {

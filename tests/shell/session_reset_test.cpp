@@ -2,12 +2,25 @@
 
 #include "actions/craft_texts.h"
 #include "actions/prompts.h"
+#include "actions/speech_display.h"
 #include "shell/session_reset.h"
 #include "state/audio_lists.h"
+#include "state/building_revisions.h"
 #include "state/game_state.h"
+#include "state/identification_result.h"
+#include "state/lighting_schedule.h"
+#include "state/move_delay_bonus.h"
+#include "state/object_names.h"
+#include "state/party_list.h"
+#include "state/shop_lists.h"
+#include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
-#include "ui/window_family.h"
-#include "ui/window_table.h"
+#include "state/trader_service.h"
+#include "ui/windows/inventory_window.h"
+#include "ui/windows/party_window.h"
+#include "ui/windows/skills_window.h"
+#include "world/chat_input_line.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 
 namespace {
@@ -39,13 +52,28 @@ void FillSession() {
     GetTrackingMarks().markCount = 3;
     PickupContents().title = "Chest";
     PickupContents().slots[2] = ItemSlot{300, 1, 2};
-    SetWindowPosition(kWorldViewWindow, 300, 200);
+    SetWorldViewWindowPosition(300, 200);
     SetSkillsWindowOpen(true);
     SetPartyWindowOpen(true);
     SetInventoryWindowOpen(true);
     MusicRegionList().push_back(MusicRegion{});
     AmbientZoneList().push_back(AmbientZone{});
     SoundDefinitionList().push_back(SoundDefinition{141, kSoundWavBuffered});
+    GetLightingSchedule().dayStartHour = 9;
+    GetLightingSchedule().nightEndMinute = 1;
+    SetSwiftStridesCounter(4);
+    GetPartyList()[38] = PartyMember{"Zed", true, true, true, 1, 2, 3};
+    GetPetSlots().name[6] = "Rex";
+    SetObjectName({7, 100}, "Alice", false);
+    ShowSpeech(7, 3, "grr");
+    GetIdentificationResult().valid = true;
+    GetIdentificationResult().name = "Bob";
+    GetIdentificationResult().equipped[12] = 5;
+    GetIdRevisionTable()[149] = 4;
+    ShopBuyList()[38] = ShopListEntry{256, 10};
+    ShopSellList()[0] = ShopListEntry{1, 2};
+    GetTraderService() = TraderService{kTraderForeteller, "Your future", 500};
+    SetMoveDelayBonus(60);
 }
 
 void ExpectEmptySession() {
@@ -76,17 +104,47 @@ void ExpectEmptySession() {
     EXPECT_EQ(GetTrackingMarks().markCount, 0);
     EXPECT_TRUE(PickupContents().title.empty());
     EXPECT_EQ(PickupContents().slots[2].itemId, 0);
-    EXPECT_EQ(GetWindowRect(kWorldViewWindow).x, 0);
-    EXPECT_EQ(GetWindowRect(kWorldViewWindow).y, 0);
+    EXPECT_EQ(GetWorldViewWindowRect().x, 0);
+    EXPECT_EQ(GetWorldViewWindowRect().y, 0);
     EXPECT_FALSE(IsSkillsWindowOpen());
     EXPECT_FALSE(IsPartyWindowOpen());
     EXPECT_TRUE(MusicRegionList().empty());
     EXPECT_TRUE(AmbientZoneList().empty());
     EXPECT_TRUE(SoundDefinitionList().empty());
+    const LightingSchedule& schedule = GetLightingSchedule();
+    EXPECT_EQ(std::vector<int>({schedule.dayStartHour, schedule.dayStartMinute, schedule.dayEndHour,
+                                schedule.dayEndMinute, schedule.nightStartHour, schedule.nightStartMinute,
+                                schedule.nightEndHour, schedule.nightEndMinute}),
+              std::vector<int>({7, 0, 18, 59, 22, 0, 3, 59}));
+    EXPECT_EQ(GetSwiftStridesCounter(), 0);
+    EXPECT_TRUE(GetPartyList()[38].name.empty());
+    EXPECT_FALSE(GetPartyList()[38].present);
+    EXPECT_EQ(GetPartyList()[38].dexTrend, 0);
+    EXPECT_TRUE(GetPetSlots().name[6].empty());
+    EXPECT_EQ(ObjectNameCount(), 0u);
+    EXPECT_TRUE(GetSpeechBubbles().empty());
+    EXPECT_FALSE(GetIdentificationResult().valid);
+    EXPECT_TRUE(GetIdentificationResult().name.empty());
+    EXPECT_EQ(GetIdentificationResult().equipped[12], 0);
+    EXPECT_EQ(GetIdRevisionTable()[149], 0);
+    EXPECT_EQ(ShopBuyList()[38].itemId + ShopBuyList()[38].price, 0);
+    EXPECT_EQ(ShopSellList()[0].itemId, 0);
+    EXPECT_EQ(GetTraderService().mode, kTraderNone);
+    EXPECT_TRUE(GetTraderService().text.empty());
+    EXPECT_EQ(GetTraderService().price, 0u);
 }
 }  // namespace
 
-TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
+// Each test ends with the windows it opened closed again.
+class ResetSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ResetSession();
+        SetInventoryWindowOpen(false);
+    }
+};
+
+TEST_F(ResetSessionTest, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     FillSession();
     ResetSession();
     ExpectEmptySession();
@@ -94,24 +152,16 @@ TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     ExpectEmptySession();
 }
 
-TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
+TEST_F(ResetSessionTest, LeavesWhatTheNextWorldUpdateRewrites) {
     FillSession();
     ResetSession();
     // Other player fields, the other cell fields and the step scroll stay.
     EXPECT_EQ(GetPlayerState().level, 17);
     EXPECT_EQ(GetVisibleCells().hp[90], 40);
     EXPECT_EQ(GetStepScroll().endMs, 99u);
+    EXPECT_EQ(GetMoveDelayBonus(), 60u);
+    SetMoveDelayBonus(0);
     // The inventory window is not among the windows reset with the session.
     EXPECT_TRUE(IsInventoryWindowOpen());
-    SetInventoryWindowOpen(false);
 }
 
-TEST(SessionClears, EquipmentAndSkillLevels) {
-    EquipmentSlots().fill(9);
-    SkillLevels().fill(9);
-    ClearEquipmentSlots();
-    for (uint16_t slot : EquipmentSlots()) EXPECT_EQ(slot, 0);
-    EXPECT_EQ(SkillLevels()[0], 9);
-    ClearSkillLevels();
-    for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
-}

@@ -35,3 +35,32 @@ inline WindowEvent ResizeEvent(uint32_t width, uint32_t height) {
     e.height = height;
     return e;
 }
+
+inline WindowEvent MouseReleaseEvent(int32_t x, int32_t y, int32_t button = kMouseLeft) {
+    WindowEvent e = MousePressEvent(x, y, button);
+    e.kind = WindowEventKind::MouseButtonReleased;
+    return e;
+}
+
+inline WindowEvent MouseMoveEvent(int32_t x, int32_t y) {
+    WindowEvent e;
+    e.kind = WindowEventKind::MouseMoved;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+inline WindowEvent WheelEvent(int32_t x, int32_t y, float delta) {
+    WindowEvent e = MouseMoveEvent(x, y);
+    e.kind = WindowEventKind::MouseWheelScrolled;
+    e.wheelDelta = delta;
+    return e;
+}
+
+// A key press with Control (or System) held, as the window library reports it.
+inline WindowEvent ModifiedKeyPressEvent(int32_t key, bool control, bool system = false) {
+    WindowEvent e = KeyPressEvent(key);
+    e.control = control;
+    e.system = system;
+    return e;
+}

@@ -1,6 +1,8 @@
 // Runs the built drevin-assets into a temporary folder and loads what it
 // wrote through the client's own loaders. Textures need an X display (ctest
 // runs under xvfb-run).
+#include "data/sound_groups.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "world/fonts.h"
 #include "world/guild_emblems.h"
@@ -16,22 +18,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string ToolPath() {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/drevin-assets";
-}
-
-// Runs the tool on the current folder ("."); the temp folder path holds only
-// safe characters, but nothing outside the test goes into the command line.
-int RunTool(const std::filesystem::path& folder) {
-    const std::string command = "'" + ToolPath() + "' '" + folder.string() + "'";
-    return std::system(command.c_str());
-}
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,8 +32,8 @@ std::string ReadAll(const std::string& path) {
 class AssetsTool : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built at " << ToolPath();
-        ASSERT_EQ(RunTool(folder_.Path()), 0);
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
     }
     TempWorkingFolder folder_;
 };
@@ -104,21 +95,37 @@ TEST_F(AssetsTool, WritesAWorldMapOfVariedTerrain) {
     EXPECT_GT(walls, 100u);
 }
 
-TEST_F(AssetsTool, WritesSoundsAndMusicThatDecode) {
-    // The default music region's tracks, and the sounds the client plays itself.
+// The file's samples; empty when it does not decode.
+std::vector<sf::Int16> DecodedSamples(const std::string& path) {
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path)) return {};
+    std::vector<sf::Int16> samples(file.getSampleCount());
+    samples.resize(file.read(samples.data(), samples.size()));
+    return samples;
+}
+
+TEST_F(AssetsTool, WritesDistinctSoundsAndMusicForEveryIdTheClientPlays) {
+    // The default music region's tracks, every member of the sound groups
+    // and the sounds the client plays itself, each its own.
+    std::vector<std::vector<sf::Int16>> tracks;
     for (int track : {1, 2, 3, 4, 5, 8}) {
-        sf::InputSoundFile file;
-        const std::string path = "assets/Music/" + std::to_string(track) + ".ogg";
-        ASSERT_TRUE(file.openFromFile(path)) << path;
-        EXPECT_GT(file.getSampleCount(), 0u) << path;
+        tracks.push_back(DecodedSamples("assets/Music/" + std::to_string(track) + ".ogg"));
+        EXPECT_FALSE(tracks.back().empty()) << track;
     }
-    for (int id : {34, 200, 201})
+    for (size_t i = 1; i < tracks.size(); ++i) EXPECT_NE(tracks[i], tracks[i - 1]) << i;
+
+    std::vector<uint16_t> ids = {34, 141, 200, 201};
+    for (uint16_t group = kFirstSoundGroup; group <= kLastSoundGroup; ++group)
+        for (uint16_t id : SoundGroupMembers(group)) ids.push_back(id);
+    std::map<uint16_t, std::vector<sf::Int16>> sounds;
+    for (uint16_t id : ids)
         for (const char* kind : {".wav", ".ogg"}) {
-            sf::InputSoundFile file;
-            const std::string path = "assets/Sounds/" + std::to_string(id) + kind;
-            ASSERT_TRUE(file.openFromFile(path)) << path;
-            EXPECT_GT(file.getSampleCount(), 0u) << path;
+            const std::vector<sf::Int16> samples = DecodedSamples("assets/Sounds/" + std::to_string(id) + kind);
+            EXPECT_FALSE(samples.empty()) << id << kind;
+            if (std::string(kind) == ".wav") sounds[id] = samples;
         }
+    // The two members of group 7 can be told apart.
+    EXPECT_NE(sounds[134], sounds[135]);
 }
 
 TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
@@ -128,7 +135,7 @@ TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
         sheets.push_back(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"));
     std::filesystem::resize_file("assets/Drevin World", 10);
     std::filesystem::resize_file("assets/Graphics/5128.png", 10);
-    ASSERT_EQ(RunTool(folder_.Path()), 0);
+    ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
     EXPECT_EQ(ReadAll("assets/Drevin World"), map);
     for (int i = 0; i < SHEET_COUNT; ++i)
         EXPECT_EQ(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"), sheets[size_t(i)])
@@ -136,8 +143,8 @@ TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
 }
 
 TEST(AssetsToolUsage, WithoutAFolderItFails) {
-    if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built";
-    EXPECT_NE(std::system(("'" + ToolPath() + "' 2>/dev/null").c_str()), 0);
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built";
+    EXPECT_NE(std::system(("'" + StandInAssetsToolPath() + "' 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

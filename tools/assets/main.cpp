@@ -1,6 +1,6 @@
 // drevin-assets DIR: writes a complete stand-in asset folder DIR/assets with
 // every file the client's loaders ask for: image sheets, guild emblems,
-// fonts, the world map file, sounds and music. Drawn and generated here;
+// fonts, the world map file, sounds, music and shaders. Drawn and generated here;
 // running it again overwrites the folder's files.
 #include "asset_writers.h"
 #include "sheet_plans.h"
@@ -67,7 +67,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < SHEET_COUNT; ++i) jobs.push_back([&root, &pictures, i] { return WriteTextureSheet(root, i, pictures[size_t(i)]); });
     for (int k = 0; k < kGuildEmblemCount; ++k) jobs.push_back([&root, k] { return WriteGuildEmblem(root, k); });
     jobs.push_back([&] { return WriteFonts(root); });
-    jobs.push_back([&] { return WriteSounds(root); });
+    // SFML registers its sound-file writers on first use without a lock, so
+    // the first sound is written before the jobs start.
+    const std::vector<int> soundIds = StandInSoundIds();
+    if (!WriteSound(root, soundIds.front())) return 1;
+    for (size_t i = 1; i < soundIds.size(); ++i) jobs.push_back([&root, id = soundIds[i]] { return WriteSound(root, id); });
+    jobs.push_back([&] { return WriteShaders(root); });
     for (int track : kStandInMusicTracks) jobs.push_back([&root, track] { return WriteMusicTrack(root, track); });
 
     if (!RunAll(jobs)) {

@@ -3,7 +3,8 @@
 #include "actions/speech_display.h"
 #include "net/requests_actions.h"
 #include "state/object_names.h"
-#include "ui/window_family.h"
+#include "ui/windows/bank_account_window.h"
+#include "ui/windows/pickup_window.h"
 
 namespace {
 // The name of the other party when the cache knows it.

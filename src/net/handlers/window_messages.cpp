@@ -7,7 +7,8 @@
 #include "data/item_type.h"
 #include "net/handlers/handler_seams.h"
 #include "state/game_state.h"
-#include "ui/window_family.h"
+#include "ui/windows/identification_window.h"
+#include "ui/windows/party_window.h"
 
 IdentificationResult DecodeIdentificationResult(NetworkMessage& message) {
     IdentificationResult result;

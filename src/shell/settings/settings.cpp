@@ -10,7 +10,7 @@
 #include "shell/settings/settings_keys.h"
 #include "shell/settings/ui_scale.h"
 #include "shell/settings/user_folder.h"
-#include "ui/window_family.h"
+#include "ui/window_families.h"
 #include "ui/windows/crafting_window.h"
 #include "world/font_settings.h"
 #include "world/world_view_window.h"
@@ -24,40 +24,15 @@ constexpr double kAutosaveDelaySeconds = 10.0;
 
 // The windows that have both a place and an open flag, in the order the
 // apply step opens them (each window that opens goes on top).
-struct FlaggedWindow {
-    int setting;
-    void (*setPosition)(float, float);
-    void (*setOpen)(bool);
-    bool (*isOpen)();
-    WindowRect (*rect)();
-};
-const FlaggedWindow kFlaggedWindows[] = {
-    {kSkillsSettingsWindow, SetSkillsWindowPosition, SetSkillsWindowOpen, IsSkillsWindowOpen, GetSkillsWindowRect},
-    {kInventorySettingsWindow, SetInventoryWindowPosition, SetInventoryWindowOpen, IsInventoryWindowOpen, GetInventoryWindowRect},
-    {kBankAccountSettingsWindow, SetBankAccountWindowPosition, SetBankAccountWindowOpen, IsBankAccountWindowOpen, GetBankAccountWindowRect},
-    {kCharacterSettingsWindow, SetCharacterWindowPosition, SetCharacterWindowOpen, IsCharacterWindowOpen, GetCharacterWindowRect},
-    {kMapSettingsWindow, SetMapWindowPosition, SetMapWindowOpen, IsMapWindowOpen, GetMapWindowRect},
-    {kCalendarSettingsWindow, SetCalendarWindowPosition, SetCalendarWindowOpen, IsCalendarWindowOpen, GetCalendarWindowRect},
-    {kPetsSettingsWindow, SetPetsWindowPosition, SetPetsWindowOpen, IsPetsWindowOpen, GetPetsWindowRect},
-    {kPartySettingsWindow, SetPartyWindowPosition, SetPartyWindowOpen, IsPartyWindowOpen, GetPartyWindowRect},
-    {kTextLogSettingsWindow, SetTextLogWindowPosition, SetTextLogWindowOpen, IsTextLogWindowOpen, GetTextLogWindowRect},
-    {kStatsSettingsWindow, SetStatsWindowPosition, SetStatsWindowOpen, IsStatsWindowOpen, GetStatsWindowRect},
+constexpr WindowId kFlaggedWindows[] = {
+    kSkillsWindow, kInventoryWindow, kBankAccountWindow, kCharacterWindow, kMapWindow,
+    kCalendarWindow, kPetsWindow, kPartyWindow, kTextLogWindow, kStatsWindow,
 };
 
 // Windows whose place is kept but that always start closed.
-struct PlacedWindow {
-    int setting;
-    void (*setPosition)(float, float);
-    void (*close)();
-    WindowRect (*rect)();
-};
-const PlacedWindow kPlacedWindows[] = {
-    {kSpecificSkillSettingsWindow, SetSpecificSkillWindowPosition, CloseSpecificSkillWindow, GetSpecificSkillWindowRect},
-    {kIdentificationSettingsWindow, SetIdentificationWindowPosition, [] { SetIdentificationWindowOpen(false); }, GetIdentificationWindowRect},
-    {kPickupInventorySettingsWindow, SetPickupInventoryWindowPosition, [] { SetPickupInventoryWindowOpen(false); }, GetPickupInventoryWindowRect},
-    {kShopBuySettingsWindow, SetShopBuyWindowPosition, [] { SetShopBuyWindowOpen(false); }, GetShopBuyWindowRect},
-    {kShopSellSettingsWindow, SetShopSellWindowPosition, [] { SetShopSellWindowOpen(false); }, GetShopSellWindowRect},
-    {kCustomTradeSettingsWindow, SetCustomTradeWindowPosition, [] { SetCustomTradeWindowOpen(false); }, GetCustomTradeWindowRect},
+constexpr WindowId kPlacedWindows[] = {
+    kSpecificSkillWindow, kIdentificationWindow, kPickupInventoryWindow, kShopBuyWindow, kShopSellWindow,
+    kCustomTradeWindow,
 };
 
 void ApplyFonts(const SettingsRecord& s) {
@@ -73,19 +48,25 @@ void ApplyFonts(const SettingsRecord& s) {
     SetBubbleFontSizeStep(s.fontSizeSteps[3]);
 }
 
+void PlaceWindow(const SettingsRecord& s, const WindowFamily& window) {
+    const WindowPosition& place = s.windowPosition[window.settingsWindow];
+    window.setPosition(static_cast<float>(place.x), static_cast<float>(place.y));
+}
+
 void ApplyWindows(const SettingsRecord& s) {
-    auto x = [&s](int w) { return static_cast<float>(s.windowPosition[w].x); };
-    auto y = [&s](int w) { return static_cast<float>(s.windowPosition[w].y); };
-    SetWorldViewWindowPosition(x(kPlaySettingsWindow), y(kPlaySettingsWindow));
-    for (const FlaggedWindow& window : kFlaggedWindows) {
-        window.setPosition(x(window.setting), y(window.setting));
+    PlaceWindow(s, GetWindowFamily(kWorldViewWindow));
+    for (WindowId id : kFlaggedWindows) {
+        const WindowFamily& window = GetWindowFamily(id);
+        PlaceWindow(s, window);
         // The bank account window needs the banker: it never opens from the file.
-        bool open = window.setting != kBankAccountSettingsWindow && s.windowOpen[window.setting] != 0;
-        window.setOpen(open);
+        window.setOpen(id != kBankAccountWindow && s.windowOpen[window.settingsWindow] != 0);
     }
-    for (const PlacedWindow& window : kPlacedWindows) {
-        window.setPosition(x(window.setting), y(window.setting));
-        window.close();
+    for (WindowId id : kPlacedWindows) {
+        PlaceWindow(s, GetWindowFamily(id));
+        if (id == kSpecificSkillWindow)
+            CloseSpecificSkillWindow();
+        else
+            GetWindowFamily(id).setOpen(false);
     }
 }
 
@@ -103,11 +84,15 @@ WindowPosition TopLeft(const WindowRect& rect) { return {WholeCoordinate(rect.x)
 void CaptureWindows(SettingsRecord& s) {
     s.windowOpen[kPlaySettingsWindow] = 1;
     s.windowPosition[kPlaySettingsWindow] = TopLeft(GetWorldViewWindowRect());
-    for (const FlaggedWindow& window : kFlaggedWindows) {
-        s.windowOpen[window.setting] = window.isOpen() ? 1 : 0;
-        s.windowPosition[window.setting] = TopLeft(window.rect());
+    for (WindowId id : kFlaggedWindows) {
+        const WindowFamily& window = GetWindowFamily(id);
+        s.windowOpen[window.settingsWindow] = window.isOpen() ? 1 : 0;
+        s.windowPosition[window.settingsWindow] = TopLeft(window.getRect());
     }
-    for (const PlacedWindow& window : kPlacedWindows) s.windowPosition[window.setting] = TopLeft(window.rect());
+    for (WindowId id : kPlacedWindows) {
+        const WindowFamily& window = GetWindowFamily(id);
+        s.windowPosition[window.settingsWindow] = TopLeft(window.getRect());
+    }
 }
 
 std::string ConfigPath() {

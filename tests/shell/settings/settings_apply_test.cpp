@@ -4,9 +4,24 @@
 #include "shell/settings/game_options.h"
 #include "shell/settings/ui_scale.h"
 #include "support/settings_test_env.h"
-#include "ui/window_family.h"
-#include "ui/window_table.h"
+#include "ui/window_families.h"
+#include "ui/window_stack.h"
+#include "ui/windows/bank_account_window.h"
+#include "ui/windows/calendar_window.h"
+#include "ui/windows/character_window.h"
 #include "ui/windows/crafting_window.h"
+#include "ui/windows/custom_trade_window.h"
+#include "ui/windows/identification_window.h"
+#include "ui/windows/inventory_window.h"
+#include "ui/windows/map_window.h"
+#include "ui/windows/party_window.h"
+#include "ui/windows/pets_window.h"
+#include "ui/windows/pickup_window.h"
+#include "ui/windows/shop_buy_window.h"
+#include "ui/windows/shop_sell_window.h"
+#include "ui/windows/skills_window.h"
+#include "ui/windows/stats_window.h"
+#include "ui/windows/text_log_window.h"
 #include "world/font_settings.h"
 #include "world/world_view_window.h"
 
@@ -14,9 +29,9 @@ namespace {
 
 using SettingsApply = SettingsTestEnv;
 
-int StackIndex(int windowId) {
-    const int* order = GetStackingOrder();
-    return static_cast<int>(std::find(order, order + kWindowCount, windowId) - order);
+int StackIndex(WindowId windowId) {
+    const auto order = GetWindowZOrder();
+    return static_cast<int>(std::find(order.begin(), order.end(), windowId) - order.begin());
 }
 
 TEST_F(SettingsApply, WindowsOpenInTheirOrderSoTheLaterLieOnTop) {

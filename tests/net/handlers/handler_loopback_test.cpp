@@ -1,0 +1,83 @@
+// The requests the handlers send, over a real connection to the loopback
+// test server: the frames it receives, byte for byte.
+#include <gtest/gtest.h>
+
+#include "handler_test_fixture.h"
+#include "loopback/tls_test_server.h"
+#include "net/connection.h"
+#include "net/dispatcher.h"
+#include "net/message_type.h"
+#include "net/net_test_helpers.h"
+#include "shell/login/login_state.h"
+#include "support/wait_until.h"
+
+namespace {
+constexpr int kWaitMs = 5000;
+
+class HandlerRequests : public HandlerTest {
+protected:
+    void SetUp() override {
+        HandlerTest::SetUp();
+        UseRealRequests();
+        ASSERT_TRUE(StartTestServer());
+        ResetConnectionForTest();
+        UseTestClock(100000);
+        PointClientAt(TestServerPort(), TestServerPin());
+        nw_ConnectToServer();
+        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+        nw_ProcessIncomingMessages();  // the session-started event
+    }
+    void TearDown() override {
+        ResetConnectionForTest();
+        StopTestServer();
+        HandlerTest::TearDown();
+    }
+
+    // Sends the messages and handles what arrives until count lines reached
+    // the text log.
+    void ServerSays(const std::vector<NetworkMessage>& messages, std::size_t lines) {
+        for (const NetworkMessage& message : messages) TestServerSendMessage(message);
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                nw_ProcessIncomingMessages();
+                return RecordedCalls().size() >= lines;
+            },
+            kWaitMs));
+    }
+};
+
+NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
+    NetworkMessage message(MsgSpeech);
+    message.PushU16(speakerId);
+    message.PushU8(1);  // a player
+    message.PushString(text);
+    return message;
+}
+
+std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> frames;
+    for (const RecordedFrame& frame : ClientFrames()) {
+        if (frame.bytes.size() >= 2 && ((frame.bytes[0] << 8) | frame.bytes[1]) == type) frames.push_back(frame.bytes);
+    }
+    return frames;
+}
+}  // namespace
+
+TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
+    UseRealSpeechDisplay();
+    ServerSays({Speech(12, "hi"), Speech(12, "anyone?")}, 2);
+    ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
+
+    NetworkMessage name(MsgObjectName);
+    name.PushU16(12);
+    name.PushU64(0);  // not on screen: asked under creature key 0
+    name.PushString("Alice");
+    name.PushBool(false);
+    ServerSays({name, Speech(12, "me again")}, 3);
+
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
+    // One name query, for creature 12, and nothing else.
+    EXPECT_EQ(FramesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
+    EXPECT_EQ(ClientFrames().size(), 1u);
+}

@@ -1,0 +1,99 @@
+#include "handler_test_fixture.h"
+
+#include <cstdio>
+
+#include "actions/speech_display.h"
+#include "net/connection_state.h"
+#include "net/dispatcher.h"
+#include "net/message_type.h"
+#include "net/net_test_helpers.h"
+#include "shell/feedback.h"
+
+namespace {
+bool g_sessionUp = true;
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    char digits[4];
+    for (uint8_t byte : bytes) {
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        out += digits;
+    }
+    return out;
+}
+
+void RecordLogLine(const std::string& text, int kind) {
+    const char* prefix = kind == kTextLogAlert ? "alert: " : kind == kTextLogSystem ? "system: " : "speech: ";
+    RecordedCalls().push_back(prefix + text);
+}
+
+void RecordSound(int32_t soundId) { RecordedCalls().push_back("sound " + std::to_string(soundId)); }
+
+void RecordSpeech(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
+    RecordedCalls().push_back("show speech " + std::to_string(speakerId) + " " + std::to_string(speakerKind) + " " + text);
+}
+
+void RecordCreated(bool ok, const std::string& text) {
+    RecordedCalls().push_back(std::string("created ") + (ok ? "1 " : "0 ") + text);
+}
+
+bool RecordRequest(NetworkMessage message) {
+    if (!g_sessionUp) return false;
+    RecordedCalls().push_back("sent " + std::to_string(message.type) + " " + Hex(message.body));
+    return true;
+}
+bool SessionUp() { return g_sessionUp; }
+}  // namespace
+
+std::vector<std::string>& RecordedCalls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+void HandlerTest::SetUp() {
+    GameStateTest::SetUp();
+    RecordedCalls().clear();
+    g_sessionUp = true;
+    nw_ResetActionTimers();
+    UseTestClock(1000);
+    GetFeedbackSeams().pushMessageLine = [](const std::string&, bool, bool, uint64_t) {};
+    GetFeedbackSeams().addTextLogLine = RecordLogLine;
+    MessageHandlerSeams& seams = GetMessageHandlerSeams();
+    seams.playSoundById = RecordSound;
+    seams.showSpeech = RecordSpeech;
+    seams.onCreateCharacterResult = RecordCreated;
+    RequestSeams& requests = GetRequestSeams();
+    requests.postToSession = RecordRequest;
+    requests.hasSession = SessionUp;
+}
+
+void HandlerTest::TearDown() {
+    nw_ResetActionTimers();
+    nw_SetNowFunction(nullptr);
+    ClearSpeechBubbles();
+    RecordedCalls().clear();
+    GameStateTest::TearDown();
+}
+
+void HandlerTest::UseRealSpeechDisplay() { GetMessageHandlerSeams().showSpeech = ShowSpeech; }
+
+void HandlerTest::SetSessionUp(bool up) { g_sessionUp = up; }
+
+void HandlerTest::UseRealRequests() { GetRequestSeams() = realRequests_; }
+
+Body& Body::U16Array(const std::vector<uint16_t>& values) {
+    for (uint16_t value : values) message_.PushU16(value);
+    message_.PushU32(static_cast<uint32_t>(values.size()));
+    return *this;
+}
+
+Body& Body::TextArray(const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) message_.PushString(text);
+    message_.PushU32(static_cast<uint32_t>(texts.size()));
+    return *this;
+}
+
+bool Dispatch(const NetworkMessage& message) {
+    NetworkMessage copy = message;
+    return nw_DispatchMessage(copy);
+}
