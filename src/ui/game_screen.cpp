@@ -15,6 +15,7 @@
 #include "ui/window_rect_list.h"
 #include "ui/window_stack.h"
 #include "ui/windows/map_window.h"
+#include "world/walking.h"
 
 namespace {
 const sf::Color kBackgroundTop(0, 0, 0, 255);
@@ -127,7 +128,7 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     RefrontOpenedWindows(snapshot);
 }
 
-void UpdateGameScreen(sf::RenderWindow&) {}
+void UpdateGameScreen(sf::RenderWindow& window) { UpdateHeldWalking(window); }
 
 void DrawGameScreenContents(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));

@@ -19,6 +19,8 @@
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
+#include "world/chat_input_line.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 
 namespace {

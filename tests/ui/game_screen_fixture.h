@@ -24,6 +24,7 @@
 #include "ui/game_screen.h"
 #include "ui/game_screen_calls.h"
 #include "ui/quit_dialog.h"
+#include "world/chat_input_line.h"
 #include "world/world_view_window.h"
 
 // The requests and actions the hotkeys and the menu bar started.
