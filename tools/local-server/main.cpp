@@ -1,15 +1,18 @@
 // A development game server on 127.0.0.1: accepts any account, answers the
 // version and the login as accepted, puts the player on the map with one
-// world update and answers time requests. It prints its key pin, and with
-// --pin-file writes it into that file once it listens.
+// world update, answers time requests, moves the player for a step or a
+// walk-to and sends a chat line back as the player's speech. It prints its
+// key pin, and with --pin-file writes it into that file once it listens.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
@@ -66,13 +69,16 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const uint16_t row = options.row;
-    const uint16_t col = options.col;
+    // The server may copy its responder for each request: the player's place
+    // lives beside it, shared by the copies.
+    auto player = std::make_shared<ServerPlayer>(ServerPlayer{options.row, options.col});
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
     if (!StartTestServer(serverOptions)) return 1;
-    SetTestServerResponder([row, col](const NetworkMessage& request) {
+    SetTestServerResponder([player](const NetworkMessage& request) {
         std::vector<NetworkMessage> answers;
+        const uint16_t row = player->row;
+        const uint16_t col = player->col;
         if (request.type == LoginRequest) {
             NetworkMessage version(MsgVersionCheckResult);
             version.PushU8(1);
@@ -83,6 +89,10 @@ int main(int argc, char** argv) {
             answers.push_back(SampleWorldUpdate(row, col));
         } else if (request.type == TimeSyncRequest) {
             answers.push_back(SampleServerTime(static_cast<uint64_t>(std::time(nullptr))));
+        } else if (MoveServerPlayer(request, *player)) {
+            answers.push_back(SampleWorldUpdate(player->row, player->col));
+        } else if (auto speech = EchoChatAsSpeech(request)) {
+            answers.push_back(*speech);
         }
         return answers;
     });
