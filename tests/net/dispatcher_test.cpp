@@ -112,3 +112,15 @@ TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
 }
+
+TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {
+    // The 43 server codes of the numbering; every other code, up to the
+    // widest type a frame can carry, is dropped.
+    int handled = 0;
+    for (uint32_t type = 0; type <= 0xFFFF; ++type) {
+        const bool server = nw_MessageDirection(uint16_t(type)) == MessageDirection::ServerMessage;
+        EXPECT_EQ(nw_HasMessageHandler(uint16_t(type)), server) << "type " << type;
+        if (server) ++handled;
+    }
+    EXPECT_EQ(handled, 43);
+}

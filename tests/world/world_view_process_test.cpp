@@ -36,8 +36,8 @@ namespace {
 constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-worldview";
 // The view origin the server puts the player at.
-constexpr uint16_t kOriginRow = 0;
-constexpr uint16_t kOriginCol = 0;
+constexpr uint16_t kOriginRow = 1200;
+constexpr uint16_t kOriginCol = 1500;
 // Where the settings put the two windows (UI scale 1: pixels).
 constexpr int kWorldViewX = 0;
 constexpr int kWorldViewY = 22;
