@@ -13,6 +13,7 @@
 namespace {
 class Dispatcher : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         ResetConnectionForTest();
         UseTestClock(1000);
