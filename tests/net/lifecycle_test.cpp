@@ -166,12 +166,7 @@ protected:
 
     void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
 
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        nw_ProcessIncomingMessages();
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // A connection lost in game; the frame that judges the loss also starts
     // the first attempt, towards reconnectPort when it is not 0.

@@ -42,13 +42,7 @@ protected:
     }
 
     // Connects with the server's pin and waits for the session to be up.
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // Sends the scripted bytes and gathers what reaches the inbox until the
     // condition on it holds.

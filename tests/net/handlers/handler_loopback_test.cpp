@@ -24,11 +24,7 @@ protected:
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
         UseTestClock(100000);
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();

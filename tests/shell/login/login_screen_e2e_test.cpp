@@ -27,6 +27,7 @@
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
 #include "support/temp_folder.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
 #include "ui/dialog_drawing.h"
@@ -95,12 +96,6 @@ uint16_t FreeLoopbackPort() {
     return port;
 }
 
-void PointClientAt(uint16_t port) {
-    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", TestServerPin().c_str(), 1);
-}
-
 class LoginScreenEndToEnd : public ::testing::Test {
    protected:
     void SetUp() override {
@@ -112,7 +107,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
         // count its frames and connections from their own start.
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
-        PointClientAt(TestServerPort());
+        PointClientAt(TestServerPort(), TestServerPin());
         framesBefore_ = ClientFrames().size();
         acceptedBefore_ = TestServerAcceptedCount();
     }
@@ -205,13 +200,13 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
     // A loopback port that nothing listens on.
     const uint16_t downPort = FreeLoopbackPort();
     ASSERT_NE(downPort, 0);
-    PointClientAt(downPort);
+    PointClientAt(downPort, TestServerPin());
     nw_ConnectToServer();
     ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::ConnectFailed; }));
     ExpectDialogText("e2e-connect-failed", "Failed to connect to server");
 
     // The server is reachable again; Reconnect connects to it.
-    PointClientAt(TestServerPort());
+    PointClientAt(TestServerPort(), TestServerPin());
     GetLoginScreenState().user_name = "someone";
     Send(MousePressEvent(350, 284));  // Reconnect
     // The screen starts afresh (the new session may already be up: only the
