@@ -22,3 +22,12 @@ bool ConnectToTestServer(int timeoutMs) {
     nw_ProcessIncomingMessages();  // the session-started event
     return true;
 }
+
+bool PumpMessagesUntil(const std::function<bool()>& condition, int timeoutMs) {
+    return WaitUntil(
+        [&] {
+            nw_ProcessIncomingMessages();
+            return condition();
+        },
+        timeoutMs);
+}

@@ -113,12 +113,7 @@ TEST_F(CharacterCreationWait, AConnectionLostWhileWaitingEndsTheWait) {
     EXPECT_EQ(F().status, kCreationSent);
     TestServerCloseConnection();
     // The loss is judged in the frame's message step.
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return IsConnectFailed();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationRefused);
     EXPECT_EQ(F().message, kCreationConnectionFailedText);

@@ -43,16 +43,6 @@ void Type(const std::string& text) {
     for (unsigned char c : text) Send(TextEvent(c));
 }
 
-// Runs the frame's message step until the condition holds (bounded).
-bool PumpUntil(const std::function<bool()>& condition) {
-    return WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return condition();
-        },
-        kWaitMs);
-}
-
 void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
 }
@@ -127,7 +117,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
     // Starts the connection and waits for the form.
     void ConnectAndWaitForTheForm() {
         nw_ConnectToServer();
-        ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::Form; }))
+        ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::Form; }))
             << "box " << int(CurrentLoginBox());
     }
 
@@ -169,7 +159,7 @@ TEST_F(LoginScreenEndToEnd, TypedCredentialsGoOutByteForByteAndAnAcceptedLoginRe
     ASSERT_GE(frames.size(), 1u);
     EXPECT_EQ(frames[0].bytes, LoginRequestBytes("Wanderer 7", "s3cr~t pass"));
 
-    ASSERT_TRUE(PumpUntil([] { return GetScreenMode() == kScreenGame; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame; }));
     EXPECT_FALSE(IsLoggingIn());
     // The form no longer holds the password; the name stays for the next login.
     EXPECT_EQ(GetLoginScreenState().password, "");
@@ -184,7 +174,7 @@ TEST_F(LoginScreenEndToEnd, ARefusedLoginShowsItsBoxAndOkKeepsTheForm) {
     });
     ConnectAndWaitForTheForm();
     TypeAndSubmit("someone", "wrong");
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::LoginRejected; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::LoginRejected; }));
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     ExpectDialogText("e2e-login-rejected", "Invalid username or password");
 
@@ -202,7 +192,7 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
     ASSERT_NE(downPort, 0);
     PointClientAt(downPort, TestServerPin());
     nw_ConnectToServer();
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::ConnectFailed; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::ConnectFailed; }));
     ExpectDialogText("e2e-connect-failed", "Failed to connect to server");
 
     // The server is reachable again; Reconnect connects to it.
@@ -213,7 +203,7 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
     // emptied form and the lowered failure are certain here).
     EXPECT_EQ(GetLoginScreenState().user_name, "");
     EXPECT_FALSE(IsConnectFailed());
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::Form; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::Form; }));
     EXPECT_EQ(TestServerAcceptedCount(), acceptedBefore_ + 1);
 }
 
