@@ -127,13 +127,7 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     sf::Image shot;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            SendClick(window, 100, 226);
-            for (int i = 0; i < 8; ++i) SendKey(window, XK_BackSpace);
-            SendText(window, "Walker");
-            SendKey(window, XK_Tab);
-            for (int i = 0; i < 8; ++i) SendKey(window, XK_BackSpace);
-            SendText(window, "secret");
-            SendKey(window, XK_Return);
+            TypeLoginForm(window, "Walker", "secret");
             return WaitUntil(
                 [&] {
                     shot = CaptureWindow(window);
