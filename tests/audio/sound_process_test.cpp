@@ -5,8 +5,6 @@
 // 8, whose one member is 134, and that sound is heard, at its own pitch.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +22,6 @@
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
 #include "support/x_display_hold.h"
 
 namespace {
@@ -93,21 +90,7 @@ TEST(SoundProcess, AWorldUpdatesSoundGroupIsHeardAfterTheLogin) {
         FAIL() << "the client opened no window";
     }
 
-    // The form takes typing once the connection is up; until then the keys
-    // go nowhere and the login is typed again.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            SendClick(window, 100, 226);  // the account name field
-            SendText(window, "listener");
-            SendKey(window, XK_Tab);
-            SendText(window, "secret1");
-            SendKey(window, XK_Return);
-            return !WaitForClientFrames(1, 300).empty();
-        },
-        kWaitMs));
-    const std::vector<RecordedFrame> frames = WaitForClientFrames(1, kWaitMs);
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ((frames[0].bytes[0] << 8) | frames[0].bytes[1], LoginRequest);
+    ASSERT_TRUE(TypeLoginUntilSent(window, "listener", "secret1", 0, kWaitMs));
     ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
 
     // Logged in, with the catalogue and a world update without sounds: the
