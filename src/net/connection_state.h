@@ -16,7 +16,6 @@ struct ConnectionState {
     std::atomic<uint64_t> nextReconnectAtMs{0};
     // Network events waiting for the main thread's next dispatcher run.
     std::atomic<bool> sessionStartedPending{false};
-    std::atomic<bool> statusClearPending{false};
 };
 ConnectionState& nw_GetConnectionState();
 // No login answer is waited for any more: clears the pending flag and the

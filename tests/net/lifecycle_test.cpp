@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
 #include "net/handlers/connection_events.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
+#include "net/name_resolution.h"
 #include "net/requests.h"
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
@@ -23,6 +28,7 @@
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "loopback/tls_test_server.h"
+#include "support/seam_guard.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -74,14 +80,53 @@ BlockedListener MakeBlockedListener() {
     return blocked;
 }
 
+// A name lookup that waits until the test lets it go, then resolves for real.
+struct HeldLookups {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = true;
+    int started = 0;
+
+    void Hold() {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = true;
+    }
+    void Release() {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
+    bool WaitForStarted(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return started >= count; });
+    }
+};
+HeldLookups g_lookups;
+
+ResolvedAddresses HeldLookup(const std::string& host, const std::string& service, boost::system::error_code& error) {
+    {
+        std::unique_lock<std::mutex> lock(g_lookups.mutex);
+        ++g_lookups.started;
+        g_lookups.changed.notify_all();
+        // Bounded, so a failed test leaves no thread waiting for ever.
+        g_lookups.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [] { return !g_lookups.held; });
+    }
+    boost::asio::io_context context;
+    boost::asio::ip::tcp::resolver resolver(context);
+    return resolver.resolve(host, service, boost::asio::ip::resolver_base::flags(), error);
+}
+
 class Lifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
         g_steps.clear();
+        g_lookups.Hold();
+        g_lookups.started = 0;
         ResetConnectionForTest();
         UseTestClock(100000);
     }
     void TearDown() override {
+        g_lookups.Release();
         ResetConnectionForTest();
         StopTestServer();
     }
@@ -95,13 +140,20 @@ protected:
         nw_ProcessIncomingMessages();
     }
 
-    // A connection lost in game, with the loop waiting for its first attempt.
-    void LoseConnectionInGame() {
+    // A connection lost in game; the frame that judges the loss also starts
+    // the first attempt, towards reconnectPort when it is not 0.
+    void LoseConnectionInGame(uint16_t reconnectPort = 0) {
         ConnectAndWait();
         SetWorldStateReceived(true);
         SetScreenMode(kScreenGame);
+        if (reconnectPort != 0) PointClientAt(reconnectPort, TestServerPin());
         TestServerCloseConnection();
-        ASSERT_TRUE(WaitUntil([] { return nw_IsReconnecting(); }, kWaitMs));
+        ASSERT_TRUE(WaitUntil(
+            [] {
+                nw_ProcessIncomingMessages();
+                return nw_IsReconnecting();
+            },
+            kWaitMs));
     }
 };
 }  // namespace
@@ -109,12 +161,10 @@ protected:
 TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
     StartServer();
     nw_GetSavedCredentials() = {"alice", "pw"};
-    LoseConnectionInGame();
-    PointClientAt(DeadPort(), TestServerPin());  // every attempt fails from now on
+    LoseConnectionInGame(DeadPort());  // every attempt fails
 
     // Attempt 1 at once, then these gaps after each attempt.
     const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};
-    nw_ProcessIncomingMessages();
     EXPECT_EQ(nw_GetReconnectAttempts(), 1);
     for (std::size_t i = 0; i < gaps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -140,8 +190,7 @@ TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
 TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     StartServer();
     nw_GetSavedCredentials() = {"alice", "pw"};
-    LoseConnectionInGame();
-    nw_ProcessIncomingMessages();  // attempt 1 connects to the same server
+    LoseConnectionInGame();  // attempt 1 connects to the same server
     ASSERT_EQ(nw_GetReconnectAttempts(), 1);
     ASSERT_TRUE(WaitUntil(
         [] {
@@ -287,11 +336,24 @@ TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
     nw_Login("alice", "pw");
     SetScreenMode(kScreenGame);
     nw_SendAction(kActionShopBuyList, false);  // starts the cooldown
+    nw_SetTeardownObserver(RecordStep);
     nw_Logout();
+    // The logout returns without waiting for its request to be written: the
+    // teardown comes in a later frame.
+    EXPECT_TRUE(g_steps.empty());
+    EXPECT_TRUE(nw_IsReconnectPending());
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_FALSE(IsConnected());
     EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
     EXPECT_FALSE(nw_IsReconnecting());
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return !nw_IsReconnectPending();
+        },
+        kWaitMs));
+    EXPECT_EQ(g_steps.front(), "stop-io-context");
     const auto frames = WaitForClientFrames(3, kWaitMs);
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[2].bytes, (Bytes{0x00, 0x04, 0, 0, 0, 1, kActionLogout}));
@@ -308,10 +370,41 @@ TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
     setenv("DREVIN_SERVER_PORT", "no-such-service", 1);
     testing::internal::CaptureStderr();
     nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    nw_Disconnect();  // the network thread has written its line once joined
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(IsConnectFailed());
     EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
               std::string::npos);
+}
+
+TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
+    StartServer();
+    SeamGuard<NameResolutionSeams> seams(GetNameResolutionSeams());
+    GetNameResolutionSeams().resolve = HeldLookup;
+    PointClientAt(TestServerPort(), TestServerPin());
+
+    nw_ConnectToServer();  // returns while the lookup is held
+    ASSERT_TRUE(g_lookups.WaitForStarted(1));
+    for (int frame = 0; frame < 5; ++frame) nw_ProcessIncomingMessages();
+    EXPECT_TRUE(nw_IsConnecting());
+    EXPECT_FALSE(IsConnectFailed());
+    EXPECT_EQ(TestServerAcceptedCount(), 0);
+    g_lookups.Release();
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    EXPECT_EQ(TestServerAcceptedCount(), 1);
+
+    // A teardown does not wait for a held lookup either, and the lookup of a
+    // torn-down attempt leads nowhere once it ends.
+    g_lookups.Hold();
+    nw_Reconnect();
+    ASSERT_TRUE(g_lookups.WaitForStarted(2));
+    nw_Reconnect();  // its lookup waits behind the held one
+    g_lookups.Release();
+    ASSERT_TRUE(g_lookups.WaitForStarted(3));
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    nw_Disconnect();
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+    EXPECT_FALSE(IsConnectFailed());
 }
 
 TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {

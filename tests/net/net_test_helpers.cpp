@@ -29,7 +29,6 @@ void ResetConnectionForTest() {
     state.reconnectAttempts = 0;
     state.nextReconnectAtMs = 0;
     state.sessionStartedPending = false;
-    state.statusClearPending = false;
     nw_GetSavedCredentials() = SavedCredentials{};
     nw_StatusLineText().clear();
     nw_ResetActionTimers();

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
@@ -49,11 +51,13 @@ protected:
 
     // Sends the scripted bytes and gathers what reaches the inbox until the
     // condition on it holds.
-    MessageQueue Receive(const std::function<bool(const MessageQueue&)>& enough) {
-        MessageQueue received;
+    std::deque<NetworkMessage> Receive(const std::function<bool(const std::deque<NetworkMessage>&)>& enough) {
+        std::deque<NetworkMessage> received;
         WaitUntil(
             [&] {
-                for (auto& message : nw_TakeIncomingMessages()) received.push_back(std::move(message));
+                for (InboxEntry& entry : nw_TakeIncomingMessages()) {
+                    if (entry.lostConnection == 0) received.push_back(std::move(entry.message));
+                }
                 return enough(received);
             },
             kWaitMs);
@@ -204,7 +208,7 @@ TEST_F(Session, FramesSplitOrJoinedArriveAsTheServerSentThem) {
     // Three frames in one write, an empty body among them.
     TestServerSendBytes(Concat({empty, b, empty}));
 
-    const MessageQueue received = Receive([](const MessageQueue& q) { return q.size() >= 4; });
+    const auto received = Receive([](const std::deque<NetworkMessage>& q) { return q.size() >= 4; });
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].type, MsgSpeech);
     EXPECT_EQ(received[0].body, first.body);
@@ -262,7 +266,12 @@ TEST_F(Session, BadFramesAndLossesStopTheSessionWithTheirLine) {
         ASSERT_TRUE(WaitForTestServerAccepted(connection, kWaitMs));
         c.script();
         // Lost before any world update: only the failure flag, no reconnect loop.
-        EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+        EXPECT_TRUE(WaitUntil(
+            [] {
+                nw_ProcessIncomingMessages();
+                return IsConnectFailed();
+            },
+            kWaitMs));
         EXPECT_FALSE(nw_HasSession());
         EXPECT_FALSE(nw_IsReconnecting());
         nw_ProcessIncomingMessages();
@@ -279,11 +288,19 @@ TEST_F(Session, ALossInGameStartsTheReconnectLoop) {
     SetWorldStateReceived(true);
     nw_StatusLineText() = "stale text";
     TestServerCloseConnection();
-    ASSERT_TRUE(WaitUntil([] { return nw_IsReconnecting(); }, kWaitMs));
+    // The loss waits in the inbox until the main thread's next dispatch.
+    ASSERT_TRUE(WaitUntil([] { return !nw_HasSession(); }, kWaitMs));
+    EXPECT_FALSE(nw_IsReconnecting());
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return nw_IsReconnecting();
+        },
+        kWaitMs));
     EXPECT_FALSE(IsConnectFailed());
-    EXPECT_EQ(nw_GetReconnectAttempts(), 0);
-    EXPECT_EQ(nw_GetConnectionState().nextReconnectAtMs, 100000u);
-    nw_ApplyConnectionEvents();
+    // The first attempt starts in the timers of the same frame.
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    EXPECT_EQ(nw_GetConnectionState().nextReconnectAtMs, 100000u + 250u);
     EXPECT_TRUE(nw_StatusLineText().empty());
 }
 

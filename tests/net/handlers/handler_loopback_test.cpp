@@ -47,13 +47,6 @@ protected:
     }
 };
 
-NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(speakerId);
-    message.PushU8(1);  // a player
-    message.PushString(text);
-    return message;
-}
 
 std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
     std::vector<std::vector<uint8_t>> frames;
@@ -66,7 +59,7 @@ std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
 
 TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     UseRealSpeechDisplay();
-    ServerSays({Speech(12, "hi"), Speech(12, "anyone?")}, 2);
+    ServerSays({SpeechMessage(12, 1, "hi"), SpeechMessage(12, 1, "anyone?")}, 2);
     ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
 
     NetworkMessage name(MsgObjectName);
@@ -74,7 +67,7 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     name.PushU64(0);  // not on screen: asked under creature key 0
     name.PushString("Alice");
     name.PushBool(false);
-    ServerSays({name, Speech(12, "me again")}, 3);
+    ServerSays({name, SpeechMessage(12, 1, "me again")}, 3);
 
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
     // One name query, for creature 12, and nothing else.

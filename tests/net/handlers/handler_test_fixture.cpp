@@ -97,3 +97,7 @@ bool Dispatch(const NetworkMessage& message) {
     NetworkMessage copy = message;
     return nw_DispatchMessage(copy);
 }
+
+NetworkMessage SpeechMessage(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
+    return Body(MsgSpeech).U16(speakerId).U8(speakerKind).Text(text);
+}

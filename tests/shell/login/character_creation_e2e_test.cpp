@@ -14,6 +14,7 @@
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
+#include "net/dispatcher.h"
 #include "net/message_type.h"
 #include "platform/key_codes.h"
 #include "support/x_display_hold.h"
@@ -114,7 +115,13 @@ TEST_F(CharacterCreationWait, AConnectionLostWhileWaitingEndsTheWait) {
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationSent);
     TestServerCloseConnection();
-    ASSERT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    // The loss is judged in the frame's message step.
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return IsConnectFailed();
+        },
+        kWaitMs));
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationRefused);
     EXPECT_EQ(F().message, kCreationConnectionFailedText);
