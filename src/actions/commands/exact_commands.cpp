@@ -14,7 +14,7 @@
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "ui/windows/map_window.h"
-#include "world/render/frame_results.h"
+#include "world/render/render_results.h"
 
 namespace {
 constexpr uint8_t kActionTakeAll = 10;

@@ -19,7 +19,7 @@
 #include "support/request_recorder.h"
 #include "support/seam_guard.h"
 #include "ui/windows/map_window.h"
-#include "world/render/frame_results.h"
+#include "world/render/render_results.h"
 
 namespace {
 std::vector<std::string> g_localCalls;
