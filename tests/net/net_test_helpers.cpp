@@ -13,7 +13,7 @@
 
 void UseTestClock(uint64_t startMs) {
     g_testNowMs.store(startMs);
-    nw_SetNowFunction([] { return g_testNowMs.load(); });
+    nw_GetConnectionSeams().now = [] { return g_testNowMs.load(); };
 }
 
 void AdvanceTestClock(uint64_t ms) { g_testNowMs.fetch_add(ms); }
@@ -36,8 +36,6 @@ void ResetConnectionForTest() {
     ResetLoginState();
     SetScreenMode(0);
     SetWorldStateReceived(false);
-    nw_SetTeardownObserver(nullptr);
-    nw_SetNowFunction(nullptr);
 }
 
 void PointClientAt(uint16_t port, const std::string& pin) {

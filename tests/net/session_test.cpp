@@ -30,6 +30,7 @@ constexpr int kWaitMs = 5000;
 
 class Session : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();

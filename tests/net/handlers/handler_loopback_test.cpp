@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "handler_test_fixture.h"
+#include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
@@ -48,6 +50,12 @@ protected:
 };
 
 
+NetworkMessage UpdateListingBuilding(uint8_t buildingId, uint8_t revision) {
+    WorldUpdateRecord update = SampleWorldRecord(1500, 1500);
+    update.buildingRevisions = {{buildingId, 0, revision}};
+    return WriteWorldUpdate(update);
+}
+
 std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
     std::vector<std::vector<uint8_t>> frames;
     for (const RecordedFrame& frame : ClientFrames()) {
@@ -73,4 +81,27 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     // One name query, for creature 12, and nothing else.
     EXPECT_EQ(FramesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
     EXPECT_EQ(ClientFrames().size(), 1u);
+}
+
+TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
+    auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
+    for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            nw_ProcessIncomingMessages();
+            return !revisionQueries().empty();
+        },
+        kWaitMs));
+    // A changed revision, later than the request throttle: the query for it
+    // comes only after both updates before it were handled.
+    AdvanceTestClock(100);
+    TestServerSendMessage(UpdateListingBuilding(7, 4));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            nw_ProcessIncomingMessages();
+            return revisionQueries().size() >= 2;
+        },
+        kWaitMs));
+    const std::vector<uint8_t> query{0, 77, 0, 0, 0, 1, 7};
+    EXPECT_EQ(revisionQueries(), (std::vector<std::vector<uint8_t>>{query, query}));
 }

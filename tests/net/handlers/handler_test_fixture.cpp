@@ -69,7 +69,6 @@ void HandlerTest::SetUp() {
 
 void HandlerTest::TearDown() {
     nw_ResetActionTimers();
-    nw_SetNowFunction(nullptr);
     ClearSpeechBubbles();
     RecordedCalls().clear();
     GameStateTest::TearDown();

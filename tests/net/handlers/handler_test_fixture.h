@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connection_state.h"
 #include "net/handlers/handler_seams.h"
 #include "net/network_message.h"
 #include "net/requests.h"
@@ -32,6 +33,7 @@ protected:
     void UseRealRequests();
 
 private:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     SeamGuard<FeedbackSeams> feedbackSeams_{GetFeedbackSeams()};
     SeamGuard<MessageHandlerSeams> handlerSeams_{GetMessageHandlerSeams()};
     SeamGuard<RequestSeams> requestSeams_{GetRequestSeams()};
