@@ -123,19 +123,16 @@ std::string Decode(NetworkMessage& m) {
 }
 }  // namespace
 
-RequestRecorder::RequestRecorder() : guard_(GetRequestSeams()) {
+RequestRecorder::RequestRecorder() : guard_(GetRequestSeams()), clockGuard_(nw_GetConnectionSeams()) {
     Clear();
     g_sessionUp = true;
     g_nowMs = kClockStartMs;
-    nw_SetNowFunction(TestNow);
+    nw_GetConnectionSeams().now = TestNow;
     nw_ResetActionTimers();
     GetRequestSeams() = {Record, SessionUp};
 }
 
-RequestRecorder::~RequestRecorder() {
-    nw_SetNowFunction(nullptr);
-    nw_ResetActionTimers();
-}
+RequestRecorder::~RequestRecorder() { nw_ResetActionTimers(); }
 
 const std::vector<NetworkMessage>& RequestRecorder::Messages() const { return g_messages; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connection_state.h"
 #include "net/network_message.h"
 #include "net/requests.h"
 #include "support/seam_guard.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     SeamGuard<RequestSeams> guard_;
+    SeamGuard<ConnectionSeams> clockGuard_;
 };
 
 // The call text of one request.
