@@ -9,8 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <X11/keysym.h>
-
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "support/fixture_assets.h"
@@ -81,22 +79,13 @@ bool LoginRequestSince(size_t framesBefore) {
     }
     return false;
 }
-
-void ClearAndType(unsigned long window, const std::string& text) {
-    for (int i = 0; i < 16; ++i) SendKey(window, XK_BackSpace);
-    SendText(window, text);
-}
 }  // namespace
 
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs) {
     return WaitUntil(
         [&] {
-            SendClick(window, 100, 226);  // the account name field
-            ClearAndType(window, name);
-            SendKey(window, XK_Tab);
-            ClearAndType(window, password);
-            SendKey(window, XK_Return);
+            TypeLoginForm(window, name, password);
             return WaitUntil([&] { return LoginRequestSince(framesBefore); }, 500);
         },
         timeoutMs);
