@@ -84,11 +84,7 @@ TEST(SoundProcess, AWorldUpdatesSoundGroupIsHeardAfterTheLogin) {
     const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
     ASSERT_GE(child, 0);
     const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
-    if (window == 0) {
-        WaitForExit(child, 0);
-        StopTestServer();
-        FAIL() << "the client opened no window";
-    }
+    ASSERT_NE(window, 0u) << "the client opened no window";
 
     ASSERT_TRUE(TypeLoginUntilSent(window, "listener", "secret1", 0, kWaitMs));
     ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
