@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
+#include "loopback/sample_messages.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
 #include "net/frame_reader.h"
 #include "net/message_type.h"
-#include "loopback/sample_messages.h"
 
 namespace {
 // What a server sends in a few seconds of play: world updates, speech, a

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/kept_for_life.h"
 #include "platform/window_min_size.h"
 
 namespace {
@@ -13,19 +14,19 @@ void SetIconWhenItLoads(sf::RenderWindow& window) {
     std::error_code error;
     // Checked first so that a missing icon costs no error line.
     if (!std::filesystem::is_regular_file(kWindowIconPath, error)) return;
-    // The image lives on the heap: the window library reads the pixels once,
-    // but a global image is never destroyed either.
-    static sf::Image* icon = new sf::Image();
-    if (!icon->loadFromFile(kWindowIconPath)) return;
-    const sf::Vector2u size = icon->getSize();
+    // The window library reads the pixels once, but a global image is never
+    // destroyed either.
+    static sf::Image& icon = KeptForLife<sf::Image>();
+    if (!icon.loadFromFile(kWindowIconPath)) return;
+    const sf::Vector2u size = icon.getSize();
     if (size.x == 0 || size.y == 0) return;
-    window.setIcon(size.x, size.y, icon->getPixelsPtr());
+    window.setIcon(size.x, size.y, icon.getPixelsPtr());
 }
 }  // namespace
 
 sf::RenderWindow& mw_GetWindow() {
-    static sf::RenderWindow* window = new sf::RenderWindow();  // never destroyed
-    return *window;
+    static sf::RenderWindow& window = KeptForLife<sf::RenderWindow>();
+    return window;
 }
 
 bool mw_OpenMainWindow(uint32_t width, uint32_t height) {

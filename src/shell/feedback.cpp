@@ -3,7 +3,7 @@
 #include "shell/base/clock.h"
 #include "shell/logs/chat_log.h"
 #include "shell/settings/game_options.h"
-#include "ui/windows/text_log_window.h"
+#include "ui/text_log.h"
 #include "world/message_lines.h"
 
 namespace {

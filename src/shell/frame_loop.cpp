@@ -86,7 +86,7 @@ FrameLoopSeams g_seams = {
         {nullptr, nullptr, nullptr},
         {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen},
         {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen},
-        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen},
+        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, UpdateAndDrawCharacterCreationScreen},
     }},
     FrameSteps,
     ShutdownSteps,

@@ -20,6 +20,7 @@
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
 #include "ui/window_families.h"
+#include "world/chat_input_line.h"
 #include "world/world_view_window.h"
 
 void ClearEquipmentSlots() { EquipmentSlots().fill(0); }

@@ -16,6 +16,7 @@ struct ZoneRect {
     int32_t rowA = 0;
     int32_t colB = 0;
     int32_t rowB = 0;
+    friend bool operator==(const ZoneRect&, const ZoneRect&) = default;
 };
 
 // How the file of a sound id is stored and played.
@@ -60,6 +61,8 @@ struct MusicRegion {
     uint16_t changeFadeInMs = 0;
     uint16_t changeFadeOutMs = 0;
     uint16_t changeGapMs = 0;
+    // Every field, the track and rectangle lists in order.
+    friend bool operator==(const MusicRegion&, const MusicRegion&) = default;
 };
 
 // In stored order: lookups take the first definition with an id, and the

@@ -8,7 +8,8 @@
 
 namespace {
 sf::Text MakeText(const std::string& text, const sf::Color& colour, unsigned size) {
-    sf::Text shape(sf::String(text), GetScreenFont(), size);
+    // Texts are UTF-8; the ASCII of the login screen reads the same.
+    sf::Text shape(sf::String::fromUtf8(text.begin(), text.end()), GetScreenFont(), size);
     shape.setFillColor(colour);
     return shape;
 }

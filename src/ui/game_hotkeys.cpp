@@ -12,7 +12,7 @@
 #include "ui/game_screen.h"
 #include "ui/game_screen_calls.h"
 #include "ui/window_families.h"
-#include "world/world_view_window.h"
+#include "world/chat_input_line.h"
 
 namespace {
 constexpr int kNoRequest = -1;

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/VertexArray.hpp>
 
 #include "audio/playback_device.h"
+#include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
@@ -20,14 +21,15 @@
 #include "ui/window_rect_list.h"
 #include "ui/window_stack.h"
 #include "ui/windows/map_window.h"
+#include "world/walking.h"
 
 namespace {
 const sf::Color kBackgroundTop(0, 0, 0, 255);
 const sf::Color kBackgroundBottom(139, 0, 0, 255);
 
 sf::VertexArray& Background() {
-    static sf::VertexArray* strip = new sf::VertexArray(sf::TriangleStrip, 4);  // never destroyed
-    return *strip;
+    static sf::VertexArray& strip = KeptForLife<sf::VertexArray>(sf::TriangleStrip, 4);
+    return strip;
 }
 
 void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
@@ -139,7 +141,7 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     RefrontOpenedWindows(snapshot);
 }
 
-void UpdateGameScreen(sf::RenderWindow&) {}
+void UpdateGameScreen(sf::RenderWindow& window) { UpdateHeldWalking(window); }
 
 void DrawGameScreenContents(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));

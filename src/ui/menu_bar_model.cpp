@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/kept_for_life.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
 #include "state/game_state.h"
@@ -120,8 +121,8 @@ MenuBarState g_bar;
 bool g_optionalPathUsable = false;
 
 uint64_t WindowLibraryClockMs() {
-    static sf::Clock* clock = new sf::Clock();  // never destroyed
-    return static_cast<uint64_t>(clock->getElapsedTime().asMilliseconds());
+    static sf::Clock& clock = KeptForLife<sf::Clock>();
+    return static_cast<uint64_t>(clock.getElapsedTime().asMilliseconds());
 }
 bool LeftButtonHeld() { return sf::Mouse::isButtonPressed(sf::Mouse::Left); }
 MenuBarSeams g_seams = {WindowLibraryClockMs, LeftButtonHeld};

@@ -1,8 +1,10 @@
 #include "world/fonts.h"
 
-#include "world/font_settings.h"
-
 #include <SFML/Graphics/Font.hpp>
+#include <array>
+
+#include "platform/kept_for_life.h"
+#include "world/font_settings.h"
 
 namespace {
 
@@ -27,13 +29,8 @@ constexpr FontFile kFontFiles[kFontCount] = {
 // The screen font and the menu font first: the login screen needs them.
 constexpr int kLoadOrder[kFontCount] = {4, 1, 3, 2, 5, 6, 7, 8, 9};
 
-// Heap-held and never destroyed, so that exit never runs their destructors.
-sf::Font** Fonts() {
-    static sf::Font** fonts = [] {
-        auto** all = new sf::Font*[kFontCount];
-        for (int i = 0; i < kFontCount; ++i) all[i] = new sf::Font();
-        return all;
-    }();
+std::array<sf::Font, kFontCount>& Fonts() {
+    static auto& fonts = KeptForLife<std::array<sf::Font, kFontCount>>();
     return fonts;
 }
 
@@ -49,12 +46,12 @@ const char* FontDisplayName(int fontId) {
 
 bool LoadFonts() {
     for (int fontId : kLoadOrder)
-        if (!Fonts()[fontId - 1]->loadFromFile(FontFilePath(fontId))) return false;
+        if (!Fonts()[static_cast<size_t>(fontId - 1)].loadFromFile(FontFilePath(fontId))) return false;
     return true;
 }
 
 const sf::Font& FontByIndex(int fontId) {
-    return *Fonts()[fontId >= 1 && fontId <= kFontCount ? fontId - 1 : 0];
+    return Fonts()[static_cast<size_t>(fontId >= 1 && fontId <= kFontCount ? fontId - 1 : 0)];
 }
 
 const sf::Font& GetScreenFont() { return FontByIndex(GetScreenFontChoice()); }

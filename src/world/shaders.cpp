@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/kept_for_life.h"
+
 namespace {
 constexpr std::array<const char*, kShaderCount> kShaderPaths = {
     "assets/Shaders/colorize.frag",
@@ -12,9 +14,8 @@ constexpr std::array<const char*, kShaderCount> kShaderPaths = {
     "assets/Shaders/grayscale.frag",
 };
 
-std::array<sf::Shader*, kShaderCount>& Shaders() {
-    static std::array<sf::Shader*, kShaderCount> shaders = {new sf::Shader(), new sf::Shader(),
-                                                            new sf::Shader()};  // never destroyed
+std::array<sf::Shader, kShaderCount>& Shaders() {
+    static auto& shaders = KeptForLife<std::array<sf::Shader, kShaderCount>>();
     return shaders;
 }
 
@@ -35,7 +36,7 @@ void LoadShaders() {
             asked = true;
         }
         if (!available) return;
-        sf::Shader& shader = *Shaders()[static_cast<size_t>(i)];
+        sf::Shader& shader = Shaders()[static_cast<size_t>(i)];
         g_ready[static_cast<size_t>(i)] = shader.loadFromFile(kShaderPaths[static_cast<size_t>(i)], sf::Shader::Fragment);
         if (i == kColorizeShader && g_ready[static_cast<size_t>(i)]) shader.setUniform("texture", sf::Shader::CurrentTexture);
     }
@@ -45,5 +46,5 @@ bool IsShaderReady(ShaderId id) { return id >= 0 && id < kShaderCount && g_ready
 
 sf::Shader& GetShader(ShaderId id) {
     const int index = id >= 0 && id < kShaderCount ? id : 0;
-    return *Shaders()[static_cast<size_t>(index)];
+    return Shaders()[static_cast<size_t>(index)];
 }

@@ -1,20 +1,16 @@
 #include "world/texture_sheets.h"
 
 #include <SFML/Graphics/Texture.hpp>
-
+#include <array>
 #include <filesystem>
 #include <string>
 
+#include "platform/kept_for_life.h"
+
 namespace {
 
-// Heap-held and never destroyed: the process ends without running the
-// destructors of graphics objects, which could otherwise outlive their context.
-sf::Texture** Sheets() {
-    static sf::Texture** sheets = [] {
-        auto** all = new sf::Texture*[SHEET_COUNT];
-        for (int i = 0; i < SHEET_COUNT; ++i) all[i] = new sf::Texture();
-        return all;
-    }();
+std::array<sf::Texture, SHEET_COUNT>& Sheets() {
+    static auto& sheets = KeptForLife<std::array<sf::Texture, SHEET_COUNT>>();
     return sheets;
 }
 
@@ -30,21 +26,22 @@ bool LoadTextureFromFile(sf::Texture& texture, const char* path) {
 
 bool LoadTextureSheets() {
     for (int i = 0; i < SHEET_COUNT; ++i)
-        if (!LoadTextureFromFile(*Sheets()[i], TextureSheetPath(TextureSheetId(i)).c_str())) return false;
+        if (!LoadTextureFromFile(Sheets()[static_cast<size_t>(i)], TextureSheetPath(TextureSheetId(i)).c_str()))
+            return false;
     return true;
 }
 
 void ReleaseTextureSheets() {
     for (int i = 0; i < SHEET_COUNT; ++i)
-        if (!IsSheetKeptAtRelease(TextureSheetId(i))) *Sheets()[i] = sf::Texture();
+        if (!IsSheetKeptAtRelease(TextureSheetId(i))) Sheets()[static_cast<size_t>(i)] = sf::Texture();
 }
 
 const sf::Texture& GetSheetTexture(TextureSheetId sheet) {
     if (sheet >= SHEET_COUNT) {
-        static const sf::Texture* empty = new sf::Texture();
-        return *empty;
+        static const sf::Texture& empty = KeptForLife<sf::Texture>();
+        return empty;
     }
-    return *Sheets()[sheet];
+    return Sheets()[sheet];
 }
 
 const sf::Texture& GetLoginBackgroundTexture() { return GetSheetTexture(SHEET_LOGIN_WINDOW); }

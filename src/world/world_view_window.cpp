@@ -1,17 +1,40 @@
 #include "world/world_view_window.h"
 
+#include <memory>
+
 #include <SFML/Graphics/RectangleShape.hpp>
-#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/View.hpp>
 
 #include "platform/window_event.h"
+#include "state/game_state.h"
 #include "ui/game_view.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
+#include "world/chat_input_line.h"
+#include "world/fonts.h"
+#include "world/render/render_world.h"
+#include "world/walking.h"
+#include "world/world_view_input.h"
 
 namespace {
-bool g_chatLineActive = false;
-WalkRepeatTimers g_walkTimers;
+constexpr unsigned kGameAreaSize = 512;
+constexpr float kViewMargin = 24;  // the game area shows view space from 24 units in
+const sf::Color kFrameGrey(128, 128, 128);
+const sf::Color kGroundColour(40, 50, 65);
+const sf::Color kActiveLine(192, 192, 192);
+const sf::Color kInactiveLine(160, 160, 160);
+constexpr float kCaretBlinkSeconds = 1.f / 3.f;
+
 WindowState g_state;
+
+// The game area's picture: made at the first drawing after a layout or reset.
+std::unique_ptr<sf::RenderTexture>& WorldTexture() {
+    static auto* texture = new std::unique_ptr<sf::RenderTexture>();  // never destroyed
+    return *texture;
+}
 
 void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, const sf::Color& colour) {
     sf::RectangleShape shape(sf::Vector2f(w, h));
@@ -19,12 +42,61 @@ void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, cons
     shape.setFillColor(colour);
     target.draw(shape);
 }
+
+void DrawGameArea(sf::RenderTarget& target, float x, float y) {
+    std::unique_ptr<sf::RenderTexture>& texture = WorldTexture();
+    if (!texture) {
+        texture = std::make_unique<sf::RenderTexture>();
+        if (!texture->create(kGameAreaSize, kGameAreaSize)) return;
+    }
+    if (IsWorldStateReceived()) {
+        texture->clear(kGroundColour);
+        const StepScroll& scroll = GetStepScroll();
+        texture->setView(sf::View(sf::FloatRect(static_cast<float>(scroll.offsetX) + kViewMargin,
+                                                static_cast<float>(scroll.offsetY) + kViewMargin, kGameAreaSize,
+                                                kGameAreaSize)));
+        RenderWorld(*texture, scroll.offsetX, scroll.offsetY);
+    } else {
+        texture->clear(sf::Color::Black);  // nothing is shown before the first world update
+    }
+    texture->display();
+    sf::Sprite picture(texture->getTexture());
+    picture.setPosition(x + 1, y + 14);
+    target.draw(picture);
+}
+
+void DrawChatInput(sf::RenderTarget& target, float x, float y) {
+    ScrollChatInput();
+    ChatInputLine& line = GetChatInputLine();
+    const bool active = ChatLineTakesInput();
+    FillRect(target, x + 1, y + 526, 512, 22, active ? kActiveLine : kInactiveLine);
+    FillRect(target, x + 1, y + 526, 512, 1, sf::Color::Black);
+
+    // The text is clipped to its box: a view over the box's own screen area.
+    const sf::View previous = target.getView();
+    const sf::Vector2f size = previous.getSize();
+    const sf::Vector2f topLeft = previous.getCenter() - size / 2.f;
+    const sf::FloatRect box(x + 3, y + 527, 508, 21);
+    sf::View clip(box);
+    const sf::FloatRect outer = previous.getViewport();
+    clip.setViewport(sf::FloatRect(outer.left + (box.left - topLeft.x) / size.x * outer.width,
+                                   outer.top + (box.top - topLeft.y) / size.y * outer.height,
+                                   box.width / size.x * outer.width, box.height / size.y * outer.height));
+    target.setView(clip);
+    sf::Text text(line.text, GetWindowFont(), kChatTextSize);
+    text.setFillColor(sf::Color::Black);
+    text.setPosition(x + 3 - line.scroll, y + 530);
+    target.draw(text);
+    if (active) {
+        if (line.blinkClock.getElapsedTime().asSeconds() >= kCaretBlinkSeconds) {
+            line.caretVisible = !line.caretVisible;
+            line.blinkClock.restart();
+        }
+        if (line.caretVisible) FillRect(target, x + 3 + ChatCaretX(line.caret) - line.scroll, y + 529, 1, 15, sf::Color::Black);
+    }
+    target.setView(previous);
+}
 }  // namespace
-
-bool IsChatLineActive() { return g_chatLineActive; }
-void SetChatLineActive(bool active) { g_chatLineActive = active; }
-
-WalkRepeatTimers& GetWalkRepeatTimers() { return g_walkTimers; }
 
 void LayoutWorldViewWindow(float screenW, float screenH) {
     ResetWorldViewWindow();
@@ -43,17 +115,31 @@ void HandleWorldViewWindowEvent(sf::RenderWindow&, const WindowEvent& event) {
         }
         case WindowEventKind::MouseButtonPressed: {
             const ViewPoint point = MapToGameView(event.x, event.y);
-            if (event.button == kMouseLeft && IsOnTitleBar(g_state, kWorldViewWindowWidth, point))
-                BeginWindowDrag(g_state, kWorldViewWindow, point);
+            if (event.button == kMouseLeft) {
+                if (IsOnTitleBar(g_state, kWorldViewWindowWidth, point)) {
+                    BeginWindowDrag(g_state, kWorldViewWindow, point);
+                } else {
+                    WorldViewLeftPressed(point);
+                }
+            } else if (event.button == kMouseRight) {
+                WorldViewRightPressed(point);
+            }
             return;
         }
         case WindowEventKind::MouseButtonReleased:
+            WorldViewButtonReleased();
             if (g_state.dragging) EndWindowDrag(g_state, kWorldViewWindowWidth);
             return;
         case WindowEventKind::MouseMoved:
             if (g_state.dragging)
                 FollowWindowDrag(g_state, kWorldViewWindow, kWorldViewWindowWidth, kWorldViewWindowHeight,
                                  MapToGameView(event.x, event.y));
+            return;
+        case WindowEventKind::KeyPressed:
+            WorldViewKeyPressed(event.key);
+            return;
+        case WindowEventKind::TextEntered:
+            WorldViewTextEntered(event.codePoint);
             return;
         default:
             return;
@@ -64,10 +150,9 @@ void DrawWorldViewWindow(sf::RenderTarget& target) {
     const float x = g_state.x;
     const float y = g_state.y;
     DrawTitleBar(target, WindowRect{x, y, kWorldViewWindowWidth, kTitleBarHeight});
-    FillRect(target, x, y + 14, kWorldViewWindowWidth, 535, sf::Color(128, 128, 128));
-    FillRect(target, x + 1, y + 14, 512, 512, sf::Color::Black);
-    FillRect(target, x + 1, y + 526, 512, 22, sf::Color(160, 160, 160));
-    FillRect(target, x + 1, y + 526, 512, 1, sf::Color::Black);
+    FillRect(target, x, y + 14, kWorldViewWindowWidth, 535, kFrameGrey);
+    DrawGameArea(target, x, y);
+    DrawChatInput(target, x, y);
 }
 
 void DrawWorldViewWindowSnapPreview(sf::RenderTarget& target) {
@@ -102,7 +187,12 @@ bool IsInGameArea(ViewPoint point) {
 
 ViewPoint GameAreaOrigin() { return ViewPoint{g_state.x + 1, g_state.y + 14}; }
 
+bool IsWorldViewWindowDragging() { return g_state.dragging; }
+
 void ResetWorldViewWindow() {
     g_state = WindowState{};
-    g_walkTimers = WalkRepeatTimers{};
+    EndMouseWalkHold();
+    ResetChatInputLine();
+    GetWalkRepeatTimers() = WalkRepeatTimers{};
+    WorldTexture().reset();
 }

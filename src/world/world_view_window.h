@@ -1,10 +1,10 @@
 #pragma once
-// The world view window (window 0): always open, no close button and no
-// title, centred on the screen at layout. Its frame is the shared one: it is
-// dragged by its title bar with snapping and kept below the menu bar. The
-// game area and the chat input line are not drawn yet (the area stays black
-// and the line grey), and presses on them do nothing; the chat line's active
-// flag, the walk repeat deadlines and the reset are kept.
+// The world view window (window 0): the 512 x 512 game area that the world
+// renderer draws each frame, with the chat input line under it. Always open,
+// no close button and no title, centred on the screen at layout; dragged by
+// its title bar with snapping and kept below the menu bar like every window.
+// Its handler also sees resizes, presses of every button, and the key presses
+// and typed text that no window hotkey took (world_view_input.h).
 #include <cstdint>
 
 #include "platform/view_mapping.h"
@@ -19,8 +19,10 @@ class RenderWindow;
 inline constexpr float kWorldViewWindowWidth = 514;
 inline constexpr float kWorldViewWindowHeight = 549;
 
+// Resets the window as ResetWorldViewWindow does, then centres it and
+// registers it in the window rectangle list.
 void LayoutWorldViewWindow(float screenW, float screenH);
-// Sees resizes and presses of every button; any button's release ends a drag.
+// Any button's release ends a drag and a held walk.
 void HandleWorldViewWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawWorldViewWindow(sf::RenderTarget& target);
 void DrawWorldViewWindowSnapPreview(sf::RenderTarget& target);
@@ -33,18 +35,11 @@ void ClampWorldViewWindow(float screenW, float screenH);
 // The 512 x 512 game area (edges inclusive) and its top-left corner.
 bool IsInGameArea(ViewPoint point);
 ViewPoint GameAreaOrigin();
+// The window is being dragged by its title bar.
+bool IsWorldViewWindowDragging();
 
-// True while the player types in the chat line; false at start.
-bool IsChatLineActive();
-void SetChatLineActive(bool active);
-
-// NowMs deadlines of repeated walking; 0 = no wait.
-struct WalkRepeatTimers {
-    uint64_t nextStepMs = 0;  // next step while a keypad key or the left button is held
-    uint64_t nextPathMs = 0;  // next move along a path
-};
-WalkRepeatTimers& GetWalkRepeatTimers();
-
-// Returns the window's own state to its start: position (0, 0), no drag,
-// both walk deadlines 0.
+// The session reset's: position (0, 0), no drag, no held walk, the chat text
+// emptied, both walk deadlines 0 and the game area's picture released (it is
+// made again at the next drawing). The chat line's active flag and the
+// message lines keep their values.
 void ResetWorldViewWindow();

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/handlers/connection_events.h"
@@ -20,7 +21,8 @@
 #include "net_test_helpers.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
-#include "loopback/tls_test_server.h"
+#include "support/built_programs.h"
+#include "support/temp_folder.h"
 #include "support/wait_until.h"
 
 extern char** environ;
@@ -37,11 +39,9 @@ std::string ReadFile(const std::string& path) {
 }  // namespace
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
-    const char* buildDir = std::getenv("DREVIN_BUILD_DIR");
-    ASSERT_NE(buildDir, nullptr);
-    const std::string program = std::string(buildDir) + "/drevin-local-server";
-    const std::string pinFile = ::testing::TempDir() + "drevin-pin-" + std::to_string(getpid());
-    std::remove(pinFile.c_str());
+    const std::string program = BuiltProgramPath("drevin-local-server");
+    const TempFolder folder;
+    const std::string pinFile = (folder.Path() / "pin").string();
 
     // A free port: a test server is started and stopped to find one.
     ASSERT_TRUE(StartTestServer());
@@ -95,5 +95,4 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
     EXPECT_TRUE(WIFEXITED(status));
-    std::remove(pinFile.c_str());
 }

@@ -7,9 +7,9 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <cstdlib>
 
-#include "platform/x_display_hold.h"
 #include "platform/sprite_draw.h"
 #include "support/pixel_region.h"
+#include "support/x_display_hold.h"
 
 namespace {
 class SpriteDrawTest : public ::testing::Test {

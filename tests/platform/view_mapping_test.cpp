@@ -4,7 +4,7 @@
 #include <SFML/Graphics/View.hpp>
 
 #include "platform/view_mapping.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 
 TEST(ViewMapping, WholePixelsLandOnWholeViewUnits) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";

@@ -3,8 +3,8 @@
 #include <SFML/Window/Window.hpp>
 #include <cstdlib>
 
-#include "platform/x_display_hold.h"
 #include "platform/window_min_size.h"
+#include "support/x_display_hold.h"
 
 TEST(WindowMinimumSize, SetAsSizeHintsAndReadBack) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";

@@ -5,9 +5,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,6 @@
 #include "platform/main_window.h"
 #include "platform/sfml_events.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/key_state.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
@@ -24,6 +21,8 @@
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 #include "world/texture_sheets.h"
@@ -106,6 +105,7 @@ class FrameRoutingTest : public ::testing::Test {
     void TearDown() override {
         if (mw_GetWindow().isOpen()) mw_GetWindow().close();
         ResetQuitDialog();
+        ReleaseTextureSheets();
     }
 
     // The loop's seams for the test; the real table comes back when it ends.
@@ -259,12 +259,9 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     EXPECT_EQ(g_log.back(), "draw1");
 }
 
-TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
-    TempWorkingFolder folder;
-    WriteLoginBackground(folder.Path());
-    LoadTextureSheets();
+TEST_F(FrameRoutingTest, TheCreationScreenIsSetUpAtItsOwnSizeAndDrawsItsForm) {
     calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
-                                                DrawCharacterCreationScreen};
+                                                UpdateAndDrawCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -272,30 +269,26 @@ TEST_F(FrameRoutingTest, CreationScreenShowsTheLoginBackgroundLetterboxed) {
     // Frames until the X server's resize notice has come back (bounded), and
     // two more, so that the new size has reached the window's framebuffer.
     bool resized = false;
-    for (int frame = 0; frame < 500 && !resized; ++frame) {
-        WindowEvent event;
-        while (PollWindowEvent(window, event)) {
-            resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
-            HandleWindowEvent(state_, event);
-        }
-        DrawCharacterCreationScreen(window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(resized);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            WindowEvent event;
+            while (PollWindowEvent(window, event)) {
+                resized = resized || (event.kind == WindowEventKind::Resized && event.width == 960);
+                HandleWindowEvent(state_, event);
+            }
+            DrawCharacterCreationScreen(window);
+            return resized;
+        },
+        5000));
     DrawCharacterCreationScreen(window);
     DrawCharacterCreationScreen(window);
     const sf::Image image = ReadWindowPixels(window);
     ASSERT_EQ(image.getSize(), sf::Vector2u(960, 644));
-    // The 512 x 512 view fills the height: 644 pixels wide, bars of 158.
-    EXPECT_TRUE(RegionIs(image, {0, 0, 158, 644}, sf::Color::Black));
-    EXPECT_TRUE(RegionIs(image, {802, 0, 158, 644}, sf::Color::Black));
-    // Each quadrant scaled to 322 pixels; the rows and columns where two
-    // quadrants meet may blend, so the check keeps a pixel away from them.
-    EXPECT_TRUE(RegionIs(image, {158, 0, 321, 321}, sf::Color::Red));
-    EXPECT_TRUE(RegionIs(image, {481, 0, 321, 321}, sf::Color::Green));
-    EXPECT_TRUE(RegionIs(image, {158, 323, 321, 321}, sf::Color::Blue));
-    EXPECT_TRUE(RegionIs(image, {481, 323, 321, 321}, sf::Color::White));
-    ReleaseTextureSheets();
+    // The 960 x 644 view fills the window: the background around the panel,
+    // the panel, and the Create button off on the empty form.
+    EXPECT_TRUE(RegionIs(image, {0, 0, 960, 20}, sf::Color(31, 25, 21)));
+    EXPECT_TRUE(RegionIs(image, {30, 290, 400, 40}, sf::Color(50, 42, 35)));
+    EXPECT_TRUE(RegionIs(image, {763, 597, 10, 6}, sf::Color(58, 52, 47)));
 }
 
 TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {

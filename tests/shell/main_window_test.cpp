@@ -13,7 +13,6 @@
 
 #include "platform/main_window.h"
 #include "platform/window_min_size.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
 #include "shell/login/login_state.h"
@@ -22,6 +21,7 @@
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
+#include "support/x_display_hold.h"
 #include "world/texture_sheets.h"
 
 namespace {

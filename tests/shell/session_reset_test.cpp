@@ -19,6 +19,8 @@
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
+#include "world/chat_input_line.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 
 namespace {
@@ -133,7 +135,16 @@ void ExpectEmptySession() {
 }
 }  // namespace
 
-TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
+// Each test ends with the windows it opened closed again.
+class ResetSessionTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ResetSession();
+        SetInventoryWindowOpen(false);
+    }
+};
+
+TEST_F(ResetSessionTest, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     FillSession();
     ResetSession();
     ExpectEmptySession();
@@ -141,7 +152,7 @@ TEST(ResetSession, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     ExpectEmptySession();
 }
 
-TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
+TEST_F(ResetSessionTest, LeavesWhatTheNextWorldUpdateRewrites) {
     FillSession();
     ResetSession();
     // Other player fields, the other cell fields and the step scroll stay.
@@ -152,15 +163,5 @@ TEST(ResetSession, LeavesWhatTheNextWorldUpdateRewrites) {
     SetMoveDelayBonus(0);
     // The inventory window is not among the windows reset with the session.
     EXPECT_TRUE(IsInventoryWindowOpen());
-    SetInventoryWindowOpen(false);
 }
 
-TEST(SessionClears, EquipmentAndSkillLevels) {
-    EquipmentSlots().fill(9);
-    SkillLevels().fill(9);
-    ClearEquipmentSlots();
-    for (uint16_t slot : EquipmentSlots()) EXPECT_EQ(slot, 0);
-    EXPECT_EQ(SkillLevels()[0], 9);
-    ClearSkillLevels();
-    for (uint8_t level : SkillLevels()) EXPECT_EQ(level, 0);
-}

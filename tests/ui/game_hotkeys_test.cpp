@@ -13,6 +13,7 @@
 #include "ui/window_stack.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/map_window.h"
+#include "world/chat_input_line.h"
 #include "world/world_view_window.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include "actions/prompts.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
+#include "support/x_display_hold.h"
 #include "shell/base/key_state.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
@@ -24,6 +24,7 @@
 #include "ui/game_screen.h"
 #include "ui/game_screen_calls.h"
 #include "ui/quit_dialog.h"
+#include "world/chat_input_line.h"
 #include "world/world_view_window.h"
 
 // The requests and actions the hotkeys and the menu bar started.

@@ -5,9 +5,10 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/settings/ui_scale.h"
+#include "support/built_events.h"
 #include "support/pixel_region.h"
+#include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
 
@@ -58,20 +59,22 @@ TEST(GameScreen, OpenQuitDialogIsDrawnOverTheBackground) {
     EXPECT_EQ(image.getPixel(0, 0), sf::Color(0, 0, 0));
 }
 
-TEST(GameScreen, ViewIsTheWindowSizeInUiUnits) {
+class GameScreenView : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SetUiScale(1.0f);
+        ResetQuitDialog();
+    }
+};
+
+TEST_F(GameScreenView, IsTheWindowSizeInUiUnits) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     sf::RenderWindow window(sf::VideoMode(400, 300), "ui units", sf::Style::None);
     ASSERT_TRUE(window.isOpen());
     SetUiScale(2.0f);
     EnterGameScreen(window);
     EXPECT_EQ(window.getView().getSize(), sf::Vector2f(200, 150));
-    WindowEvent resized;
-    resized.kind = WindowEventKind::Resized;
-    resized.width = 500;
-    resized.height = 250;
     ResetQuitDialog();
-    GameScreenEvents(window, resized);
+    GameScreenEvents(window, ResizeEvent(500, 250));
     EXPECT_EQ(window.getView().getSize(), sf::Vector2f(250, 125));
-    SetUiScale(1.0f);
-    window.close();
 }

@@ -4,9 +4,9 @@
 
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
-#include "ui/quit_dialog.h"
 #include "support/built_events.h"
+#include "support/x_display_hold.h"
+#include "ui/quit_dialog.h"
 
 namespace {
 // The dialog's panel in a 640 x 480 view lies at (160, 185); Cancel at

@@ -7,6 +7,7 @@
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "support/built_programs.h"
 #include "support/temp_folder.h"
 #include "world/graphics_tables_setup.h"
 #include "world/render/picture_sheets.h"
@@ -24,10 +25,7 @@
 
 namespace {
 
-std::string ToolPath() {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/drevin-assets";
-}
+std::string ToolPath() { return BuiltProgramPath("drevin-assets"); }
 
 // One rectangle a table cuts: which table and entry, for the failure message.
 struct Cut {

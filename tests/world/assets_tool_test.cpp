@@ -1,6 +1,8 @@
 // Runs the built drevin-assets into a temporary folder and loads what it
 // wrote through the client's own loaders. Textures need an X display (ctest
 // runs under xvfb-run).
+#include "data/sound_groups.h"
+#include "support/built_programs.h"
 #include "support/temp_folder.h"
 #include "world/fonts.h"
 #include "world/guild_emblems.h"
@@ -16,15 +18,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::string ToolPath() {
-    const char* build = std::getenv("DREVIN_BUILD_DIR");
-    return std::string(build ? build : ".") + "/drevin-assets";
-}
+std::string ToolPath() { return BuiltProgramPath("drevin-assets"); }
 
 // Runs the tool on the current folder ("."); the temp folder path holds only
 // safe characters, but nothing outside the test goes into the command line.
@@ -104,21 +104,37 @@ TEST_F(AssetsTool, WritesAWorldMapOfVariedTerrain) {
     EXPECT_GT(walls, 100u);
 }
 
-TEST_F(AssetsTool, WritesSoundsAndMusicThatDecode) {
-    // The default music region's tracks, and the sounds the client plays itself.
+// The file's samples; empty when it does not decode.
+std::vector<sf::Int16> DecodedSamples(const std::string& path) {
+    sf::InputSoundFile file;
+    if (!file.openFromFile(path)) return {};
+    std::vector<sf::Int16> samples(file.getSampleCount());
+    samples.resize(file.read(samples.data(), samples.size()));
+    return samples;
+}
+
+TEST_F(AssetsTool, WritesDistinctSoundsAndMusicForEveryIdTheClientPlays) {
+    // The default music region's tracks, every member of the sound groups
+    // and the sounds the client plays itself, each its own.
+    std::vector<std::vector<sf::Int16>> tracks;
     for (int track : {1, 2, 3, 4, 5, 8}) {
-        sf::InputSoundFile file;
-        const std::string path = "assets/Music/" + std::to_string(track) + ".ogg";
-        ASSERT_TRUE(file.openFromFile(path)) << path;
-        EXPECT_GT(file.getSampleCount(), 0u) << path;
+        tracks.push_back(DecodedSamples("assets/Music/" + std::to_string(track) + ".ogg"));
+        EXPECT_FALSE(tracks.back().empty()) << track;
     }
-    for (int id : {34, 200, 201})
+    for (size_t i = 1; i < tracks.size(); ++i) EXPECT_NE(tracks[i], tracks[i - 1]) << i;
+
+    std::vector<uint16_t> ids = {34, 141, 200, 201};
+    for (uint16_t group = kFirstSoundGroup; group <= kLastSoundGroup; ++group)
+        for (uint16_t id : SoundGroupMembers(group)) ids.push_back(id);
+    std::map<uint16_t, std::vector<sf::Int16>> sounds;
+    for (uint16_t id : ids)
         for (const char* kind : {".wav", ".ogg"}) {
-            sf::InputSoundFile file;
-            const std::string path = "assets/Sounds/" + std::to_string(id) + kind;
-            ASSERT_TRUE(file.openFromFile(path)) << path;
-            EXPECT_GT(file.getSampleCount(), 0u) << path;
+            const std::vector<sf::Int16> samples = DecodedSamples("assets/Sounds/" + std::to_string(id) + kind);
+            EXPECT_FALSE(samples.empty()) << id << kind;
+            if (std::string(kind) == ".wav") sounds[id] = samples;
         }
+    // The two members of group 7 can be told apart.
+    EXPECT_NE(sounds[134], sounds[135]);
 }
 
 TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {

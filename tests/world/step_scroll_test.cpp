@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
+#include "support/game_state_fixture.h"
 #include "world/step_scroll.h"
 
-TEST(StepScroll, EndsOnlyAfterItsEndTime) {
+using StepScrollTest = GameStateTest;
+
+TEST_F(StepScrollTest, EndsOnlyAfterItsEndTime) {
     StepScroll& scroll = GetStepScroll();
     scroll = StepScroll{16, -24, 1000, 1};
     GetVisibleCells().stepDirection.fill(2);

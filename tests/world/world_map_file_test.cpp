@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 constexpr size_t kMapBytes = 18'000'000;
 constexpr const char* kMapPath = "assets/Drevin World";
 
-void ClearGrid() { std::memset(WorldGrid, 0, sizeof(WorldGrid)); }
+// Each test starts and ends with every cell 0.
+class WorldMapFile : public ::testing::Test {
+protected:
+    void SetUp() override { ClearWorldTiles(); }
+    void TearDown() override { ClearWorldTiles(); }
+};
+using WorldGridCells = WorldMapFile;
 
 // Cell i of a file holds i mod 65521, so every cell can be checked.
 std::vector<uint8_t> CountingMap(size_t bytes) {
@@ -25,13 +30,12 @@ std::vector<uint8_t> CountingMap(size_t bytes) {
     return map;
 }
 
-TEST(WorldMapFile, ReadsBigEndianTileIdsRowMajor) {
+TEST_F(WorldMapFile, ReadsBigEndianTileIdsRowMajor) {
     TempWorkingFolder folder;
     std::vector<uint8_t> map = CountingMap(kMapBytes);
     map[0] = 0x01, map[1] = 0x2C;                          // cell (0, 0): tile 300
     map[kMapBytes - 2] = 0x03, map[kMapBytes - 1] = 0xE8;  // cell (2999, 2999): tile 1000
     folder.Write(kMapPath, map);
-    ClearGrid();
 
     ASSERT_TRUE(LoadWorldMap());
     EXPECT_EQ(GetWorldTile(0, 0), 300);
@@ -45,19 +49,18 @@ TEST(WorldMapFile, ReadsBigEndianTileIdsRowMajor) {
         ASSERT_EQ(WorldGrid[i], i % 65521) << "cell " << i;
 }
 
-TEST(WorldMapFile, BytesPastTheGridAreIgnored) {
+TEST_F(WorldMapFile, BytesPastTheGridAreIgnored) {
     TempWorkingFolder folder;
     std::vector<uint8_t> map(kMapBytes + 1000, 0);
     map[kMapBytes - 1] = 7;
     std::fill(map.begin() + kMapBytes, map.end(), 0xFF);
     folder.Write(kMapPath, map);
-    ClearGrid();
 
     EXPECT_TRUE(LoadWorldMap());
     EXPECT_EQ(GetWorldTile(2999, 2999), 7);
 }
 
-TEST(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
+TEST_F(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
     struct Case {
         const char* name;
         long bytes;  // -1: no file at all
@@ -67,7 +70,6 @@ TEST(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
         SCOPED_TRACE(c.name);
         TempWorkingFolder folder;
         if (c.bytes >= 0) folder.Write(kMapPath, CountingMap(size_t(c.bytes)));
-        ClearGrid();
 
         testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadWorldMap());
@@ -75,12 +77,11 @@ TEST(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
     }
 }
 
-TEST(WorldMapFile, ShortFileLeavesTheCellsPastItsEndAtZero) {
+TEST_F(WorldMapFile, ShortFileLeavesTheCellsPastItsEndAtZero) {
     TempWorkingFolder folder;
     std::vector<uint8_t> row0 = CountingMap(6000);
     for (size_t i = 1; i < row0.size(); i += 2) row0[i] |= 1;  // no zero cells in row 0
     folder.Write(kMapPath, row0);
-    ClearGrid();
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(LoadWorldMap());
@@ -89,7 +90,7 @@ TEST(WorldMapFile, ShortFileLeavesTheCellsPastItsEndAtZero) {
     EXPECT_TRUE(std::all_of(WorldGrid + kWorldSize, WorldGrid + kWorldCellCount, [](uint16_t t) { return t == 0; }));
 }
 
-TEST(WorldGrid, CellsOutsideTheMapReadAsTileZero) {
+TEST_F(WorldGridCells, CellsOutsideTheMapReadAsTileZero) {
     std::fill(WorldGrid, WorldGrid + kWorldCellCount, uint16_t(555));
     const int outside[][2] = {{-1, 0}, {0, -1}, {3000, 0}, {0, 3000}, {-1, -1}, {3000, 3000},
                               {1 << 30, 5}, {5, -(1 << 30)}};
@@ -97,7 +98,6 @@ TEST(WorldGrid, CellsOutsideTheMapReadAsTileZero) {
     EXPECT_EQ(GetWorldTile(0, 0), 555);
     EXPECT_EQ(GetWorldTile(2999, 2999), 555);
     EXPECT_EQ(GetWorldTile(2999, 0), 555);
-    ClearGrid();
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < SHEET_COUNT; ++i) jobs.push_back([&root, &pictures, i] { return WriteTextureSheet(root, i, pictures[size_t(i)]); });
     for (int k = 0; k < kGuildEmblemCount; ++k) jobs.push_back([&root, k] { return WriteGuildEmblem(root, k); });
     jobs.push_back([&] { return WriteFonts(root); });
-    jobs.push_back([&] { return WriteSounds(root); });
+    // SFML registers its sound-file writers on first use without a lock, so
+    // the first sound is written before the jobs start.
+    const std::vector<int> soundIds = StandInSoundIds();
+    if (!WriteSound(root, soundIds.front())) return 1;
+    for (size_t i = 1; i < soundIds.size(); ++i) jobs.push_back([&root, id = soundIds[i]] { return WriteSound(root, id); });
     for (int track : kStandInMusicTracks) jobs.push_back([&root, track] { return WriteMusicTrack(root, track); });
 
     if (!RunAll(jobs)) {

@@ -1,12 +1,15 @@
 // Short sine-tone sounds and small melodies for music, so that the audio
 // code has real files to decode and stream.
 #include "asset_writers.h"
-#include "audio/music.h"
+#include "audio/music_regions.h"
+#include "audio/sound_effects.h"
+#include "data/sound_groups.h"
 
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,20 +42,23 @@ bool WriteSamples(const std::string& path, const std::vector<sf::Int16>& samples
 
 }  // namespace
 
-bool WriteSounds(const std::string& root) {
-    bool ok = true;
-    for (int id : kStandInSoundIds) {
-        std::vector<sf::Int16> samples;
-        // Each id its own pitch, two short blips.
-        const double hz = 300.0 + 37.0 * (id % 40);
-        AppendTone(samples, hz, 0.12, 0.4);
-        AppendTone(samples, hz * 1.5, 0.12, 0.4);
-        // The sound catalogue decides per id whether the .wav or the .ogg file is used.
-        const std::string stem = root + "/assets/Sounds/" + std::to_string(id);
-        ok = WriteSamples(stem + ".wav", samples) && ok;
-        ok = WriteSamples(stem + ".ogg", samples) && ok;
-    }
-    return ok;
+std::vector<int> StandInSoundIds() {
+    std::set<int> ids = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 34, 141, 200, 201};
+    for (uint16_t group = kFirstSoundGroup; group <= kLastSoundGroup; ++group)
+        for (uint16_t id : SoundGroupMembers(group)) ids.insert(id);
+    return {ids.begin(), ids.end()};
+}
+
+// 3 Hz apart from one id to the next: 103 Hz for id 1, 1231 Hz for id 377.
+double StandInSoundPitchHz(int id) { return 100.0 + 3.0 * id; }
+
+bool WriteSound(const std::string& root, int id) {
+    std::vector<sf::Int16> samples;
+    AppendTone(samples, StandInSoundPitchHz(id), kStandInSoundSeconds, 0.4);
+    const std::string stem = root + "/" + kSoundsFolder + "/" + std::to_string(id);
+    const bool wav = WriteSamples(stem + ".wav", samples);
+    const bool ogg = WriteSamples(stem + ".ogg", samples);
+    return wav && ogg;
 }
 
 bool WriteMusicTrack(const std::string& root, int track) {

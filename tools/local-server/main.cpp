@@ -10,9 +10,9 @@
 #include <iostream>
 #include <string>
 
-#include "net/message_type.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
+#include "net/message_type.h"
 
 namespace {
 struct Options {

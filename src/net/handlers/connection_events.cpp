@@ -11,7 +11,7 @@
 #include "shell/session_reset.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
-#include "ui/windows/text_log_window.h"
+#include "ui/text_log.h"
 
 void nw_ShowPendingStatusLine() {
     std::string& status = nw_StatusLineText();

@@ -12,10 +12,6 @@
 namespace {
 // Merchants never trade items from here up; such entries are left empty.
 constexpr uint16_t kLastShopItemId = 5500;
-// The prompts the next chat line answers: confirm the player's own transfer,
-// accept one offered by another player.
-constexpr int32_t kPromptConfirmTransfer = 11;
-constexpr int32_t kPromptAcceptTransfer = 12;
 
 ShopList DecodeShopList(NetworkMessage& message) {
     ShopList list{};

@@ -2,21 +2,35 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "platform/window_event.h"
-#include "shell/login/login_backdrop.h"
+#include "shell/login/character_creation_draw.h"
+#include "shell/login/character_creation_form.h"
+#include "shell/login/character_creation_input.h"
+#include "shell/login/character_creation_view.h"
 
-// The creation form comes with this screen's own module; until then the
-// screen shows the login background in its view.
+void EnterCharacterCreationScreen(sf::RenderWindow& window) {
+    const sf::Vector2u size = window.getSize();
+    SetLetterboxViewport(size.x, size.y);
+    LayoutCharacterCreation();
+    ClearCharacterCreationForm();
+}
 
-void EnterCharacterCreationScreen(sf::RenderWindow& window) { EnterLoginBackdrop(window); }
-
-void HandleCharacterCreationEvent(sf::RenderWindow&, const WindowEvent& event) {
-    if (event.kind == WindowEventKind::Resized) LetterboxView(event.width, event.height);
+void HandleCharacterCreationEvent(sf::RenderWindow& window, const WindowEvent& event) {
+    const sf::Vector2u size = window.getSize();
+    HandleCharacterCreationInput(event, size.x, size.y);
 }
 
 void DrawCharacterCreationScreen(sf::RenderWindow& window) {
-    DrawLoginBackdrop(window);
+    DrawCharacterCreationScene(window);
     window.display();
 }
 
-void OnCreateCharacterResult(bool, const std::string&) {}
+void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window) {
+    CheckCreateAnswerWait();
+    DrawCharacterCreationScreen(window);
+}
+
+void OnCreateCharacterResult(bool ok, const std::string& text) {
+    if (GetCharacterCreationForm().status != kCreationSent) return;
+    if (ok) ShowCreationResult(kCreationCreated, kCreationCreatedText);
+    else ShowCreationResult(kCreationRefused, text);
+}

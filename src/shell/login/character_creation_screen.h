@@ -1,16 +1,25 @@
 #pragma once
+// The character creation screen (screen mode 3): the window's side of it and
+// the server's answer. The form and its rules are in character_creation_form,
+// the input and the create request in character_creation_input, the drawing
+// in character_creation_draw. Main thread only.
 #include <string>
-// The character creation screen (screen mode 3). Main thread only.
+
 struct WindowEvent;
 namespace sf {
 class RenderWindow;
 }
 
+// Letterboxes the creation view for the window, lays out and clears the form:
+// entering is the only thing that clears it.
 void EnterCharacterCreationScreen(sf::RenderWindow& window);
 void HandleCharacterCreationEvent(sf::RenderWindow& window, const WindowEvent& event);
 // Clears, draws and displays the window.
 void DrawCharacterCreationScreen(sf::RenderWindow& window);
+// Once a frame while the screen shows: the wait for the create answer, then
+// the drawing.
+void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window);
 
-// The server's answer to a create request. Until the creation form exists no
-// create request is ever pending, so the answer is ignored.
+// The server's answer to the create request: created, or refused with the
+// server's text. Ignored unless a request is out.
 void OnCreateCharacterResult(bool ok, const std::string& text);

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include "platform/kept_for_life.h"
 #include "platform/rect.h"
 #include "platform/sprite_draw.h"
 #include "shell/base/letterbox.h"
@@ -11,11 +12,9 @@
 #include "world/texture_sheets.h"
 
 namespace {
-// Never destroyed: the process ends without running global destructors of
-// graphics objects.
 sf::View& View() {
-    static sf::View* view = new sf::View();
-    return *view;
+    static sf::View& view = KeptForLife<sf::View>();
+    return view;
 }
 
 float g_backgroundWidth = 0;

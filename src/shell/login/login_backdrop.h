@@ -1,8 +1,7 @@
 #pragma once
 // The login view: the login background's own size, letterboxed into the
 // window, and the background drawn in it. The login screen draws and
-// hit-tests in it, and the character-creation screen shows it until its own
-// layout exists.
+// hit-tests in it.
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
 

@@ -7,6 +7,7 @@
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/base/screen_mode.h"
+#include "shell/login/account_name_rule.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_state.h"
@@ -36,7 +37,7 @@ std::string* FocusedField(LoginScreenState& s, size_t& limit) {
 
 // A typed character: one byte of printable ASCII, while the field has room.
 void TypeCharacter(LoginScreenState& s, uint32_t codePoint) {
-    if (codePoint < 32 || codePoint > 126) return;
+    if (!IsLoginTextCharacter(codePoint)) return;
     size_t limit = 0;
     std::string* field = FocusedField(s, limit);
     if (field == nullptr || field->size() >= limit) return;

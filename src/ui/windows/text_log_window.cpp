@@ -1,16 +1,142 @@
 #include "ui/windows/text_log_window.h"
 
+#include <algorithm>
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+#include "data/layout_rects.h"
+#include "platform/sprite_draw.h"
+#include "platform/window_event.h"
+#include "ui/game_view.h"
 #include "ui/window_frame.h"
+#include "world/fonts.h"
+#include "world/texture_sheets.h"
+#include "world/utf8_text.h"
 
 namespace {
-FramedWindow g_window{kTextLogWindow, {"Log"}, {20, 300, 50}, 238, 577, {}, {}};
+constexpr float kWidth = 238;
+constexpr float kArrowLeft = 221;
+constexpr float kArrowRight = 236;
+constexpr float kUpArrowTop = 55;
+constexpr float kDownArrowTop = 555;
+constexpr float kArrowSize = 15;
+constexpr float kThumbHeight = 16;
+constexpr float kRowLeft = 6;
+constexpr float kFirstRowTop = 56;
+constexpr float kRowHeight = 13;
+// The pictures of the "icons" sheet.
+constexpr int kUpArrowPressed = 37;
+constexpr int kDownArrowPressed = 38;
+constexpr int kThumb = 39;
+constexpr int kThumbDragged = 40;
+
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void MoveContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void OtherEvent(sf::RenderWindow& window, const WindowEvent& event);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+// The height follows the body picture; 577 from program start.
+FramedWindow g_window{kTextLogWindow,
+                      {"Log"},
+                      {20, 300, 50},
+                      kWidth,
+                      563 + kTitleBarHeight,
+                      {nullptr, PressContent, MoveContent, ReleaseContent, OtherEvent, DrawContent},
+                      {}};
+
+bool InArrowColumn(float x, ViewPoint point) { return point.x >= x + kArrowLeft && point.x <= x + kArrowRight; }
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    if (!InArrowColumn(x, point)) return;
+    if (point.y >= y + kUpArrowTop && point.y <= y + kUpArrowTop + kArrowSize) {
+        PressTextLogArrow(-1);
+    } else if (point.y >= y + kDownArrowTop && point.y <= y + kDownArrowTop + kArrowSize) {
+        PressTextLogArrow(1);
+    } else {
+        const float thumb = TextLogThumbY(y + kTitleBarHeight);
+        if (point.y < thumb || point.y > thumb + kThumbHeight) return;
+        TextLogView& view = GetTextLogView();
+        view.thumbDragging = true;
+        view.thumbStartY = point.y;
+        view.thumbStartTop = view.topRow;
+    }
+}
+
+void MoveContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_window.state.dragging || !GetTextLogView().thumbDragging) return;
+    // The close button's hover keeps its value while the thumb is dragged,
+    // and the pointer was on the thumb when the drag began.
+    g_window.state.closeHover = false;
+    DragTextLogThumb(point.y);
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint) {
+    TextLogView& view = GetTextLogView();
+    view.upHeld = false;
+    view.downHeld = false;
+    view.thumbDragging = false;
+}
+
+void OtherEvent(sf::RenderWindow&, const WindowEvent& event) {
+    if (event.kind != WindowEventKind::MouseWheelScrolled) return;
+    const ViewPoint point = MapToGameView(event.x, event.y);
+    if (!FramedWindowContains(g_window, point)) return;
+    ScrollTextLogWheel(event.wheelDelta);
+}
+
+sf::Color RowColour(int32_t kind) {
+    if (kind == 1) return sf::Color(0, 0, 255, 255);
+    if (kind == 2) return sf::Color(255, 0, 0, 255);
+    return sf::Color(0, 0, 0, 255);
+}
+
+void DrawContent(sf::RenderTarget& target, float x, float y) {
+    DrawTextureRect(target, GetSheetTexture(SHEET_MAIN_WINDOWS), WindowPartRect(kTextLogBodyPart),
+                    SpriteDraw{x, y + kTitleBarHeight});
+    const TextLogRowList& rows = GetTextLogRows();
+    RepeatTextLogArrow();
+    const TextLogView& view = GetTextLogView();
+    const int32_t count = static_cast<int32_t>(rows.size());
+    const int32_t last = std::min(count, view.topRow + kTextLogVisibleRows);
+    sf::Text text;
+    text.setFont(GetWindowFont());
+    text.setCharacterSize(GetWindowFontSize());
+    for (int32_t i = std::max(view.topRow, 0); i < last; ++i) {
+        const TextLogLine& row = rows[static_cast<std::size_t>(i)];
+        text.setString(ToSfString(row.text));
+        text.setFillColor(RowColour(row.kind));
+        text.setPosition(x + kRowLeft, y + kFirstRowTop + kRowHeight * static_cast<float>(i - view.topRow));
+        target.draw(text);
+    }
+    const sf::Texture& icons = GetSheetTexture(SHEET_ICONS);
+    if (view.upHeld) DrawTextureRect(target, icons, ButtonStripRect(kUpArrowPressed), SpriteDraw{x + kArrowLeft, y + kUpArrowTop});
+    if (view.downHeld)
+        DrawTextureRect(target, icons, ButtonStripRect(kDownArrowPressed), SpriteDraw{x + kArrowLeft, y + kDownArrowTop});
+    if (count > kTextLogVisibleRows) {
+        DrawTextureRect(target, icons, ButtonStripRect(view.thumbDragging ? kThumbDragged : kThumb),
+                        SpriteDraw{x + kArrowLeft, TextLogThumbY(y + kTitleBarHeight)});
+    }
+}
 }  // namespace
 
-void AddTextLogLine(const std::string&, int) {}
-void ClearTextLog() {}
-void InvalidateTextLogRows() {}
-
 void LayoutTextLogWindow(float screenW, float screenH) {
+    const PictureRect body = WindowPartRect(kTextLogBodyPart);
+    if (!IsEmptyRect(body)) {
+        g_window.width = static_cast<float>(body.width);
+        g_window.height = static_cast<float>(body.height) + kTitleBarHeight;
+    }
+    TextLogView& view = GetTextLogView();
+    view.topRow = 0;
+    view.upHeld = false;
+    view.downHeld = false;
+    view.thumbDragging = false;
+    view.arrowSteps = 0;
+    view.wheelAccumulator = 0;
+    view.edgeDirection = 0;
     LayoutFramedWindow(g_window, screenW, screenH, {kTextLogWindow, IsTextLogWindowOpen, GetTextLogWindowRect});
 }
 void HandleTextLogWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {

@@ -1,11 +1,10 @@
 #pragma once
-// The text log (the last lines written to the player) and its window
-// (window 16, title "Log"). Until the log keeps its lines, added lines are
-// dropped, and the window shows its title bar, close button and title only;
-// it opens, moves, snaps, scales and keeps its place.
-#include <string>
-
+// The text log window (window 16, title "Log"): the text log's rows
+// (ui/text_log.h), 40 at a time, in a colour per kind, with a scroll bar of
+// two arrow buttons and a thumb, and wheel scrolling. It has no reset of its
+// own: the session reset leaves the log and the window alone.
 #include "platform/view_mapping.h"
+#include "ui/text_log.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -14,12 +13,7 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
-// Appends a line (an empty text is ignored); kind 0 speech, 1 system, 2 alert.
-void AddTextLogLine(const std::string& text, int kind);
-void ClearTextLog();
-// The window font or its size changed: the wrapped rows are to be made again.
-void InvalidateTextLogRows();
-
+// The scroll position goes back to the top; the lines and rows stay.
 void LayoutTextLogWindow(float screenW, float screenH);
 void HandleTextLogWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawTextLogWindow(sf::RenderTarget& target);

@@ -14,21 +14,21 @@
 #include <vector>
 
 #include "login_screen_render.h"
+#include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
 #include "support/temp_folder.h"
-#include "loopback/tls_test_server.h"
 #include "support/wait_until.h"
+#include "support/x_display_hold.h"
 #include "ui/dialog_drawing.h"
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "platform/x_display_hold.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
@@ -17,6 +16,7 @@
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
 #include "support/seam_guard.h"
+#include "support/x_display_hold.h"
 
 namespace {
 struct LoginCall {

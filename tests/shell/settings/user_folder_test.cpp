@@ -9,6 +9,7 @@
 #include "shell/startup.h"
 #include "support/scoped_env.h"
 #include "support/settings_test_env.h"
+#include "support/wait_until.h"
 
 namespace {
 
@@ -222,10 +223,7 @@ TEST_F(UserFolder, OpenerStartsTheProgramOnAnExistingFolder) {
     ASSERT_TRUE(OpenFolderWith(recorder, folder));
     // The opener is reaped in the background; wait (bounded) for its output.
     std::string out;
-    for (int i = 0; i < 100 && out.empty(); ++i) {
-        usleep(50'000);
-        out = ReadWholeFile(recorder + ".out");
-    }
+    WaitUntil([&] { return !(out = ReadWholeFile(recorder + ".out")).empty(); }, 5000);
     EXPECT_EQ(out, folder + "\n");
 }
 

@@ -4,9 +4,9 @@
 // leaves, and refuses connections meanwhile: the window library aborts the
 // process when it cannot connect, so the test waits (bounded) for the server
 // and then keeps it from resetting under the test.
-#include <chrono>
 #include <cstdlib>
-#include <thread>
+
+#include "support/wait_until.h"
 
 // Xlib's own header defines macros (None, Bool ...) that clash with the
 // client's names, so its one function used here is declared by hand.
@@ -17,10 +17,7 @@ inline bool HoldXDisplay() {
     static _XDisplay* held = [] {
         _XDisplay* display = nullptr;
         if (std::getenv("DISPLAY") == nullptr) return display;
-        for (int attempt = 0; attempt < 100 && display == nullptr; ++attempt) {
-            display = XOpenDisplay(nullptr);
-            if (display == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        WaitUntil([&] { return (display = XOpenDisplay(nullptr)) != nullptr; }, 2000);
         return display;  // never closed
     }();
     return held != nullptr;

@@ -1,0 +1,56 @@
+#include "actions/chat_line.h"
+
+#include "actions/chat_parsers.h"
+#include "actions/commands/chat_commands.h"
+#include "actions/hotkey_bindings.h"
+#include "actions/prompt_answers.h"
+#include "actions/prompts.h"
+#include "net/requests_speech.h"
+#include "shell/base/text_case.h"
+#include "shell/feedback.h"
+
+namespace {
+ChatLineSeams g_seams{nw_SendChat};
+
+void Say(const std::string& text) { ShowFeedback(text, false, true); }
+
+void BindKey(const std::string& line) {
+    switch (ParseBindCommand(line)) {
+        case 1:
+            return;
+        case 0:
+            Say("Failed to bind hotkey: \"" + line + "\"");
+            Say("Syntax: /bind <hotkey> <command>");
+            return;
+        default:
+            Say("Unknown result binding hotkey.");
+            return;
+    }
+}
+}  // namespace
+
+ChatLineSeams& GetChatLineSeams() { return g_seams; }
+
+void ShowCreatureSyntax() { Say("Creature syntax: '/creature <creature-id> [amount]'"); }
+
+void ShowPetswapSyntax() {
+    Say("Petswap syntax: '/petswap <pet-slot> <new-pet-slot>': '/petswap 1 2'");
+    Say("Range from 1 to 7.");
+}
+
+void ProcessChatLine(const std::string& line) {
+    if (line.empty()) return;  // a pending prompt stays pending
+    // Commands match on the lowered copy; arguments come from the typed line
+    // at the same offsets, since lowering keeps every length.
+    const std::string lowered = ToLower(line);
+    if (RunChatCommand(line, lowered)) return;
+    if (ViewStartsWith(lowered, "/bind ")) {
+        BindKey(line);
+        return;
+    }
+    if (PromptTakesAnswers(GetPendingPrompt().kind)) {
+        AnswerPrompt(line, lowered);
+        return;
+    }
+    g_seams.sendChat(line);
+}

@@ -1,0 +1,40 @@
+#include "audio/audio_seams.h"
+
+#include "audio/playback_device.h"
+#include "platform/openal_devices.h"
+#include "shell/base/clock.h"
+
+namespace {
+// Milliseconds of the steady clock since this clock's own first reading.
+uint64_t SteadyAudioClockMs() {
+    static const auto origin = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::steady_clock::now() - origin;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+}  // namespace
+
+AudioSeams& GetAudioSeams() {
+    static AudioSeams seams = {
+        LoadSampleBuffer,
+        FreeSampleBuffer,
+        SampleBufferDurationUs,
+        CreateBufferVoice,
+        CreateStreamVoice,
+        OpenVoiceFile,
+        PlayVoice,
+        PauseVoice,
+        StopVoice,
+        GetVoiceStatus,
+        SetVoiceVolume,
+        VoiceDurationMs,
+        VoiceOffsetMs,
+        FreeVoice,
+        OpenAlDefaultPlaybackDevice,
+        OpenAlPlaybackDeviceInUse,
+        SelectPlaybackDevice,
+        SteadyAudioClockMs,
+        std::chrono::steady_clock::now,
+        NowMs,
+    };
+    return seams;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The text log: the 500 newest lines the game screen wrote to the player
+// (speech, system lines, alerts), kept for the whole run and emptied only at
+// logout, and their rows wrapped to at most 211 pixels of the window font.
+// A new line wraps only itself and the rows of evicted lines are dropped;
+// all lines are wrapped again only after the font or its size changed. The
+// scroll position that the text log window shows lives here too, since a new
+// line moves it to the newest rows. Main thread only.
+#include <cstdint>
+#include <deque>
+#include <string>
+
+#include <SFML/System/String.hpp>
+
+inline constexpr std::size_t kTextLogMaxLines = 500;
+inline constexpr float kTextLogRowWidth = 211;
+inline constexpr int32_t kTextLogVisibleRows = 40;
+
+// Kind 0 speech, 1 system, 2 alert; any other value is drawn like speech.
+struct TextLogLine {
+    std::string text;
+    int32_t kind = 0;
+    friend bool operator==(const TextLogLine&, const TextLogLine&) = default;
+};
+using TextLogRowList = std::deque<TextLogLine>;
+
+const std::deque<TextLogLine>& GetTextLogLines();
+// The wrapped rows of every line, oldest first, each with its line's kind.
+// Rewrapped first when the font changed since.
+const TextLogRowList& GetTextLogRows();
+int32_t TextLogRowCount();
+
+// What the window shows and how the player is scrolling it.
+struct TextLogView {
+    int32_t topRow = 0;  // first row shown
+    bool upHeld = false;
+    bool downHeld = false;
+    bool thumbDragging = false;
+    float thumbStartY = 0;      // pointer y when the thumb drag began
+    int32_t thumbStartTop = 0;  // topRow then
+    uint64_t arrowPressMs = 0;
+    int32_t arrowSteps = 0;        // repeat steps done since the press
+    float wheelAccumulator = 0;    // wheel movement in rows not yet applied
+    int32_t edgeDirection = 0;     // the end the wheel last pushed against: 1, -1 or 0
+    uint64_t edgeMs = 0;
+};
+TextLogView& GetTextLogView();
+// rows - 40 when there are more than 40 rows, else 0.
+int32_t TextLogMaxTop();
+
+// Adds a line (an empty text is ignored), evicting the oldest beyond 500;
+// the view goes to the newest rows unless the thumb is held.
+void AddTextLogLine(const std::string& text, int32_t kind);
+// Lines and rows emptied, the view back at the top (logout).
+void ClearTextLog();
+// The window font or its size changed: every line is wrapped again before
+// the rows are next read.
+void InvalidateTextLogRows();
+void RewrapTextLog();
+
+// Appends the word to the row being built, ending the row first when the
+// word does not fit; a word wider than a row is broken between code points.
+void WrapWords(const std::string& word, int32_t kind, std::string& row, TextLogRowList& rows);
+// Width of the text in the window font at the window text size.
+float TextLogTextWidth(const std::string& text);
+
+// The view scrolled by one arrow press (-1 up, 1 down), and the held arrow's
+// repeat: after 0.25 s one row per 45 ms.
+void PressTextLogArrow(int32_t direction);
+void RepeatTextLogArrow();
+// Vertical wheel movement d (positive away from the player: towards older
+// rows), 3 rows per unit.
+void ScrollTextLogWheel(float delta);
+// The thumb dragged to pointer y; 470 units cover the whole range.
+void DragTextLogThumb(float pointerY);
+// The thumb's top for a window body starting at y0.
+float TextLogThumbY(float y0);
+
+// How the text log measures text and reads the clock; tests put a
+// fixed-width measure and a stepped clock in place.
+struct TextLogSeams {
+    float (*textWidth)(const sf::String& text);
+    uint64_t (*nowMs)();
+};
+TextLogSeams& GetTextLogSeams();

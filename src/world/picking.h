@@ -1,0 +1,45 @@
+#pragma once
+// Pointer positions on the game area turned into what they point at: the
+// direction from the player towards them, the screen cell under them, and
+// the creature, tree or rock drawn there (pixel-exact on the sprites of the
+// last frame). Positions are game-area units, 0 to 512 from its top-left
+// corner; the view space of the cell geometry and of the drawn sprites is
+// 24 units further, plus the step scroll. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "platform/rect.h"
+#include "platform/view_mapping.h"
+
+namespace sf {
+class Texture;
+}
+struct DrawnSprite;
+
+// Direction code 1 to 8 from the player's cell centre towards p, by eighths
+// of the circle; 0 when p lies on the centre.
+int32_t MouseDirection(ViewPoint p);
+// The turn code (62 to 69) of a direction code 1 to 8; 0 for others.
+int32_t DirectionCommand(int32_t direction);
+// The screen cell whose rectangle holds p and whose centre is nearest to it
+// (the earlier cell on a tie); -1 when none does.
+int32_t NearestCellAt(ViewPoint p);
+
+// The click that completes a target mode: the creature (or, for chopping and
+// mining, the tree or rock) under p, else the cell under p; the result, -1
+// for nothing, goes to CompleteTargetMode. Forced is a right click or a left
+// click with Alt.
+void PickCreatureAt(ViewPoint p, bool forced);
+
+// Whether a pixel of the sprite that is not fully transparent lies within
+// the square of radius pixels around q (view space).
+bool SpriteHitAt(ViewPoint q, const DrawnSprite& sprite, int32_t radius);
+// The alpha bytes of a sheet rectangle, row by row; 0 outside the sheet.
+// Made from the texture once per rectangle and kept for the run.
+const std::vector<uint8_t>& SpriteAlphaMask(const sf::Texture& texture, const PixelRect& rect);
+
+// Where a pick goes; tests put a recorder in place.
+struct PickingSeams {
+    void (*completeTargetMode)(int32_t cell, bool forced);
+};
+PickingSeams& GetPickingSeams();

@@ -1,0 +1,3 @@
+#include "world/render/render_world.h"
+
+void RenderWorld(sf::RenderTexture&, int32_t, int32_t) {}

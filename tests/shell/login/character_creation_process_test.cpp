@@ -1,0 +1,160 @@
+// The character creation screen in the built client, as a player meets it:
+// the client runs as its own process under Xvfb against the loopback test
+// server; the test clicks the login screen's create line, fills the form with
+// typed keys and clicks, and presses Create. The server gets the create
+// request byte for byte, refuses it once (the refusal is drawn, Enter goes
+// back to the kept form) and accepts it the second time (Login leads back to
+// the login screen).
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "net/message_type.h"
+#include "net/network_message.h"
+#include "support/x_display_hold.h"
+#include "support/built_programs.h"
+#include "support/client_process.h"
+#include "support/fixture_assets.h"
+#include "support/pixel_region.h"
+#include "support/temp_folder.h"
+#include "loopback/tls_test_server.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
+#include "world/fonts.h"
+
+namespace {
+constexpr int kWaitMs = 10000;
+constexpr const char* kProgram = "drevin-client-creation";
+std::atomic<int> g_createRequests{0};
+
+// The server refuses the first create request and accepts the next.
+std::vector<NetworkMessage> AnswerCreate(const NetworkMessage& request) {
+    if (request.type != CreateCharacterRequest) return {};
+    NetworkMessage answer(MsgCreateCharacterResult);
+    const bool ok = ++g_createRequests > 1;
+    answer.PushBool(ok);
+    answer.PushString(ok ? "" : "That name is taken.");
+    return {answer};
+}
+
+NetworkMessage ExpectedCreateRequest() {
+    NetworkMessage m(CreateCharacterRequest);
+    m.PushString("Brannoc");
+    m.PushString("Pa55:word");
+    m.PushString("brannoc@example.org");
+    m.PushU8(3);  // Fighter
+    m.PushU8(2);  // Female
+    std::vector<uint8_t> levels(33, 1);
+    levels[17] = levels[19] = levels[23] = 4;  // Melee, Parrying, Special/Fighter
+    levels[9] = 2;                             // Healing
+    m.PushByteArray(levels);
+    return m;
+}
+
+bool SizeIs(unsigned long window, int width, int height) {
+    int w = 0, h = 0;
+    return WindowSize(window, w, h) && w == width && h == height;
+}
+
+// The result box is drawn: the form around it shaded, and with the button
+// when an answer is shown.
+bool ResultBoxShown(unsigned long window, bool withButton) {
+    const sf::Image image = CaptureWindow(window);
+    if (image.getSize().x != 960 || image.getSize().y != 644) return false;
+    const bool shaded = Near(image.getPixel(5, 5), 31 * 95 / 255, 25 * 95 / 255, 21 * 95 / 255, 4);
+    const bool button = Near(image.getPixel(423, 350), 75, 62, 48);
+    return shaded && button == withButton;
+}
+bool FormShown(unsigned long window) {
+    const sf::Image image = CaptureWindow(window);
+    return image.getSize().x == 960 && Near(image.getPixel(5, 5), 31, 25, 21);
+}
+// Label-coloured text in the result box's message area.
+bool MessageDrawn(unsigned long window) {
+    const sf::Image image = CaptureWindow(window);
+    if (image.getSize().x != 960) return false;
+    return !FindPixels(image, {282, 274, 396, 50}, [](sf::Color c) { return c.r > 150 && c.g > 130; }).Empty();
+}
+}  // namespace
+
+TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShowsItsAnswers) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const std::string client = BuiltProgramPath("drevin-client");
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    std::filesystem::create_directories(folder.Path() / "assets/Fonts");
+    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", folder.Path() / FontFilePath(4));
+
+    ASSERT_TRUE(StartTestServer());
+    SetTestServerResponder(AnswerCreate);
+    const size_t framesBefore = ClientFrames().size();
+    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
+    ASSERT_GE(child, 0);
+    const unsigned long window = WaitForClientWindow(kProgram, 20000);
+    ASSERT_NE(window, 0u) << "the client opened no window";
+
+    // The create line answers once the login form shows, when the connection
+    // is up; the creation screen then sets its own window size.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            SendClick(window, 255, 310);
+            return WaitUntil([&] { return SizeIs(window, 960, 644); }, 300);
+        },
+        kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return FormShown(window); }, kWaitMs));
+
+    SendClick(window, 173, 118);  // account name: the slash is refused
+    SendText(window, "Bran/noc");
+    SendClick(window, 173, 167);  // password
+    SendText(window, "Pa55:word");
+    SendKey(window, XK_Tab);      // confirmation
+    SendText(window, "Pa55:word");
+    SendKey(window, XK_Tab);      // e-mail, with one typing slip put right
+    SendText(window, "brannoc@example.orgg");
+    SendKey(window, XK_BackSpace);
+    SendClick(window, 787, 120);  // Female
+    SendClick(window, 551, 253);  // Fighter
+    for (int i = 0; i < 3; ++i) {
+        SendClick(window, 569, 472);  // Melee +
+        SendClick(window, 569, 506);  // Parrying +
+        SendClick(window, 869, 387);  // Special/Fighter +
+    }
+    SendClick(window, 269, 523);  // Healing +
+    SendClick(window, 269, 523);  // no point left: nothing
+    SendClick(window, 519, 609);  // the terms
+    SendClick(window, 845, 609);  // Create
+
+    const std::vector<uint8_t> expected = ExpectedCreateRequest().Serialize();
+    std::vector<RecordedFrame> frames = WaitForClientFrames(framesBefore + 1, kWaitMs);
+    ASSERT_EQ(frames.size(), framesBefore + 1);
+    EXPECT_EQ(frames.back().bytes, expected);
+
+    // Refused: the server's text and Back; Enter returns to the kept form.
+    ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, true); }, kWaitMs));
+    EXPECT_TRUE(MessageDrawn(window));
+    SendKey(window, XK_Return);
+    ASSERT_TRUE(WaitUntil([&] { return FormShown(window); }, kWaitMs));
+
+    // The same form again: accepted; Login leads back to the login screen.
+    SendClick(window, 845, 609);
+    frames = WaitForClientFrames(framesBefore + 2, kWaitMs);
+    ASSERT_EQ(frames.size(), framesBefore + 2);
+    EXPECT_EQ(frames.back().bytes, expected);
+    ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, true); }, kWaitMs));
+    EXPECT_TRUE(MessageDrawn(window));
+    SendClick(window, 480, 362);
+    EXPECT_TRUE(WaitUntil([&] { return SizeIs(window, 512, 512); }, kWaitMs));
+
+    SendCloseRequest(window);
+    EXPECT_EQ(WaitForExit(child, 20000), 0);
+    StopTestServer();
+}

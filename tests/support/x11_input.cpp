@@ -1,0 +1,126 @@
+#include "support/x11_input.h"
+
+#include <X11/Xlib.h>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <vector>
+
+namespace {
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+Display* OpenInputDisplay() {
+    XSetErrorHandler(IgnoreXError);
+    return XOpenDisplay(nullptr);
+}
+
+// Events carry a time that grows, so the window library never takes a
+// release and the next press for one held key.
+Time NextTime() {
+    static Time time = 1000;
+    time += 10;
+    return time;
+}
+
+void SendKeyEvent(Display* display, Window window, unsigned keycode, unsigned state, bool press) {
+    XEvent event{};
+    XKeyEvent& key = event.xkey;
+    key.type = press ? KeyPress : KeyRelease;
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.subwindow = None;
+    key.time = NextTime();
+    key.x = key.y = key.x_root = key.y_root = 1;
+    key.state = state;
+    key.keycode = keycode;
+    key.same_screen = True;
+    XSendEvent(display, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+}
+
+void SendKeysym(Display* display, Window window, KeySym keysym) {
+    const KeyCode keycode = XKeysymToKeycode(display, keysym);
+    if (keycode == 0) return;
+    // Shift when the keysym is the key's second, shifted symbol.
+    const bool shifted = XkbKeycodeToKeysym(display, keycode, 0, 0) != keysym &&
+                         XkbKeycodeToKeysym(display, keycode, 0, 1) == keysym;
+    const unsigned state = shifted ? ShiftMask : 0;
+    SendKeyEvent(display, window, keycode, state, true);
+    SendKeyEvent(display, window, keycode, state, false);
+}
+
+void SendButtonEvent(Display* display, Window window, int x, int y, bool press) {
+    XEvent event{};
+    XButtonEvent& button = event.xbutton;
+    button.type = press ? ButtonPress : ButtonRelease;
+    button.display = display;
+    button.window = window;
+    button.root = DefaultRootWindow(display);
+    button.subwindow = None;
+    button.time = NextTime();
+    button.x = x;
+    button.y = y;
+    button.x_root = x;
+    button.y_root = y;
+    button.state = press ? 0 : Button1Mask;
+    button.button = Button1;
+    button.same_screen = True;
+    XSendEvent(display, window, True, press ? ButtonPressMask : ButtonReleaseMask, &event);
+}
+
+}  // namespace
+
+void SendKey(unsigned long window, unsigned long keysym) {
+    Display* display = OpenInputDisplay();
+    if (display == nullptr) return;
+    SendKeysym(display, window, keysym);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void SendText(unsigned long window, const std::string& text) {
+    Display* display = OpenInputDisplay();
+    if (display == nullptr) return;
+    // Printable ASCII keysyms are the characters' own codes.
+    for (unsigned char c : text)
+        if (c >= 32 && c <= 126) SendKeysym(display, window, c == ' ' ? XK_space : KeySym(c));
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void SendClick(unsigned long window, int x, int y) {
+    Display* display = OpenInputDisplay();
+    if (display == nullptr) return;
+    SendButtonEvent(display, window, x, y, true);
+    SendButtonEvent(display, window, x, y, false);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+sf::Image CaptureWindow(unsigned long window) {
+    sf::Image picture;
+    Display* display = OpenInputDisplay();
+    if (display == nullptr) return picture;
+    XRaiseWindow(display, window);
+    XSync(display, False);
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes) != 0 && attributes.width > 0 && attributes.height > 0) {
+        XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                                  AllPlanes, ZPixmap);
+        if (image != nullptr) {
+            picture.create(unsigned(attributes.width), unsigned(attributes.height));
+            for (int y = 0; y < attributes.height; ++y)
+                for (int x = 0; x < attributes.width; ++x) {
+                    const unsigned long pixel = XGetPixel(image, x, y);
+                    picture.setPixel(unsigned(x), unsigned(y),
+                                     sf::Color(uint8_t((pixel & image->red_mask) >> 16),
+                                               uint8_t((pixel & image->green_mask) >> 8),
+                                               uint8_t(pixel & image->blue_mask)));
+                }
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return picture;
+}

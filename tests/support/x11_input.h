@@ -1,0 +1,18 @@
+#pragma once
+// Drives and reads a real window of another process from outside, as the X
+// server sees it: key presses, typed text and clicks sent to the window
+// itself (so other windows on the same display neither take nor cover them),
+// and the window's picture read back from the screen.
+#include <SFML/Graphics/Image.hpp>
+#include <string>
+
+// A press and release of the key with that X keysym (XK_Tab ...).
+void SendKey(unsigned long window, unsigned long keysym);
+// Each printable ASCII character as the key that types it, Shift held where
+// the keyboard needs it.
+void SendText(unsigned long window, const std::string& text);
+// A press and release of the left button at (x, y) in the window.
+void SendClick(unsigned long window, int x, int y);
+// The window raised and its picture read from the screen; empty when it
+// cannot be read.
+sf::Image CaptureWindow(unsigned long window);
