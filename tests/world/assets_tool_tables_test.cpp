@@ -7,7 +7,7 @@
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
-#include "support/built_programs.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "world/graphics_tables_setup.h"
 #include "world/render/picture_sheets.h"
@@ -25,9 +25,6 @@
 
 namespace {
 
-std::string ToolPath() { return BuiltProgramPath("drevin-assets"); }
-
-// One rectangle a table cuts: which table and entry, for the failure message.
 struct Cut {
     TextureSheetId sheet;
     PictureRect rect;
@@ -139,10 +136,9 @@ std::string Pixels(const sf::Image& image, PictureRect r) {
 class AssetsToolTables : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!std::filesystem::exists(ToolPath())) return;
+        if (!IsStandInAssetsToolBuilt()) return;
         folder_ = std::make_unique<TempWorkingFolder>();
-        const std::string command = "'" + ToolPath() + "' '" + folder_->Path().string() + "'";
-        ran_ = std::system(command.c_str()) == 0;
+        ran_ = WriteStandInAssets(folder_->Path());
         loaded_ = true;
         for (int i = 0; i < SHEET_COUNT; ++i) {
             const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png";
@@ -160,7 +156,7 @@ protected:
     }
     static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override {
-        if (!folder_) GTEST_SKIP() << "drevin-assets not built at " << ToolPath();
+        if (!folder_) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
         ASSERT_TRUE(ran_);
         ASSERT_TRUE(loaded_);
     }

@@ -2,7 +2,7 @@
 // wrote through the client's own loaders. Textures need an X display (ctest
 // runs under xvfb-run).
 #include "data/sound_groups.h"
-#include "support/built_programs.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "world/fonts.h"
 #include "world/guild_emblems.h"
@@ -24,15 +24,6 @@
 
 namespace {
 
-std::string ToolPath() { return BuiltProgramPath("drevin-assets"); }
-
-// Runs the tool on the current folder ("."); the temp folder path holds only
-// safe characters, but nothing outside the test goes into the command line.
-int RunTool(const std::filesystem::path& folder) {
-    const std::string command = "'" + ToolPath() + "' '" + folder.string() + "'";
-    return std::system(command.c_str());
-}
-
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -41,8 +32,8 @@ std::string ReadAll(const std::string& path) {
 class AssetsTool : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built at " << ToolPath();
-        ASSERT_EQ(RunTool(folder_.Path()), 0);
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
     }
     TempWorkingFolder folder_;
 };
@@ -144,7 +135,7 @@ TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
         sheets.push_back(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"));
     std::filesystem::resize_file("assets/Drevin World", 10);
     std::filesystem::resize_file("assets/Graphics/5128.png", 10);
-    ASSERT_EQ(RunTool(folder_.Path()), 0);
+    ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
     EXPECT_EQ(ReadAll("assets/Drevin World"), map);
     for (int i = 0; i < SHEET_COUNT; ++i)
         EXPECT_EQ(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"), sheets[size_t(i)])
@@ -152,8 +143,8 @@ TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
 }
 
 TEST(AssetsToolUsage, WithoutAFolderItFails) {
-    if (!std::filesystem::exists(ToolPath())) GTEST_SKIP() << "drevin-assets not built";
-    EXPECT_NE(std::system(("'" + ToolPath() + "' 2>/dev/null").c_str()), 0);
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built";
+    EXPECT_NE(std::system(("'" + StandInAssetsToolPath() + "' 2>/dev/null").c_str()), 0);
 }
 
 }  // namespace

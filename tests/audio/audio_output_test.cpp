@@ -1,0 +1,93 @@
+// The sound player and the music player on the real audio objects, with the
+// stand-in assets and OpenAL Soft writing the output into a file: a sound
+// played is heard, for every kind of definition, and the music fades in.
+#include <gtest/gtest.h>
+
+#include "audio/music.h"
+#include "audio/playback_device.h"
+#include "audio/sound_effects.h"
+#include "platform/sound_objects.h"
+#include "shell/base/screen_mode.h"
+#include "shell/settings/game_options.h"
+#include "state/audio_lists.h"
+#include "support/sound_capture.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+
+namespace {
+constexpr int kWaitMs = 5000;
+
+class AudioOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        output_ = UseOwnSoundOutput();
+        if (output_.empty()) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
+        ASSERT_TRUE(ReopenPlaybackDevice());  // the output file starts afresh
+        GetGameOptions().soundLevel = 8;
+        GetGameOptions().musicLevel = 8;
+        SetWindowFocused(true);
+        SetScreenMode(kScreenLogin);
+        ResetSoundEffects();
+        InitMusic();
+    }
+    void TearDown() override {
+        ResetSoundEffects();
+        InitMusic();
+        SoundDefinitionList().clear();
+        GetGameOptions() = GameOptions{};
+    }
+    CapturedSound Captured() const { return ReadCapturedSound(output_); }
+    // Runs the frame's sound-effect step, and the music's when asked, while
+    // waiting.
+    static bool PumpUntil(const std::function<bool()>& condition, bool music = false) {
+        return WaitUntil(
+            [&] {
+                UpdateSoundEffects();
+                if (music) UpdateMusic();
+                return condition();
+            },
+            kWaitMs);
+    }
+
+    std::filesystem::path output_;
+    TempWorkingFolder folder_;
+};
+
+TEST_F(AudioOutput, ASoundOfEveryKindIsHeard) {
+    for (uint8_t kind : {kSoundWavBuffered, kSoundWavStreamed, kSoundOggBuffered, kSoundOggStreamed}) {
+        SCOPED_TRACE(int(kind));
+        // After the sound before has ended, a tenth of a second of silence.
+        ASSERT_TRUE(PumpUntil([&] { return ActiveSoundList().empty() && ActiveStreamList().empty(); }));
+        const double quietFrom = Captured().Seconds();
+        ASSERT_TRUE(PumpUntil([&] {
+            const CapturedSound sound = Captured();
+            return sound.Seconds() >= quietFrom + 0.1 && PeakBetween(sound, sound.Seconds() - 0.1, 1e9) < 0.001f;
+        }));
+        const double start = Captured().Seconds();
+        SoundDefinitionList() = {{200, kind}};
+        PlaySoundById(200);
+        EXPECT_EQ(ActiveSoundList().size() + ActiveStreamList().size(), 1u);
+        EXPECT_TRUE(PumpUntil([&] { return PeakBetween(Captured(), start, 1e9) > 0.1f; }));
+    }
+}
+
+TEST_F(AudioOutput, TheLoginMusicFadesIn) {
+    // Sound effects play nothing here: only the music is heard.
+    const double start = Captured().Seconds();
+    StartMusic();
+    ASSERT_NE(GetMusicPlayer().state, kMusicIdle);
+    ASSERT_TRUE(PumpUntil([&] { return Captured().Seconds() >= start + 1.6; }, true));
+    const CapturedSound sound = Captured();
+    const float early = RmsBetween(sound, start + 0.05, start + 0.35);
+    const float middle = RmsBetween(sound, start + 0.55, start + 0.85);
+    const float late = RmsBetween(sound, start + 1.2, start + 1.5);
+    EXPECT_GT(late, 0.05f);
+    EXPECT_LT(early, late * 0.5f);
+    EXPECT_GT(middle, early);
+    EXPECT_LT(middle, late);
+    EXPECT_EQ(GetMusicPlayer().state, kMusicPlaying);
+}
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The stand-in asset folder of build/drevin-assets, for tests that need the
+// client's real asset files: every sheet, emblem and font, the world map,
+// and a distinct sound and music track for every id the client plays.
+#include <filesystem>
+#include <string>
+
+// The built tool (DREVIN_BUILD_DIR/drevin-assets).
+std::string StandInAssetsToolPath();
+bool IsStandInAssetsToolBuilt();
+// Runs the tool on the folder (writing folder/assets); true when it ended
+// with status 0.
+bool WriteStandInAssets(const std::filesystem::path& folder);
