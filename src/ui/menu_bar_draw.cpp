@@ -11,6 +11,7 @@
 #include <string>
 
 #include "shell/settings/game_options.h"
+#include "ui/dialog_drawing.h"
 #include "shell/settings/ui_scale.h"
 #include "ui/menu_bar_model.h"
 #include "world/font_settings.h"
@@ -28,14 +29,7 @@ const sf::Color kShadow(0, 0, 0, 40);
 
 void Box(sf::RenderTarget& target, float x, float y, float w, float h, const sf::Color& fill,
          const sf::Color& outline = sf::Color::Transparent, float thickness = 0) {
-    sf::RectangleShape shape(sf::Vector2f(w, h));
-    shape.setPosition(x, y);
-    shape.setFillColor(fill);
-    if (thickness > 0) {
-        shape.setOutlineColor(outline);
-        shape.setOutlineThickness(thickness);
-    }
-    target.draw(shape);
+    DrawFilledRect(target, x, y, w, h, fill, outline, thickness);
 }
 
 sf::Text MenuText(const std::string& text, unsigned size, const sf::Color& colour, const sf::Font& font) {
@@ -165,6 +159,24 @@ void DrawUiScaleDialog(sf::RenderTarget& target) {
     Box(target, apply.left, apply.top, apply.width, apply.height, bar.dialogApplyHover ? kPressedBlue : kHighlight);
     CentredLabel(target, "Apply", apply.left, apply.width, apply.top + 4, kWhite, 11);
 }
+
+// The rows of the Options menu (a check mark before a set option, the label
+// at 30) and of the Fonts menu (the label at 10); both with the sub-menu arrow.
+void DrawToggleMenuEntries(sf::RenderTarget& target, const AreaRect& r, int menu) {
+    const float labelX = menu == kOptionsMenu ? 30 : 10;
+    for (int i = 0; i < MenuRowCount(menu); ++i) {
+        const MenuToggleEntry& entry = *ToggleEntry(menu, i);
+        const float rowY = r.top + kMenuRowHeight * static_cast<float>(i);
+        const bool highlighted = IsMenuRowHighlighted(menu, i);
+        if (highlighted) RowHighlight(target, r, rowY);
+        const sf::Color colour = highlighted ? kWhite : kText;
+        const bool hasSubmenu = entry.submenu != SubmenuKind::None;
+        if (!hasSubmenu && entry.option != nullptr && GetGameOptions().*entry.option != 0)
+            DrawCheckMark(target, ViewPoint{r.left + 10, rowY + 4}, colour);
+        Label(target, entry.label, r.left + labelX, rowY + 4, colour);
+        if (hasSubmenu) DrawSubmenuArrow(target, ViewPoint{r.left + r.width - 18, rowY + 6}, colour);
+    }
+}
 }  // namespace
 
 bool IsMenuRowHighlighted(int menu, int row) {
@@ -179,9 +191,9 @@ bool IsMenuRowHighlighted(int menu, int row) {
 bool IsSubmenuRowHighlighted(int row) {
     const MenuBarState& bar = GetMenuBarState();
     const MenuFlash& flash = bar.flash;
-    if (flash.active && flash.subMenuRow >= 0 && flash.subMenuRow == bar.openSubmenu && flash.subRow == row)
-        return FlashShows(true);
-    return bar.hoveredSubRow == row;
+    if (bar.hoveredSubRow == row) return true;
+    return flash.active && flash.subMenuRow >= 0 && flash.subMenuRow == bar.openSubmenu && flash.subRow == row &&
+           FlashShows(true);
 }
 
 void DrawCheckMark(sf::RenderTarget& target, ViewPoint at, const sf::Color& colour) {
@@ -216,34 +228,9 @@ void DrawMenuEntries(sf::RenderTarget& target, const AreaRect& r, int menuIndex)
     }
 }
 
-void DrawOptionsMenuEntries(sf::RenderTarget& target, const AreaRect& r) {
-    const int rows = MenuRowCount(kOptionsMenu);
-    for (int i = 0; i < rows; ++i) {
-        const MenuToggleEntry& entry = *ToggleEntry(kOptionsMenu, i);
-        const float rowY = r.top + kMenuRowHeight * static_cast<float>(i);
-        const bool highlighted = IsMenuRowHighlighted(kOptionsMenu, i);
-        if (highlighted) RowHighlight(target, r, rowY);
-        const sf::Color colour = highlighted ? kWhite : kText;
-        const bool hasSubmenu = entry.submenu != SubmenuKind::None;
-        if (!hasSubmenu && entry.option != nullptr && GetGameOptions().*entry.option != 0)
-            DrawCheckMark(target, ViewPoint{r.left + 10, rowY + 4}, colour);
-        Label(target, entry.label, r.left + 30, rowY + 4, colour);
-        if (hasSubmenu) DrawSubmenuArrow(target, ViewPoint{r.left + r.width - 18, rowY + 6}, colour);
-    }
-}
+void DrawOptionsMenuEntries(sf::RenderTarget& target, const AreaRect& r) { DrawToggleMenuEntries(target, r, kOptionsMenu); }
 
-void DrawFontsMenuEntries(sf::RenderTarget& target, const AreaRect& r) {
-    const int rows = MenuRowCount(kFontsMenu);
-    for (int i = 0; i < rows; ++i) {
-        const MenuToggleEntry& entry = *ToggleEntry(kFontsMenu, i);
-        const float rowY = r.top + kMenuRowHeight * static_cast<float>(i);
-        const bool highlighted = IsMenuRowHighlighted(kFontsMenu, i);
-        if (highlighted) RowHighlight(target, r, rowY);
-        const sf::Color colour = highlighted ? kWhite : kText;
-        Label(target, entry.label, r.left + 10, rowY + 4, colour);
-        DrawSubmenuArrow(target, ViewPoint{r.left + r.width - 18, rowY + 6}, colour);
-    }
-}
+void DrawFontsMenuEntries(sf::RenderTarget& target, const AreaRect& r) { DrawToggleMenuEntries(target, r, kFontsMenu); }
 
 void DrawOpenSubmenu(sf::RenderTarget& target) {
     const MenuBarState& bar = GetMenuBarState();

@@ -20,6 +20,8 @@ void DrawCheckMark(sf::RenderTarget& target, ViewPoint at, const sf::Color& colo
 void DrawSubmenuArrow(sf::RenderTarget& target, ViewPoint at, const sf::Color& colour);
 
 // Whether row i of a menu is drawn highlighted now: hovered (and enabled in
-// the first three menus), or blinking in the odd phases after its choice.
+// the first three menus); just after its choice, in the odd phases of the
+// blink only.
 bool IsMenuRowHighlighted(int menu, int row);
+// A sub-menu row: hovered, or in the odd phases of its blink.
 bool IsSubmenuRowHighlighted(int row);
