@@ -3,12 +3,44 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "net/handlers/world_update_record.h"
 #include "net/network_message.h"
 
-// A world update that puts the player's view origin at (row, col): the
-// player stands on (row + 13, col + 13), alone on screen cell 90, knowing
-// the whole map, with full health and every list empty.
+// The player alone on screen cell 90 at view origin (row, col), standing on
+// (row + 13, col + 13), knowing the whole map, with full health and every
+// other list empty.
+WorldUpdateRecord SampleWorldRecord(uint16_t row, uint16_t col);
 NetworkMessage SampleWorldUpdate(uint16_t row, uint16_t col);
 // The server clock: seconds since 1970.
 NetworkMessage SampleServerTime(uint64_t seconds);
+
+// A creature of the populated scene with the name its server gives it.
+struct SampleCreature {
+    uint16_t creatureId = 0;
+    uint64_t creatureKey = 0;
+    const char* name = "";
+};
+// Every creature the populated scene shows, the player (creature id 1) first.
+const std::vector<SampleCreature>& SampleCreatures();
+// The building the populated scene lists in its revisions.
+inline constexpr uint8_t kSampleBuildingId = 3;
+
+// The player with another character, a guard, a merchant and three beasts
+// of different kinds around, items on the ground, a spell effect on a
+// beast, a pet, and one building in the revision list.
+WorldUpdateRecord PopulatedWorldRecord(uint16_t row, uint16_t col);
+NetworkMessage PopulatedWorldUpdate(uint16_t row, uint16_t col);
+// The pack: gold in slot 0 and a few items, with the list's checksum.
+NetworkMessage SamplePackRefresh();
+NetworkMessage SampleSkillLevels();
+// The weapon hand holds pack row 1.
+NetworkMessage SampleEquipmentSlots();
+// The answer to a name query for one of the scene's creatures; the player's
+// own creature is named playerName. Nothing for an id the scene lacks.
+std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::string& playerName);
+// The answer to a revision query: a small house stamped beside the player.
+NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);

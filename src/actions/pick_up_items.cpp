@@ -5,7 +5,7 @@
 #include "net/requests_actions.h"
 #include "state/game_state.h"
 #include "ui/windows/pickup_window.h"
-#include "world/render/frame_results.h"
+#include "world/render/render_results.h"
 
 namespace {
 constexpr uint8_t kActionTakeAll = 10;

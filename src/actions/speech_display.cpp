@@ -37,6 +37,10 @@ void ShowBubble(uint16_t speakerId, const std::string& text) {
 const std::vector<SpeechBubble>& GetSpeechBubbles() { return g_bubbles; }
 void ClearSpeechBubbles() { g_bubbles.clear(); }
 
+void ExpireSpeechBubbles(int64_t nowMs) {
+    std::erase_if(g_bubbles, [nowMs](const SpeechBubble& bubble) { return bubble.expiryMs <= nowMs; });
+}
+
 void ShowSpeech(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
     AddChatLine(SpokenLine(speakerId, speakerKind, text), kTextLogSpeech);
     ShowBubble(speakerId, text);

@@ -1,8 +1,7 @@
 // Lines spoken by other players and creatures: into the text log with the
 // speaker's name in front, and into a speech bubble over the speaker for 8 s.
-// The bubbles are kept here for the renderer; until the renderer draws and
-// expires them, a bubble stays in the list until its speaker speaks again or
-// the session is reset. Main thread only.
+// The bubbles are kept here for the renderer, which expires them at the start
+// of each frame of the game area. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +19,9 @@ struct SpeechBubble {
 // In order of first speech, at most one per speaker.
 const std::vector<SpeechBubble>& GetSpeechBubbles();
 void ClearSpeechBubbles();
+// Removes every bubble whose expiry has been reached (expiryMs <= nowMs); the
+// others keep their order.
+void ExpireSpeechBubbles(int64_t nowMs);
 
 // Kind 1 is a player, named from the object-name cache (asked for once while
 // unknown, the text then shown alone); any other kind is a creature species.

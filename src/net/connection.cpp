@@ -1,6 +1,6 @@
 #include "net/connection.h"
 
-#include <chrono>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -9,6 +9,7 @@
 
 #include "net/connection_state.h"
 #include "net/inbox.h"
+#include "net/name_resolution.h"
 #include "net/server_endpoint.h"
 #include "net/session.h"
 #include "shell/login/login_state.h"
@@ -37,11 +38,12 @@ std::shared_ptr<TcpSocket> g_pendingSocket;
 std::atomic<uint64_t> g_lastConnectionId{0};
 std::atomic<uint64_t> g_currentConnectionId{0};
 
-std::atomic<TeardownObserver> g_teardownObserver{nullptr};
+// The nw_Now time until which a teardown waits for the requests already
+// handed to the session to be written (the logout); 0 when none waits.
+// Main thread only.
+uint64_t g_reconnectAfterWritesBy = 0;
 
-void Observe(const char* step) {
-    if (TeardownObserver observer = g_teardownObserver.load()) observer(step);
-}
+void Observe(const char* step) { nw_GetConnectionSeams().teardownStep(step); }
 
 bool IsCurrent(uint64_t connectionId) { return connectionId != 0 && connectionId == g_currentConnectionId.load(); }
 
@@ -107,6 +109,29 @@ void nw_OnConnect(const boost::system::error_code& error, const std::shared_ptr<
     session->Start([session](bool ok) { nw_OnSessionStarted(ok, session); });
 }
 
+void nw_OnResolved(const boost::system::error_code& error, const ResolvedAddresses& addresses,
+                   const std::shared_ptr<TcpSocket>& socket, uint64_t connectionId, const ServerEndpoint& endpoint) {
+    if (!IsCurrent(connectionId)) {
+        // A lookup of a torn-down attempt: nothing of it goes on.
+        nw_ResetSocket(socket);
+        return;
+    }
+    if (error) {
+        // Counts as a connect that failed.
+        std::cerr << "[nw_ConnectToServer] Cannot resolve the server address \"" << endpoint.host << ":"
+                  << endpoint.port << "\": " << error.message() << std::endl;
+        nw_GetConnectionState().disconnecting.store(false);
+        nw_ResetSocket(socket);
+        MarkConnectFailedUnlessReconnecting();
+        return;
+    }
+    asio::async_connect(*socket, addresses,
+                        [socket, connectionId, pin = endpoint.pin](const boost::system::error_code& connectError,
+                                                                   const asio::ip::tcp::endpoint&) {
+                            nw_OnConnect(connectError, socket, connectionId, pin);
+                        });
+}
+
 // Teardown steps shared by nw_Reconnect and nw_Disconnect: the network thread
 // is joined before anything it might be using is closed.
 void StopThreadThenClose() {
@@ -141,22 +166,19 @@ void StartNetworkThreadIfNone() {
 }  // namespace
 
 void nw_OnConnectionLost(uint64_t connectionId) {
-    ConnectionState& state = nw_GetConnectionState();
-    if (state.disconnecting.load() || state.reconnecting.load()) return;
+    // A teardown stops its own session: that loss means nothing.
+    if (nw_GetConnectionState().disconnecting.load()) return;
     if (!IsCurrent(connectionId)) return;
     {
         std::lock_guard<std::mutex> lock(g_connectionMutex);
         g_currentSession.reset();
     }
-    if (!IsWorldStateReceived()) {
-        SetConnectFailed(true);
-        return;
-    }
-    state.reconnecting.store(true);
-    state.reconnectAttempts.store(0);
-    state.nextReconnectAtMs.store(nw_Now());
-    state.statusClearPending.store(true);
+    // What the loss means (in play or not, reconnecting or not) is decided by
+    // the main thread once it has handled every message received before it.
+    nw_PushConnectionLost(connectionId);
 }
+
+bool nw_IsCurrentConnection(uint64_t connectionId) { return IsCurrent(connectionId); }
 
 void nw_ConnectToServer() {
     const ServerEndpoint endpoint = nw_GetServerEndpoint();
@@ -171,31 +193,18 @@ void nw_ConnectToServer() {
         std::lock_guard<std::mutex> lock(g_connectionMutex);
         g_pendingSocket = socket;
     }
-
-    asio::ip::tcp::resolver resolver(IoContext());
-    boost::system::error_code resolveError;
-    // Any address family, no flags: also a host with only loopback resolves.
-    const auto addresses =
-        resolver.resolve(endpoint.host, endpoint.port, asio::ip::resolver_base::flags(), resolveError);
-    if (resolveError) {
-        // Counts as a connect that failed.
-        std::cerr << "[nw_ConnectToServer] Cannot resolve the server address \"" << endpoint.host << ":"
-                  << endpoint.port << "\": " << resolveError.message() << std::endl;
-        nw_GetConnectionState().disconnecting.store(false);
-        nw_ResetSocket(socket);
-        MarkConnectFailedUnlessReconnecting();
-        return;
-    }
-
-    asio::async_connect(*socket, addresses,
-                        [socket, connectionId, pin = endpoint.pin](const boost::system::error_code& error,
-                                                                   const asio::ip::tcp::endpoint&) {
-                            nw_OnConnect(error, socket, connectionId, pin);
-                        });
+    // The name is looked up away from the frame loop; the connect follows on
+    // the network thread.
+    nw_ResolveInBackground(IoContext(), endpoint.host, endpoint.port,
+                           [socket, connectionId, endpoint](const boost::system::error_code& error,
+                                                            const ResolvedAddresses& addresses) {
+                               nw_OnResolved(error, addresses, socket, connectionId, endpoint);
+                           });
     StartNetworkThreadIfNone();
 }
 
 void nw_Reconnect() {
+    g_reconnectAfterWritesBy = 0;
     ConnectionState& state = nw_GetConnectionState();
     state.disconnecting.store(true);
     nw_StopLoginWait();
@@ -207,7 +216,6 @@ void nw_Reconnect() {
     Observe("reset-login-state");
     nw_DiscardIncomingMessages();
     state.sessionStartedPending.store(false);
-    state.statusClearPending.store(false);
     Observe("discard-inbox");
 
     IoContext().restart();
@@ -216,6 +224,7 @@ void nw_Reconnect() {
 }
 
 void nw_Disconnect() {
+    g_reconnectAfterWritesBy = 0;
     nw_GetConnectionState().disconnecting.store(true);
     StopThreadThenClose();
     g_currentConnectionId.store(0);
@@ -229,14 +238,19 @@ bool nw_PostToCurrentSession(NetworkMessage message) {
     return true;
 }
 
-void nw_WaitForPendingWrites(int timeoutMs) {
-    const std::shared_ptr<NetworkSession> session = CurrentSession();
-    if (!session) return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!session->WritesFinished() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+void nw_ReconnectAfterPendingWrites(uint64_t timeoutMs) {
+    // 0 means no teardown waits, so the deadline is never 0.
+    g_reconnectAfterWritesBy = std::max<uint64_t>(1, nw_Now() + timeoutMs);
 }
+
+void nw_RunPendingReconnect() {
+    if (g_reconnectAfterWritesBy == 0) return;
+    const std::shared_ptr<NetworkSession> session = CurrentSession();
+    if (session && !session->WritesFinished() && nw_Now() < g_reconnectAfterWritesBy) return;
+    nw_Reconnect();
+}
+
+bool nw_IsReconnectPending() { return g_reconnectAfterWritesBy != 0; }
 
 bool nw_HasSession() {
     std::lock_guard<std::mutex> lock(g_connectionMutex);
@@ -250,4 +264,3 @@ bool nw_IsConnecting() {
 
 bool nw_HasNetworkThread() { return g_networkThread.joinable(); }
 
-void nw_SetTeardownObserver(TeardownObserver observer) { g_teardownObserver.store(observer); }

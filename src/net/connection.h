@@ -2,10 +2,13 @@
 // the teardowns and the hand-over of requests to the live session.
 #pragma once
 
+#include <cstdint>
+
 #include "net/network_message.h"
 
-// Starts one connection attempt: resolves the server's name on the calling
-// thread, starts the connect and, when none is running, the network thread.
+// Starts one connection attempt and returns at once: the server's name is
+// resolved on a thread of its own, the connect follows on the network
+// thread, which is started when none is running.
 void nw_ConnectToServer();
 // Full teardown (I/O context stopped and network thread joined first, then
 // the session stopped and a pending socket closed, the login screen reset
@@ -18,10 +21,15 @@ void nw_Disconnect();
 // with the message dropped, when no session exists or its handshake and pin
 // check have not finished yet.
 bool nw_PostToCurrentSession(NetworkMessage message);
-// Waits, at most timeoutMs, until every request handed to the current
-// session has been written, so that a teardown right after a request (the
-// logout) does not drop it.
-void nw_WaitForPendingWrites(int timeoutMs);
+// The logout's teardown: the requests already handed to the session are
+// written first, without holding the frame loop. nw_RunPendingReconnect,
+// called every frame, runs nw_Reconnect once they are written or timeoutMs
+// have passed; an earlier teardown takes its place.
+void nw_ReconnectAfterPendingWrites(uint64_t timeoutMs);
+void nw_RunPendingReconnect();
+bool nw_IsReconnectPending();
+// True when the id is that of the connection attempt now under way.
+bool nw_IsCurrentConnection(uint64_t connectionId);
 // True when a session is up: handshake finished and pin matched.
 bool nw_HasSession();
 // True while a TCP connect is in progress.
@@ -29,12 +37,3 @@ bool nw_IsConnecting();
 // True when a network thread exists (running or finished, not yet joined).
 bool nw_HasNetworkThread();
 
-// A handshake the server does not finish within this time fails like any
-// other handshake failure, so a silent server cannot hold the client at
-// "connecting" for ever. Tests shorten it.
-inline constexpr int kHandshakeTimeoutMs = 15000;
-void nw_SetHandshakeTimeoutMs(int timeoutMs);
-
-// Tests watch the order of the teardown steps through this observer.
-using TeardownObserver = void (*)(const char* step);
-void nw_SetTeardownObserver(TeardownObserver observer);

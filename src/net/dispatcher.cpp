@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "net/handlers/connection_events.h"
+#include "net/handlers/item_list_messages.h"
 #include "net/handlers/light_and_time.h"
 #include "net/handlers/login_messages.h"
 #include "net/handlers/object_names.h"
@@ -12,6 +13,7 @@
 #include "net/handlers/trade_messages.h"
 #include "net/handlers/window_messages.h"
 #include "net/handlers/world_data.h"
+#include "net/handlers/world_update.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 
@@ -29,6 +31,14 @@ using HandlerTable = std::array<HandlerEntry, kHighestMessageType + 1>;
 // client switches on message codes.
 constexpr HandlerTable BuildHandlerTable() {
     HandlerTable table{};
+    table[MsgWorldUpdate] = {nw_HandleWorldUpdate, "nw_HandleWorldUpdate"};
+    table[MsgInventoryRefresh] = {nw_HandleInventoryRefresh, "nw_HandleInventoryRefresh"};
+    table[MsgItemGained] = {nw_HandleItemGained, "nw_HandleItemGained"};
+    table[MsgGoldGained] = {nw_HandleGoldGained, "nw_HandleGoldGained"};
+    table[MsgItemLost] = {nw_HandleItemLost, "nw_HandleItemLost"};
+    table[MsgGoldLost] = {nw_HandleGoldLost, "nw_HandleGoldLost"};
+    table[MsgPickupContents] = {nw_HandlePickupContents, "nw_HandlePickupContents"};
+    table[MsgBankContents] = {nw_HandleBankContents, "nw_HandleBankContents"};
     table[MsgSkillLevels] = {nw_HandleSkillLevels, "nw_HandleSkillLevels"};
     table[MsgMusicRegions] = {nw_HandleMusicRegions, "nw_HandleMusicRegions"};
     table[MsgGameEvent] = {nw_HandleGameEvent, "nw_HandleGameEvent"};
@@ -91,11 +101,15 @@ bool nw_HasMessageHandler(uint16_t type) {
 
 void nw_ProcessIncomingMessages() {
     nw_ApplyConnectionEvents();
-    MessageQueue batch = nw_TakeIncomingMessages();
+    InboxQueue batch = nw_TakeIncomingMessages();
     while (!batch.empty()) {
-        NetworkMessage message = std::move(batch.front());
+        InboxEntry entry = std::move(batch.front());
         batch.pop_front();
-        nw_DispatchMessage(message);
+        if (entry.lostConnection != 0) {
+            nw_JudgeConnectionLoss(entry.lostConnection);
+        } else {
+            nw_DispatchMessage(entry.message);
+        }
     }
     nw_RunConnectionTimers();
 }

@@ -4,16 +4,20 @@
 
 namespace {
 std::mutex g_inboxMutex;
-MessageQueue g_inbox;
+InboxQueue g_inbox;
+
+void Append(InboxEntry entry) {
+    std::lock_guard<std::mutex> lock(g_inboxMutex);
+    g_inbox.push_back(std::move(entry));
+}
 }  // namespace
 
-void nw_PushIncomingMessage(NetworkMessage message) {
-    std::lock_guard<std::mutex> lock(g_inboxMutex);
-    g_inbox.push_back(std::move(message));
-}
+void nw_PushIncomingMessage(NetworkMessage message) { Append(InboxEntry{std::move(message), 0}); }
 
-MessageQueue nw_TakeIncomingMessages() {
-    MessageQueue taken;
+void nw_PushConnectionLost(uint64_t connectionId) { Append(InboxEntry{NetworkMessage{}, connectionId}); }
+
+InboxQueue nw_TakeIncomingMessages() {
+    InboxQueue taken;
     std::lock_guard<std::mutex> lock(g_inboxMutex);
     taken.swap(g_inbox);
     return taken;
@@ -21,5 +25,5 @@ MessageQueue nw_TakeIncomingMessages() {
 
 void nw_DiscardIncomingMessages() {
     // Destroyed after the lock is released.
-    MessageQueue discarded = nw_TakeIncomingMessages();
+    InboxQueue discarded = nw_TakeIncomingMessages();
 }

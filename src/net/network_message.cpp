@@ -32,11 +32,6 @@ void NetworkMessage::AppendBigEndian(uint64_t value, std::size_t width) {
     SyncLength();
 }
 
-void NetworkMessage::DropTail(std::size_t size) {
-    body.resize(body.size() - size);
-    SyncLength();
-}
-
 uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
     if (body.size() < width) throw CodecError("message body too short for a " + std::to_string(width) + "-byte field");
     const uint64_t value = ReadBigEndian(body.data() + body.size() - width, width);
@@ -101,6 +96,12 @@ std::vector<std::string> NetworkMessage::PopStringArray() {
     std::vector<std::string> texts(count);
     for (uint32_t i = count; i > 0; --i) texts[i - 1] = PopString();
     return texts;
+}
+
+uint32_t NetworkMessage::PopListCount(std::size_t minRecordSize) { return TakeCheckedCount(minRecordSize); }
+
+void NetworkMessage::ThrowShortRecord(std::size_t size) {
+    throw CodecError("message body too short for a " + std::to_string(size) + "-byte record");
 }
 
 std::vector<uint8_t> NetworkMessage::Serialize() const {

@@ -51,6 +51,29 @@ public:
     std::vector<uint8_t> PopByteArray();
     std::vector<uint16_t> PopU16Array();
     std::vector<std::string> PopStringArray();
+    // The count of a list whose records take at least minRecordSize bytes
+    // each: the count must fit in what lies before it, so a count read from
+    // the wire never sizes anything it cannot fill.
+    uint32_t PopListCount(std::size_t minRecordSize);
+    // count fixed-size records in one step, after one bounds check: read
+    // gets each record's index and its first byte, in written order, which
+    // gives the same list as popping the records one by one from the end.
+    template <typename Read>
+    void PopRecords(uint32_t count, std::size_t size, Read read) {
+        const std::size_t total = static_cast<std::size_t>(count) * size;
+        if (body.size() < total) ThrowShortRecord(total);
+        const uint8_t* first = body.data() + body.size() - total;
+        for (uint32_t i = 0; i < count; ++i) read(i, first + static_cast<std::size_t>(i) * size);
+        DropTail(total);
+    }
+    // A fixed-size record in one step: its size bytes, copied into out in
+    // written order, with one bounds check for all of its fields.
+    void PopRecord(uint8_t* out, std::size_t size) {
+        if (body.size() < size) ThrowShortRecord(size);
+        const uint8_t* first = body.data() + body.size() - size;
+        for (std::size_t i = 0; i < size; ++i) out[i] = first[i];
+        DropTail(size);
+    }
 
     // Header (type, length) followed by the body.
     std::vector<uint8_t> Serialize() const;
@@ -62,6 +85,10 @@ private:
     // count is removed only when count * elementSize bytes precede it.
     uint32_t TakeCheckedCount(std::size_t elementSize);
     // Removes the last size bytes of the body.
-    void DropTail(std::size_t size);
+    void DropTail(std::size_t size) {
+        body.resize(body.size() - size);
+        SyncLength();
+    }
+    [[noreturn]] static void ThrowShortRecord(std::size_t size);
     void SyncLength() { length = static_cast<uint32_t>(body.size()); }
 };

@@ -41,3 +41,10 @@ std::string OpenAlPlaybackDeviceInUse() {
     if (device == nullptr) return {};
     return TextOrEmpty(alcGetString(device, HasFullNames() ? ALC_ALL_DEVICES_SPECIFIER : ALC_DEVICE_SPECIFIER));
 }
+
+bool CanOpenDefaultPlaybackDevice() {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) return false;
+    alcCloseDevice(device);
+    return true;
+}

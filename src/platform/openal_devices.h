@@ -13,3 +13,6 @@ std::string OpenAlDefaultPlaybackDevice();
 // The device the current audio context plays on; empty when no device is
 // open.
 std::string OpenAlPlaybackDeviceInUse();
+// True when OpenAL can open its default playback device now (it is opened
+// and closed again).
+bool CanOpenDefaultPlaybackDevice();

@@ -51,8 +51,12 @@ SoundObjects& Objects() {
 }
 
 void OpenDevice(SoundObjects& objects) {
-    objects.deviceHold = std::make_unique<sf::Sound>();
     objects.opened = true;
+    objects.deviceOpen = false;
+    // Without a device SFML reports every call it makes on standard error,
+    // so no object is made unless OpenAL can open one.
+    if (!CanOpenDefaultPlaybackDevice()) return;
+    objects.deviceHold = std::make_unique<sf::Sound>();
     objects.deviceOpen = !OpenAlPlaybackDeviceInUse().empty();
 }
 

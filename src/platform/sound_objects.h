@@ -12,7 +12,8 @@
 // stays valid across the move.
 //
 // While no device could be opened, nothing new is made (the calls that make
-// objects fail) and the existing objects wait, silent, for the next move.
+// objects fail, and no SFML object exists to complain about the missing
+// device) and the existing objects wait, silent, for the next move.
 // Main thread only.
 #include <cstdint>
 #include <string>

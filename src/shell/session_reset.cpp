@@ -21,6 +21,7 @@
 #include "state/trader_service.h"
 #include "ui/window_families.h"
 #include "world/chat_input_line.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 
 void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
@@ -37,6 +38,8 @@ void ResetSession() {
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();
+    GetTrackingMarks().expiryMs = 0;
+    GetWalkRepeatTimers() = WalkRepeatTimers{};
 
     // Nothing of the old world is drawn until the next world update.
     PlayerState& player = GetPlayerState();

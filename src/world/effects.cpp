@@ -1,4 +1,21 @@
 #include "world/effects.h"
-// The effect slots and their frame limits come with the effect animation
-// module; until then no effect is ever running, so there is nothing to clear.
-void InitEffects() {}
+
+#include <array>
+#include <cstddef>
+
+namespace {
+struct SlotPair {
+    uint16_t effectId = 0;
+    uint8_t effectType = 0;
+};
+std::array<SlotPair, kEffectAnimationSlots> g_slots{};
+}  // namespace
+
+void InitEffects() { g_slots.fill(SlotPair{}); }
+
+void SetEffectSlot(int32_t slot, uint16_t effectId, uint8_t effectType) {
+    if (slot < 0 || slot >= kEffectAnimationSlots) return;
+    g_slots[static_cast<std::size_t>(slot)] = SlotPair{effectId, effectType};
+}
+
+void DrawEffect(sf::RenderTarget&, const EffectDrawRequest&) {}

@@ -15,6 +15,7 @@
 #include "ui/window_frame.h"
 #include "world/chat_input_line.h"
 #include "world/fonts.h"
+#include "world/render/lighting.h"
 #include "world/render/render_world.h"
 #include "world/walking.h"
 #include "world/world_view_input.h"
@@ -195,4 +196,5 @@ void ResetWorldViewWindow() {
     ResetChatInputLine();
     GetWalkRepeatTimers() = WalkRepeatTimers{};
     WorldTexture().reset();
+    ReleaseLightingTarget();  // the lighting pass's texture goes with the world's
 }

@@ -91,3 +91,27 @@ TEST_F(AudioOutput, TheLoginMusicFadesIn) {
     EXPECT_EQ(GetMusicPlayer().state, kMusicPlaying);
 }
 }  // namespace
+
+TEST(AudioWithoutADevice, StartUpAndFramesRunSilently) {
+    if (!UseNoSoundDevice()) GTEST_SKIP() << "this process already plays into a file";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+    TempWorkingFolder folder;
+    ASSERT_TRUE(WriteStandInAssets(folder.Path()));
+    SetScreenMode(kScreenLogin);
+    InitPlaybackDevice();
+    EXPECT_TRUE(GetPlaybackDeviceFollower().failed);
+    EXPECT_TRUE(ResetSoundEffects());
+    EXPECT_TRUE(InitMusic());
+    StartMusic();
+    SoundDefinitionList() = {{200, kSoundWavBuffered}, {201, kSoundOggStreamed}};
+    EXPECT_EQ(PlaySound(200, true), 0);
+    EXPECT_EQ(PlaySound(201, true), 0);
+    for (int frame = 0; frame < 20; ++frame) {
+        UpdateSoundEffects();
+        UpdateMusic();
+        FollowPlaybackDevice();
+    }
+    EXPECT_EQ(GetMusicPlayer().state, kMusicIdle);
+    EXPECT_TRUE(ActiveSoundList().empty());
+    SoundDefinitionList().clear();
+}

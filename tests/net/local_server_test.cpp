@@ -1,5 +1,7 @@
 // build/drevin-local-server as ./run.sh starts it: the client connects with
-// the pin it writes, logs in and is put on the map.
+// the pin it writes, logs in and is put on the map among creatures, with its
+// pack, skills and equipment; the server answers time, name and building
+// revision queries.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +13,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <functional>
+#include <set>
+
+#include "actions/item_lists.h"
+#include "actions/speech_display.h"
+#include "data/calendar.h"
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
@@ -18,11 +26,15 @@
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "net/requests_account.h"
+#include "net/requests_queries.h"
 #include "net_test_helpers.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_state.h"
+#include "state/game_state.h"
+#include "state/object_names.h"
 #include "support/built_programs.h"
 #include "support/temp_folder.h"
+#include "world/world_grid.h"
 #include "support/wait_until.h"
 
 extern char** environ;
@@ -38,7 +50,7 @@ std::string ReadFile(const std::string& path) {
 }
 }  // namespace
 
-TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
+TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     const std::string program = BuiltProgramPath("drevin-local-server");
     const TempFolder folder;
     const std::string pinFile = (folder.Path() / "pin").string();
@@ -62,35 +74,57 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerOnTheMap) {
     EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
     nw_Login("anyone", "anything");
 
-    NetworkMessage worldUpdate;
-    bool timeAnswered = false;
-    WaitUntil(
-        [&] {
-            nw_ApplyConnectionEvents();
-            for (NetworkMessage& message : nw_TakeIncomingMessages()) {
-                if (message.type == MsgWorldUpdate) worldUpdate = message;
-                if (message.type == MsgServerTime) timeAnswered = true;
-                nw_DispatchMessage(message);
+    // After the login: the populated world, the pack, the skills and the
+    // equipment; the building of the world's revision list is asked about
+    // by the client and comes back as a house stamped on the map.
+    const auto houseStamped = [] {
+        for (int row = 100 + 6; row < 100 + 6 + 18; ++row) {
+            for (int col = 200 + 16; col < 200 + 16 + 18; ++col) {
+                if (GetWorldTile(row, col) != 0) return true;
             }
-            nw_RunConnectionTimers();
-            return GetScreenMode() == kScreenGame && worldUpdate.type == MsgWorldUpdate && timeAnswered;
-        },
-        kWaitMs);
-    EXPECT_EQ(GetScreenMode(), kScreenGame);
+        }
+        return false;
+    };
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return GetScreenMode() == kScreenGame && IsWorldStateReceived() && PlayerInventory()[0].itemId != 0 &&
+               EquipmentSlots()[kWeaponHandSlot] == 1 && houseStamped();
+    }));
     EXPECT_FALSE(IsLoginRejected());
-    EXPECT_TRUE(timeAnswered);
-    ASSERT_EQ(worldUpdate.type, MsgWorldUpdate);
-    ASSERT_EQ(worldUpdate.body.size(), 132u);
-    // Row and column of the view origin follow the two flags and the target cell.
-    EXPECT_EQ(worldUpdate.body[5], 0);
-    EXPECT_EQ(worldUpdate.body[6], 100);
-    EXPECT_EQ(worldUpdate.body[7], 0);
-    EXPECT_EQ(worldUpdate.body[8], 200);
-    EXPECT_EQ(worldUpdate.PopU32(), 0u);  // sound groups
-    EXPECT_EQ(worldUpdate.PopU32(), 0u);  // directed effects
-    EXPECT_EQ(worldUpdate.PopU32(), 1u);  // the player alone
+    EXPECT_EQ(GetPlayerState().row, 100);
+    EXPECT_EQ(GetPlayerState().col, 200);
+    std::set<int32_t> kinds;
+    int creatures = 0, groundItems = 0;
+    const VisibleCellTable& cells = GetVisibleCells();
+    for (int cell = 0; cell < kScreenCellCount; ++cell) {
+        if (cells.creatureId[cell] != 0) {
+            ++creatures;
+            kinds.insert(cells.kind[cell]);
+        }
+        if (cells.groundItem[cell] != 0) ++groundItems;
+    }
+    EXPECT_EQ(cells.creatureId[kPlayerScreenCell], 1);
+    EXPECT_EQ(creatures, 7);
+    EXPECT_GE(kinds.size(), 5u);  // characters, humanoids and three kinds of beast
+    EXPECT_GE(groundItems, 3);
+    EXPECT_NE(GetActiveEffects()[0].effectId, 0);
+    EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 1234u);
+    EXPECT_NE(PlayerInventory()[1].itemId, 0);
+    EXPECT_NE(SkillLevels()[0], 0);
+
+    // Time and names are answered too.
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetServerTime() != 0; }));
+    nw_SendNameQuery(2);
+    nw_SendNameQuery(1);
+    ASSERT_TRUE(PumpMessagesUntil([] {
+        const std::string* other = KnownObjectName(MakeObjectKey(2, VisibleObjectKey(2)));
+        const std::string* own = KnownObjectName(MakeObjectKey(1, VisibleObjectKey(1)));
+        return other != nullptr && own != nullptr;
+    }));
+    EXPECT_EQ(*KnownObjectName(MakeObjectKey(2, VisibleObjectKey(2))), "Mira");
+    EXPECT_EQ(*KnownObjectName(MakeObjectKey(1, VisibleObjectKey(1))), "anyone");
 
     ResetConnectionForTest();
+    ClearWorldTiles();
     kill(server, SIGTERM);
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
@@ -28,6 +30,7 @@ constexpr int kWaitMs = 5000;
 
 class Session : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
@@ -39,21 +42,17 @@ protected:
     }
 
     // Connects with the server's pin and waits for the session to be up.
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // Sends the scripted bytes and gathers what reaches the inbox until the
     // condition on it holds.
-    MessageQueue Receive(const std::function<bool(const MessageQueue&)>& enough) {
-        MessageQueue received;
+    std::deque<NetworkMessage> Receive(const std::function<bool(const std::deque<NetworkMessage>&)>& enough) {
+        std::deque<NetworkMessage> received;
         WaitUntil(
             [&] {
-                for (auto& message : nw_TakeIncomingMessages()) received.push_back(std::move(message));
+                for (InboxEntry& entry : nw_TakeIncomingMessages()) {
+                    if (entry.lostConnection == 0) received.push_back(std::move(entry.message));
+                }
                 return enough(received);
             },
             kWaitMs);
@@ -136,12 +135,7 @@ TEST_F(Session, TheLoginFlowByteForByte) {
     EXPECT_EQ(nw_GetConnectionState().loginSentAtMs, 100000u);
     EXPECT_EQ(nw_GetSavedCredentials().accountName, "alice");
 
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetScreenMode() == kScreenGame;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame; }, kWaitMs));
     EXPECT_FALSE(IsLoggingIn());
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
 
@@ -204,7 +198,7 @@ TEST_F(Session, FramesSplitOrJoinedArriveAsTheServerSentThem) {
     // Three frames in one write, an empty body among them.
     TestServerSendBytes(Concat({empty, b, empty}));
 
-    const MessageQueue received = Receive([](const MessageQueue& q) { return q.size() >= 4; });
+    const auto received = Receive([](const std::deque<NetworkMessage>& q) { return q.size() >= 4; });
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0].type, MsgSpeech);
     EXPECT_EQ(received[0].body, first.body);
@@ -221,12 +215,7 @@ TEST_F(Session, UnknownTypesAreDroppedAndTheSessionGoesOn) {
     TestServerSendBytes(Concat({ByteMessage(0, 1).Serialize(), ByteMessage(ActionRequest, 2).Serialize(),
                                 ByteMessage(107, 3).Serialize(), ByteMessage(4000, 4).Serialize(),
                                 ByteMessage(MsgLoginResult, 0).Serialize()}));
-    EXPECT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return IsLoginRejected();
-        },
-        kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return IsLoginRejected(); }, kWaitMs));
     EXPECT_TRUE(nw_HasSession());
     EXPECT_FALSE(IsConnectFailed());
 }
@@ -262,7 +251,7 @@ TEST_F(Session, BadFramesAndLossesStopTheSessionWithTheirLine) {
         ASSERT_TRUE(WaitForTestServerAccepted(connection, kWaitMs));
         c.script();
         // Lost before any world update: only the failure flag, no reconnect loop.
-        EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+        EXPECT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
         EXPECT_FALSE(nw_HasSession());
         EXPECT_FALSE(nw_IsReconnecting());
         nw_ProcessIncomingMessages();
@@ -279,11 +268,14 @@ TEST_F(Session, ALossInGameStartsTheReconnectLoop) {
     SetWorldStateReceived(true);
     nw_StatusLineText() = "stale text";
     TestServerCloseConnection();
-    ASSERT_TRUE(WaitUntil([] { return nw_IsReconnecting(); }, kWaitMs));
+    // The loss waits in the inbox until the main thread's next dispatch.
+    ASSERT_TRUE(WaitUntil([] { return !nw_HasSession(); }, kWaitMs));
+    EXPECT_FALSE(nw_IsReconnecting());
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_IsReconnecting(); }, kWaitMs));
     EXPECT_FALSE(IsConnectFailed());
-    EXPECT_EQ(nw_GetReconnectAttempts(), 0);
-    EXPECT_EQ(nw_GetConnectionState().nextReconnectAtMs, 100000u);
-    nw_ApplyConnectionEvents();
+    // The first attempt starts in the timers of the same frame.
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    EXPECT_EQ(nw_GetConnectionState().nextReconnectAtMs, 100000u + 250u);
     EXPECT_TRUE(nw_StatusLineText().empty());
 }
 

@@ -122,3 +122,18 @@ TEST_F(SoundObjects, TheDeviceInUseIsTheDefaultOneOfTheDevicesListed) {
     EXPECT_EQ(OpenAlPlaybackDeviceInUse(), chosen);
 }
 }  // namespace
+
+TEST(SoundObjectsWithoutADevice, MakeNothingAndNeverFail) {
+    if (!UseNoSoundDevice()) GTEST_SKIP() << "this process already plays into a file";
+    TempFolder folder;
+    ASSERT_TRUE(WriteToneFile(folder.Path() / "short.wav", 440.0, 0.3, 0.5));
+    EXPECT_EQ(OpenAlDefaultPlaybackDevice(), "");
+    EXPECT_FALSE(IsPlaybackDeviceOpen());
+    EXPECT_EQ(LoadSampleBuffer((folder.Path() / "short.wav").string()), kNoSoundObject);
+    EXPECT_EQ(CreateStreamVoice(), kNoSoundObject);
+    EXPECT_FALSE(ReopenPlaybackDevice());
+    EXPECT_EQ(OpenAlPlaybackDeviceInUse(), "");
+    // Unknown handles are ignored.
+    PlayVoice(kNoSoundObject);
+    EXPECT_EQ(GetVoiceStatus(kNoSoundObject), VoiceStatus::Stopped);
+}

@@ -14,6 +14,10 @@
 #include "support/temp_folder.h"
 
 namespace {
+// OpenAL reads its configuration once per process: the first choice stays.
+enum class OutputChoice { None, OwnFile, NoDevice };
+OutputChoice g_choice = OutputChoice::None;
+
 constexpr uint16_t kPcm = 1;
 constexpr uint16_t kFloat = 3;
 constexpr uint16_t kExtensible = 0xFFFE;
@@ -59,7 +63,26 @@ bool WriteSoundOutputConfig(const std::filesystem::path& outputFile, std::filesy
     return CopyConfigWithOutput(outputFile, config);
 }
 
+bool UseNoSoundDevice() {
+    if (g_choice == OutputChoice::OwnFile) return false;
+    if (g_choice == OutputChoice::None) {
+        static const std::filesystem::path* config = new std::filesystem::path(
+            std::filesystem::temp_directory_path() / ("drevin-no-sound-" + std::to_string(getpid()) + ".conf"));
+        // No backend of that name exists, and none other is tried.
+        WriteWholeFile(*config, "[general]\ndrivers = none\n");
+        setenv("ALSOFT_CONF", config->c_str(), 1);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove(*config, ignored);
+        });
+        g_choice = OutputChoice::NoDevice;
+    }
+    return true;
+}
+
 std::filesystem::path UseOwnSoundOutput() {
+    if (g_choice == OutputChoice::NoDevice) return {};
+    g_choice = OutputChoice::OwnFile;
     // Kept on the heap: the clean-up at exit runs after the statics are gone.
     static const std::filesystem::path* file = [] {
         static auto* output = new std::filesystem::path(std::filesystem::temp_directory_path() /

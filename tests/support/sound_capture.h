@@ -11,8 +11,13 @@
 
 // Points ALSOFT_CONF at a copy of the tests' configuration that writes into
 // a file of this process (first call only) and returns that file; empty
-// when the tests' configuration names no output file.
+// when the tests' configuration names no output file, or the process chose
+// to have no device.
 std::filesystem::path UseOwnSoundOutput();
+// Points ALSOFT_CONF at a configuration with no output at all, so that
+// OpenAL opens no device; false when the process has already chosen its own
+// output file.
+bool UseNoSoundDevice();
 // Sets ALSOFT_CONF for a program this process starts (for instance the
 // client) to a copy writing into the given file; false when the tests'
 // configuration names no output file. The copy lies beside the file.

@@ -16,6 +16,8 @@ bool WriteWorldMap(const std::string& root);
 // kind decides which one the client reads.
 bool WriteSound(const std::string& root, int id);
 bool WriteMusicTrack(const std::string& root, int track);
+// assets/Shaders/: the colorize, lighting and grayscale fragment shaders.
+bool WriteShaders(const std::string& root);
 
 // Every sound id the client can play without the server naming it directly:
 // the members of the built-in sound groups and the sounds the client

@@ -1,6 +1,6 @@
 // drevin-assets DIR: writes a complete stand-in asset folder DIR/assets with
 // every file the client's loaders ask for: image sheets, guild emblems,
-// fonts, the world map file, sounds and music. Drawn and generated here;
+// fonts, the world map file, sounds, music and shaders. Drawn and generated here;
 // running it again overwrites the folder's files.
 #include "asset_writers.h"
 #include "sheet_plans.h"
@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     const std::vector<int> soundIds = StandInSoundIds();
     if (!WriteSound(root, soundIds.front())) return 1;
     for (size_t i = 1; i < soundIds.size(); ++i) jobs.push_back([&root, id = soundIds[i]] { return WriteSound(root, id); });
+    jobs.push_back([&] { return WriteShaders(root); });
     for (int track : kStandInMusicTracks) jobs.push_back([&root, track] { return WriteMusicTrack(root, track); });
 
     if (!RunAll(jobs)) {

@@ -31,7 +31,6 @@ void nw_GiveUpReconnecting() {
 
 void nw_ApplyConnectionEvents() {
     ConnectionState& state = nw_GetConnectionState();
-    if (state.statusClearPending.exchange(false)) nw_StatusLineText().clear();
     if (!state.sessionStartedPending.exchange(false)) return;
     if (state.reconnecting.load()) {
         const SavedCredentials& saved = nw_GetSavedCredentials();
@@ -46,8 +45,34 @@ void nw_ApplyConnectionEvents() {
     nw_ShowPendingStatusLine();
 }
 
+void nw_JudgeConnectionLoss(uint64_t connectionId) {
+    ConnectionState& state = nw_GetConnectionState();
+    // The loss of a connection torn down since (a log-off earlier in the same
+    // batch) or one the reconnect loop is already replacing means nothing.
+    if (!nw_IsCurrentConnection(connectionId)) return;
+    if (state.disconnecting.load() || state.reconnecting.load()) return;
+    if (!IsWorldStateReceived()) {
+        SetConnectFailed(true);
+        // Accepted but not yet put on the map: the game screen would stay
+        // over a dead connection, so the player is taken back to the login
+        // screen, where the failure box offers to connect again.
+        if (GetScreenMode() == kScreenGame) {
+            ResetSession();
+            SetScreenMode(kScreenLogin);
+        }
+        return;
+    }
+    state.reconnecting.store(true);
+    state.reconnectAttempts.store(0);
+    // The first attempt comes in the next timer run.
+    state.nextReconnectAtMs.store(nw_Now());
+    nw_StatusLineText().clear();
+}
+
 void nw_RunConnectionTimers() {
     ConnectionState& state = nw_GetConnectionState();
+    // The logout's teardown, once its request is written.
+    nw_RunPendingReconnect();
     if (state.autoLoginPending.exchange(false)) {
         const SavedCredentials saved = nw_GetSavedCredentials();
         nw_SendLogin(saved.accountName, saved.password);
@@ -95,7 +120,9 @@ void nw_Logout() {
     nw_WipeSavedPassword();
     ResetSession();
     SetScreenMode(kScreenLogin);
-    // The logout request is written before the teardown closes the socket.
-    nw_WaitForPendingWrites(1000);
-    nw_Reconnect();
+    // The form waits for the new connection from now on.
+    ResetLoginState();
+    // The logout request is written before the teardown closes the socket;
+    // the frames go on meanwhile.
+    nw_ReconnectAfterPendingWrites(kLogoutWriteWaitMs);
 }

@@ -5,6 +5,6 @@
 #include "shell/login/character_creation_screen.h"
 
 MessageHandlerSeams& GetMessageHandlerSeams() {
-    static MessageHandlerSeams seams{PlaySoundById, ShowSpeech, OnCreateCharacterResult};
+    static MessageHandlerSeams seams{PlaySoundById, PlaySoundFromGroup, ShowSpeech, OnCreateCharacterResult};
     return seams;
 }

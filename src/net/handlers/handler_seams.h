@@ -7,6 +7,7 @@
 
 struct MessageHandlerSeams {
     void (*playSoundById)(int32_t soundId);
+    void (*playSoundFromGroup)(uint16_t groupId);
     void (*showSpeech)(uint16_t speakerId, uint8_t speakerKind, const std::string& text);
     void (*onCreateCharacterResult)(bool ok, const std::string& text);
 };

@@ -2,6 +2,10 @@
 
 #include "data/tile_defs.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 uint32_t TerrainClassColour(int32_t terrainClass) {
     static constexpr uint32_t kColours[kTerrainClassCount] = {
         0xFF1EB4, 0x444444, 0x996600, 0xFF0000, 0x007F00, 0x000000, 0xFF0000, 0xFFFFFF, 0xCCCC99, 0x66CCCC,
@@ -30,4 +34,23 @@ TextureSheetId GroundItemSheet(int code) {
     if (code == 237) return SHEET_8084;
     if (code >= 241 && code <= 248) return static_cast<TextureSheetId>(SHEET_8094 + (code - 241));
     return SHEET_5182;
+}
+
+bool SheetOfNumber(uint32_t number, TextureSheetId& sheet) {
+    // Built once: the numbered sheets by their number.
+    static const std::vector<std::pair<uint32_t, TextureSheetId>> numbered = [] {
+        std::vector<std::pair<uint32_t, TextureSheetId>> list;
+        for (int i = 0; i < SHEET_COUNT; ++i) {
+            const std::string stem = TextureSheetStem(TextureSheetId(i));
+            if (stem.empty() || stem.find_first_not_of("0123456789") != std::string::npos) continue;
+            list.emplace_back(static_cast<uint32_t>(std::stoul(stem)), TextureSheetId(i));
+        }
+        return list;
+    }();
+    for (const auto& [n, id] : numbered)
+        if (n == number) {
+            sheet = id;
+            return true;
+        }
+    return false;
 }

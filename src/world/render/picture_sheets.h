@@ -21,3 +21,7 @@ TextureSheetId TileSheetFor(int32_t sheetNumber, bool inSwapRegion);
 // The sheet a ground item code's picture lies on: 5182, except codes 236
 // (8082), 237 (8084) and 241 to 248 (8094 to 8101).
 TextureSheetId GroundItemSheet(int code);
+
+// The sheet whose file stem is the decimal number ("5150" for 5150); false
+// for a number that names no sheet.
+bool SheetOfNumber(uint32_t number, TextureSheetId& sheet);

@@ -1,3 +1,119 @@
 #include "world/render/render_world.h"
 
-void RenderWorld(sf::RenderTexture&, int32_t, int32_t) {}
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <cstddef>
+
+#include "actions/item_lists.h"
+#include "actions/pick_up_items.h"
+#include "actions/speech_display.h"
+#include "data/calendar.h"
+#include "data/sprite_frames.h"
+#include "shell/base/clock.h"
+#include "shell/settings/game_options.h"
+#include "state/game_state.h"
+#include "ui/window_families.h"
+#include "world/render/creature_drawing.h"
+#include "world/render/frame_submit.h"
+#include "world/render/lighting.h"
+#include "world/render/map_layers.h"
+#include "world/render/overlays.h"
+#include "world/render/render_results.h"
+#include "world/render/render_seams.h"
+#include "world/render/sprite_commands.h"
+
+namespace {
+constexpr int32_t kDoorSound = 141;
+
+FramePlan& Plan() {
+    static auto* plan = new FramePlan();
+    return *plan;
+}
+
+void AddTargetMarkers(FramePlan& plan) {
+    const VisibleCellTable& cells = GetVisibleCells();
+    for (int i = 0; i < kScreenCellCount; ++i) {
+        const auto c = static_cast<std::size_t>(i);
+        if (cells.drawType[c] != 1 || !cells.statusFlag1[c]) continue;
+        const CellRect& drawn = CellDrawRect()[c];
+        DrawSprite(plan.markers, SpritePart::kTargetMarker, static_cast<int16_t>(i), SHEET_5180, StatusMarkPicture(),
+                   drawn.x + drawn.w / 2 - 15, drawn.y - 15, false, 0);
+    }
+}
+
+bool IsOpen(WindowId id) { return GetWindowFamily(id).isOpen != nullptr && GetWindowFamily(id).isOpen(); }
+void Close(WindowId id) {
+    if (GetWindowFamily(id).setOpen != nullptr) GetWindowFamily(id).setOpen(false);
+}
+
+void CloseWindowsOfPlacesLeft() {
+    const PlayerState& player = GetPlayerState();
+    const PickupPlace pickup = GetPickupOpenedAt();
+    if (IsOpen(kPickupInventoryWindow) &&
+        (!IsItemUnderPlayer() || player.row != pickup.row || player.col != pickup.col)) {
+        ClearPickupContents(false);
+        Close(kPickupInventoryWindow);
+    }
+    const NpcProximityFlags& at = player.proximity;
+    if (IsOpen(kBankAccountWindow) && !at.inBank) Close(kBankAccountWindow);
+    if (IsOpen(kShopBuyWindow) && !at.inShop && !at.atTrader) Close(kShopBuyWindow);
+    if (IsOpen(kShopSellWindow) && !at.inShop && !at.atTrader) Close(kShopSellWindow);
+    if (IsOpen(kCustomTradeWindow) && !at.atSpecialTrader) Close(kCustomTradeWindow);
+}
+}  // namespace
+
+void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs) {
+    SetItemUnderPlayer(false);
+    ClearDrawnSprites();
+    ExpireSpeechBubbles(static_cast<int64_t>(nowMs));
+    AdvanceAnimationCounters(nowMs);
+
+    frame = FrameRenderState{};
+    frame.offsetX = offsetX;
+    frame.offsetY = offsetY;
+    ClearFramePlan(plan, offsetX, offsetY);
+
+    DrawFloorLayer(plan, frame);
+    TrackAnimatedObjects(frame);
+    for (int i = 0; i < kScreenCellCount; ++i) {
+        if (frame.cellHasContent[static_cast<std::size_t>(i)] == 0) continue;
+        DrawObjectLayer(plan, frame, i);
+        DrawItemLayer(plan, frame, i);
+        DrawEffectLayer(plan, i, false);
+        DrawCreature(plan, frame, i);
+        DrawTopLayer(plan, frame, i);
+        DrawEffectLayer(plan, i, true);
+        if (frame.cellHasEffect[static_cast<std::size_t>(i)] != 0) DrawProjectiles(plan, frame, i);
+    }
+
+    const GameCalendar& calendar = GetGameCalendar();
+    plan.lighting = SettleAmbient(GetPlayerState(), GetLightingSchedule(), calendar.gameHour, calendar.gameMinute,
+                                  frame.lightCount > 0);
+    plan.lights.assign(frame.lights.begin(), frame.lights.begin() + frame.lightCount);
+    AddTargetMarkers(plan);
+    plan.grayscale = GetPlayerState().isGhost;
+}
+
+void FinishWorldFrame(const FrameRenderState& frame) {
+    const int32_t last = LastOpenDoorCount();
+    if (last != -1 && last < frame.openDoorCount) GetRenderSeams().playSoundById(kDoorSound);
+    SetLastOpenDoorCount(frame.openDoorCount);
+    CloseWindowsOfPlacesLeft();
+}
+
+void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
+    FramePlan& plan = Plan();
+    FrameRenderState frame;
+    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
+    SubmitSprites(target, plan, plan.world);
+    ApplyLighting(target, plan);
+    SubmitSprites(target, plan, plan.markers);
+    if (GetGameOptions().namesOn != 0) DrawNameLabels(target, frame);
+    DrawSpeechBubbles(target, frame);
+    DrawStatusBars(target);
+    DrawMessageLines(target, frame);
+    ApplyGrayscale(target, plan.grayscale);
+    FinishWorldFrame(frame);
+}
+
+const FramePlan& LastFramePlan() { return Plan(); }

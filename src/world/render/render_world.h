@@ -1,10 +1,12 @@
-// One frame of the game area.
-//
-// The world renderer is not built yet: a frame draws nothing over the cleared
-// game area, so it stays in its ground colour.
+// One frame of the game area: the map layers and creatures cell by cell, the
+// lighting, the target markers, the overlays and the ghost's grey, followed by
+// the frame's bookkeeping (the door sound, closing the windows of a place the
+// player has left). Main thread only, in the world view's drawing.
 #pragma once
 
 #include <cstdint>
+
+#include "world/render/frame_plan.h"
 
 namespace sf {
 class RenderTexture;
@@ -13,3 +15,14 @@ class RenderTexture;
 // Draws a frame into target, whose view shows (offsetX + 24, offsetY + 24,
 // 512, 512) of view space.
 void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY);
+
+// Steps 1 to 8 and 10 of a frame without drawing: resets the frame's results,
+// advances the counters, and fills the plan (map layers and creatures in cell
+// order, the lighting, the target markers, the grey pass) and the frame state.
+void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs);
+// The frame's last steps: the door sound and the windows closed when the
+// player is no longer where they belong.
+void FinishWorldFrame(const FrameRenderState& frame);
+
+// The plan RenderWorld drew last.
+const FramePlan& LastFramePlan();

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "handler_test_fixture.h"
+#include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
 #include "net/connection.h"
 #include "net/dispatcher.h"
 #include "net/message_type.h"
@@ -22,11 +24,7 @@ protected:
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
         UseTestClock(100000);
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();
@@ -38,21 +36,15 @@ protected:
     // the text log.
     void ServerSays(const std::vector<NetworkMessage>& messages, std::size_t lines) {
         for (const NetworkMessage& message : messages) TestServerSendMessage(message);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return RecordedCalls().size() >= lines;
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return RecordedCalls().size() >= lines; }, kWaitMs));
     }
 };
 
-NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(speakerId);
-    message.PushU8(1);  // a player
-    message.PushString(text);
-    return message;
+
+NetworkMessage UpdateListingBuilding(uint8_t buildingId, uint8_t revision) {
+    WorldUpdateRecord update = SampleWorldRecord(1500, 1500);
+    update.buildingRevisions = {{buildingId, 0, revision}};
+    return WriteWorldUpdate(update);
 }
 
 std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
@@ -66,7 +58,7 @@ std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
 
 TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     UseRealSpeechDisplay();
-    ServerSays({Speech(12, "hi"), Speech(12, "anyone?")}, 2);
+    ServerSays({SpeechMessage(12, 1, "hi"), SpeechMessage(12, 1, "anyone?")}, 2);
     ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
 
     NetworkMessage name(MsgObjectName);
@@ -74,10 +66,23 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     name.PushU64(0);  // not on screen: asked under creature key 0
     name.PushString("Alice");
     name.PushBool(false);
-    ServerSays({name, Speech(12, "me again")}, 3);
+    ServerSays({name, SpeechMessage(12, 1, "me again")}, 3);
 
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
     // One name query, for creature 12, and nothing else.
     EXPECT_EQ(FramesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
     EXPECT_EQ(ClientFrames().size(), 1u);
+}
+
+TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
+    auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
+    for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !revisionQueries().empty(); }, kWaitMs));
+    // A changed revision, later than the request throttle: the query for it
+    // comes only after both updates before it were handled.
+    AdvanceTestClock(100);
+    TestServerSendMessage(UpdateListingBuilding(7, 4));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return revisionQueries().size() >= 2; }, kWaitMs));
+    const std::vector<uint8_t> query{0, 77, 0, 0, 0, 1, 7};
+    EXPECT_EQ(revisionQueries(), (std::vector<std::vector<uint8_t>>{query, query}));
 }

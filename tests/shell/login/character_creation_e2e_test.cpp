@@ -14,6 +14,7 @@
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
+#include "net/dispatcher.h"
 #include "net/message_type.h"
 #include "platform/key_codes.h"
 #include "support/x_display_hold.h"
@@ -27,6 +28,7 @@
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -47,12 +49,8 @@ protected:
         ResetLoginState();
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
-        setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-        setenv("DREVIN_SERVER_PORT", std::to_string(TestServerPort()).c_str(), 1);
-        setenv("DREVIN_SERVER_PIN", TestServerPin().c_str(), 1);
         framesBefore_ = ClientFrames().size();
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return nw_HasSession() && IsConnected(); }, kWaitMs));
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
         SetLetterboxViewport(960, 644);
         LayoutCharacterCreation();
         ClearCharacterCreationForm();
@@ -114,7 +112,8 @@ TEST_F(CharacterCreationWait, AConnectionLostWhileWaitingEndsTheWait) {
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationSent);
     TestServerCloseConnection();
-    ASSERT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    // The loss is judged in the frame's message step.
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationRefused);
     EXPECT_EQ(F().message, kCreationConnectionFailedText);

@@ -1,0 +1,216 @@
+// One full frame of the game area (every cell with ground, an object and a
+// creature, torches lit at night) into an off-screen target, against two
+// plain references drawing the same pictures: one sprite after another, and
+// all the quads in one vertex array. Also the time to build the frame's plan
+// alone. Needs an X display (xvfb-run) and the stand-in assets of
+// drevin-assets, which it writes beside itself into a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/OpenGL.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+
+#include "data/graphics_tables.h"
+#include "data/item_type.h"
+#include "data/screen_geometry.h"
+#include "data/tile_defs.h"
+#include "state/game_state.h"
+#include "world/render/render_world.h"
+#include "world/shaders.h"
+#include "world/texture_sheets.h"
+#include "world/world_grid.h"
+
+namespace {
+
+class AssetFolder {
+public:
+    AssetFolder() {
+        std::random_device seed;
+        path_ = std::filesystem::temp_directory_path() / ("drevin-bench-frame-" + std::to_string(seed()));
+        std::filesystem::create_directories(path_);
+        const std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "drevin-assets";
+        const std::string command = "'" + tool.string() + "' '" + path_.string() + "' > /dev/null";
+        ready_ = std::system(command.c_str()) == 0;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(path_);
+    }
+    ~AssetFolder() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    bool Ready() const { return ready_; }
+
+private:
+    std::filesystem::path path_, previous_;
+    bool ready_ = false;
+};
+
+int FirstTile(bool object) {
+    for (int id = 1; id < kTileDefCount; ++id) {
+        const TileDef& d = GetTileDef(id);
+        if (d.width > 0 && d.water == 0 && (d.isObject != 0) == object && (!object || d.baseTile != 0)) return id;
+    }
+    return 0;
+}
+
+// The world of the benchmark, set up once.
+struct Scene {
+    bool ready = false;
+    sf::RenderTexture target;
+    Scene() {
+        static AssetFolder folder;
+        if (!folder.Ready() || !LoadTextureSheets()) return;
+        LoadShaders();
+        InitPictureTables(0, GetSheetTexture(SHEET_MOONS).getSize().x, GetSheetTexture(SHEET_MOONS).getSize().y);
+        InitScreenCellGeometry();
+        BuildItemTypeTable();
+        if (!target.create(512, 512)) return;
+
+        PlayerState& player = GetPlayerState();
+        player.row = 1000;
+        player.col = 1000;
+        player.lightingMode = 4;  // night: every pixel goes through the lighting
+        if (const char* mode = std::getenv("BENCH_LIGHT_MODE")) player.lightingMode = uint8_t(std::atoi(mode));
+        const int ground = FirstTile(false), object = FirstTile(true);
+        VisibleCellTable& cells = GetVisibleCells();
+        const uint16_t kinds[] = {1, 3, 6, 10, 13, 20, 28, 33, 50, 63, 84, 2};
+        for (int i = 0; i < kScreenCellCount; ++i) {
+            const int r = player.row + ScreenCellRowOffset(i), c = player.col + ScreenCellColOffset(i);
+            // Every seventh object a torch, so that the lights are many.
+            SetWorldTile(r, c, uint16_t(i % 7 == 0 ? 618 : (i % 2 == 0 ? object : ground)));
+            const auto cell = size_t(i);
+            cells.drawType[cell] = cells.kind[cell] = kinds[size_t(i) % 12];
+            cells.facing[cell] = uint16_t(i % 8);
+            cells.stepDirection[cell] = uint8_t(i % 9);
+            cells.hpPercent[cell] = 100;
+            CellAppearance& look = cells.appearance[cell];
+            look[15] = 1;
+            look[16] = uint16_t(std::getenv("BENCH_NO_TINT") ? 0 : 1 + i % 30);
+            look[0] = 28;
+            cells.groundItem[cell] = uint16_t(i % 5 == 0 ? 3 : 0);
+        }
+        (void)ground;
+        ready = true;
+    }
+};
+
+Scene& TheScene() {
+    static Scene* scene = new Scene();  // never destroyed: it holds graphics objects
+    return *scene;
+}
+
+// The scene, or nullptr (and the benchmark marked skipped) when it could not be made.
+Scene* ReadyScene(benchmark::State& state) {
+    Scene& scene = TheScene();
+    if (scene.ready) return &scene;
+    state.SkipWithError("needs an X display and drevin-assets");
+    return nullptr;
+}
+
+// Each picture the last client frame drew (effects aside), in order.
+template <typename Visit>
+void ForEachPicture(Visit visit) {
+    for (const std::vector<SpriteCommand>* list : {&LastFramePlan().world, &LastFramePlan().markers})
+        for (const SpriteCommand& c : *list)
+            if (c.part != SpritePart::kEffect) visit(c);
+}
+
+void Finish(sf::RenderTexture& target) {
+    target.display();
+    glFinish();
+}
+
+void BeginFrame(sf::RenderTexture& target) {
+    target.clear(sf::Color(40, 50, 65));
+    target.setView(sf::View(sf::FloatRect(24, 24, 512, 512)));
+}
+
+void BM_ClientFrame(benchmark::State& state) {
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
+    for (auto _ : state) {
+        BeginFrame(scene.target);
+        RenderWorld(scene.target, 0, 0);
+        Finish(scene.target);
+    }
+    state.counters["pictures"] = double(LastFramePlan().world.size() + LastFramePlan().markers.size());
+    state.counters["lights"] = double(LastFramePlan().lights.size());
+}
+
+// The same pictures as the last client frame drew, each its own sprite.
+void BM_BareSpriteLoop(benchmark::State& state) {
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
+    BeginFrame(scene.target);
+    RenderWorld(scene.target, 0, 0);
+    std::vector<sf::Sprite> sprites;
+    ForEachPicture([&](const SpriteCommand& c) {
+        sf::Sprite sprite(GetSheetTexture(c.sheet), sf::IntRect(c.source.left, c.source.top, c.source.width, c.source.height));
+        sprite.setPosition(float(c.x), float(c.y));
+        sprites.push_back(sprite);
+    });
+    for (auto _ : state) {
+        BeginFrame(scene.target);
+        for (const sf::Sprite& sprite : sprites) scene.target.draw(sprite);
+        Finish(scene.target);
+    }
+    state.counters["pictures"] = double(sprites.size());
+}
+
+// The same quads in one vertex array, all from one sheet: the least the
+// graphics library can be asked to do for this many pictures.
+void BM_OneVertexArray(benchmark::State& state) {
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
+    BeginFrame(scene.target);
+    RenderWorld(scene.target, 0, 0);
+    sf::VertexArray quads(sf::Quads);
+    ForEachPicture([&](const SpriteCommand& c) {
+            const float x0 = float(c.x), y0 = float(c.y), x1 = x0 + float(c.source.width), y1 = y0 + float(c.source.height);
+            const float u0 = float(c.source.left), v0 = float(c.source.top);
+            const float u1 = u0 + float(c.source.width), v1 = v0 + float(c.source.height);
+            quads.append(sf::Vertex({x0, y0}, {u0, v0}));
+            quads.append(sf::Vertex({x1, y0}, {u1, v0}));
+            quads.append(sf::Vertex({x1, y1}, {u1, v1}));
+            quads.append(sf::Vertex({x0, y1}, {u0, v1}));
+    });
+    const sf::Texture& sheet = GetSheetTexture(SHEET_5150);
+    for (auto _ : state) {
+        BeginFrame(scene.target);
+        scene.target.draw(quads, sf::RenderStates(&sheet));
+        Finish(scene.target);
+    }
+    state.counters["pictures"] = double(quads.getVertexCount() / 4);
+}
+
+void BM_BuildFramePlan(benchmark::State& state) {
+    if (ReadyScene(state) == nullptr) return;
+    FramePlan plan;
+    FrameRenderState frame;
+    uint64_t now = 1000;
+    for (auto _ : state) {
+        BuildWorldFrame(plan, frame, 0, 0, now += 16);
+        benchmark::DoNotOptimize(plan.world.data());
+    }
+    state.counters["pictures"] = double(plan.world.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BuildFramePlan)->Unit(benchmark::kMicrosecond);

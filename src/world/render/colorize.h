@@ -1,0 +1,29 @@
+// The colorize pass of one sprite: through the colorize shader when it is
+// ready, else recoloured on the processor. The processor's pictures are kept
+// per sheet, rectangle and tint, so a sprite is recoloured once and not on
+// every frame.
+#pragma once
+
+#include <cstddef>
+
+#include "data/tint_tables.h"
+#include "world/render/frame_plan.h"
+
+namespace sf {
+class Image;
+class RenderTarget;
+class RenderStates;
+}  // namespace sf
+
+// Recolours every pixel with alpha 1 or more whose luma is below the
+// threshold to luma x tint; with preserveRed, pixels whose red exceeds both
+// green and blue by more than 20 keep their colour.
+void ColorizeImage(sf::Image& image, const TintColour& tint, float skipThreshold, bool preserveRed);
+
+// Draws one tinted command of a plan.
+void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states);
+
+// The processor pictures held; emptied when it would pass its limit and by
+// ClearColorizeCache (the sheets were released or loaded again).
+std::size_t ColorizeCacheSize();
+void ClearColorizeCache();

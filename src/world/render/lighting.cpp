@@ -1,0 +1,339 @@
+#include "world/render/lighting.h"
+
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "world/shaders.h"
+
+namespace {
+int Minutes(uint8_t hour, uint8_t minute) { return int{hour} * 60 + int{minute}; }
+
+struct FlickerSlot {
+    uint32_t state = 0;
+    float value = 0;
+    uint8_t framesLeft = 0;
+};
+constexpr int kFlickerSlots = 100;
+std::array<FlickerSlot, kFlickerSlots> g_flicker{};
+bool g_flickerBuilt = false;
+
+constexpr uint32_t kLcgMultiplier = 1664525u;
+constexpr uint32_t kLcgIncrement = 1013904223u;
+
+void SetFlickerFromState(FlickerSlot& slot) {
+    slot.framesLeft = static_cast<uint8_t>(((slot.state >> 16) & 3u) + 3u);
+    slot.value = static_cast<float>((slot.state >> 24) % 25u) * 0.01f + 0.01f;
+}
+
+void BuildFlickerTable() {
+    uint32_t g = 0xBEEF1234u;
+    for (int k = 0; k < kFlickerSlots; ++k) {
+        g = g * kLcgMultiplier + kLcgIncrement;
+        FlickerSlot& slot = g_flicker[static_cast<std::size_t>(k)];
+        slot.state = (static_cast<uint32_t>(k) * 0x9E3779B1u) ^ g;
+        SetFlickerFromState(slot);
+    }
+    g_flickerBuilt = true;
+}
+
+sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
+
+// The processor passes' picture, kept between frames.
+sf::Texture& ProcessorTexture() {
+    static sf::Texture* texture = new sf::Texture();
+    return *texture;
+}
+
+sf::View TextureView(const sf::RenderTexture& target) {
+    const sf::Vector2u size = target.getSize();
+    return sf::View(sf::FloatRect(0, 0, static_cast<float>(size.x), static_cast<float>(size.y)));
+}
+
+// Replaces target's picture by the texture, drawn 1:1 over the cleared target.
+void DrawBack(sf::RenderTexture& target, const sf::Texture& picture) {
+    target.setView(TextureView(target));
+    target.clear(sf::Color::Black);
+    target.draw(sf::Sprite(picture), sf::RenderStates(sf::BlendNone));
+}
+
+void RunProcessorPass(sf::RenderTexture& target, void (*pass)(sf::Image&, const void*), const void* context) {
+    target.display();
+    sf::Image image = target.getTexture().copyToImage();
+    pass(image, context);
+    sf::Texture& texture = ProcessorTexture();
+    if (texture.getSize() != image.getSize()) texture.create(image.getSize().x, image.getSize().y);
+    texture.update(image);
+    DrawBack(target, texture);
+}
+
+struct LightingContext {
+    const FramePlan* plan;
+    std::vector<float> flicker;
+};
+
+void LightImage(sf::Image& image, const void* context) {
+    const auto& c = *static_cast<const LightingContext*>(context);
+    const sf::Vector2u size = image.getSize();
+    LightPixels(const_cast<uint8_t*>(image.getPixelsPtr()), static_cast<int>(size.x), static_cast<int>(size.y),
+                c.plan->lighting, c.plan->lights, c.flicker, c.plan->offsetX, c.plan->offsetY);
+}
+
+void GrayImage(sf::Image& image, const void*) {
+    const sf::Vector2u size = image.getSize();
+    GrayPixels(const_cast<uint8_t*>(image.getPixelsPtr()), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+std::string Indexed(const char* name, int i) { return std::string(name) + std::to_string(i) + "]"; }
+
+struct ShaderLight {
+    float x, y;    // texture pixels
+    float radius;  // as the server's object gives it
+    float reach;   // the radius the pass lights, for choosing the tiles
+    float flicker;
+};
+
+// The shader pass in tiles of the picture, each given only the lights that
+// reach into it. Every pixel is computed from the same source pixel and the
+// same lights in the same order as in one pass over the whole picture (a
+// light that does not reach a pixel adds nothing there), so the picture is
+// the same; the graphics driver only skips the work of far lights.
+constexpr int kLightTile = 64;
+void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Shader& shader, const FramePlan& plan) {
+    const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
+    std::array<ShaderLight, kShaderLightLimit> lights{};
+    const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
+    for (int i = 0; i < count; ++i) {
+        const LightSource& l = plan.lights[static_cast<std::size_t>(i)];
+        lights[static_cast<std::size_t>(i)] = {static_cast<float>(l.x - plan.offsetX - 24),
+                                               static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
+                                               static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
+    }
+    const sf::Vector2u size = world.getSize();
+    sf::RenderStates states(sf::BlendNone);
+    states.shader = &shader;
+    for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
+        for (int left = 0; left < static_cast<int>(size.x); left += kLightTile) {
+            const int w = std::min(kLightTile, static_cast<int>(size.x) - left);
+            const int h = std::min(kLightTile, static_cast<int>(size.y) - top);
+            int used = 0;
+            for (int i = 0; i < count; ++i) {
+                const ShaderLight& l = lights[static_cast<std::size_t>(i)];
+                // The nearest pixel of the tile to the light, one pixel of slack.
+                const float nx = std::clamp(l.x, static_cast<float>(left), static_cast<float>(left + w - 1));
+                const float ny = std::clamp(l.y, static_cast<float>(top), static_cast<float>(top + h - 1));
+                const float dx = nx - l.x, dy = ny - l.y;
+                if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
+                shader.setUniform(Indexed("uLightPos[", used), sf::Glsl::Vec2(l.x, l.y));
+                shader.setUniform(Indexed("uLightRadius[", used), l.radius);
+                shader.setUniform(Indexed("uLightFlicker[", used), l.flicker);
+                ++used;
+            }
+            shader.setUniform("uLightCount", used);
+            sf::Sprite tile(world, sf::IntRect(left, top, w, h));
+            tile.setPosition(static_cast<float>(left), static_cast<float>(top));
+            lighting.draw(tile, states);
+        }
+}
+}  // namespace
+
+AmbientLight SettleAmbient(const PlayerState& player, const LightingSchedule& schedule, int gameHour, int gameMinute,
+                           bool frameHasLights) {
+    AmbientLight light;
+    if (player.isGhost) return light;
+    if (player.darkness) {
+        light.apply = true;
+        light.ambient = 0.055f;
+        light.phase = player.lightingMode == 2 ? LightPhase::kDawn : LightPhase::kDay;
+        return light;
+    }
+    const uint8_t mode = player.lightingMode == 1 && player.lightingOverride ? 0 : player.lightingMode;
+    switch (mode) {
+        case 0:
+        case 3:
+            light.apply = frameHasLights;
+            return light;
+        case 2:
+        case 6:
+            return {true, 0.5f, LightPhase::kDawn};
+        case 4:
+            return {true, 0.15f, LightPhase::kNight};
+        case 5:
+            return {true, 0.5f, LightPhase::kDusk};
+        case 1:
+            break;
+        default:
+            return light;  // 7 and above: no lighting, lights included
+    }
+
+    const int now = gameHour * 60 + gameMinute;
+    const int dayStart = Minutes(schedule.dayStartHour, schedule.dayStartMinute);
+    const int dayEnd = Minutes(schedule.dayEndHour, schedule.dayEndMinute);
+    const int nightStart = Minutes(schedule.nightStartHour, schedule.nightStartMinute);
+    const int nightEnd = Minutes(schedule.nightEndHour, schedule.nightEndMinute);
+    const bool night = (nightStart <= now && now <= nightEnd) ||
+                       (nightStart > nightEnd && (now >= nightStart || now <= nightEnd));
+    if (night) return {true, 0.15f, LightPhase::kNight};
+    if (dayStart <= now && now <= dayEnd) {
+        light.apply = frameHasLights;
+        return light;
+    }
+    // The share of the way through dawn or dusk stays within 0 to 1 however
+    // the server orders its four times.
+    float share = 0;
+    if (nightEnd < now && now < dayStart) {
+        share = static_cast<float>(now - nightEnd - 1) / static_cast<float>(std::max(dayStart - nightEnd - 1, 1));
+        light.ambient = 0.15f + 0.85f * std::clamp(share, 0.0f, 1.0f);
+        light.phase = LightPhase::kDawn;
+    } else {
+        share = static_cast<float>(now - dayEnd - 1) / static_cast<float>(std::max(nightStart - dayEnd - 1, 1));
+        light.ambient = 1.0f - 0.85f * std::clamp(share, 0.0f, 1.0f);
+        light.phase = LightPhase::kDusk;
+    }
+    light.apply = light.ambient < 1.0f || frameHasLights;
+    return light;
+}
+
+float LightFlicker(int k) {
+    if (!g_flickerBuilt) BuildFlickerTable();
+    if (k < 0 || k >= kFlickerSlots) return 0.13f;
+    FlickerSlot& slot = g_flicker[static_cast<std::size_t>(k)];
+    if (slot.framesLeft != 0) {
+        --slot.framesLeft;
+        return slot.value;
+    }
+    slot.state = slot.state * kLcgMultiplier + kLcgIncrement;
+    SetFlickerFromState(slot);
+    return slot.value;
+}
+
+void ResetLightFlicker() { g_flickerBuilt = false; }
+
+void LightPixels(uint8_t* rgba, int width, int height, const AmbientLight& light, const std::vector<LightSource>& lights,
+                 const std::vector<float>& flicker, int32_t offsetX, int32_t offsetY) {
+    struct Lit {
+        float x, y, rad, rad2, flicker;
+    };
+    std::vector<Lit> lit;
+    lit.reserve(lights.size());
+    const bool day = light.phase == LightPhase::kDay;
+    for (std::size_t k = 0; k < lights.size(); ++k) {
+        const float rad = static_cast<float>(lights[k].radius) * (day ? 1.0f : 1.5f);
+        lit.push_back({static_cast<float>(lights[k].x - offsetX - 24), static_cast<float>(lights[k].y - offsetY - 24), rad,
+                       rad * rad, k < flicker.size() ? flicker[k] : 0.0f});
+    }
+    const float a = light.ambient;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = rgba + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+            const float r = p[0], g = p[1], b = p[2];
+            float R = r * a, G = g * a, B = b * a;
+            for (const Lit& l : lit) {
+                const float dx = static_cast<float>(x) - l.x, dy = static_cast<float>(y) - l.y;
+                const float d2 = dx * dx + dy * dy;
+                if (d2 > l.rad2) continue;
+                const float v = l.rad / std::max(d2, 0.001f) + 0.965f + l.flicker;
+                float w = 0;
+                if (day) {
+                    w = std::min(v, 1.5f);
+                    if (d2 > 0.375f * l.rad2) w *= 0.9f;
+                    if (d2 > 0.625f * l.rad2) w *= 0.9f;
+                    if (d2 > 0.875f * l.rad2) w *= 0.9f;
+                } else {
+                    w = std::min(1.8f * v, 2.5f);
+                    if (d2 > 0.375f * l.rad2) w *= 0.9f;
+                    if (d2 > 0.625f * l.rad2) w *= 0.75f;
+                    if (d2 > 0.875f * l.rad2) w *= 0.65f;
+                }
+                if (w > 1) {
+                    R += (w - 1 + 0.2f) * r;
+                    G += (w - 1) * g;
+                    B += (w - 1) * b;
+                }
+            }
+            p[0] = static_cast<uint8_t>(std::clamp(R, 0.0f, 255.0f));
+            p[1] = static_cast<uint8_t>(std::clamp(G, 0.0f, 255.0f));
+            p[2] = static_cast<uint8_t>(std::clamp(B, 0.0f, 255.0f));
+        }
+    }
+}
+
+void GrayPixels(uint8_t* rgba, int width, int height) {
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < count; ++i) {
+        uint8_t* p = rgba + i * 4;
+        const float l = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
+        const float v = std::clamp(((l - 0.5f) * 0.9f + 0.5f) * 255.0f, 0.0f, 255.0f);
+        p[0] = p[1] = p[2] = static_cast<uint8_t>(v);
+    }
+}
+
+void EnsureLightingTarget(const sf::RenderTexture& target) {
+    if (g_lightingTarget != nullptr) return;
+    g_lightingTarget = new sf::RenderTexture();
+    g_lightingTarget->create(target.getSize().x, target.getSize().y);
+}
+
+void ReleaseLightingTarget() {
+    delete g_lightingTarget;
+    g_lightingTarget = nullptr;
+}
+
+namespace {
+// The shader passes: the finished world picture drawn through the shader
+// onto the lighting texture, then back.
+void RunShaderPass(sf::RenderTexture& target, ShaderId id, const FramePlan* plan) {
+    EnsureLightingTarget(target);
+    sf::RenderTexture& lighting = *g_lightingTarget;
+    target.display();
+    lighting.setView(TextureView(lighting));
+    lighting.clear(sf::Color::Black);
+    sf::Shader& shader = GetShader(id);
+    shader.setUniform("texture", sf::Shader::CurrentTexture);
+    if (plan != nullptr) {
+        const sf::Vector2u size = target.getSize();
+        shader.setUniform("uAmbient", plan->lighting.ambient);
+        shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
+        shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+        shader.setUniform("uGameTime", static_cast<int>(plan->lighting.phase));
+        DrawLitTiles(lighting, target.getTexture(), shader, *plan);
+    } else {
+        shader.setUniform("uGrayAmount", 1.0f);
+        shader.setUniform("uContrast", 0.9f);
+        sf::RenderStates states(sf::BlendNone);
+        states.shader = &shader;
+        lighting.draw(sf::Sprite(target.getTexture()), states);
+    }
+    lighting.display();
+    DrawBack(target, lighting.getTexture());
+}
+}  // namespace
+
+void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
+    if (!plan.lighting.apply) return;
+    const sf::View worldView = target.getView();
+    if (IsShaderReady(kLightingShader)) {
+        RunShaderPass(target, kLightingShader, &plan);
+    } else {
+        LightingContext context{&plan, {}};
+        context.flicker.reserve(plan.lights.size());
+        for (std::size_t k = 0; k < plan.lights.size(); ++k) context.flicker.push_back(LightFlicker(static_cast<int>(k)));
+        RunProcessorPass(target, LightImage, &context);
+    }
+    target.setView(worldView);
+}
+
+void ApplyGrayscale(sf::RenderTexture& target, bool isGhost) {
+    if (!isGhost) return;
+    if (IsShaderReady(kGrayscaleShader)) {
+        RunShaderPass(target, kGrayscaleShader, nullptr);
+    } else {
+        RunProcessorPass(target, GrayImage, nullptr);
+    }
+}
