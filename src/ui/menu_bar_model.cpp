@@ -11,7 +11,7 @@
 #include "shell/settings/ui_scale.h"
 #include "state/game_state.h"
 #include "world/fonts.h"
-#include "world/render/frame_results.h"
+#include "world/render/render_results.h"
 
 namespace {
 constexpr uint64_t kFlashPeriodMs = 35;

@@ -21,7 +21,7 @@
 #include "ui/window_stack.h"
 #include "ui/windows/inventory_window.h"
 #include "world/font_settings.h"
-#include "world/render/frame_results.h"
+#include "world/render/render_results.h"
 
 namespace {
 uint64_t g_clockMs = 0;
