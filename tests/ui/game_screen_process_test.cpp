@@ -66,11 +66,7 @@ Client StartAndLogIn(const std::string& program, const std::string& home) {
     const size_t loginsBefore = LoginRequests();
     WaitUntil(
         [&] {
-            SendClick(client.window, 100, 226);  // the account name field
-            SendText(client.window, "Wanderer");
-            SendKey(client.window, XK_Tab);
-            SendText(client.window, "secret");
-            SendKey(client.window, XK_Return);
+            TypeLoginForm(client.window, "Wanderer", "secret");
             return WaitUntil([&] { return LoginRequests() > loginsBefore; }, 300);
         },
         kWaitMs);
