@@ -38,12 +38,6 @@ void ResetConnectionForTest() {
     SetWorldStateReceived(false);
 }
 
-void PointClientAt(uint16_t port, const std::string& pin) {
-    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", pin.c_str(), 1);
-}
-
 NetworkMessage ByteMessage(uint16_t type, uint8_t value) {
     NetworkMessage message(type);
     message.PushU8(value);

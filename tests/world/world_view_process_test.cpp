@@ -135,13 +135,7 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
-            SendClick(window, 100, 226);
-            for (int i = 0; i < 8; ++i) SendKey(window, XK_BackSpace);
-            SendText(window, "Walker");
-            SendKey(window, XK_Tab);
-            for (int i = 0; i < 8; ++i) SendKey(window, XK_BackSpace);
-            SendText(window, "secret");
-            SendKey(window, XK_Return);
+            TypeLoginForm(window, "Walker", "secret");
             return WaitForFrame(LoginRequest, framesBefore, 500).size() > 0;
         },
         kWaitMs));

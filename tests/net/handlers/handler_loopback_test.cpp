@@ -24,11 +24,7 @@ protected:
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
         UseTestClock(100000);
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();
@@ -40,12 +36,7 @@ protected:
     // the text log.
     void ServerSays(const std::vector<NetworkMessage>& messages, std::size_t lines) {
         for (const NetworkMessage& message : messages) TestServerSendMessage(message);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return RecordedCalls().size() >= lines;
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return RecordedCalls().size() >= lines; }, kWaitMs));
     }
 };
 
@@ -86,22 +77,12 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
 TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
     auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
     for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return !revisionQueries().empty();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !revisionQueries().empty(); }, kWaitMs));
     // A changed revision, later than the request throttle: the query for it
     // comes only after both updates before it were handled.
     AdvanceTestClock(100);
     TestServerSendMessage(UpdateListingBuilding(7, 4));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return revisionQueries().size() >= 2;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return revisionQueries().size() >= 2; }, kWaitMs));
     const std::vector<uint8_t> query{0, 77, 0, 0, 0, 1, 7};
     EXPECT_EQ(revisionQueries(), (std::vector<std::vector<uint8_t>>{query, query}));
 }
