@@ -44,10 +44,6 @@ const sf::Color kCreature(200, 30, 160);
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
     CreatureRecord gaper;
     InitScreenCellGeometry();
@@ -59,7 +55,9 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     gaper.stepDirection = 4;
     gaper.hp = gaper.maxHp = 50;
     update.creatures.push_back(gaper);
-    return {version, login, WriteWorldUpdate(update)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
 }
 
 void WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour) {
