@@ -38,16 +38,12 @@ std::shared_ptr<TcpSocket> g_pendingSocket;
 std::atomic<uint64_t> g_lastConnectionId{0};
 std::atomic<uint64_t> g_currentConnectionId{0};
 
-std::atomic<TeardownObserver> g_teardownObserver{nullptr};
-
 // The nw_Now time until which a teardown waits for the requests already
 // handed to the session to be written (the logout); 0 when none waits.
 // Main thread only.
 uint64_t g_reconnectAfterWritesBy = 0;
 
-void Observe(const char* step) {
-    if (TeardownObserver observer = g_teardownObserver.load()) observer(step);
-}
+void Observe(const char* step) { nw_GetConnectionSeams().teardownStep(step); }
 
 bool IsCurrent(uint64_t connectionId) { return connectionId != 0 && connectionId == g_currentConnectionId.load(); }
 
@@ -268,4 +264,3 @@ bool nw_IsConnecting() {
 
 bool nw_HasNetworkThread() { return g_networkThread.joinable(); }
 
-void nw_SetTeardownObserver(TeardownObserver observer) { g_teardownObserver.store(observer); }

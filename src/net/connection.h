@@ -37,12 +37,3 @@ bool nw_IsConnecting();
 // True when a network thread exists (running or finished, not yet joined).
 bool nw_HasNetworkThread();
 
-// A handshake the server does not finish within this time fails like any
-// other handshake failure, so a silent server cannot hold the client at
-// "connecting" for ever. Tests shorten it.
-inline constexpr int kHandshakeTimeoutMs = 15000;
-void nw_SetHandshakeTimeoutMs(int timeoutMs);
-
-// Tests watch the order of the teardown steps through this observer.
-using TeardownObserver = void (*)(const char* step);
-void nw_SetTeardownObserver(TeardownObserver observer);

@@ -8,7 +8,10 @@ namespace {
 ConnectionState g_state;
 SavedCredentials g_credentials;
 std::string g_statusLineText;
-std::atomic<NowFunction> g_now{nullptr};
+int HandshakeTimeoutMs() { return kHandshakeTimeoutMs; }
+void NoTeardownStepWatch(const char*) {}
+
+ConnectionSeams g_seams = {NowMs, HandshakeTimeoutMs, NoTeardownStepWatch};
 }  // namespace
 
 ConnectionState& nw_GetConnectionState() { return g_state; }
@@ -39,9 +42,6 @@ int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts.load(); }
 int32_t nw_GetMaxReconnectAttempts() { return kMaxReconnectAttempts; }
 bool nw_IsReconnecting() { return g_state.reconnecting.load(); }
 
-uint64_t nw_Now() {
-    const NowFunction now = g_now.load();
-    return now != nullptr ? now() : NowMs();
-}
+uint64_t nw_Now() { return g_seams.now(); }
 
-void nw_SetNowFunction(NowFunction now) { g_now.store(now); }
+ConnectionSeams& nw_GetConnectionSeams() { return g_seams; }

@@ -44,8 +44,22 @@ int32_t nw_GetReconnectAttempts();
 int32_t nw_GetMaxReconnectAttempts();
 bool nw_IsReconnecting();
 
-// The clock of every connection deadline (throttles, back-off, time-out):
-// NowMs unless a test has put its own in.
-using NowFunction = uint64_t (*)();
+// The clock of every connection deadline (throttles, back-off, time-outs).
 uint64_t nw_Now();
-void nw_SetNowFunction(NowFunction now);  // nullptr restores NowMs
+
+// A handshake the server does not finish within this time fails like any
+// other handshake failure, so a silent server cannot hold the client at
+// "connecting" for ever.
+inline constexpr int kHandshakeTimeoutMs = 15000;
+
+// What the connection reads from outside and tells about itself: the clock of
+// its deadlines (NowMs), the handshake time limit (kHandshakeTimeoutMs) and
+// each teardown step as it runs (nothing). Tests swap entries through
+// SeamGuard; the handshake limit is read on the network thread, so it is
+// changed only while none runs.
+struct ConnectionSeams {
+    uint64_t (*now)();
+    int (*handshakeTimeoutMs)();
+    void (*teardownStep)(const char* step);
+};
+ConnectionSeams& nw_GetConnectionSeams();

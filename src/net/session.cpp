@@ -6,14 +6,13 @@
 #include <chrono>
 #include <iostream>
 
+#include "net/connection_state.h"
 #include "net/inbox.h"
 #include "net/public_key_pin.h"
 
 namespace asio = boost::asio;
 
 namespace {
-std::atomic<int> g_handshakeTimeoutMs{kHandshakeTimeoutMs};
-
 void LogLine(const std::string& line) { std::cerr << line << std::endl; }
 }  // namespace
 
@@ -28,8 +27,6 @@ asio::ssl::context& nw_TlsClientContext() {
     return context;
 }
 
-void nw_SetHandshakeTimeoutMs(int timeoutMs) { g_handshakeTimeoutMs.store(timeoutMs); }
-
 NetworkSession::NetworkSession(TcpSocket socket, asio::ssl::context& context, std::string pin, uint64_t connectionId)
     : stream_(std::move(socket), context),
       handshakeTimer_(stream_.get_executor()),
@@ -39,7 +36,8 @@ NetworkSession::NetworkSession(TcpSocket socket, asio::ssl::context& context, st
 void NetworkSession::Start(std::function<void(bool)> onStarted) {
     if (stopped_.load()) return;
     auto self = shared_from_this();
-    handshakeTimer_.expires_after(std::chrono::milliseconds(g_handshakeTimeoutMs.load()));
+    handshakeTimeoutMs_ = nw_GetConnectionSeams().handshakeTimeoutMs();
+    handshakeTimer_.expires_after(std::chrono::milliseconds(handshakeTimeoutMs_));
     handshakeTimer_.async_wait([self, onStarted](const boost::system::error_code& error) {
         self->OnHandshakeTimeout(error, onStarted);
     });
@@ -54,7 +52,7 @@ void NetworkSession::OnHandshakeTimeout(const boost::system::error_code& error,
     if (error || stopped_.load() || handshakeFinished_) return;  // cancelled, stopped or done
     handshakeFinished_ = true;
     LogLine("[NetworkSession::Start] TLS handshake failed: no answer from the server within " +
-            std::to_string(g_handshakeTimeoutMs.load()) + " ms");
+            std::to_string(handshakeTimeoutMs_) + " ms");
     if (onStarted) onStarted(false);
     Stop();
 }

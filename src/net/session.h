@@ -64,6 +64,7 @@ private:
     TlsStream stream_;
     boost::asio::steady_timer handshakeTimer_;
     bool handshakeFinished_ = false;  // network thread only
+    int handshakeTimeoutMs_ = 0;      // read from the connection seams at Start
     std::deque<Buffer> writeQueue_;
     bool writing_ = false;
     std::atomic<bool> stopped_{false};

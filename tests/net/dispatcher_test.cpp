@@ -13,6 +13,7 @@
 namespace {
 class Dispatcher : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         ResetConnectionForTest();
         UseTestClock(1000);
@@ -111,4 +112,16 @@ TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {
+    // The 43 server codes of the numbering; every other code, up to the
+    // widest type a frame can carry, is dropped.
+    int handled = 0;
+    for (uint32_t type = 0; type <= 0xFFFF; ++type) {
+        const bool server = nw_MessageDirection(uint16_t(type)) == MessageDirection::ServerMessage;
+        EXPECT_EQ(nw_HasMessageHandler(uint16_t(type)), server) << "type " << type;
+        if (server) ++handled;
+    }
+    EXPECT_EQ(handled, 43);
 }

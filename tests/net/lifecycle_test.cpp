@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,7 +12,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <mutex>
+#include <string>
 
 #include "net/connection.h"
 #include "net/connection_state.h"
@@ -52,15 +57,37 @@ uint16_t DeadPort() {
 }
 
 // A listener that never accepts and whose accept queue is already full, so
-// a further connect stays in progress.
+// a further connect stays in progress. Closed with the object.
 struct BlockedListener {
     int listener = -1;
     std::vector<int> fillers;
     uint16_t port = 0;
+    ~BlockedListener() {
+        for (int fd : fillers) close(fd);
+        if (listener >= 0) close(listener);
+    }
 };
 
-BlockedListener MakeBlockedListener() {
-    BlockedListener blocked;
+// The loopback sockets whose connect to the port is still in progress
+// (SYN_SENT in the kernel's table).
+int ConnectsInProgressTo(uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);  // the column names
+    int count = 0;
+    char remote[16];
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%04X", port);
+    while (std::getline(table, line)) {
+        unsigned state = 0;
+        if (std::sscanf(line.c_str(), "%*d: %*s %15s %x", remote, &state) != 2) continue;
+        const char* colon = std::strchr(remote, ':');
+        if (colon != nullptr && std::strcmp(colon + 1, wanted) == 0 && state == 0x02) ++count;
+    }
+    return count;
+}
+
+void MakeBlockedListener(BlockedListener& blocked) {
     blocked.listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -76,8 +103,13 @@ BlockedListener MakeBlockedListener() {
         connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
         blocked.fillers.push_back(filler);
     }
-    usleep(50 * 1000);
-    return blocked;
+    // The first filler's connect completes into the queue, which is then full.
+    WaitUntil(
+        [&] {
+            pollfd first{blocked.fillers[0], POLLOUT, 0};
+            return poll(&first, 1, 0) == 1 && (first.revents & POLLOUT) != 0;
+        },
+        kWaitMs);
 }
 
 // A name lookup that waits until the test lets it go, then resolves for real.
@@ -118,6 +150,7 @@ ResolvedAddresses HeldLookup(const std::string& host, const std::string& service
 
 class Lifecycle : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         g_steps.clear();
         g_lookups.Hold();
@@ -133,12 +166,7 @@ protected:
 
     void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
 
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        nw_ProcessIncomingMessages();
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // A connection lost in game; the frame that judges the loss also starts
     // the first attempt, towards reconnectPort when it is not 0.
@@ -148,12 +176,7 @@ protected:
         SetScreenMode(kScreenGame);
         if (reconnectPort != 0) PointClientAt(reconnectPort, TestServerPin());
         TestServerCloseConnection();
-        ASSERT_TRUE(WaitUntil(
-            [] {
-                nw_ProcessIncomingMessages();
-                return nw_IsReconnecting();
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([] { return nw_IsReconnecting(); }, kWaitMs));
     }
 };
 }  // namespace
@@ -192,12 +215,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     nw_GetSavedCredentials() = {"alice", "pw"};
     LoseConnectionInGame();  // attempt 1 connects to the same server
     ASSERT_EQ(nw_GetReconnectAttempts(), 1);
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return nw_GetConnectionState().loginPending.load();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending.load(); }, kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
     // Time requests may go out too while in game; one login, on the new connection.
@@ -222,12 +240,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_EQ(nw_GetReconnectAttempts(), 1);  // the restart is not an attempt
     EXPECT_TRUE(WaitForTestServerAccepted(3, kWaitMs));
-    EXPECT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetLoginServerMessage().shown;
-        },
-        kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
     EXPECT_EQ(GetLoginServerMessage().text, "Connection timed out. Reconnect?");
 }
 
@@ -235,9 +248,11 @@ TEST_F(Lifecycle, TheTeardownJoinsTheThreadBeforeClosingAndDiscardsTheInbox) {
     StartServer();
     ConnectAndWait();
     nw_PushIncomingMessage(ByteMessage(MsgLoginResult, 0));  // of the old connection
-    nw_SetTeardownObserver(RecordStep);
-    nw_Reconnect();
-    nw_SetTeardownObserver(nullptr);
+    {
+        const SeamGuard<ConnectionSeams> watching(nw_GetConnectionSeams());
+        nw_GetConnectionSeams().teardownStep = RecordStep;
+        nw_Reconnect();
+    }
     const std::vector<std::string> expected = {"stop-io-context", "join-network-thread", "stop-session",
                                                "reset-login-state", "discard-inbox", "connect"};
     EXPECT_EQ(g_steps, expected);
@@ -249,7 +264,7 @@ TEST_F(Lifecycle, TheTeardownJoinsTheThreadBeforeClosingAndDiscardsTheInbox) {
     EXPECT_EQ(TestServerAcceptedCount(), 2);
 
     g_steps.clear();
-    nw_SetTeardownObserver(RecordStep);
+    nw_GetConnectionSeams().teardownStep = RecordStep;
     nw_Disconnect();
     EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
     EXPECT_FALSE(nw_HasNetworkThread());
@@ -269,32 +284,32 @@ TEST_F(Lifecycle, AStalledHandshakeSendsNothingAndTearsDown) {
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
     EXPECT_FALSE(IsConnected());
-    nw_SetTeardownObserver(RecordStep);
+    nw_GetConnectionSeams().teardownStep = RecordStep;
     nw_Disconnect();
     EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
 }
 
 TEST_F(Lifecycle, AConnectOfATornDownAttemptRaisesNoFailure) {
     StartServer();
-    BlockedListener blocked = MakeBlockedListener();
+    BlockedListener blocked;
+    MakeBlockedListener(blocked);
+    const int waitingBefore = ConnectsInProgressTo(blocked.port);
     PointClientAt(blocked.port, TestServerPin());
     nw_ConnectToServer();
-    usleep(100 * 1000);
-    ASSERT_FALSE(IsConnectFailed());  // still connecting
+    // The client's connect has gone out and hangs in the full queue.
+    ASSERT_TRUE(WaitUntil([&] { return ConnectsInProgressTo(blocked.port) == waitingBefore + 1; }, kWaitMs));
+    ASSERT_FALSE(IsConnectFailed());
     ASSERT_FALSE(IsConnected());
 
     PointClientAt(TestServerPort(), TestServerPin());
-    nw_SetTeardownObserver(RecordStep);
+    nw_GetConnectionSeams().teardownStep = RecordStep;
     nw_Reconnect();
     EXPECT_NE(std::find(g_steps.begin(), g_steps.end(), "close-pending-socket"), g_steps.end());
     ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-    for (int i = 0; i < 20; ++i) {
-        nw_ProcessIncomingMessages();
-        usleep(5 * 1000);
-    }
+    // The old connect's completion was queued when its socket closed, before
+    // the new attempt began, so it has run by now; a frame takes what it left.
+    nw_ProcessIncomingMessages();
     EXPECT_FALSE(IsConnectFailed());
-    for (int fd : blocked.fillers) close(fd);
-    close(blocked.listener);
 }
 
 TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
@@ -317,12 +332,7 @@ TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
     // The version refusal after the log-off was still handled, after the reset.
     EXPECT_TRUE(IsVersionOutdated());
     ASSERT_TRUE(WaitForTestServerAccepted(2, kWaitMs));
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetLoginServerMessage().shown;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
     EXPECT_EQ(GetLoginServerMessage().text, "You were logged off due to inactivity.");
     AdvanceTestClock(60000);
     nw_ProcessIncomingMessages();
@@ -336,7 +346,7 @@ TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
     nw_Login("alice", "pw");
     SetScreenMode(kScreenGame);
     nw_SendAction(kActionShopBuyList, false);  // starts the cooldown
-    nw_SetTeardownObserver(RecordStep);
+    nw_GetConnectionSeams().teardownStep = RecordStep;
     nw_Logout();
     // The logout returns without waiting for its request to be written: the
     // teardown comes in a later frame.
@@ -347,12 +357,7 @@ TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
     EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
     EXPECT_FALSE(nw_IsReconnecting());
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return !nw_IsReconnectPending();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return !nw_IsReconnectPending(); }, kWaitMs));
     EXPECT_EQ(g_steps.front(), "stop-io-context");
     const auto frames = WaitForClientFrames(3, kWaitMs);
     ASSERT_EQ(frames.size(), 3u);
@@ -409,7 +414,7 @@ TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
 
 TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
     StartServer({.stallHandshake = true});
-    nw_SetHandshakeTimeoutMs(100);
+    nw_GetConnectionSeams().handshakeTimeoutMs = [] { return 100; };
     testing::internal::CaptureStderr();
     PointClientAt(TestServerPort(), TestServerPin());
     nw_ConnectToServer();
@@ -417,7 +422,6 @@ TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
     EXPECT_FALSE(IsConnected());
     EXPECT_FALSE(nw_HasSession());
     nw_Disconnect();
-    nw_SetHandshakeTimeoutMs(kHandshakeTimeoutMs);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "[NetworkSession::Start] TLS handshake failed: no answer from the server within 100 ms\n");
 }

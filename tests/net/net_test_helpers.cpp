@@ -13,7 +13,7 @@
 
 void UseTestClock(uint64_t startMs) {
     g_testNowMs.store(startMs);
-    nw_SetNowFunction([] { return g_testNowMs.load(); });
+    nw_GetConnectionSeams().now = [] { return g_testNowMs.load(); };
 }
 
 void AdvanceTestClock(uint64_t ms) { g_testNowMs.fetch_add(ms); }
@@ -36,14 +36,6 @@ void ResetConnectionForTest() {
     ResetLoginState();
     SetScreenMode(0);
     SetWorldStateReceived(false);
-    nw_SetTeardownObserver(nullptr);
-    nw_SetNowFunction(nullptr);
-}
-
-void PointClientAt(uint16_t port, const std::string& pin) {
-    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", pin.c_str(), 1);
 }
 
 NetworkMessage ByteMessage(uint16_t type, uint8_t value) {

@@ -96,7 +96,6 @@ protected:
         ResetCalendar();
     }
     void TearDown() override {
-        nw_SetNowFunction(nullptr);
         nw_ResetActionTimers();
         ClearKeyStates();
         PlayerInventory().fill(ItemSlot{});
@@ -112,6 +111,7 @@ protected:
     }
 
     SeamGuard<RequestSeams> seams_{GetRequestSeams()};
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     FeedbackRecorder feedback_;
 };
 

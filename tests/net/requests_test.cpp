@@ -33,6 +33,7 @@ Bytes ActionFrame(uint8_t code) { return {0x00, 0x04, 0, 0, 0, 1, code}; }
 
 class Requests : public ::testing::Test {
 protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "support/fixture_assets.h"
+#include "support/private_x_display.h"
 #include "support/wait_until.h"
 #include "support/x11_probe.h"
 
@@ -27,6 +28,9 @@ std::string PrepareClientFolder(const std::filesystem::path& root) {
 }
 
 pid_t StartClient(const std::string& client, const ClientLaunch& launch) {
+    // The client and the test's own window reads and input meet on a display
+    // that no other test draws on.
+    UsePrivateXDisplay();
     const pid_t child = fork();
     if (child != 0) return child;
     prctl(PR_SET_PDEATHSIG, SIGKILL);

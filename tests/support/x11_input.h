@@ -13,6 +13,10 @@ void SendKey(unsigned long window, unsigned long keysym);
 void SendText(unsigned long window, const std::string& text);
 // A press and release of the left button at (x, y) in the window.
 void SendClick(unsigned long window, int x, int y);
+// Fills the login screen's form and presses Enter: a click into the account
+// name field, each field emptied (a form typed into before the connection
+// was up may hold part of an earlier try) and typed, Tab between them.
+void TypeLoginForm(unsigned long window, const std::string& name, const std::string& password);
 // The window raised and its picture read from the screen; empty when it
 // cannot be read.
 sf::Image CaptureWindow(unsigned long window);

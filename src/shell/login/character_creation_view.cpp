@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/View.hpp>
 
+#include "platform/kept_for_life.h"
 #include "shell/base/letterbox.h"
 #include "shell/login/character_creation_form.h"
 
@@ -9,8 +10,8 @@ namespace {
 AreaRect g_viewport{0, 0, 1, 1};
 
 sf::View& View() {
-    static sf::View* view = new sf::View(sf::FloatRect(0, 0, kCreationViewWidth, kCreationViewHeight));
-    return *view;
+    static sf::View& view = KeptForLife<sf::View>(sf::FloatRect(0, 0, kCreationViewWidth, kCreationViewHeight));
+    return view;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 // building asked about once).
 #include <gtest/gtest.h>
 
+#include "data/calendar.h"
 #include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
@@ -13,7 +14,6 @@
 #include "net/message_type.h"
 #include "net/net_test_helpers.h"
 #include "shell/login/login_state.h"
-#include "data/calendar.h"
 #include "state/game_state.h"
 #include "support/wait_until.h"
 
@@ -28,11 +28,7 @@ protected:
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
         UseTestClock(100000);
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();
@@ -45,21 +41,15 @@ protected:
     // the text log.
     void ServerSays(const std::vector<NetworkMessage>& messages, std::size_t lines) {
         for (const NetworkMessage& message : messages) TestServerSendMessage(message);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return RecordedCalls().size() >= lines;
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return RecordedCalls().size() >= lines; }, kWaitMs));
     }
 };
 
-NetworkMessage Speech(uint16_t speakerId, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(speakerId);
-    message.PushU8(1);  // a player
-    message.PushString(text);
-    return message;
+
+NetworkMessage UpdateListingBuilding(uint8_t buildingId, uint8_t revision) {
+    WorldUpdateRecord update = SampleWorldRecord(1500, 1500);
+    update.buildingRevisions = {{buildingId, 0, revision}};
+    return WriteWorldUpdate(update);
 }
 
 std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
@@ -73,7 +63,7 @@ std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
 
 TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     UseRealSpeechDisplay();
-    ServerSays({Speech(12, "hi"), Speech(12, "anyone?")}, 2);
+    ServerSays({SpeechMessage(12, 1, "hi"), SpeechMessage(12, 1, "anyone?")}, 2);
     ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
 
     NetworkMessage name(MsgObjectName);
@@ -81,7 +71,7 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     name.PushU64(0);  // not on screen: asked under creature key 0
     name.PushString("Alice");
     name.PushBool(false);
-    ServerSays({name, Speech(12, "me again")}, 3);
+    ServerSays({name, SpeechMessage(12, 1, "me again")}, 3);
 
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
     // One name query, for creature 12, and nothing else.
@@ -104,12 +94,11 @@ TEST_F(HandlerRequests, AGainWhoseChecksumDiffersAsksForTheWholePack) {
     EXPECT_EQ(PlayerInventory()[5].itemId, 256);
 }
 
-TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockOnceAndEachBuildingOnce) {
+TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockAndTheSecondDoesNot) {
     // With a clock already known, the timers ask for it only when it is due
     // again, so every time request below is the world update's own.
     SetServerTime(1700000000);
     WorldUpdateRecord first = SampleWorldRecord(100, 200);
-    first.buildingRevisions = {{7, 0, 3}};
     WorldUpdateRecord second = first;
     second.row = 101;
     for (const NetworkMessage& update : {WriteWorldUpdate(first), WriteWorldUpdate(second)}) {
@@ -131,9 +120,21 @@ TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockOnceAndEachBuildingOnc
     marker.PushU8(1);
     marker.PushU32(1);
     ServerSays({marker}, 1);
-    const std::vector<RecordedFrame> frames = WaitForClientFrames(3, kWaitMs);
-    ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(FramesOfType(TimeSyncRequest).size(), 1u);
-    EXPECT_EQ(FramesOfType(IdRevisionQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 77, 0, 0, 0, 1, 7}}));
-    EXPECT_EQ(frames[2].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
+    const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].bytes[1], TimeSyncRequest);
+    EXPECT_EQ(frames[1].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
+}
+
+TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
+    auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
+    for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !revisionQueries().empty(); }, kWaitMs));
+    // A changed revision, later than the request throttle: the query for it
+    // comes only after both updates before it were handled.
+    AdvanceTestClock(100);
+    TestServerSendMessage(UpdateListingBuilding(7, 4));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return revisionQueries().size() >= 2; }, kWaitMs));
+    const std::vector<uint8_t> query{0, 77, 0, 0, 0, 1, 7};
+    EXPECT_EQ(revisionQueries(), (std::vector<std::vector<uint8_t>>{query, query}));
 }

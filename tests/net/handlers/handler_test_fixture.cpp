@@ -72,7 +72,6 @@ void HandlerTest::SetUp() {
 
 void HandlerTest::TearDown() {
     nw_ResetActionTimers();
-    nw_SetNowFunction(nullptr);
     ClearSpeechBubbles();
     RecordedCalls().clear();
     GameStateTest::TearDown();
@@ -99,4 +98,8 @@ Body& Body::TextArray(const std::vector<std::string>& texts) {
 bool Dispatch(const NetworkMessage& message) {
     NetworkMessage copy = message;
     return nw_DispatchMessage(copy);
+}
+
+NetworkMessage SpeechMessage(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
+    return Body(MsgSpeech).U16(speakerId).U8(speakerKind).Text(text);
 }

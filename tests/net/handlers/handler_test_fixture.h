@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/connection_state.h"
 #include "net/handlers/handler_seams.h"
 #include "net/network_message.h"
 #include "net/requests.h"
@@ -32,6 +33,7 @@ protected:
     void UseRealRequests();
 
 private:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     SeamGuard<FeedbackSeams> feedbackSeams_{GetFeedbackSeams()};
     SeamGuard<MessageHandlerSeams> handlerSeams_{GetMessageHandlerSeams()};
     SeamGuard<RequestSeams> requestSeams_{GetRequestSeams()};
@@ -58,6 +60,9 @@ public:
 private:
     NetworkMessage message_;
 };
+
+// A speech message: speaker id, speaker kind (1 a player), text.
+NetworkMessage SpeechMessage(uint16_t speakerId, uint8_t speakerKind, const std::string& text);
 
 // Hands the message to the dispatcher; true when a handler took it whole.
 bool Dispatch(const NetworkMessage& message);
