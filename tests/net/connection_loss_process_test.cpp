@@ -43,12 +43,22 @@ void AnswerLogins() {
     });
 }
 
+// The logins the server received after the typed one, which may have been
+// typed more than once before the first reached it.
 std::vector<RecordedFrame> Logins() {
     std::vector<RecordedFrame> logins;
     for (const RecordedFrame& frame : ClientFrames()) {
         if (frame.bytes.size() > 1 && frame.bytes[1] == LoginRequest) logins.push_back(frame);
     }
     return logins;
+}
+
+std::vector<RecordedFrame> LoginsAfterTheFirstConnection() {
+    std::vector<RecordedFrame> later;
+    for (const RecordedFrame& frame : Logins()) {
+        if (frame.connection > 1) later.push_back(frame);
+    }
+    return later;
 }
 
 // The game screen covers the login background: none of its four quadrants
@@ -90,17 +100,17 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
     ASSERT_TRUE(WaitUntil(
         [&] {
             TypeLoginForm(window, "alice", "secret1");
-            return !Logins().empty();
+            return WaitUntil([] { return !Logins().empty(); }, 500);
         },
         kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs)) << "no game screen";
     const std::vector<uint8_t> login = Logins().front().bytes;
 
     enum class Cut { Close, OverCapHeader, ClosedRightAfterTheLoginAnswer };
-    int connections = 1;
+    int reconnections = 0;
     for (Cut cut : {Cut::Close, Cut::OverCapHeader, Cut::ClosedRightAfterTheLoginAnswer}) {
         SCOPED_TRACE(static_cast<int>(cut));
-        const std::size_t loginsBefore = Logins().size();
+        const std::size_t loginsBefore = LoginsAfterTheFirstConnection().size();
         switch (cut) {
             case Cut::Close:
                 TestServerCloseConnection();
@@ -112,24 +122,26 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
                 // The next login is answered by hand and cut off at once.
                 SetTestServerResponder(nullptr);
                 TestServerCloseConnection();
-                ASSERT_TRUE(WaitUntil([&] { return Logins().size() > loginsBefore; }, kWaitMs));
-                ++connections;
+                ASSERT_TRUE(WaitUntil([&] { return LoginsAfterTheFirstConnection().size() > loginsBefore; }, kWaitMs));
+                ++reconnections;
                 for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessage(answer);
                 ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
                 AnswerLogins();
                 TestServerCloseConnection();
                 break;
         }
-        ++connections;
-        ASSERT_TRUE(WaitUntil([&] { return static_cast<int>(Logins().size()) == connections; }, kWaitMs))
+        ++reconnections;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return static_cast<int>(LoginsAfterTheFirstConnection().size()) == reconnections; }, kWaitMs))
             << "logins " << Logins().size();
         EXPECT_TRUE(LoginBackgroundGone(window));  // still in play, never back at the login screen
     }
 
-    const std::vector<RecordedFrame> logins = Logins();
+    // One login on each new connection, the typed one byte for byte.
+    const std::vector<RecordedFrame> logins = LoginsAfterTheFirstConnection();
     for (std::size_t i = 0; i < logins.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(logins[i].connection, static_cast<int>(i) + 1);
+        EXPECT_EQ(logins[i].connection, static_cast<int>(i) + 2);
         EXPECT_EQ(logins[i].bytes, login);
     }
     ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs));
