@@ -211,7 +211,7 @@ void BM_BuildFramePlan(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BuildFramePlan)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #include "world/render/lighting.h"
 
+#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -99,13 +100,22 @@ struct ShaderLight {
     float flicker;
 };
 
+// The picture as it was before the lighting pass, which the shader reads
+// while its results go into the world texture.
+sf::Texture& LightingSource() {
+    static sf::Texture* texture = new sf::Texture();  // never destroyed
+    return *texture;
+}
+
 // The shader pass in tiles of the picture, each given only the lights that
-// reach into it. Every pixel is computed from the same source pixel and the
-// same lights in the same order as in one pass over the whole picture (a
-// light that does not reach a pixel adds nothing there), so the picture is
-// the same; the graphics driver only skips the work of far lights.
+// reach into it; a tile that no light reaches takes the ambient factor alone,
+// by a multiplying fill. Every pixel is computed from the same source pixel
+// and the same lights in the same order as in one pass over the whole
+// picture (a light that does not reach a pixel adds nothing there), so the
+// picture is the same but for the rounding of the fill; the graphics driver
+// only skips the work of far lights.
 constexpr int kLightTile = 64;
-void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Shader& shader, const FramePlan& plan) {
+void DrawLitTiles(sf::RenderTexture& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
     const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     std::array<ShaderLight, kShaderLightLimit> lights{};
     const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
@@ -115,7 +125,13 @@ void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Sha
                                                static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
                                                static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
     }
-    const sf::Vector2u size = world.getSize();
+    const sf::Vector2u size = source.getSize();
+    if (plan.lighting.ambient < 1.0f) {
+        const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
+        sf::RectangleShape shade(sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y)));
+        shade.setFillColor(sf::Color(level, level, level));
+        target.draw(shade, sf::RenderStates(sf::BlendMultiply));
+    }
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
     for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
@@ -135,10 +151,11 @@ void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Sha
                 shader.setUniform(Indexed("uLightFlicker[", used), l.flicker);
                 ++used;
             }
+            if (used == 0) continue;
             shader.setUniform("uLightCount", used);
-            sf::Sprite tile(world, sf::IntRect(left, top, w, h));
+            sf::Sprite tile(source, sf::IntRect(left, top, w, h));
             tile.setPosition(static_cast<float>(left), static_cast<float>(top));
-            lighting.draw(tile, states);
+            target.draw(tile, states);
         }
 }
 }  // namespace
@@ -286,30 +303,39 @@ void ReleaseLightingTarget() {
 }
 
 namespace {
-// The shader passes: the finished world picture drawn through the shader
-// onto the lighting texture, then back.
-void RunShaderPass(sf::RenderTexture& target, ShaderId id, const FramePlan* plan) {
+// The lighting shader: the lights are drawn into the world texture from a
+// copy of its finished picture.
+void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
+    target.display();
+    const sf::Vector2u size = target.getSize();
+    sf::Texture& source = LightingSource();
+    if (source.getSize() != size) source.create(size.x, size.y);
+    source.update(target.getTexture());
+    target.setView(TextureView(target));
+    sf::Shader& shader = GetShader(kLightingShader);
+    shader.setUniform("texture", sf::Shader::CurrentTexture);
+    shader.setUniform("uAmbient", plan.lighting.ambient);
+    shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
+    shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+    shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
+    DrawLitTiles(target, source, shader, plan);
+}
+
+// The grayscale shader: the finished world picture drawn through it onto the
+// lighting texture, then back.
+void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
     sf::RenderTexture& lighting = *g_lightingTarget;
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
-    sf::Shader& shader = GetShader(id);
+    sf::Shader& shader = GetShader(kGrayscaleShader);
     shader.setUniform("texture", sf::Shader::CurrentTexture);
-    if (plan != nullptr) {
-        const sf::Vector2u size = target.getSize();
-        shader.setUniform("uAmbient", plan->lighting.ambient);
-        shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
-        shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
-        shader.setUniform("uGameTime", static_cast<int>(plan->lighting.phase));
-        DrawLitTiles(lighting, target.getTexture(), shader, *plan);
-    } else {
-        shader.setUniform("uGrayAmount", 1.0f);
-        shader.setUniform("uContrast", 0.9f);
-        sf::RenderStates states(sf::BlendNone);
-        states.shader = &shader;
-        lighting.draw(sf::Sprite(target.getTexture()), states);
-    }
+    shader.setUniform("uGrayAmount", 1.0f);
+    shader.setUniform("uContrast", 0.9f);
+    sf::RenderStates states(sf::BlendNone);
+    states.shader = &shader;
+    lighting.draw(sf::Sprite(target.getTexture()), states);
     lighting.display();
     DrawBack(target, lighting.getTexture());
 }
@@ -319,7 +345,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
     if (!plan.lighting.apply) return;
     const sf::View worldView = target.getView();
     if (IsShaderReady(kLightingShader)) {
-        RunShaderPass(target, kLightingShader, &plan);
+        RunLightingShader(target, plan);
     } else {
         LightingContext context{&plan, {}};
         context.flicker.reserve(plan.lights.size());
@@ -332,7 +358,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
 void ApplyGrayscale(sf::RenderTexture& target, bool isGhost) {
     if (!isGhost) return;
     if (IsShaderReady(kGrayscaleShader)) {
-        RunShaderPass(target, kGrayscaleShader, nullptr);
+        RunGrayscaleShader(target);
     } else {
         RunProcessorPass(target, GrayImage, nullptr);
     }

@@ -39,7 +39,8 @@ void GrayPixels(uint8_t* rgba, int width, int height);
 // The shader path lights at most this many lights; the processor all of them.
 inline constexpr int kShaderLightLimit = 32;
 
-// Creates the lighting render texture with the target's size unless it exists.
+// Creates the lighting render texture with the target's size unless it
+// exists; the grayscale pass draws through it.
 void EnsureLightingTarget(const sf::RenderTexture& target);
 // Drops it; the next pass makes it again (the world view's layout and reset).
 void ReleaseLightingTarget();

@@ -3,8 +3,6 @@
 // asks the server once for the name of a player who speaks unknown.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
 
@@ -78,18 +76,7 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         FAIL() << "the client opened no window";
     }
 
-    // The form takes typing once the connection is up; until then the keys
-    // go nowhere and the login is typed again.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            SendClick(window, 100, 226);  // the account name field
-            SendText(window, "alice");
-            SendKey(window, XK_Tab);
-            SendText(window, "secret1");
-            SendKey(window, XK_Return);
-            return !WaitForClientFrames(1, 300).empty();
-        },
-        kWaitMs));
+    ASSERT_TRUE(TypeLoginUntilSent(window, "alice", "secret1", 0, kWaitMs));
 
     // The login, then one name query for the speaker.
     const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
