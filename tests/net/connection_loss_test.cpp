@@ -204,3 +204,25 @@ TEST_F(ConnectionLoss, AFirstLoginAnsweredAndClosedAtOnceIsLoggedInAgain) {
     ASSERT_EQ(LoginFrames().size(), 2u);
     EXPECT_EQ(LoginFrames()[1].bytes, LoginFrames()[0].bytes);
 }
+
+TEST_F(ConnectionLoss, AFailedFirstAttemptIsFollowedAfterItsBackOffAndLogsInAgain) {
+    UseTestClock(100000);
+    LogIn();
+    // The first attempt goes to a port where nothing listens.
+    const uint16_t serverPort = TestServerPort();
+    PointClientAt(DeadLoopbackPort(), TestServerPin());
+    TestServerCloseConnection();
+    ASSERT_TRUE(PumpUntil([] { return nw_GetReconnectAttempts() == 1; }));
+    EXPECT_TRUE(nw_IsReconnecting());
+    // Its failure raises no box while reconnecting.
+    EXPECT_FALSE(WaitUntil([] { return IsConnectFailed(); }, 50));
+    PointClientAt(serverPort, TestServerPin());
+    AdvanceTestClock(249);
+    for (int frame = 0; frame < 5; ++frame) nw_ProcessIncomingMessages();
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    AdvanceTestClock(1);  // 250 ms after the first attempt
+    ASSERT_TRUE(PumpUntil([] { return TestServerAcceptedCount() == 2 && InPlay(); }));
+    ASSERT_EQ(LoginFrames().size(), 2u);
+    EXPECT_EQ(LoginFrames()[1].bytes, LoginFrames()[0].bytes);
+    EXPECT_EQ(LoginFrames()[1].connection, 2);
+}
