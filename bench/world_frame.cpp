@@ -4,6 +4,8 @@
 // all the quads in one vertex array. Also the time to build the frame's plan
 // alone. Needs an X display (xvfb-run) and the stand-in assets of
 // drevin-assets, which it writes beside itself into a temporary folder.
+// The machine's other work moves single runs a lot: compare the minimum of
+// repeated runs (--benchmark_repetitions=8).
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -80,7 +82,6 @@ struct Scene {
         player.row = 1000;
         player.col = 1000;
         player.lightingMode = 4;  // night: every pixel goes through the lighting
-        if (const char* mode = std::getenv("BENCH_LIGHT_MODE")) player.lightingMode = uint8_t(std::atoi(mode));
         const int ground = FirstTile(false), object = FirstTile(true);
         VisibleCellTable& cells = GetVisibleCells();
         const uint16_t kinds[] = {1, 3, 6, 10, 13, 20, 28, 33, 50, 63, 84, 2};
@@ -95,7 +96,7 @@ struct Scene {
             cells.hpPercent[cell] = 100;
             CellAppearance& look = cells.appearance[cell];
             look[15] = 1;
-            look[16] = uint16_t(std::getenv("BENCH_NO_TINT") ? 0 : 1 + i % 30);
+            look[16] = uint16_t(1 + i % 30);
             look[0] = 28;
             cells.groundItem[cell] = uint16_t(i % 5 == 0 ? 3 : 0);
         }
@@ -210,7 +211,7 @@ void BM_BuildFramePlan(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BuildFramePlan)->Unit(benchmark::kMicrosecond);

@@ -34,6 +34,12 @@ bool mw_OpenMainWindow(uint32_t width, uint32_t height) {
     window.create(sf::VideoMode(width, height, 32), kMainWindowTitle,
                   sf::Style::Titlebar | sf::Style::Resize | sf::Style::Close, sf::ContextSettings());
     if (!window.isOpen()) return false;
+    // SFML 2.5.1 centres a new window by the desktop's width on both axes,
+    // which puts a 512 x 512 window partly below a 1080-line screen; the
+    // window opens centred on the desktop instead.
+    const DesktopSize desktop = mw_GetDesktopSize();
+    window.setPosition(sf::Vector2i((desktop.width - static_cast<int32_t>(width)) / 2,
+                                    (desktop.height - static_cast<int32_t>(height)) / 2));
     SetIconWhenItLoads(window);
     SetNativeMinimumSize(static_cast<unsigned long>(window.getSystemHandle()), width, height);
     return true;

@@ -43,19 +43,6 @@ constexpr int kWaitMs = 5000;
 std::vector<std::string> g_steps;
 void RecordStep(const char* step) { g_steps.emplace_back(step); }
 
-// A loopback port with nothing listening: every connect is refused.
-uint16_t DeadPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t size = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // A listener that never accepts and whose accept queue is already full, so
 // a further connect stays in progress. Closed with the object.
 struct BlockedListener {
@@ -166,12 +153,7 @@ protected:
 
     void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
 
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        nw_ProcessIncomingMessages();
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // A connection lost in game; the frame that judges the loss also starts
     // the first attempt, towards reconnectPort when it is not 0.
@@ -181,12 +163,7 @@ protected:
         SetScreenMode(kScreenGame);
         if (reconnectPort != 0) PointClientAt(reconnectPort, TestServerPin());
         TestServerCloseConnection();
-        ASSERT_TRUE(WaitUntil(
-            [] {
-                nw_ProcessIncomingMessages();
-                return nw_IsReconnecting();
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([] { return nw_IsReconnecting(); }, kWaitMs));
     }
 };
 }  // namespace
@@ -194,7 +171,7 @@ protected:
 TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
     StartServer();
     nw_GetSavedCredentials() = {"alice", "pw"};
-    LoseConnectionInGame(DeadPort());  // every attempt fails
+    LoseConnectionInGame(DeadLoopbackPort());  // every attempt fails
 
     // Attempt 1 at once, then these gaps after each attempt.
     const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};
@@ -225,12 +202,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     nw_GetSavedCredentials() = {"alice", "pw"};
     LoseConnectionInGame();  // attempt 1 connects to the same server
     ASSERT_EQ(nw_GetReconnectAttempts(), 1);
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return nw_GetConnectionState().loginPending.load();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending.load(); }, kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
     // Time requests may go out too while in game; one login, on the new connection.
@@ -255,12 +227,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_EQ(nw_GetReconnectAttempts(), 1);  // the restart is not an attempt
     EXPECT_TRUE(WaitForTestServerAccepted(3, kWaitMs));
-    EXPECT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetLoginServerMessage().shown;
-        },
-        kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
     EXPECT_EQ(GetLoginServerMessage().text, "Connection timed out. Reconnect?");
 }
 
@@ -352,12 +319,7 @@ TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
     // The version refusal after the log-off was still handled, after the reset.
     EXPECT_TRUE(IsVersionOutdated());
     ASSERT_TRUE(WaitForTestServerAccepted(2, kWaitMs));
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetLoginServerMessage().shown;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
     EXPECT_EQ(GetLoginServerMessage().text, "You were logged off due to inactivity.");
     AdvanceTestClock(60000);
     nw_ProcessIncomingMessages();
@@ -382,12 +344,7 @@ TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
     EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
     EXPECT_FALSE(nw_IsReconnecting());
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return !nw_IsReconnectPending();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return !nw_IsReconnectPending(); }, kWaitMs));
     EXPECT_EQ(g_steps.front(), "stop-io-context");
     const auto frames = WaitForClientFrames(3, kWaitMs);
     ASSERT_EQ(frames.size(), 3u);

@@ -74,15 +74,6 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
     nw_Login("anyone", "anything");
 
-    // The whole frame step, as the frame loop runs it.
-    const auto pumpUntil = [](const std::function<bool()>& condition) {
-        return WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return condition();
-            },
-            kWaitMs);
-    };
     // After the login: the populated world, the pack, the skills and the
     // equipment; the building of the world's revision list is asked about
     // by the client and comes back as a house stamped on the map.
@@ -94,7 +85,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
         }
         return false;
     };
-    ASSERT_TRUE(pumpUntil([&] {
+    ASSERT_TRUE(PumpMessagesUntil([&] {
         return GetScreenMode() == kScreenGame && IsWorldStateReceived() && PlayerInventory()[0].itemId != 0 &&
                EquipmentSlots()[kWeaponHandSlot] == 1 && houseStamped();
     }));
@@ -121,10 +112,10 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     EXPECT_NE(SkillLevels()[0], 0);
 
     // Time and names are answered too.
-    ASSERT_TRUE(pumpUntil([] { return GetServerTime() != 0; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetServerTime() != 0; }));
     nw_SendNameQuery(2);
     nw_SendNameQuery(1);
-    ASSERT_TRUE(pumpUntil([] {
+    ASSERT_TRUE(PumpMessagesUntil([] {
         const std::string* other = KnownObjectName(MakeObjectKey(2, VisibleObjectKey(2)));
         const std::string* own = KnownObjectName(MakeObjectKey(1, VisibleObjectKey(1)));
         return other != nullptr && own != nullptr;

@@ -1,5 +1,10 @@
 #include "net_test_helpers.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "net/connection.h"
@@ -38,14 +43,20 @@ void ResetConnectionForTest() {
     SetWorldStateReceived(false);
 }
 
-void PointClientAt(uint16_t port, const std::string& pin) {
-    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", pin.c_str(), 1);
-}
-
 NetworkMessage ByteMessage(uint16_t type, uint8_t value) {
     NetworkMessage message(type);
     message.PushU8(value);
     return message;
+}
+
+uint16_t DeadLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    socklen_t size = sizeof(address);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return ntohs(address.sin_port);
 }

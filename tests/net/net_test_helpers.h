@@ -9,6 +9,7 @@
 #include "net/connection_state.h"
 #include "net/network_message.h"
 #include "support/seam_guard.h"
+#include "support/test_server_client.h"
 
 inline std::atomic<uint64_t> g_testNowMs{1000};
 
@@ -18,6 +19,6 @@ void UseTestClock(uint64_t startMs);
 void AdvanceTestClock(uint64_t ms);
 // Every flag, counter, text and deadline of the connection to its start.
 void ResetConnectionForTest();
-// Points the client at 127.0.0.1:port with the given pin.
-void PointClientAt(uint16_t port, const std::string& pin);
 NetworkMessage ByteMessage(uint16_t type, uint8_t value);
+// A loopback port with nothing listening: every connect to it is refused.
+uint16_t DeadLoopbackPort();

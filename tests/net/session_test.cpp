@@ -42,13 +42,7 @@ protected:
     }
 
     // Connects with the server's pin and waits for the session to be up.
-    void ConnectAndWait() {
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
-    }
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 
     // Sends the scripted bytes and gathers what reaches the inbox until the
     // condition on it holds.
@@ -141,12 +135,7 @@ TEST_F(Session, TheLoginFlowByteForByte) {
     EXPECT_EQ(nw_GetConnectionState().loginSentAtMs, 100000u);
     EXPECT_EQ(nw_GetSavedCredentials().accountName, "alice");
 
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return GetScreenMode() == kScreenGame;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame; }, kWaitMs));
     EXPECT_FALSE(IsLoggingIn());
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
 
@@ -226,12 +215,7 @@ TEST_F(Session, UnknownTypesAreDroppedAndTheSessionGoesOn) {
     TestServerSendBytes(Concat({ByteMessage(0, 1).Serialize(), ByteMessage(ActionRequest, 2).Serialize(),
                                 ByteMessage(107, 3).Serialize(), ByteMessage(4000, 4).Serialize(),
                                 ByteMessage(MsgLoginResult, 0).Serialize()}));
-    EXPECT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return IsLoginRejected();
-        },
-        kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return IsLoginRejected(); }, kWaitMs));
     EXPECT_TRUE(nw_HasSession());
     EXPECT_FALSE(IsConnectFailed());
 }
@@ -267,12 +251,7 @@ TEST_F(Session, BadFramesAndLossesStopTheSessionWithTheirLine) {
         ASSERT_TRUE(WaitForTestServerAccepted(connection, kWaitMs));
         c.script();
         // Lost before any world update: only the failure flag, no reconnect loop.
-        EXPECT_TRUE(WaitUntil(
-            [] {
-                nw_ProcessIncomingMessages();
-                return IsConnectFailed();
-            },
-            kWaitMs));
+        EXPECT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
         EXPECT_FALSE(nw_HasSession());
         EXPECT_FALSE(nw_IsReconnecting());
         nw_ProcessIncomingMessages();
@@ -292,12 +271,7 @@ TEST_F(Session, ALossInGameStartsTheReconnectLoop) {
     // The loss waits in the inbox until the main thread's next dispatch.
     ASSERT_TRUE(WaitUntil([] { return !nw_HasSession(); }, kWaitMs));
     EXPECT_FALSE(nw_IsReconnecting());
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return nw_IsReconnecting();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_IsReconnecting(); }, kWaitMs));
     EXPECT_FALSE(IsConnectFailed());
     // The first attempt starts in the timers of the same frame.
     EXPECT_EQ(nw_GetReconnectAttempts(), 1);

@@ -29,6 +29,7 @@ int g_frames = 0;
 int g_shutdowns = 0;
 std::string g_title;
 int g_width = 0, g_height = 0;
+int g_left = -1, g_top = -1;
 uint32_t g_minWidth = 0, g_minHeight = 0;
 bool g_hasIcon = false;
 sf::Image g_framebuffer;
@@ -41,9 +42,9 @@ bool ProbeAndClose(FrameState& state) {
         WindowSize(handle, g_width, g_height);
         GetNativeMinimumSize(handle, g_minWidth, g_minHeight);
         g_hasIcon = WindowHasIcon(handle);
-        // The library places a new window itself, partly off a small screen:
-        // the test moves it into view so that the whole of it can be read.
-        state.window->setPosition(sf::Vector2i(0, 0));
+        const sf::Vector2i place = state.window->getPosition();
+        g_left = place.x;
+        g_top = place.y;
     }
     if (g_frames == 5) g_framebuffer = ReadWindowPixels(*state.window);
     if (g_frames == 6) SendCloseRequest(handle);
@@ -88,6 +89,10 @@ TEST(MainWindow, OpensShowsTheLoginScreenAndEndsOnCloseRequest) {
     EXPECT_EQ(g_minWidth, 512u);
     EXPECT_EQ(g_minHeight, 512u);
     EXPECT_TRUE(g_hasIcon);
+    // Centred on the desktop, so the whole window is on the screen.
+    const DesktopSize desktop = mw_GetDesktopSize();
+    EXPECT_EQ(g_left, (desktop.width - 512) / 2);
+    EXPECT_EQ(g_top, (desktop.height - 512) / 2);
     EXPECT_EQ(state.loginWidth, 512);
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     // The close request ended the loop on its own frame.

@@ -73,6 +73,9 @@ std::vector<Cut> AllCuts() {
     }
     for (int layer = 0; layer < kCharacterLayerCount; ++layer)
         AddCharacterTable(cuts, GetCharacterLayer(layer), "character layer " + std::to_string(layer));
+    // The renderer cuts the special bodies (body types 2 to 5) from sheets 8094 to 8101 by the body table.
+    for (uint32_t body = 8094; body <= 8101; ++body)
+        AddFrames(cuts, body, GetCharacterLayer(kBodyLayer).frames, "character layer 0 (body sheet " + std::to_string(body) + ")");
     for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(cuts, GetWeaponTable(i), "weapon " + std::to_string(i));
     for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(cuts, GetHeadTable(i), "head " + std::to_string(i));
     AddCut(cuts, SHEET_5180, StatusMarkPicture(), "status mark");

@@ -154,19 +154,6 @@ void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int
     if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 
-void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number) {
-    if (rect.width <= 0 || rect.height <= 0) return;
-    body.a = 255;
-    OutlineRect(canvas, rect, edge);
-    const int crown = std::min(rect.width - 4, rect.height / 2);
-    const int trunkWidth = std::max(2, rect.width / 4);
-    FillRect(canvas, {rect.left + (rect.width - trunkWidth) / 2, rect.top + 2 + crown / 2, trunkWidth,
-                      rect.height - 3 - crown / 2},
-             Blend(body, {0, 0, 0, 255}, 50));
-    FillShape(canvas, {rect.left + (rect.width - crown) / 2, rect.top + 2, crown, crown}, 0, body);
-    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
-}
-
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x) {

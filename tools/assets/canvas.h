@@ -70,10 +70,6 @@ void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number);
 // rendered floor reads as ground, with a lighter diamond whose shade changes
 // with the number, the number itself and an edge in the sheet's colour.
 void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number);
-// An object tile: an edge in the sheet's colour and a tall column with a
-// crown in the object's colour, standing on the rectangle's bottom edge, on a
-// transparent background.
-void PaintObjectTile(Canvas& canvas, PixelRect rect, Rgba body, Rgba edge, int number);
 // A moon disc whose shadow slides across it with the phase (0 to 7).
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
 

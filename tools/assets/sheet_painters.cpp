@@ -6,6 +6,7 @@
 
 #include "shell/login/login_layout.h"
 #include "world/render/picture_sheets.h"
+#include "world_painters.h"
 
 namespace {
 
@@ -74,7 +75,12 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
         case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
-        case PictureStyle::kObjectTile: PaintObjectTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
+        case PictureStyle::kWorldObject:
+            PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint), p.number);
+            break;
+        case PictureStyle::kCharacterLayer:
+            PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame, p.number);
+            break;
     }
 }
 

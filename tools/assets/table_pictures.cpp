@@ -7,7 +7,9 @@
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "world/render/map_layers.h"
 #include "world/render/picture_sheets.h"
+#include "world_painters.h"
 
 namespace {
 
@@ -30,32 +32,56 @@ bool SheetForStem(const char* stem, TextureSheetId& sheet) {
     return false;
 }
 
-void AddFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number) {
+void AddFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number,
+               PictureStyle style = PictureStyle::kFigure, uint8_t look = 0) {
     for (int d = 0; d < kDirectionCount; ++d)
         for (int f = 0; f < frames.framesPerDirection; ++f)
-            Add(out, sheet, DirectionFrame(frames, d, f), {{}, PictureStyle::kFigure, number, d, f, 1, 0});
+            Add(out, sheet, DirectionFrame(frames, d, f), {{}, style, number, d, f, 1, 0, look});
+}
+
+// How each character table shows in the stand-in sheets.
+LayerLook LookOfLayer(int layer) {
+    switch (layer) {
+        case kBodyLayer: return LayerLook::kBody;
+        case kPantsLayer: case kMetalLegs62Layer: case kMetalLegs63Layer: case kMetalLegs83Layer:
+        case kLeatherLegsLayer: return LayerLook::kLegs;
+        case kHairLayer: case kHairAltLayer: return LayerLook::kHair;
+        case kShield64Layer: case kShield82Layer: return LayerLook::kShield;
+        case kFeetLayer: return LayerLook::kBack;
+        case kMetalArms230Layer: case kMetalArms86Layer: case kLeatherArmsLayer: return LayerLook::kArms;
+        case kGhostLayer: case kGhostAltLayer: return LayerLook::kGhost;
+        default: return LayerLook::kTorso;
+    }
 }
 
 // A character table lies on its sheet and, where it names one, on its
 // second sheet; a table on figure sheet 1 lies on all six figure sheets,
 // of which the renderer picks one by the robe worn.
-void AddCharacterTable(SheetPictures& out, const CharacterLayerTable& table, int number) {
+void AddCharacterTable(SheetPictures& out, const CharacterLayerTable& table, int number, LayerLook look) {
     if (table.frames.framesPerDirection <= 0) return;
+    const auto add = [&](TextureSheetId sheet) {
+        AddFrames(out, sheet, table.frames, number, PictureStyle::kCharacterLayer, uint8_t(look));
+    };
     if (table.sheet == 1) {
-        for (TextureSheetId figure : {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6})
-            AddFrames(out, figure, table.frames, number);
+        for (TextureSheetId figure : {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6}) add(figure);
         return;
     }
     TextureSheetId sheet;
-    if (SheetForNumber(table.sheet, sheet)) AddFrames(out, sheet, table.frames, number);
-    if (table.altSheet != 0 && SheetForNumber(table.altSheet, sheet)) AddFrames(out, sheet, table.frames, number);
+    if (SheetForNumber(table.sheet, sheet)) add(sheet);
+    if (table.altSheet != 0 && SheetForNumber(table.altSheet, sheet)) add(sheet);
 }
 
 void AddCharacters(SheetPictures& out) {
-    for (int layer = 0; layer < kCharacterLayerCount; ++layer) AddCharacterTable(out, GetCharacterLayer(layer), layer);
+    for (int layer = 0; layer < kCharacterLayerCount; ++layer)
+        AddCharacterTable(out, GetCharacterLayer(layer), layer, LookOfLayer(layer));
+    // The special bodies are cut from the body table on sheets of their own.
+    for (TextureSheetId body : {SHEET_8094, SHEET_8095, SHEET_8096, SHEET_8097, SHEET_8098, SHEET_8099, SHEET_8100,
+                                SHEET_8101})
+        AddFrames(out, body, GetCharacterLayer(kBodyLayer).frames, kBodyLayer, PictureStyle::kCharacterLayer,
+                  uint8_t(LayerLook::kBody));
     // Weapons and heads numbered apart from the layers that share their sheets.
-    for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(out, GetWeaponTable(i), 100 + i);
-    for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(out, GetHeadTable(i), 200 + i);
+    for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(out, GetWeaponTable(i), 100 + i, LayerLook::kWeapon);
+    for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(out, GetHeadTable(i), 200 + i, LayerLook::kHead);
     Add(out, SHEET_5180, StatusMarkPicture(), {{}, PictureStyle::kPlain, 0, 0, 0, 1, 0});
 }
 
@@ -99,14 +125,26 @@ void AddGroundPictures(SheetPictures& out) {
         Add(out, SHEET_5300, CellEffectPicture(code), {{}, PictureStyle::kPlain, code, 0, 0, 1, 0});
 }
 
+ObjectLook LookOfObject(int id) {
+    const TileDef& def = GetTileDef(id);
+    const auto tile = uint16_t(id);
+    if (IsTreeTile(id)) return ObjectLook::kTree;
+    if (IsRockTile(id)) return ObjectLook::kRock;
+    if (IsDoorTile(tile)) return ObjectLook::kDoor;
+    if (IsLightGivingTile(tile)) return ObjectLook::kTorch;
+    if (def.height > 150) return ObjectLook::kTall;
+    if (def.terrain == 1) return ObjectLook::kWall;
+    return ObjectLook::kFurniture;
+}
+
 // Every defined tile on the sheet the renderer takes it from, and on the
 // sheet that replaces that one in the swap region.
 void AddTiles(SheetPictures& out) {
     for (int id = 0; id < kTileDefCount; ++id) {
         const TileDef& def = GetTileDef(id);
         const int32_t number = static_cast<int32_t>(def.sheet);
-        const TablePicture picture{
-            {}, def.isObject ? PictureStyle::kObjectTile : PictureStyle::kGroundTile, id, 0, 0, 1, def.terrain};
+        TablePicture picture{{}, def.isObject ? PictureStyle::kWorldObject : PictureStyle::kGroundTile, id, 0, 0, 1,
+                             def.terrain, uint8_t(LookOfObject(id))};
         const PictureRect r{def.left, def.top, def.width, def.height};
         const TextureSheetId sheet = TileSheetFor(number, false), swapped = TileSheetFor(number, true);
         Add(out, sheet, r, picture);

@@ -20,7 +20,8 @@ enum class PictureStyle : uint8_t {
     kBurst,       // an effect frame: a ring growing with the frame
     kMoon,        // a moon in its phase
     kGroundTile,  // a filled floor block
-    kObjectTile,  // a tall shape standing on the bottom edge
+    kWorldObject,     // a tree, rock, wall, door, arch, torch or piece of furniture (look: ObjectLook)
+    kCharacterLayer,  // a character's body or one worn layer (look: LayerLook)
 };
 
 struct TablePicture {
@@ -31,6 +32,7 @@ struct TablePicture {
     int frame = 0;       // kFigure, kBurst; the phase of kMoon
     int frameCount = 1;  // kBurst
     int tint = 0;        // the terrain class of a tile; the hue shift of a moon's month
+    uint8_t look = 0;    // kWorldObject, kCharacterLayer
 };
 
 using SheetPictures = std::array<std::vector<TablePicture>, SHEET_COUNT>;

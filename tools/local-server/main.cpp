@@ -1,7 +1,8 @@
 // A development game server on 127.0.0.1: accepts any account, answers the
 // version and the login as accepted, puts the player on the map among a few
-// creatures with the pack, the skills and the equipment, and answers time,
-// name and building revision queries. It prints its key pin, and with
+// creatures with the pack, the skills and the equipment, answers time, name
+// and building revision queries, moves the player for a step or a walk-to and
+// sends a chat line back as the player's speech. It prints its key pin, and with
 // --pin-file writes it into that file once it listens.
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
@@ -62,21 +64,23 @@ constexpr uint16_t kHouseColStep = 16;
 
 // What the server says to one request. After the login it puts the player on
 // the map among creatures, ground items and an effect, and sends the pack,
-// the skill levels and the equipment slots.
-std::vector<NetworkMessage> Answer(const NetworkMessage& request, uint16_t row, uint16_t col, std::string& playerName) {
+// the skill levels and the equipment slots. A step or a walk-to moves the
+// player (a new world update); a chat line comes back as the player's speech.
+std::vector<NetworkMessage> Answer(const NetworkMessage& request, ServerPlayer& player, std::string& playerName) {
     std::vector<NetworkMessage> answers;
+    if (MoveServerPlayer(request, player)) return {PopulatedWorldUpdate(player.row, player.col)};
+    if (auto speech = EchoChatAsSpeech(request)) return {*speech};
+    const uint16_t row = player.row;
+    const uint16_t col = player.col;
     NetworkMessage body = request;
     try {
         switch (request.type) {
             case LoginRequest: {
                 body.PopString();  // the password: any is accepted
                 playerName = body.PopString();
-                NetworkMessage version(MsgVersionCheckResult);
-                version.PushU8(1);
-                NetworkMessage login(MsgLoginResult);
-                login.PushU8(1);
-                answers = {version, login, PopulatedWorldUpdate(row, col), SamplePackRefresh(), SampleSkillLevels(),
-                           SampleEquipmentSlots()};
+                answers = SampleLoginAccepted();
+                answers.insert(answers.end(), {PopulatedWorldUpdate(row, col), SamplePackRefresh(),
+                                               SampleSkillLevels(), SampleEquipmentSlots()});
                 break;
             }
             case TimeSyncRequest:
@@ -110,16 +114,15 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    const uint16_t row = options.row;
-    const uint16_t col = options.col;
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
     if (!StartTestServer(serverOptions)) return 1;
-    // The server may copy its responder for each request: the name lives
-    // beside it, shared by the copies.
+    // The server may copy its responder for each request: the player's name
+    // and place live beside it, shared by the copies.
     auto playerName = std::make_shared<std::string>();
-    SetTestServerResponder([row, col, playerName](const NetworkMessage& request) {
-        return Answer(request, row, col, *playerName);
+    auto player = std::make_shared<ServerPlayer>(ServerPlayer{options.row, options.col});
+    SetTestServerResponder([player, playerName](const NetworkMessage& request) {
+        return Answer(request, *player, *playerName);
     });
 
     const std::string pin = TestServerPin();

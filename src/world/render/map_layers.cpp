@@ -122,6 +122,18 @@ uint16_t OpenDoorTile(uint16_t tile) {
     return tile;
 }
 
+bool IsDoorTile(uint16_t tile) {
+    for (const DoorPair& door : kDoors)
+        if (door.closed == tile || door.open == tile) return true;
+    return false;
+}
+
+bool IsLightGivingTile(uint16_t tile) {
+    for (const ObjectLight& light : kObjectLights)
+        if (light.tile == tile) return true;
+    return false;
+}
+
 bool CellHasCreature(int cell) { return IsScreenCell(cell) && GetVisibleCells().drawType[At(cell)] != 0; }
 
 int32_t CellWorldRow(int cell) { return int32_t{GetPlayerState().row} + ScreenCellRowOffset(cell); }

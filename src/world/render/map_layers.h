@@ -16,6 +16,10 @@ bool IsInSpecialTileRegion(int32_t row, int32_t col);
 
 // The open picture of a closed door, or the tile itself.
 uint16_t OpenDoorTile(uint16_t tile);
+// True for the doors, closed or open.
+bool IsDoorTile(uint16_t tile);
+// True for the objects that light their surroundings (torches, fires, lamps).
+bool IsLightGivingTile(uint16_t tile);
 
 // True when a creature stands in the screen cell (its drawType is not 0).
 bool CellHasCreature(int cell);

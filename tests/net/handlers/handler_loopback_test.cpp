@@ -1,7 +1,10 @@
 // The requests the handlers send, over a real connection to the loopback
-// test server: the frames it receives, byte for byte.
+// test server: the frames it receives, byte for byte (a name asked for once,
+// the pack asked for after a gain that disagrees, the clock and a changed
+// building asked about once).
 #include <gtest/gtest.h>
 
+#include "data/calendar.h"
 #include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
@@ -11,6 +14,7 @@
 #include "net/message_type.h"
 #include "net/net_test_helpers.h"
 #include "shell/login/login_state.h"
+#include "state/game_state.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -24,15 +28,12 @@ protected:
         ASSERT_TRUE(StartTestServer());
         ResetConnectionForTest();
         UseTestClock(100000);
-        PointClientAt(TestServerPort(), TestServerPin());
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
-        ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-        nw_ProcessIncomingMessages();  // the session-started event
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();
         StopTestServer();
+        ResetCalendar();
         HandlerTest::TearDown();
     }
 
@@ -40,12 +41,7 @@ protected:
     // the text log.
     void ServerSays(const std::vector<NetworkMessage>& messages, std::size_t lines) {
         for (const NetworkMessage& message : messages) TestServerSendMessage(message);
-        ASSERT_TRUE(WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return RecordedCalls().size() >= lines;
-            },
-            kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([&] { return RecordedCalls().size() >= lines; }, kWaitMs));
     }
 };
 
@@ -83,25 +79,62 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     EXPECT_EQ(ClientFrames().size(), 1u);
 }
 
+TEST_F(HandlerRequests, AGainWhoseChecksumDiffersAsksForTheWholePack) {
+    NetworkMessage gain(MsgItemGained);
+    gain.PushU8(3);      // bought
+    gain.PushU8(0);      // from no one in particular
+    gain.PushU16(256);   // a loaf of bread
+    gain.PushU16(1);
+    gain.PushU8(5);      // into pack row 5
+    gain.PushU8(1);
+    gain.PushU32(0xDEADBEEF);  // not the checksum of the pack after the gain
+    ServerSays({gain}, 1);
+    ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
+    EXPECT_EQ(ClientFrames()[0].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
+    EXPECT_EQ(PlayerInventory()[5].itemId, 256);
+}
+
+TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockAndTheSecondDoesNot) {
+    // With a clock already known, the timers ask for it only when it is due
+    // again, so every time request below is the world update's own.
+    SetServerTime(1700000000);
+    WorldUpdateRecord first = SampleWorldRecord(100, 200);
+    WorldUpdateRecord second = first;
+    second.row = 101;
+    for (const NetworkMessage& update : {WriteWorldUpdate(first), WriteWorldUpdate(second)}) {
+        TestServerSendMessage(update);
+    }
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return GetPlayerState().row == 101;
+        },
+        kWaitMs));
+    // A pack gain with a wrong checksum afterwards: its request comes after
+    // whatever the second update asked for, so the list below is complete.
+    NetworkMessage marker(MsgItemGained);
+    for (uint8_t byte : {3, 0}) marker.PushU8(byte);
+    marker.PushU16(256);
+    marker.PushU16(1);
+    marker.PushU8(5);
+    marker.PushU8(1);
+    marker.PushU32(1);
+    ServerSays({marker}, 1);
+    const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].bytes[1], TimeSyncRequest);
+    EXPECT_EQ(frames[1].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
+}
+
 TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
     auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
     for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return !revisionQueries().empty();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !revisionQueries().empty(); }, kWaitMs));
     // A changed revision, later than the request throttle: the query for it
     // comes only after both updates before it were handled.
     AdvanceTestClock(100);
     TestServerSendMessage(UpdateListingBuilding(7, 4));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return revisionQueries().size() >= 2;
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return revisionQueries().size() >= 2; }, kWaitMs));
     const std::vector<uint8_t> query{0, 77, 0, 0, 0, 1, 7};
     EXPECT_EQ(revisionQueries(), (std::vector<std::vector<uint8_t>>{query, query}));
 }

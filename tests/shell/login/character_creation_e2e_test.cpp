@@ -28,6 +28,7 @@
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -48,12 +49,8 @@ protected:
         ResetLoginState();
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
-        setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-        setenv("DREVIN_SERVER_PORT", std::to_string(TestServerPort()).c_str(), 1);
-        setenv("DREVIN_SERVER_PIN", TestServerPin().c_str(), 1);
         framesBefore_ = ClientFrames().size();
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return nw_HasSession() && IsConnected(); }, kWaitMs));
+        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
         SetLetterboxViewport(960, 644);
         LayoutCharacterCreation();
         ClearCharacterCreationForm();
@@ -116,12 +113,7 @@ TEST_F(CharacterCreationWait, AConnectionLostWhileWaitingEndsTheWait) {
     EXPECT_EQ(F().status, kCreationSent);
     TestServerCloseConnection();
     // The loss is judged in the frame's message step.
-    ASSERT_TRUE(WaitUntil(
-        [] {
-            nw_ProcessIncomingMessages();
-            return IsConnectFailed();
-        },
-        kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
     CheckCreateAnswerWait();
     EXPECT_EQ(F().status, kCreationRefused);
     EXPECT_EQ(F().message, kCreationConnectionFailedText);

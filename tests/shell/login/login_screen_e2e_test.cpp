@@ -27,6 +27,7 @@
 #include "shell/login/login_state.h"
 #include "support/built_events.h"
 #include "support/temp_folder.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
 #include "ui/dialog_drawing.h"
@@ -40,16 +41,6 @@ constexpr int kWaitMs = 5000;
 LoginInputResult Send(const WindowEvent& e) { return HandleLoginScreenEvent(e, 512, 512); }
 void Type(const std::string& text) {
     for (unsigned char c : text) Send(TextEvent(c));
-}
-
-// Runs the frame's message step until the condition holds (bounded).
-bool PumpUntil(const std::function<bool()>& condition) {
-    return WaitUntil(
-        [&] {
-            nw_ProcessIncomingMessages();
-            return condition();
-        },
-        kWaitMs);
 }
 
 void AppendU32(std::vector<uint8_t>& out, uint32_t v) {
@@ -95,12 +86,6 @@ uint16_t FreeLoopbackPort() {
     return port;
 }
 
-void PointClientAt(uint16_t port) {
-    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
-    setenv("DREVIN_SERVER_PORT", std::to_string(port).c_str(), 1);
-    setenv("DREVIN_SERVER_PIN", TestServerPin().c_str(), 1);
-}
-
 class LoginScreenEndToEnd : public ::testing::Test {
    protected:
     void SetUp() override {
@@ -112,7 +97,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
         // count its frames and connections from their own start.
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
-        PointClientAt(TestServerPort());
+        PointClientAt(TestServerPort(), TestServerPin());
         framesBefore_ = ClientFrames().size();
         acceptedBefore_ = TestServerAcceptedCount();
     }
@@ -132,7 +117,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
     // Starts the connection and waits for the form.
     void ConnectAndWaitForTheForm() {
         nw_ConnectToServer();
-        ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::Form; }))
+        ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::Form; }))
             << "box " << int(CurrentLoginBox());
     }
 
@@ -174,7 +159,7 @@ TEST_F(LoginScreenEndToEnd, TypedCredentialsGoOutByteForByteAndAnAcceptedLoginRe
     ASSERT_GE(frames.size(), 1u);
     EXPECT_EQ(frames[0].bytes, LoginRequestBytes("Wanderer 7", "s3cr~t pass"));
 
-    ASSERT_TRUE(PumpUntil([] { return GetScreenMode() == kScreenGame; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame; }));
     EXPECT_FALSE(IsLoggingIn());
     // The form no longer holds the password; the name stays for the next login.
     EXPECT_EQ(GetLoginScreenState().password, "");
@@ -189,7 +174,7 @@ TEST_F(LoginScreenEndToEnd, ARefusedLoginShowsItsBoxAndOkKeepsTheForm) {
     });
     ConnectAndWaitForTheForm();
     TypeAndSubmit("someone", "wrong");
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::LoginRejected; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::LoginRejected; }));
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     ExpectDialogText("e2e-login-rejected", "Invalid username or password");
 
@@ -205,20 +190,20 @@ TEST_F(LoginScreenEndToEnd, AServerThatIsDownShowsTheFailureAndReconnectConnects
     // A loopback port that nothing listens on.
     const uint16_t downPort = FreeLoopbackPort();
     ASSERT_NE(downPort, 0);
-    PointClientAt(downPort);
+    PointClientAt(downPort, TestServerPin());
     nw_ConnectToServer();
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::ConnectFailed; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::ConnectFailed; }));
     ExpectDialogText("e2e-connect-failed", "Failed to connect to server");
 
     // The server is reachable again; Reconnect connects to it.
-    PointClientAt(TestServerPort());
+    PointClientAt(TestServerPort(), TestServerPin());
     GetLoginScreenState().user_name = "someone";
     Send(MousePressEvent(350, 284));  // Reconnect
     // The screen starts afresh (the new session may already be up: only the
     // emptied form and the lowered failure are certain here).
     EXPECT_EQ(GetLoginScreenState().user_name, "");
     EXPECT_FALSE(IsConnectFailed());
-    ASSERT_TRUE(PumpUntil([] { return CurrentLoginBox() == LoginBox::Form; }));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CurrentLoginBox() == LoginBox::Form; }));
     EXPECT_EQ(TestServerAcceptedCount(), acceptedBefore_ + 1);
 }
 
