@@ -39,9 +39,6 @@ constexpr float kBodyHeight = 563;
 // waist, legs, feet, arms, hands, then the two rings.
 constexpr std::array<int, 12> kWornItemOrder = {1, 5, 2, 10, 3, 12, 4, 6, 7, 11, 8, 9};
 
-const sf::Color kTextColour(0, 0, 0, 255);
-const sf::Color kGhostTextColour(128, 128, 128, 255);
-
 // A title of the character's own, unless it is empty or reads "None" or
 // "none" exactly; else the prefix of its rank.
 std::string TitlePart(const IdentificationResult& r) {
@@ -109,7 +106,7 @@ WindowContent BuildIdentificationWindowContent(float x, float y, const Identific
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, bodyY);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderStripPart), x, bodyY);
     if (!result.valid) return content;
-    const sf::Color colour = playerIsGhost ? kGhostTextColour : kTextColour;
+    const sf::Color colour = ContentInk(playerIsGhost);
     if (result.kind == kCharacterKind)
         AddCharacter(content, result, x, bodyY, colour, guildEmblem);
     else

@@ -26,8 +26,6 @@ constexpr float kIconDrop = 2;
 constexpr float kNameX = 18;
 constexpr float kMiddleX = 119;
 
-const sf::Color kTextColour(0, 0, 0, 255);
-const sf::Color kGhostTextColour(128, 128, 128, 255);
 const sf::Color kAbsentColour(143, 129, 61, 255);
 
 std::string TrendSuffix(const char* attribute, uint8_t code) {
@@ -53,7 +51,7 @@ std::string PartyMemberLine(const PartyMember& member) {
 WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, bool playerIsGhost) {
     WindowContent content;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kPartyBodyPart), x, y + kTitleBarHeight);
-    const sf::Color colour = playerIsGhost ? kGhostTextColour : kTextColour;
+    const sf::Color colour = ContentInk(playerIsGhost);
     constexpr TextureSheetId icons = SHEET_ICONS;
     int shown = 0;
     for (const PartyMember& member : party) {

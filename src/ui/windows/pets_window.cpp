@@ -25,13 +25,12 @@ constexpr float kNumberX = 4;
 constexpr float kTextX = 20;
 
 const sf::Color kEmptySlotColour(187, 168, 80, 255);
-const sf::Color kGhostColour(128, 128, 128, 255);
 const sf::Color kBlack(0, 0, 0, 255);
 const sf::Color kBlue(0, 0, 255, 255);
 const sf::Color kRed(255, 0, 0, 255);
 
 void AddEmptySlot(WindowContent& content, const std::string& number, float x, float top, bool ghost) {
-    const sf::Color colour = ghost ? kGhostColour : kEmptySlotColour;
+    const sf::Color colour = ghost ? GhostInk() : kEmptySlotColour;
     content.Text(number, x + kNumberX, top, colour);
     content.Text("NA/NA", x + kTextX, top, colour);
     content.Text("Status:  NA", x + kTextX, top + kLineHeight, colour);
@@ -42,7 +41,7 @@ void AddPet(WindowContent& content, const PetSlots& pets, std::size_t i, const s
             float top, bool ghost) {
     const bool active = pets.active[i] != 0;
     const bool inStable = pets.inStable[i] != 0;
-    const sf::Color nameColour = ghost ? kGhostColour : (active ? kBlue : kBlack);
+    const sf::Color nameColour = ghost ? GhostInk() : (active ? kBlue : kBlack);
     content.Text(number, x + kNumberX, top, nameColour);
     const std::string& name = pets.name[i];
     content.Text(PetSpeciesName(pets.species[i]) + "/" + (name.empty() ? "NA" : name), x + kTextX, top, nameColour);
@@ -56,9 +55,9 @@ void AddPet(WindowContent& content, const PetSlots& pets, std::size_t i, const s
         status = PetCommandWord(pets.command[i]);
         if (!status.empty()) statusColour = kRed;
     }
-    content.Text("Status:  " + status, x + kTextX, top + kLineHeight, ghost ? kGhostColour : statusColour);
+    content.Text("Status:  " + status, x + kTextX, top + kLineHeight, ghost ? GhostInk() : statusColour);
     const char* hunger = inStable ? "NA" : PetHungerWord(pets.hunger[i]);
-    content.Text(std::string("Hunger:  ") + hunger, x + kTextX, top + 2 * kLineHeight, ghost ? kGhostColour : kBlack);
+    content.Text(std::string("Hunger:  ") + hunger, x + kTextX, top + 2 * kLineHeight, ghost ? GhostInk() : kBlack);
 }
 
 void DrawContent(sf::RenderTarget& target, float x, float y) {

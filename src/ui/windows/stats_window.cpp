@@ -31,9 +31,6 @@ constexpr float kRightGhostX = 225;
 constexpr float kRows[4] = {24, 46, 68, 90};
 constexpr float kSplitOffset = 5;  // magic above and special points below the second row
 
-const sf::Color kTextColour(0, 0, 0, 255);
-const sf::Color kGhostTextColour(128, 128, 128, 255);
-
 bool IsFightingClass(uint8_t reduced) { return reduced >= 3 && reduced <= 5; }
 bool IsCasterClass(uint8_t reduced) { return reduced == 1 || reduced == 2 || reduced == 6; }
 
@@ -64,7 +61,7 @@ WindowContent BuildStatsWindowContent(float x, float y, const PlayerState& playe
     const float bodyY = y + kTitleBarHeight;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(StatsBodyPart(player.classId)), x, bodyY);
     if (!worldReceived) return content;
-    const sf::Color colour = player.isGhost ? kGhostTextColour : kTextColour;
+    const sf::Color colour = ContentInk(player.isGhost);
     content.Text(std::string(ClassName(player.classId)) + " level " + std::to_string(player.level), x + kHeaderX,
                  bodyY + kHeaderDrop, colour);
     if (player.isGhost) {
