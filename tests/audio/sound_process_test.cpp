@@ -44,11 +44,10 @@ NetworkMessage SoundCatalogue() {
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
-    return {version, login, SoundCatalogue(), SampleWorldUpdate(kOriginRow, kOriginCol)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(SoundCatalogue());
+    answers.push_back(SampleWorldUpdate(kOriginRow, kOriginCol));
+    return answers;
 }
 
 // The stand-in sounds below root, and settings with the music off, so that

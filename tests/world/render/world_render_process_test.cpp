@@ -54,10 +54,6 @@ int CreatureCell() {
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
     CreatureRecord gaper;
     gaper.cell = uint16_t(CreatureCell());
@@ -68,7 +64,9 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     gaper.stepDirection = 4;
     gaper.hp = gaper.maxHp = 50;
     update.creatures.push_back(gaper);
-    return {version, login, WriteWorldUpdate(update)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
 }
 
 void WriteSolidSheet(TextureSheetId sheet, unsigned width, unsigned height, sf::Color colour) {
