@@ -17,7 +17,6 @@
 
 #include "actions/item_lists.h"
 #include "data/screen_geometry.h"
-#include "data/sprite_frames.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
@@ -25,6 +24,7 @@
 #include "net/network_message.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -41,7 +41,6 @@ constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
 constexpr int kWorldViewX = 0;
 constexpr int kWorldViewY = 22;
-constexpr uint16_t kGaper = 3;  // a creature of sheet 5150
 constexpr uint16_t kGaperId = 77;
 constexpr uint16_t kLesserHealPotion = 282;
 constexpr uint16_t kLightningBolt = 331;  // a Wizard's spell that wants a target
@@ -74,15 +73,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
     update.stats[kClassStat] = kWizard;
-    CreatureRecord gaper;
-    gaper.cell = uint16_t(CreatureCell());
-    gaper.creatureKey = kGaperId;
-    gaper.creatureId = kGaperId;
-    gaper.kind = kGaper;
-    gaper.facing = 2;
-    gaper.stepDirection = 4;
-    gaper.hp = gaper.maxHp = 50;
-    update.creatures.push_back(gaper);
+    update.creatures.push_back(StandingGaper(uint16_t(CreatureCell()), kGaperId));
 
     ItemSlotList pack{};
     pack[3] = ItemSlot{kLesserHealPotion, 3, 1};
@@ -92,38 +83,14 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
             Binding(kLesserHealPotion, 85), Binding(kLightningBolt, 86)};
 }
 
-void WriteSolidSheet(TextureSheetId sheet, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image image;
-    image.create(width, height, colour);
-    ASSERT_TRUE(image.saveToFile(TextureSheetPath(sheet)));
-}
-
 void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
     ASSERT_TRUE(WriteStandInAssets(root));
-    WriteSolidSheet(SHEET_5150, 400, 1700, kCreature);
+    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
     std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
     std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
     config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
 }
 
-// The first frame of that type received after index from; empty when none
-// came in time.
-std::vector<uint8_t> WaitForFrame(uint16_t type, std::size_t from, int timeoutMs) {
-    std::vector<uint8_t> found;
-    WaitUntil(
-        [&] {
-            const std::vector<RecordedFrame> frames = ClientFrames();
-            for (std::size_t i = from; i < frames.size(); ++i) {
-                if (frames[i].bytes.size() >= 2 && (frames[i].bytes[0] << 8 | frames[i].bytes[1]) == type) {
-                    found = frames[i].bytes;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
-    return found;
-}
 }  // namespace
 
 TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
@@ -143,26 +110,15 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     ASSERT_NE(window, 0u) << "the client opened no window";
     ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
 
-    // Where the creature is drawn: centred on its cell, standing on the
-    // cell's bottom edge (view space is 24 units beyond the game area).
-    const int areaX = kWorldViewX + 1 - 24, areaY = kWorldViewY + 14 - 24;
-    InitPictureTables(0, 0, 0);
-    const PictureRect cell = ScreenCellRect(CreatureCell());
-    const PictureRect picture = CreatureFrame(kGaper, 2, 0);
-    const int creatureX = areaX + cell.left - (picture.width - cell.width) / 2;
-    const int creatureY = areaY + cell.top + cell.height - picture.height;
-    const int clickX = creatureX + picture.width / 2;
-    const int clickY = creatureY + picture.height / 2;
+    const PictureRect creature = DrawnGaperRect(CreatureCell(), kWorldViewX, kWorldViewY);
+    const int clickX = creature.left + creature.width / 2;
+    const int clickY = creature.top + creature.height / 2;
 
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(LogInUntil(
+        window, "Walker", "secret",
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    const sf::Image shot = CaptureWindow(window);
-                    return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kCreature);
-                },
-                1000);
+            const sf::Image shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kCreature);
         },
         kWaitMs))
         << "the creature never showed";
@@ -172,7 +128,7 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     SendKey(window, XK_F1);
     NetworkMessage drink(ActionRequest);
     drink.PushU8(19);
-    EXPECT_EQ(WaitForFrame(ActionRequest, seen, kWaitMs), drink.Serialize());
+    EXPECT_EQ(WaitForFrameOfType(ActionRequest, seen, kWaitMs), drink.Serialize());
 
     // F2 starts the spell's target mode and the click on the creature casts
     // it. A click within the action cooldown of the potion ends the mode
@@ -186,7 +142,7 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
         [&] {
             SendKey(window, XK_F2);
             SendClick(window, clickX, clickY);
-            sent = WaitForFrame(TargetActionRequest, seen, 1000);
+            sent = WaitForFrameOfType(TargetActionRequest, seen, 1000);
             return !sent.empty();
         },
         kWaitMs));

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "data/screen_geometry.h"
-#include "data/sprite_frames.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
@@ -23,6 +22,7 @@
 #include "net/network_message.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -42,7 +42,6 @@ constexpr uint16_t kOriginCol = 1500;
 constexpr int kWorldViewX = 0;
 constexpr int kWorldViewY = 22;
 constexpr uint16_t kGroundTile = 256;  // a ground tile of sheet 5128
-constexpr uint16_t kGaper = 3;         // a creature of sheet 5150
 const sf::Color kGround(20, 170, 60);
 const sf::Color kCreature(200, 30, 160);
 
@@ -55,24 +54,10 @@ int CreatureCell() {
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
-    CreatureRecord gaper;
-    gaper.cell = uint16_t(CreatureCell());
-    gaper.creatureKey = 77;
-    gaper.creatureId = 77;
-    gaper.kind = kGaper;
-    gaper.facing = 2;
-    gaper.stepDirection = 4;
-    gaper.hp = gaper.maxHp = 50;
-    update.creatures.push_back(gaper);
+    update.creatures.push_back(StandingGaper(uint16_t(CreatureCell()), 77));
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
     return answers;
-}
-
-void WriteSolidSheet(TextureSheetId sheet, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image image;
-    image.create(width, height, colour);
-    ASSERT_TRUE(image.saveToFile(TextureSheetPath(sheet)));
 }
 
 // The stand-in assets with a map of one ground tile everywhere, its sheet
@@ -86,8 +71,8 @@ void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
         map[i + 1] = uint8_t(kGroundTile);
     }
     std::ofstream(root / kWorldMapPath, std::ios::binary).write(reinterpret_cast<const char*>(map.data()), std::streamsize(map.size()));
-    WriteSolidSheet(SHEET_5128, 128, 128, kGround);
-    WriteSolidSheet(SHEET_5150, 400, 1700, kCreature);
+    ASSERT_TRUE(WriteSolidPicture(TextureSheetPath(SHEET_5128), 128, 128, kGround));
+    ASSERT_TRUE(WriteSolidPicture(TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
     std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
     std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
     config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
@@ -114,25 +99,16 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     // Where the game area's view-space points land in the window.
     const int areaX = kWorldViewX + 1 - 24, areaY = kWorldViewY + 14 - 24;
     InitScreenCellGeometry();
-    InitPictureTables(0, 0, 0);
     const PictureRect ground = ScreenCellRect(FindScreenCell(10, 10));  // no creature stands there
-    const PictureRect cell = ScreenCellRect(CreatureCell());
-    const PictureRect picture = CreatureFrame(kGaper, 2, 0);
-    // Centred on its cell and standing on the cell's bottom edge.
-    const int creatureX = areaX + cell.left - (picture.width - cell.width) / 2;
-    const int creatureY = areaY + cell.top + cell.height - picture.height;
+    const PictureRect expected = DrawnGaperRect(CreatureCell(), kWorldViewX, kWorldViewY);
 
     sf::Image shot;
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(LogInUntil(
+        window, "Walker", "secret",
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    shot = CaptureWindow(window);
-                    return shot.getSize().x > 600 &&
-                           Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
-                },
-                1000);
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 &&
+                   Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
         },
         kWaitMs))
         << "the ground of the map never showed";
@@ -140,10 +116,10 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     const PixelBox creature = FindPixels(shot, {float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512},
                                          [](sf::Color c) { return Near(c, kCreature); });
     ASSERT_FALSE(creature.Empty()) << "no creature drawn";
-    EXPECT_EQ(creature.left, creatureX);
-    EXPECT_EQ(creature.top, creatureY);
-    EXPECT_EQ(creature.Width(), picture.width);
-    EXPECT_EQ(creature.Height(), picture.height);
+    EXPECT_EQ(creature.left, expected.left);
+    EXPECT_EQ(creature.top, expected.top);
+    EXPECT_EQ(creature.Width(), expected.width);
+    EXPECT_EQ(creature.Height(), expected.height);
 
     kill(child, SIGKILL);
     WaitForExit(child, kWaitMs);
