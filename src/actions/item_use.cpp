@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "actions/repair.h"
@@ -17,7 +18,6 @@
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
 #include "world/chat_input_line.h"
 
@@ -83,24 +83,24 @@ int RingSlotFor(int itemId) {
 void ShowPosition() {
     const PlayerState& player = GetPlayerState();
     if (player.row > kLastSextantCell || player.col > kLastSextantCell) {
-        ShowFeedback("You are unable to determine your position.", false, true);
+        SayToPlayer("You are unable to determine your position.");
         return;
     }
-    ShowFeedback(std::to_string(player.row) + " N by " + std::to_string(player.col) + " E", false, true);
+    SayToPlayer(std::to_string(player.row) + " N by " + std::to_string(player.col) + " E");
 }
 
 void AskWhomToLocate() {
-    ShowFeedback("Who do you want to locate?", false, true);
+    SayToPlayer("Who do you want to locate?");
     GetPendingPrompt().kind = kPromptLocate;
     SetChatInputText("");
 }
 
 void DrinkPotion(int itemId) {
     if (WornItemId(kWeaponHandSlot) != 0 || WornItemId(kShieldHandSlot) != 0) {
-        ShowFeedback("Your hands must be free to use magic.", false, true);
+        SayToPlayer("Your hands must be free to use magic.");
         return;
     }
-    ShowFeedback("You drink the potion.", false, true);
+    SayToPlayer("You drink the potion.");
     const uint8_t action = PotionAction(itemId);
     if (action != 0) nw_SendAction(action, true);
 }
@@ -122,7 +122,7 @@ void FreeHands(bool say) {
     const int weaponRow = equipment[kWeaponHandSlot];
     const int shieldRow = equipment[kShieldHandSlot];
     if (weaponRow == 0 && shieldRow == 0) return;
-    if (say) ShowFeedback("You free your hands.", false, true);
+    if (say) SayToPlayer("You free your hands.");
     // A two-handed weapon sits in both hands under one row: taking the row off
     // clears every slot that holds it, with one request per cleared slot.
     if (weaponRow != 0) UnequipRow(weaponRow);
@@ -198,7 +198,7 @@ void UseConsumable(int packRow) {
         case ConsumableKind::kFood: nw_SendAction(kFoodAction, true); break;
         case ConsumableKind::kSpeech: nw_SendChat(effect.speech); break;
         case ConsumableKind::kDye: {
-            ShowFeedback("You apply the dye to your hair.", false, true);
+            SayToPlayer("You apply the dye to your hair.");
             const uint8_t action = DyeAction(type.colour);
             if (action != 0) nw_SendAction(action, true);
             break;
@@ -215,7 +215,7 @@ void ShowDestroyedItems(int packRow, int32_t damage) {
     const std::string name = ItemName(row.itemId, kNameLowerCase);
     if (IsStackable(row.itemId)) {
         const char* verb = row.itemId == kPluralNamedItem ? " have been destroyed." : " has been destroyed.";
-        ShowFeedback("Your " + name + verb, false, true);
+        SayToPlayer("Your " + name + verb);
         row.count = static_cast<uint16_t>(row.count - 1);
         if (row.count == 0) row.itemId = 0;
         TakeOffRowLocally(packRow);
@@ -236,7 +236,7 @@ void ShowDestroyedItems(int packRow, int32_t damage) {
         row.count = static_cast<uint16_t>(now);
         return;
     }
-    ShowFeedback("Your " + name + " has been destroyed.", false, true);
+    SayToPlayer("Your " + name + " has been destroyed.");
     row.itemId = 0;
     row.count = 0;
     TakeOffRowLocally(packRow);

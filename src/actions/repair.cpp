@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/stations.h"
@@ -9,15 +10,12 @@
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "net/requests_items.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
 
 namespace {
 constexpr int kBlacksmithing = 4;
 constexpr int kTailoring = 27;
 constexpr int kWoodcrafting = 31;
-
-void Say(const char* text) { ShowFeedback(text, false, true); }
 
 bool IsRepairable(int itemId, const ItemType& type) {
     if (!HasItemRecord(itemId)) return false;
@@ -41,7 +39,7 @@ bool IsRepairable(int itemId, const ItemType& type) {
 bool HoldTool(int category, const char* fromBag) {
     if (IsCategoryEquipped(category)) return true;
     if (!HasCategory(category)) return false;
-    Say(fromBag);
+    SayToPlayer(fromBag);
     UseInventoryItem(FindCategoryRow(category));
     return true;
 }
@@ -54,11 +52,11 @@ void RepairInventoryRow(int packRow) {
     const int itemId = packRow == 0 ? 0 : row.itemId;
     const ItemType& type = GetItemType(itemId);
     if (!IsRepairable(itemId, type) || type.skill == kTailoring) {
-        Say("You cannot repair that item.");
+        SayToPlayer("You cannot repair that item.");
         return;
     }
     if (type.magical != 0) {
-        Say("You cannot repair magical items.");
+        SayToPlayer("You cannot repair magical items.");
         return;
     }
 
@@ -76,18 +74,18 @@ void RepairInventoryRow(int packRow) {
         maximum = raised ? scale.limit + 1 + scale.extraRange : scale.limit;
     }
     if (condition >= maximum) {
-        Say("That item doesn't need to be repaired.");
+        SayToPlayer("That item doesn't need to be repaired.");
         return;
     }
     const int needed = raised ? 2 * type.minLevel : type.minLevel;
     if (type.skill >= kSkillIdCount || SkillLevel(type.skill) < needed) {
-        Say("You lack the skill required to repair that item.");
+        SayToPlayer("You lack the skill required to repair that item.");
         return;
     }
 
     if (type.skill == kWoodcrafting) {
         if (!HoldTool(kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.")) {
-            Say("You must have woodcrafting tools.");
+            SayToPlayer("You must have woodcrafting tools.");
             return;
         }
         nw_SendRepair(packRow);
@@ -95,13 +93,13 @@ void RepairInventoryRow(int packRow) {
     }
     if (type.skill == kBlacksmithing) {
         if (!HoldTool(kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.")) {
-            Say("You must have a blacksmithing hammer.");
+            SayToPlayer("You must have a blacksmithing hammer.");
             return;
         }
         if (IsFacingForge()) {
             nw_SendRepair(packRow);
         } else {
-            Say("You must be facing a forge to repair that item.");
+            SayToPlayer("You must be facing a forge to repair that item.");
         }
     }
     // Items of every other skill are not repaired by the player.

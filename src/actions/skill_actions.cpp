@@ -1,5 +1,6 @@
 #include "actions/skill_actions.h"
 
+#include "actions/action_feedback.h"
 #include "actions/craft_texts.h"
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
@@ -15,7 +16,6 @@
 #include "net/requests_items.h"
 #include "shell/feedback.h"
 
-#include <string>
 
 namespace {
 constexpr int kAlchemy = 0;
@@ -32,18 +32,16 @@ constexpr int kWoodcrafting = 31;
 // IsCategoryEquipped of this asks whether both hands are empty.
 constexpr int kBareHands = 33;
 
-void Say(const std::string& text) { ShowFeedback(text, false, true); }
-
 // A tool the skill needs: passes with one worn, takes the first from the
 // bag with a word, or says it is missing and stops.
 bool HoldTool(int category, const char* missing, const char* fromBag) {
     if (IsCategoryEquipped(category)) return true;
     const int row = FindCategoryRow(category);
     if (row < 0) {
-        Say(missing);
+        SayToPlayer(missing);
         return false;
     }
-    Say(fromBag);
+    SayToPlayer(fromBag);
     UseInventoryItem(row);
     return true;
 }
@@ -60,7 +58,7 @@ bool PrepareForSkill(int skill) {
             return HoldTool(kCategoryShears, "You must have a pair of shears.", "You remove your shears from your bag.");
         case kCooking:
             if (!IsFacingFire()) {
-                Say("You must be facing a fire to cook.");
+                SayToPlayer("You must be facing a fire to cook.");
                 return false;
             }
             FreeHandsForWork();
@@ -68,7 +66,7 @@ bool PrepareForSkill(int skill) {
         case kAlchemy:
         case kAlchemyToo:
             if (!IsFacingAlchemyStation()) {
-                Say("You must be facing an alchemy station to practice alchemy.");
+                SayToPlayer("You must be facing an alchemy station to practice alchemy.");
                 return false;
             }
             FreeHandsForWork();
@@ -85,7 +83,7 @@ bool PrepareForSkill(int skill) {
                             "You remove your tinkering tools from your bag.");
         case kBlacksmithing:
             if (!IsFacingForge()) {
-                Say("You must be facing a forge.");
+                SayToPlayer("You must be facing a forge.");
                 return false;
             }
             return HoldTool(kCategoryBlacksmithHammer, "You must have a blacksmithing hammer.",
@@ -113,7 +111,7 @@ void CastSpell(int32_t spellId, bool checkReagents) {
 void Craft(int32_t itemType) {
     if (!nw_ThrottleRequest()) return;  // it shows its own refusal
     const CraftTexts texts = ChooseCraftTexts(itemType);
-    Say(texts.begin);
+    SayToPlayer(texts.begin);
     PendingCraftMessages& pending = GetPendingCraftMessages();
     pending.successText = texts.success;
     pending.failureText = texts.failure;

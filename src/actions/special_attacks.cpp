@@ -1,12 +1,12 @@
 #include "actions/special_attacks.h"
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "actions/skill_checks.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/special_attack_table.h"
-#include "shell/feedback.h"
 #include "shell/game_messages.h"
 #include "state/game_state.h"
 
@@ -20,10 +20,6 @@ constexpr int32_t kNeedsShieldNotice = 43;
 constexpr int32_t kNeedsMeleeNotice = 45;
 constexpr int32_t kNeedsBowOrPoleNotice = 46;
 
-bool Refuse(const char* text) {
-    ShowFeedback(text, false, true);
-    return false;
-}
 bool RefuseWithNotice(int32_t notice) {
     ShowClientNotice(notice);
     return false;
@@ -42,7 +38,7 @@ bool Meets(SpecialRequirement requirement) {
         case R::kBow: return Wields(kWeaponClassBow) || RefuseWithNotice(kNeedsBowNotice);
         case R::kBowOrPole:
             return Wields(kWeaponClassBow) || Wields(kWeaponClassPole) || RefuseWithNotice(kNeedsBowOrPoleNotice);
-        case R::kPole: return Wields(kWeaponClassPole) || Refuse("You must have a pole weapon equipped.");
+        case R::kPole: return Wields(kWeaponClassPole) || RefuseWith("You must have a pole weapon equipped.");
         case R::kMelee:
             return Wields(kWeaponClassBlunt) || Wields(kWeaponClassPole) || Wields(kWeaponClassSword) ||
                    RefuseWithNotice(kNeedsMeleeNotice);
@@ -50,7 +46,7 @@ bool Meets(SpecialRequirement requirement) {
             // Anything held counts, a tool as well as a weapon.
             return WornItemId(kWeaponHandSlot) != 0 || RefuseWithNotice(kNeedsWeaponNotice);
         case R::kShield: return IsCategoryEquipped(kCategoryArmour) || RefuseWithNotice(kNeedsShieldNotice);
-        case R::kExplosiveDust: return HasItem(kExplosiveDust) || Refuse("You must have explosive dust.");
+        case R::kExplosiveDust: return HasItem(kExplosiveDust) || RefuseWith("You must have explosive dust.");
     }
     return false;
 }
@@ -58,7 +54,7 @@ bool Meets(SpecialRequirement requirement) {
 
 bool RequireSpecialClass(int32_t requiredClass) {
     if (HasRequiredClass(requiredClass)) return true;
-    return Refuse("You do not have the required class to use this special attack.");
+    return RefuseWith("You do not have the required class to use this special attack.");
 }
 
 bool SelectSpecialAttack(int32_t attackId) {
@@ -68,7 +64,7 @@ bool SelectSpecialAttack(int32_t attackId) {
     }
     const ItemType& type = GetItemType(attackId);
     if (SkillLevel(type.skill) < type.minLevel) {
-        return Refuse("You lack the required level to cast this special attack.");
+        return RefuseWith("You lack the required level to cast this special attack.");
     }
     if (const SpecialAttackRow* row = FindSpecialAttack(attackId)) {
         if (!RequireSpecialClass(row->classId)) return false;

@@ -1,11 +1,11 @@
 #include "actions/spell_casting.h"
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/skill_checks.h"
 #include "data/class_skills.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
 
 namespace {
@@ -17,11 +17,6 @@ constexpr int kDruidMagery = 14;
 constexpr int kWizardMagery = 15;
 constexpr int kFirstArmourSlot = 1;
 constexpr int kLastArmourSlot = 12;
-
-bool Refuse(const char* text) {
-    ShowFeedback(text, false, true);
-    return false;
-}
 
 bool GrantedByWornRing(int32_t spellId) {
     if (spellId <= 0) return false;
@@ -51,21 +46,21 @@ bool CheckSpellCast(int32_t spellId, uint8_t requiredClass, bool checkReagents, 
                     bool wearingMetalArmour) {
     if (GrantedByWornRing(spellId)) return true;
     const int classId = GetPlayerState().classId;
-    if (!HasRequiredClass(requiredClass)) return Refuse("You do not have the required class to cast this spell.");
+    if (!HasRequiredClass(requiredClass)) return RefuseWith("You do not have the required class to cast this spell.");
     if (!HandsFree()) {
         const bool silverInHand = GetItemType(WornItemId(kWeaponHandSlot)).silver != 0;
-        if (!(classId == kClericClass && silverInHand)) return Refuse("Your hands must be free to use magic.");
+        if (!(classId == kClericClass && silverInHand)) return RefuseWith("Your hands must be free to use magic.");
     }
     const ItemType& spell = GetItemType(spellId);
     if (classId <= kHighestPlayerClass) {
         // Any armour blocks a Wizard's magic; only metal blocks a Cleric's or a Druid's.
         const bool blocked = (spell.skill == kWizardMagery && wearingArmour) ||
                              ((spell.skill == kClericMagery || spell.skill == kDruidMagery) && wearingMetalArmour);
-        if (blocked) return Refuse("Your armor is interfering with the magic energy.");
+        if (blocked) return RefuseWith("Your armor is interfering with the magic energy.");
     }
-    if (SkillLevel(spell.skill) < spell.minLevel) return Refuse("You lack the required level to cast this spell.");
+    if (SkillLevel(spell.skill) < spell.minLevel) return RefuseWith("You lack the required level to cast this spell.");
     if (checkReagents && !HasIngredients(spellId)) {
-        return Refuse("You don't have the required reagents to cast this spell.");
+        return RefuseWith("You don't have the required reagents to cast this spell.");
     }
     return true;
 }

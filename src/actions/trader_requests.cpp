@@ -1,25 +1,21 @@
 #include "actions/trader_requests.h"
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
 #include "state/trader_service.h"
-
-namespace {
-void Say(const char* text) { ShowFeedback(text, false, true); }
-}  // namespace
 
 void RequestForetelling(int32_t skillId) {
     const TraderService& service = GetTraderService();
     if (service.mode != kTraderForeteller) {
-        Say("You must be standing at the foreteller.");
+        SayToPlayer("You must be standing at the foreteller.");
         return;
     }
     const ItemSlot& gold = PlayerInventory()[0];
     if (DecodeGold(gold.itemId, gold.count) < service.price) {
-        Say("You don't have enough gold.");
+        SayToPlayer("You don't have enough gold.");
         return;
     }
     nw_SendForetelling(skillId);
@@ -30,11 +26,11 @@ void RequestRingTrade(int32_t packRow, int32_t itemType) {
     // items would name another row.
     if (packRow < kFirstItemRow || packRow > kLastItemRow) return;
     if (GetTraderService().mode != kTraderOldRings) {
-        Say("You must be standing at the old rings trader.");
+        SayToPlayer("You must be standing at the old rings trader.");
         return;
     }
     if (IsRowEquipped(packRow)) {
-        Say("You cannot trade equipped items.");
+        SayToPlayer("You cannot trade equipped items.");
         return;
     }
     nw_SendRingTrade(packRow, itemType);

@@ -16,12 +16,9 @@
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/item_use_tables.h"
-#include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
-#include "support/request_recorder.h"
 #include "world/chat_input_line.h"
+#include "action_test_fixture.h"
 
 namespace {
 
@@ -43,12 +40,10 @@ constexpr uint16_t kBelt = 3109;
 constexpr uint16_t kStaffRobe = 3110; // category 38
 constexpr uint16_t kPlainRing = 3111; // a ring of no family
 
-class ItemUseTest : public GameStateTest {
+class ItemUseTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        onScreenFeedback_ = GetGameOptions().onScreenFeedback;
-        GetGameOptions().onScreenFeedback = 1;
+        ActionTest::SetUp();
         Stage(kSword, kEquipWeaponHand, kCategoryWeapon);
         Stage(kGreatAxe, kEquipWeaponHand, kCategoryWeapon).twoHanded = 1;
         Stage(kShield, kEquipShieldHand, kCategoryArmour);
@@ -61,15 +56,10 @@ protected:
         Stage(kOddKind, 9, kCategoryMaterial);
         Stage(kBelt, kEquipWaist, kCategoryClothAndHide);
         Stage(kPlainRing, kEquipRing, kCategoryMaterial);
-        GetPendingPrompt() = PendingPrompt{};
-        SetTargetMode(kNoTargetMode);
     }
     void TearDown() override {
-        GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GetPendingPrompt() = PendingPrompt{};
-        SetTargetMode(kNoTargetMode);
         SetChatInputText("");
-        GameStateTest::TearDown();
+        ActionTest::TearDown();
     }
     static ItemType& Stage(uint16_t id, uint8_t kind, uint16_t category) {
         ItemType& type = StageItemType(id);
@@ -89,12 +79,6 @@ protected:
         nw_ResetActionTimers();
         feedback_.Clear();
     }
-
-    RequestRecorder requests_;
-    FeedbackRecorder feedback_;
-
-private:
-    uint8_t onScreenFeedback_ = 1;
 };
 
 struct EquipCase {

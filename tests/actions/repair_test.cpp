@@ -13,12 +13,9 @@
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "net/requests.h"
-#include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
-#include "support/request_recorder.h"
 #include "world/world_grid.h"
+#include "action_test_fixture.h"
 
 namespace {
 
@@ -46,10 +43,10 @@ struct RepairCase {
     Texts requests;
 };
 
-class RepairTest : public GameStateTest {
+class RepairTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        ActionTest::SetUp();
         StageItemType(kWoodTools).category = kCategoryWoodworkingTools;
         StageItemType(kWoodTools).equipKind = kEquipWeaponHand;
         StageItemType(kHammer).category = kCategoryBlacksmithHammer;
@@ -75,9 +72,6 @@ protected:
         EXPECT_EQ(feedback_.LogTexts(), c.said) << c.what;
         EXPECT_EQ(requests_.Calls(), c.requests) << c.what;
     }
-
-    RequestRecorder requests_;
-    FeedbackRecorder feedback_;
 };
 
 void Forge() { SetWorldTile(1000 + kPlayerCellOffset - 1, 1000 + kPlayerCellOffset - 1, 738); }

@@ -17,12 +17,9 @@
 #include "actions/stations.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
-#include "support/request_recorder.h"
 #include "world/world_grid.h"
+#include "action_test_fixture.h"
 
 namespace {
 
@@ -46,27 +43,15 @@ struct SkillCase {
     Texts requests;  // requests in order
 };
 
-class SkillActionTest : public GameStateTest {
+class SkillActionTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        onScreenFeedback_ = GetGameOptions().onScreenFeedback;
-        GetGameOptions().onScreenFeedback = 1;
+        ActionTest::SetUp();
         Tool(kShears, kCategoryShears);
         Tool(kWoodTools, kCategoryWoodworkingTools);
         Tool(kTinkerTools, kCategoryTinkeringTools);
         Tool(kHammer, kCategoryBlacksmithHammer);
         Tool(kSword, kCategoryWeapon);
-        SetTargetMode(kNoTargetMode);
-        SetSelectedSpecialAttack(0);
-        GetPendingCraftMessages() = PendingCraftMessages{};
-    }
-    void TearDown() override {
-        SetTargetMode(kNoTargetMode);
-        SetSelectedSpecialAttack(0);
-        GetPendingCraftMessages() = PendingCraftMessages{};
-        GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GameStateTest::TearDown();
     }
     static void Tool(uint16_t id, uint16_t category) {
         ItemType& type = StageItemType(id);
@@ -84,12 +69,6 @@ protected:
         nw_ResetActionTimers();
         feedback_.Clear();
     }
-
-    RequestRecorder requests_;
-    FeedbackRecorder feedback_;
-
-private:
-    uint8_t onScreenFeedback_ = 1;
 };
 
 void Fire() { GetVisibleCells().groundItem[kPlayerScreenCell] = 8; }

@@ -15,10 +15,8 @@
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/special_attack_table.h"
-#include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "action_test_fixture.h"
 
 namespace {
 
@@ -43,12 +41,10 @@ constexpr const char* kBowOrPoleText = "You must have a bow or pole weapon equip
 constexpr const char* kPoleText = "You must have a pole weapon equipped.";
 constexpr const char* kDustText = "You must have explosive dust.";
 
-class SpecialAttackTest : public GameStateTest {
+class SpecialAttackTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        onScreenFeedback_ = GetGameOptions().onScreenFeedback;
-        GetGameOptions().onScreenFeedback = 1;
+        ActionTest::SetUp();
         StageItemType(kDagger).weaponClass = kWeaponClassDagger;
         StageItemType(kBow).weaponClass = kWeaponClassBow;
         StageItemType(kPole).weaponClass = kWeaponClassPole;
@@ -56,12 +52,6 @@ protected:
         StageItemType(kMace).weaponClass = kWeaponClassBlunt;
         StageItemType(kShield).category = kCategoryArmour;
         StageItemType(kTorch).category = kCategoryMaterial;
-        SetSelectedSpecialAttack(0);
-    }
-    void TearDown() override {
-        SetSelectedSpecialAttack(0);
-        GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GameStateTest::TearDown();
     }
     // A player of the class with every skill at 100 and no target.
     void Reset(int classId) {
@@ -87,11 +77,6 @@ protected:
         if (changed) return said.empty() ? "selected" : "selected after a text";
         return said.size() == 1 ? said[0] : "refused with " + std::to_string(said.size()) + " texts";
     }
-
-    FeedbackRecorder feedback_;
-
-private:
-    uint8_t onScreenFeedback_ = 1;
 };
 
 struct AttackCase {

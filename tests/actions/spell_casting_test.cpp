@@ -14,10 +14,8 @@
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/spell_table.h"
-#include "shell/settings/game_options.h"
 #include "state/game_state.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "action_test_fixture.h"
 
 namespace {
 
@@ -37,10 +35,10 @@ constexpr const char* kArmourText = "Your armor is interfering with the magic en
 constexpr const char* kLevelText = "You lack the required level to cast this spell.";
 constexpr const char* kReagentText = "You don't have the required reagents to cast this spell.";
 
-class SpellCastTest : public GameStateTest {
+class SpellCastTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        ActionTest::SetUp();
         StageItemType(kSword).category = kCategoryWeapon;
         StageItemType(kSilverMace).category = kCategoryWeapon;
         StageItemType(kSilverMace).silver = 1;
@@ -78,8 +76,6 @@ protected:
         if (ok) return said.empty() ? "cast" : "cast after " + said[0];
         return said.size() == 1 ? said[0] : "refused with " + std::to_string(said.size()) + " texts";
     }
-
-    FeedbackRecorder feedback_;
 };
 
 struct ClassCase {

@@ -11,23 +11,21 @@
 #include "actions/item_lists.h"
 #include "state/game_state.h"
 #include "state/trader_service.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
-#include "support/request_recorder.h"
+#include "action_test_fixture.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
 
-class TraderRequestTest : public GameStateTest {
+class TraderRequestTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        ActionTest::SetUp();
         ResetNpcService();
     }
     void TearDown() override {
         ResetNpcService();
-        GameStateTest::TearDown();
+        ActionTest::TearDown();
     }
     void Stand(int32_t mode, uint32_t price, uint32_t gold) {
         ResetGameStateRecords();
@@ -38,9 +36,6 @@ protected:
         requests_.Clear();
         feedback_.Clear();
     }
-
-    RequestRecorder requests_;
-    FeedbackRecorder feedback_;
 };
 
 TEST_F(TraderRequestTest, TheForetellerWantsItsPrice) {
