@@ -80,6 +80,28 @@ int RingSlotFor(int itemId) {
     return kFirstRingSlot;
 }
 
+// The equipment slot an item goes into by its equip kind, with the rings now
+// worn in slots 8 and 9 (a ring of the family of one worn replaces it); -1
+// when the item is not put on.
+int EquipmentSlotFor(int32_t itemId) {
+    if (!HasItemRecord(itemId)) return -1;
+    const uint8_t kind = GetItemType(itemId).equipKind;
+    switch (kind) {
+        case kEquipRing: return RingSlotFor(itemId);
+        case kEquipWeaponHand:
+        case kEquipHead:
+        case kEquipTorso:
+        case kEquipLegs:
+        case kEquipShieldHand:
+        case kEquipFeet:
+        case kEquipArms:
+        case kEquipNeck:
+        case kEquipHands:
+        case kEquipWaist: return kind;
+        default: return -1;  // 0, 9, 13 and above are never put on
+    }
+}
+
 void ShowPosition() {
     const PlayerState& player = GetPlayerState();
     if (player.row > kLastSextantCell || player.col > kLastSextantCell) {
@@ -140,25 +162,6 @@ void ClickInventoryRow(int packRow) {
         return;
     }
     UseInventoryItem(packRow);
-}
-
-int EquipmentSlotFor(int32_t itemId) {
-    if (!HasItemRecord(itemId)) return -1;
-    const uint8_t kind = GetItemType(itemId).equipKind;
-    switch (kind) {
-        case kEquipRing: return RingSlotFor(itemId);
-        case kEquipWeaponHand:
-        case kEquipHead:
-        case kEquipTorso:
-        case kEquipLegs:
-        case kEquipShieldHand:
-        case kEquipFeet:
-        case kEquipArms:
-        case kEquipNeck:
-        case kEquipHands:
-        case kEquipWaist: return kind;
-        default: return -1;  // 0, 9, 13 and above are never put on
-    }
 }
 
 void UseInventoryItem(int packRow) {

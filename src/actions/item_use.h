@@ -21,11 +21,6 @@ void ClickInventoryRow(int packRow);
 // (Sextant) or consumes it (food, drinks, dyes, potions).
 void UseInventoryItem(int packRow);
 
-// The equipment slot an item of that kind goes into with the rings now worn
-// in slots 8 and 9 (a ring of the family of one worn replaces it); -1 when
-// the item is not put on.
-int EquipmentSlotFor(int32_t itemId);
-
 // Consumes the item in pack row 1 to 38, after the action cooldown: a potion
 // is drunk with empty hands (the pack copy stays as it is until the server's
 // answer); food, drinks and dyes do what they do, lose one unit (an item that
