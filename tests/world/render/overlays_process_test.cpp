@@ -42,7 +42,10 @@ int CreatureCell() {
     InitScreenCellGeometry();
     return FindScreenCell(15, 13);
 }
-int EffectCell() { return FindScreenCell(10, 16); }
+int EffectCell() {
+    InitScreenCellGeometry();
+    return FindScreenCell(10, 16);
+}
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
