@@ -49,11 +49,8 @@ constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers;
     if (request.type == LoginRequest) {
-        NetworkMessage version(MsgVersionCheckResult);
-        version.PushU8(1);
-        NetworkMessage login(MsgLoginResult);
-        login.PushU8(1);
-        answers = {version, login, SampleWorldUpdate(kOriginRow, kOriginCol)};
+        answers = SampleLoginAccepted();
+        answers.push_back(SampleWorldUpdate(kOriginRow, kOriginCol));
     } else if (request.type == ChatRequest) {
         // A Gaper (creature kind 3) answers with the same words.
         NetworkMessage body = request;

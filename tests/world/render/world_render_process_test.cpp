@@ -50,10 +50,6 @@ int CreatureCell() {
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
     CreatureRecord gaper;
     gaper.cell = uint16_t(CreatureCell());
@@ -64,7 +60,9 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     gaper.stepDirection = 4;
     gaper.hp = gaper.maxHp = 50;
     update.creatures.push_back(gaper);
-    return {version, login, WriteWorldUpdate(update)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
 }
 
 }  // namespace
