@@ -49,10 +49,6 @@ int EffectCell() {
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(1200, 1500);
     update.creatures.clear();
     update.cellEffects.clear();
@@ -68,7 +64,10 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     gaper.maxHp = 50;
     update.creatures.push_back(gaper);
     update.cellEffects.push_back({uint16_t(EffectCell()), 501, kGlowType});
-    return {version, login, WriteWorldUpdate(update), SampleSpeech(kSpeaker, kGaper, "Well met, traveller")};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    answers.push_back(SampleSpeech(kSpeaker, kGaper, "Well met, traveller"));
+    return answers;
 }
 
 bool IsBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
@@ -78,20 +77,13 @@ bool IsLight(sf::Color c) { return c.r > 150 && c.g > 150 && c.b > 150; }
 TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     // Solid text boxes, so that the bubble's box has one colour to look for.
     PrepareWorld(folder.Path(), home, "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n");
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    pid_t child = -1;
+    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
+    ASSERT_NE(window, 0u);
 
     const PictureRect effect = ScreenCellRect(EffectCell());
     const PictureRect speaker = ScreenCellRect(CreatureCell());

@@ -70,19 +70,12 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareWorld(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    pid_t child = -1;
+    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
+    ASSERT_NE(window, 0u);
 
     // Where the game area's view-space points land in the window.
     const int areaX = kAreaX, areaY = kAreaY;
