@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "data/screen_geometry.h"
+#include "data/sprite_frames.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
+#include "process_world.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
-#include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -39,11 +40,7 @@ constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-render";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
-constexpr uint16_t kGroundTile = 256;  // a ground tile of sheet 5128
-const sf::Color kGround(20, 170, 60);
-const sf::Color kCreature(200, 30, 160);
+using namespace process_world;
 
 // The cell two rows below the player on the map.
 int CreatureCell() {
@@ -54,61 +51,54 @@ int CreatureCell() {
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
-    update.creatures.push_back(StandingGaper(uint16_t(CreatureCell()), 77));
+    CreatureRecord gaper;
+    gaper.cell = uint16_t(CreatureCell());
+    gaper.creatureKey = 77;
+    gaper.creatureId = 77;
+    gaper.kind = kGaper;
+    gaper.facing = 2;
+    gaper.stepDirection = 4;
+    gaper.hp = gaper.maxHp = 50;
+    update.creatures.push_back(gaper);
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
     return answers;
 }
 
-// The stand-in assets with a map of one ground tile everywhere, its sheet
-// one colour and the creatures' sheet another; settings that put the world
-// view at the top left.
-void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
-    ASSERT_TRUE(WriteStandInAssets(root));
-    std::vector<uint8_t> map(size_t(kWorldCellCount) * 2);
-    for (size_t i = 0; i < map.size(); i += 2) {
-        map[i] = uint8_t(kGroundTile >> 8);
-        map[i + 1] = uint8_t(kGroundTile);
-    }
-    std::ofstream(root / kWorldMapPath, std::ios::binary).write(reinterpret_cast<const char*>(map.data()), std::streamsize(map.size()));
-    ASSERT_TRUE(WriteSolidPicture(TextureSheetPath(SHEET_5128), 128, 128, kGround));
-    ASSERT_TRUE(WriteSolidPicture(TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
-}
 }  // namespace
 
 TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareWorld(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    pid_t child = -1;
+    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
+    ASSERT_NE(window, 0u);
 
     // Where the game area's view-space points land in the window.
-    const int areaX = kWorldViewX + 1 - 24, areaY = kWorldViewY + 14 - 24;
+    const int areaX = kAreaX, areaY = kAreaY;
     InitScreenCellGeometry();
+    InitPictureTables(0, 0, 0);
     const PictureRect ground = ScreenCellRect(FindScreenCell(10, 10));  // no creature stands there
-    const PictureRect expected = DrawnGaperRect(CreatureCell(), kWorldViewX, kWorldViewY);
+    const PictureRect cell = ScreenCellRect(CreatureCell());
+    const PictureRect picture = CreatureFrame(kGaper, 2, 0);
+    // Centred on its cell and standing on the cell's bottom edge.
+    const int creatureX = areaX + cell.left - (picture.width - cell.width) / 2;
+    const int creatureY = areaY + cell.top + cell.height - picture.height;
 
     sf::Image shot;
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
-            shot = CaptureWindow(window);
-            return shot.getSize().x > 600 &&
-                   Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
+            TypeLoginForm(window, "Walker", "secret");
+            return WaitUntil(
+                [&] {
+                    shot = CaptureWindow(window);
+                    return shot.getSize().x > 600 &&
+                           Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
+                },
+                1000);
         },
         kWaitMs))
         << "the ground of the map never showed";
@@ -116,10 +106,10 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     const PixelBox creature = FindPixels(shot, {float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512},
                                          [](sf::Color c) { return Near(c, kCreature); });
     ASSERT_FALSE(creature.Empty()) << "no creature drawn";
-    EXPECT_EQ(creature.left, expected.left);
-    EXPECT_EQ(creature.top, expected.top);
-    EXPECT_EQ(creature.Width(), expected.width);
-    EXPECT_EQ(creature.Height(), expected.height);
+    EXPECT_EQ(creature.left, creatureX);
+    EXPECT_EQ(creature.top, creatureY);
+    EXPECT_EQ(creature.Width(), picture.width);
+    EXPECT_EQ(creature.Height(), picture.height);
 
     kill(child, SIGKILL);
     WaitForExit(child, kWaitMs);
