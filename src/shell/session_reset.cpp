@@ -47,7 +47,7 @@ void ResetSession() {
     GetPendingPrompt() = PendingPrompt{};
     SetChatLineActive(false);
     SetSelectedSpecialAttack(0);
-    CraftResultTexts& craft = GetCraftResultTexts();
+    PendingCraftMessages& craft = GetPendingCraftMessages();
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();

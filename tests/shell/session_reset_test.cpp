@@ -35,7 +35,7 @@ void FillSession() {
     GetPendingPrompt() = PendingPrompt{11, 4, 500, "How many?"};
     SetChatLineActive(true);
     SetSelectedSpecialAttack(2003);
-    GetCraftResultTexts() = CraftResultTexts{"You successfully craft the arrows.", "You fail to craft the arrows."};
+    GetPendingCraftMessages() = PendingCraftMessages{"You successfully craft the arrows.", "You fail to craft the arrows."};
     GetWalkRepeatTimers() = WalkRepeatTimers{1234, 5678};
     PlayerState& player = GetPlayerState();
     player.lightingOverride = true;
@@ -90,8 +90,8 @@ void ExpectEmptySession() {
     EXPECT_TRUE(GetPendingPrompt().text.empty());
     EXPECT_FALSE(IsChatLineActive());
     EXPECT_EQ(GetSelectedSpecialAttack(), 0);
-    EXPECT_TRUE(GetCraftResultTexts().successText.empty());
-    EXPECT_TRUE(GetCraftResultTexts().failureText.empty());
+    EXPECT_TRUE(GetPendingCraftMessages().successText.empty());
+    EXPECT_TRUE(GetPendingCraftMessages().failureText.empty());
     EXPECT_EQ(GetWalkRepeatTimers().nextStepMs, 0u);
     EXPECT_EQ(GetWalkRepeatTimers().nextPathMs, 0u);
     EXPECT_FALSE(GetPlayerState().lightingOverride);
