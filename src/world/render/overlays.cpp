@@ -59,6 +59,10 @@ float PushInside(float low, float high, float least, float most) {
 
 float Round(float v) { return std::round(v); }
 
+// The middle of a cell's rectangle in whole units, as the layers centre their
+// pictures (the cells are 63 wide).
+float CellCentreX(const PictureRect& cell) { return static_cast<float>(cell.left + cell.width / 2); }
+
 StepOffset OffsetOf(int cell, const FrameRenderState& frame) {
     return CreatureStepOffset(cell, frame.offsetX, frame.offsetY);
 }
@@ -231,9 +235,8 @@ void DrawNameLabels(OverlayList& target, const FrameRenderState& frame) {
         const float b = extent.left + extent.width;
         const PictureRect geometry = ScreenCellRect(cell);
         const StepOffset step = OffsetOf(cell, frame);
-        const auto cx = static_cast<float>(geometry.left), cy = static_cast<float>(geometry.top);
-        const auto cw = static_cast<float>(geometry.width), ch = static_cast<float>(geometry.height);
-        float x = cx + cw / 2 - b / 2 + static_cast<float>(step.dx);
+        const auto cy = static_cast<float>(geometry.top), ch = static_cast<float>(geometry.height);
+        float x = CellCentreX(geometry) - b / 2 + static_cast<float>(step.dx);
         float baseY = cy + ch - (cells.drawType[At(cell)] == kLowDrawType ? 8 : 17) + static_cast<float>(step.dy);
         float x0 = x - 2, x1 = x + b + 1;
         float y0 = baseY - 8 - std::max(s - 9, 0.0f), y1 = baseY + 1;
@@ -268,8 +271,7 @@ void DrawSpeechBubbles(OverlayList& target, const FrameRenderState& frame) {
         const float w = Measure(TextRole::kBubble, size, bubble->text).width;
         const PictureRect geometry = ScreenCellRect(cell);
         const StepOffset step = OffsetOf(cell, frame);
-        float x = static_cast<float>(geometry.left) + static_cast<float>(geometry.width) / 2 - w / 2 +
-                  static_cast<float>(step.dx);
+        float x = CellCentreX(geometry) - w / 2 + static_cast<float>(step.dx);
         float y = static_cast<float>(geometry.top) - 25 + static_cast<float>(step.dy);
         const float left = x - 2, right = x + w + 2, top = y - s, bottom = top + s + 2;
         // A bubble wider than the game area stays centred on its speaker.

@@ -82,7 +82,7 @@ TEST_F(Overlays, ALabelSitsCentredAboveItsCreatureAndMovesWithItsStep) {
     const std::string text = CreatureName(3);
     const PictureRect g = ScreenCellRect(cell);
     const float s = float(GetNameFontSize()), b = 1 + 6.0f * float(text.size());
-    const float x = float(g.left) + float(g.width) / 2 - b / 2 + 24, baseY = float(g.top + g.height - 17);
+    const float x = float(g.left + g.width / 2) - b / 2 + 24, baseY = float(g.top + g.height - 17);
     const OverlayCommand label = One(OverlayPart::kNameText, cell);
     EXPECT_EQ(label.text, text);
     EXPECT_EQ(label.x, std::round(x));
@@ -233,7 +233,7 @@ TEST_F(Overlays, ABubbleShowsOverItsSpeakerUntilEightSecondsAfterTheLatestLine) 
     EXPECT_EQ(One(OverlayPart::kBubbleText, b).colour, sf::Color(215, 215, 215));
     const PictureRect g = ScreenCellRect(a);
     const float s = float(GetBubbleFontSize()), w = 6.0f * 5;
-    const float x = float(g.left) + float(g.width) / 2 - w / 2, y = float(g.top - 25);
+    const float x = float(g.left + g.width / 2) - w / 2, y = float(g.top - 25);
     EXPECT_EQ(first.x, std::round(x));
     EXPECT_EQ(first.y, std::round(y - s));
     const OverlayCommand box = One(OverlayPart::kBubbleBackdrop, a);
@@ -257,7 +257,7 @@ TEST_F(Overlays, ABubbleIsKeptInsideUnlessWiderThanTheGameArea) {
     EXPECT_EQ(One(OverlayPart::kBubbleBackdrop, top).y, 24 + 2);
     EXPECT_EQ(One(OverlayPart::kBubbleText, top).y, 24 + 2);
     const PictureRect g = ScreenCellRect(left);
-    EXPECT_EQ(One(OverlayPart::kBubbleText, left).x, std::round(float(g.left) + float(g.width) / 2 - 300));
+    EXPECT_EQ(One(OverlayPart::kBubbleText, left).x, std::round(float(g.left + g.width / 2) - 300));
 }
 
 TEST_F(Overlays, HealthBarsByHpAndFlags) {
