@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actions/item_lists.h"
+#include "actions/prompts.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "net/requests.h"
@@ -25,6 +26,19 @@ void FreeHands(bool say) {
 // Using an item belongs to the item-use rules of a later change; until then a
 // double-click does nothing.
 void UseInventoryItem(int) {}
+
+void ClickInventoryRow(int packRow) {
+    constexpr int32_t kRepairTargetMode = 1002;
+    if (GetTargetMode() == kRepairTargetMode) {
+        CancelPrompt();
+        return;
+    }
+    if (packRow >= kFirstItemRow && packRow <= kLastItemRow && IsRowEquipped(packRow)) {
+        UnequipRow(packRow);
+        return;
+    }
+    UseInventoryItem(packRow);
+}
 
 namespace {
 struct PotionAction {

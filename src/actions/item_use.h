@@ -3,6 +3,10 @@
 void FreeHands(bool say);
 // Uses the item in pack row 1 to 38 as a double-click would.
 void UseInventoryItem(int packRow);
+// The use button of an inventory row: a worn row is taken off, any other is
+// used. While the repair target mode waits for its row the click ends that
+// mode; the repair itself is not made from here yet.
+void ClickInventoryRow(int packRow);
 // Uses up the consumable in pack row 1 to 38, after the action cooldown. A
 // potion is drunk with empty hands ("You drink the potion." and its action
 // request; the pack copy stays as it is until the server's answer).
