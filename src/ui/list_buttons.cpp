@@ -10,7 +10,7 @@ constexpr int kDropButton = 4;
 void AddStripButton(WindowContent& content, int32_t index, float x, float y, sf::Color tint) {
     const PictureRect source = ButtonStripRect(index);
     if (IsEmptyRect(source)) return;
-    content.Picture(SHEET_ICONS, source, x, y, tint);
+    content.TintedPicture(SHEET_ICONS, source, x, y, tint);
 }
 
 void AddUseIconButton(WindowContent& content, int32_t index, float x, float y) {

@@ -113,8 +113,8 @@ void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t press
     const float x = g_window.state.x;
     const float y = g_window.state.y;
     const float right = x + g_view.width - kRightMargin;
-    content.Text(GetTraderService().text, x + g_view.width / 2, y + kHeadingTop, colour, false, TextAnchor::Centre,
-                 kHeadingSize);
+    content.SizedText(GetTraderService().text, x + g_view.width / 2, y + kHeadingTop, colour, kHeadingSize,
+                      TextAnchor::Centre);
     const ItemSlot& gold = PlayerInventory()[0];
     content.Text("Gold Pieces:", x + kLeft, y + kGoldLineTop, colour);
     content.Text(PriceText(DecodeGold(gold.itemId, gold.count)), right, y + kGoldLineTop, colour, false,
