@@ -93,6 +93,41 @@ std::string Decode(NetworkMessage& m) {
             const uint32_t amount = m.PopU32();
             return Call("giveGold", {N(m.PopU8()), N(amount)});
         }
+        case BuyRequest: {
+            m.PopU32();
+            const uint16_t count = m.PopU16();
+            return Call("buy", {N(m.PopU16()), N(count)});
+        }
+        case MoveInventoryItemRequest:
+        case MoveBankItemRequest:
+        case MovePickupItemRequest: {
+            m.PopU32();  // the checksum of the list moved in
+            const uint8_t position = m.PopU8();
+            const char* name = m.type == MoveInventoryItemRequest ? "movePack"
+                               : m.type == MoveBankItemRequest    ? "moveBank"
+                                                                  : "movePickup";
+            return Call(name, {N(m.PopU8()), N(position)});
+        }
+        case TakeItemRequest: {
+            m.PopU32();
+            m.PopU32();
+            const uint32_t amount = m.PopU32();
+            return Call("take", {N(m.PopU8()), N(amount)});
+        }
+        case WithdrawRequest: {
+            const uint32_t amount = m.PopU32();
+            return Call("withdraw", {N(m.PopU8()), N(amount)});
+        }
+        case EquipRequest: {
+            const uint8_t row = m.PopU8();
+            return Call("equip", {N(m.PopU8()), N(row)});
+        }
+        case ForetellingRequest:
+            return Call("foretell", {N(m.PopU16())});
+        case RingTradeRequest: {
+            const uint16_t item = m.PopU16();
+            return Call("ringTrade", {N(m.PopU16()), N(item)});
+        }
         case TransferRequest: {
             const uint32_t count = m.PopU32(), item = m.PopU32(), amount = m.PopU32(), slot = m.PopU32();
             return Call("transfer", {N(m.PopU32()), N(slot), N(amount), N(item), N(count)});
