@@ -51,6 +51,7 @@ struct SkillPage {
 };
 
 SkillPage g_page;
+SpecificSkillWindowSeams g_seams{BeginSkillAction};
 
 void CloseByButton() { CloseSpecificSkillWindow(); }
 void PressContent(sf::RenderWindow& window, ViewPoint point);
@@ -203,6 +204,8 @@ void AddItemList(WindowContent& content, float x, bool ghost) {
 }
 }  // namespace
 
+SpecificSkillWindowSeams& GetSpecificSkillWindowSeams() { return g_seams; }
+
 std::string SpecificSkillWindowTitle(int skillId) {
     if (skillId == kMiscellaneousSkillId) return "Miscellaneous";
     if (skillId < 0 || skillId > kLastSkill) return "Unknown Skill";
@@ -296,7 +299,7 @@ void ClickSkillItem(ViewPoint point) {
     const int32_t pressed = g_page.press.row;
     if (pressed < 0 || pressed >= static_cast<int32_t>(g_page.rows.size())) return;
     const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(pressed)];
-    if (row.available && RectContains(SkillItemRowRect(pressed), point)) BeginSkillAction(row.itemType, false);
+    if (row.available && RectContains(SkillItemRowRect(pressed), point)) g_seams.beginSkillAction(row.itemType, false);
 }
 
 WindowContent BuildSpecificSkillContent() {

@@ -73,6 +73,12 @@ void ClickSkillItem(ViewPoint point);
 // category or item list (from the rows as last built) and the title.
 WindowContent BuildSpecificSkillContent();
 
+// What a click on an item row starts; tests put a recorder in place.
+struct SpecificSkillWindowSeams {
+    void (*beginSkillAction)(int32_t itemType, bool checkReagents);
+};
+SpecificSkillWindowSeams& GetSpecificSkillWindowSeams();
+
 struct SpecificSkillPress {
     int32_t category = -1;
     int32_t row = -1;
