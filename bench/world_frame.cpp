@@ -136,10 +136,12 @@ void BeginFrame(sf::RenderTexture& target) {
     target.setView(sf::View(sf::FloatRect(24, 24, 512, 512)));
 }
 
+// Argument 1: the night with its torches lit; 0: lighting mode 7, no lighting.
 void BM_ClientFrame(benchmark::State& state) {
     Scene* ready = ReadyScene(state);
     if (ready == nullptr) return;
     Scene& scene = *ready;
+    GetPlayerState().lightingMode = state.range(0) != 0 ? 4 : 7;
     for (auto _ : state) {
         BeginFrame(scene.target);
         RenderWorld(scene.target, 0, 0);
@@ -147,6 +149,7 @@ void BM_ClientFrame(benchmark::State& state) {
     }
     state.counters["pictures"] = double(LastFramePlan().world.size() + LastFramePlan().markers.size());
     state.counters["lights"] = double(LastFramePlan().lights.size());
+    GetPlayerState().lightingMode = 4;
 }
 
 // The same pictures as the last client frame drew, each its own sprite.
@@ -211,7 +214,7 @@ void BM_BuildFramePlan(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ClientFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_ClientFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BuildFramePlan)->Unit(benchmark::kMicrosecond);

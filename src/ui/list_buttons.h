@@ -1,6 +1,6 @@
 #pragma once
 // The small buttons of the list windows, cut from the "icons" sheet's button
-// strip, and the grey their texts turn while the player is a ghost. A picture
+// strip, and the tint of a held one. A picture
 // index outside the strip adds nothing, so an item's use icon can never cut a
 // picture from outside the table.
 #include <SFML/Graphics/Color.hpp>
@@ -9,7 +9,6 @@
 
 struct WindowContent;
 
-inline const sf::Color kGhostText(128, 128, 128, 255);
 // The tint of a held button in the skill windows.
 inline const sf::Color kHeldButtonTint(180, 180, 180, 255);
 

@@ -32,7 +32,7 @@ void AddShopPage(WindowContent& content, const ShopPagePictures& pictures, float
                  const std::vector<std::string>& names, const std::vector<std::string>& prices, int32_t pressedRow) {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(pictures.headerPart), x, y + kTitleBarHeight);
-    const sf::Color colour = GetPlayerState().isGhost ? kGhostText : sf::Color::Black;
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const float right = x + kShopPageWidth - kRightMargin;
     const ItemSlot& gold = PlayerInventory()[0];
     content.Text("Gold Pieces:", x + kLeft, y + kGoldLineTop, colour);

@@ -60,6 +60,9 @@ void WindowContent::Rect(float x, float y, float width, float height, sf::Color 
     items.emplace_back(ContentRect{x, y, width, height, colour});
 }
 
+sf::Color GhostInk() { return sf::Color(128, 128, 128, 255); }
+sf::Color ContentInk(bool playerIsGhost) { return playerIsGhost ? GhostInk() : sf::Color(0, 0, 0, 255); }
+
 void DrawWindowContent(sf::RenderTarget& target, const WindowContent& content) {
     sf::VertexArray quads(sf::Quads);
     auto flushQuads = [&] {

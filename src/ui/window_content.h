@@ -80,6 +80,11 @@ struct WindowContent {
     void Rect(float x, float y, float width, float height, sf::Color colour);
 };
 
+// The ink of a content text: black, or grey (128, 128, 128) while the player
+// is a ghost, as the statistics, party, pets and identification windows write.
+sf::Color ContentInk(bool playerIsGhost);
+sf::Color GhostInk();
+
 // Renders the items in order. Text widths for the anchors are measured in
 // the window font at the item's size, the way the text is drawn.
 void DrawWindowContent(sf::RenderTarget& target, const WindowContent& content);

@@ -206,3 +206,9 @@ void ClampFramedWindow(FramedWindow& w, float screenW, float screenH) {
 }
 
 void ResetFramedWindow(FramedWindow& w) { w.state = WindowState{}; }
+
+void FitFramedWindowToBody(FramedWindow& w, const PixelRect& body) {
+    if (IsEmptyRect(body)) return;
+    w.width = static_cast<float>(body.width);
+    w.height = static_cast<float>(body.height) + kTitleBarHeight;
+}

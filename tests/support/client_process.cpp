@@ -1,5 +1,6 @@
 #include "support/client_process.h"
 
+#include <SFML/Graphics/Image.hpp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -89,4 +90,17 @@ bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std
             return WaitUntil([&] { return LoginRequestSince(framesBefore); }, 500);
         },
         timeoutMs);
+}
+
+bool LoginBackgroundGone(unsigned long window) {
+    const sf::Image image = CaptureWindow(window);
+    if (image.getSize().x < 512 || image.getSize().y < 512) return false;
+    const struct {
+        unsigned x, y;
+        sf::Color colour;
+    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
+                  {384, 384, sf::Color::White}};
+    for (const auto& probe : probes)
+        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
+    return true;
 }

@@ -40,3 +40,7 @@ unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs)
 // within the time.
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs);
+// The game screen covers the login background that PrepareClientFolder
+// writes: none of its four quadrants (red, green, blue, white) shows at the
+// quadrant's centre any more.
+bool LoginBackgroundGone(unsigned long window);

@@ -17,6 +17,7 @@
 #include "net/network_message.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -92,28 +93,6 @@ bool CloseButtonAt(const Client& client, int x, int y) {
                 .Empty();
 }
 
-// The open menu's panel is gone again. Its last pixel row lies below every
-// row's highlight, so a blinking row does not hide the panel.
-bool MenusClosed(const Client& client, const AreaRect& menu) {
-    const sf::Image image = CaptureWindow(client.window);
-    if (image.getSize().x == 0) return false;
-    const sf::Color c = image.getPixel(static_cast<unsigned>(menu.left + menu.width / 2),
-                                       static_cast<unsigned>(menu.top + menu.height - 1));
-    return !Near(c, 246, 246, 246, 2);
-}
-
-void ClickAt(const Client& client, float x, float y) {
-    SendClick(client.window, static_cast<int>(x), static_cast<int>(y));
-}
-
-// Chooses a row of a menu with two clicks, and waits until the menus closed.
-void ChooseFromMenuBar(const Client& client, int menu, int row) {
-    const MenuTitle& title = GetMenuBarState().titles[static_cast<size_t>(menu)];
-    ClickAt(client, title.x + title.width / 2, 11);
-    const AreaRect r = MenuRect(menu);
-    ASSERT_TRUE(WaitUntil([&] { return !MenusClosed(client, r); }, kWaitMs)) << "menu " << menu << " did not open";
-    ClickAt(client, r.left + 20, r.top + 22 * static_cast<float>(row) + 11);
-}
 }  // namespace
 
 TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQuitting) {
@@ -143,10 +122,10 @@ TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQ
     const int x0 = 0;
     const int y0 = 22;
     ASSERT_FALSE(CloseButtonAt(client, x0, y0));
-    ChooseFromMenuBar(client, 2, 0);
+    ASSERT_TRUE(ChooseFromMenuBar(client.window, 2, 0, kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return CloseButtonAt(client, x0, y0); }, kWaitMs))
         << "the inventory window did not open at " << x0 << "," << y0;
-    ASSERT_TRUE(WaitUntil([&] { return MenusClosed(client, MenuRect(2)); }, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return MenusClosed(client.window, MenuRect(2)); }, kWaitMs));
 
     // Dragged by its title bar 300 to the right and 100 down.
     const int x1 = x0 + 300;
@@ -158,7 +137,7 @@ TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQ
     ASSERT_TRUE(WaitUntil([&] { return InventoryTitleBarAt(client, x1, y1); }, kWaitMs));
 
     // Drevin > Quit ends the program without the quit dialog.
-    ChooseFromMenuBar(client, 0, 3);
+    ASSERT_TRUE(ChooseFromMenuBar(client.window, 0, 3, kWaitMs));
     EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
     const std::string config = ReadWholeFile(std::filesystem::path(home) / "Drevin_KV" / "config.cfg");
     EXPECT_NE(config.find("INVENTORY_WINDOW=OPEN"), std::string::npos) << config;

@@ -145,7 +145,7 @@ WindowContent BuildBankContent() {
     WindowContent content;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
-    const sf::Color colour = GetPlayerState().isGhost ? kGhostText : sf::Color::Black;
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const ReorderTarget target = FindReorderTarget(g_view.drag, RowSlots());
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];

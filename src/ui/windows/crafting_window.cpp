@@ -179,7 +179,7 @@ void AddSwiftStridesRow(WindowContent& content, float x, bool ghost) {
     if (counter == 0 && charmWorn) AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top);
     std::string text = "Swift Strides";
     if (counter != 0) text += " (" + std::to_string(counter) + ")";
-    content.Text(text, x + kNameLeft, top, charmWorn || counter != 0 ? sf::Color::Black : kGhostText);
+    content.Text(text, x + kNameLeft, top, charmWorn || counter != 0 ? sf::Color::Black : GhostInk());
 }
 
 std::string RowName(int itemType) {
@@ -197,7 +197,7 @@ void AddItemList(WindowContent& content, float x, bool ghost) {
         if (row.available)
             AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
                            i == g_page.press.row ? kHeldButtonTint : sf::Color::White);
-        sf::Color colour = row.available ? sf::Color::Black : kGhostText;
+        sf::Color colour = row.available ? sf::Color::Black : GhostInk();
         if (IsSpecialSkill(g_page.skill)) colour = row.itemType == GetSelectedSpecialAttack() ? kSelectedAttack : sf::Color::Black;
         content.Text(RowName(row.itemType), x + kNameLeft, top, colour);
     }

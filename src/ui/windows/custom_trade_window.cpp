@@ -163,7 +163,7 @@ WindowContent BuildCustomTradeContent() {
     const float x = g_window.state.x;
     const float y = g_window.state.y;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
-    const sf::Color colour = GetPlayerState().isGhost ? kGhostText : sf::Color::Black;
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const int32_t mode = GetTraderService().mode;
     RebuildCurrentList();
     if (mode == kTraderForeteller) AddPage(content, g_view.services, g_view.press.serviceRow, colour);

@@ -190,7 +190,7 @@ WindowContent BuildInventoryContent() {
         AddStripButton(content, g_view.press.dropRow == i ? kDropButtonHeld : kDropButton, x + kListRowLeft, t);
         AddStripButton(content, g_view.press.giveRow == i ? kGiveButtonHeld : kGiveButton, x + kGiveLeft, t);
         const bool worn = row.usable && IsRowEquipped(row.slot);
-        sf::Color colour = ghost ? kGhostText : sf::Color::Black;
+        sf::Color colour = ContentInk(ghost);
         if (worn && !ghost) colour = sf::Color::Red;
         if (row.usable) {
             // The worn picture is the one after the item's; holding swaps them.

@@ -116,7 +116,7 @@ WindowContent BuildSkillsContent() {
     content.Picture(SHEET_MAIN_WINDOWS, body, x, y + kTitleBarHeight);
     if (!IsWorldStateReceived()) return content;
     const bool ghost = GetPlayerState().isGhost;
-    const sf::Color colour = ghost ? kGhostText : sf::Color::Black;
+    const sf::Color colour = ContentInk(ghost);
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const SkillRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float top = y + kFirstRowTop + kRowPitch * static_cast<float>(i);

@@ -1,6 +1,5 @@
 #include "world/render/lighting.h"
 
-#include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -45,6 +44,8 @@ void BuildFlickerTable() {
 }
 
 sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
+// Set while the frame's world layers are drawn into the lighting texture.
+bool g_sceneInLightingTarget = false;
 
 // The processor passes' picture, kept between frames.
 sf::Texture& ProcessorTexture() {
@@ -100,22 +101,16 @@ struct ShaderLight {
     float flicker;
 };
 
-// The picture as it was before the lighting pass, which the shader reads
-// while its results go into the world texture.
-sf::Texture& LightingSource() {
-    static sf::Texture* texture = new sf::Texture();  // never destroyed
-    return *texture;
-}
-
-// The shader pass in tiles of the picture, each given only the lights that
-// reach into it; a tile that no light reaches takes the ambient factor alone,
-// by a multiplying fill. Every pixel is computed from the same source pixel
-// and the same lights in the same order as in one pass over the whole
-// picture (a light that does not reach a pixel adds nothing there), so the
-// picture is the same but for the rounding of the fill; the graphics driver
-// only skips the work of far lights.
+// The shader pass: the whole picture first takes the ambient factor alone (a
+// copy tinted by it), then every tile that a light reaches is drawn again
+// through the shader, given only the lights that reach into it. Every pixel
+// is computed from the same source pixel and the same lights in the same
+// order as in one shader pass over the whole picture (a light that does not
+// reach a pixel adds nothing there), so the picture is the same but for the
+// rounding of the tinted copy; the graphics driver only skips the work of far
+// lights.
 constexpr int kLightTile = 64;
-void DrawLitTiles(sf::RenderTexture& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
+void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
     const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     std::array<ShaderLight, kShaderLightLimit> lights{};
     const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
@@ -126,12 +121,10 @@ void DrawLitTiles(sf::RenderTexture& target, const sf::Texture& source, sf::Shad
                                                static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
     }
     const sf::Vector2u size = source.getSize();
-    if (plan.lighting.ambient < 1.0f) {
-        const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
-        sf::RectangleShape shade(sf::Vector2f(static_cast<float>(size.x), static_cast<float>(size.y)));
-        shade.setFillColor(sf::Color(level, level, level));
-        target.draw(shade, sf::RenderStates(sf::BlendMultiply));
-    }
+    const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
+    sf::Sprite whole(source);
+    whole.setColor(sf::Color(level, level, level));
+    target.draw(whole, sf::RenderStates(sf::BlendNone));
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
     for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
@@ -300,17 +293,35 @@ void EnsureLightingTarget(const sf::RenderTexture& target) {
 void ReleaseLightingTarget() {
     delete g_lightingTarget;
     g_lightingTarget = nullptr;
+    g_sceneInLightingTarget = false;
+}
+
+sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan& plan, const sf::Color& ground) {
+    g_sceneInLightingTarget = false;
+    if (!plan.lighting.apply || !IsShaderReady(kLightingShader)) return target;
+    EnsureLightingTarget(target);
+    sf::RenderTexture& scene = *g_lightingTarget;
+    scene.setView(target.getView());
+    scene.clear(ground);
+    g_sceneInLightingTarget = true;
+    return scene;
 }
 
 namespace {
-// The lighting shader: the lights are drawn into the world texture from a
-// copy of its finished picture.
+// The lighting shader reads the world picture from the lighting texture and
+// draws the lit picture into the world texture. A frame that drew its world
+// layers straight into the world texture copies them over first.
 void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
-    target.display();
+    EnsureLightingTarget(target);
+    sf::RenderTexture& scene = *g_lightingTarget;
+    if (!g_sceneInLightingTarget) {
+        target.display();
+        scene.setView(TextureView(scene));
+        scene.draw(sf::Sprite(target.getTexture()), sf::RenderStates(sf::BlendNone));
+    }
+    g_sceneInLightingTarget = false;
+    scene.display();
     const sf::Vector2u size = target.getSize();
-    sf::Texture& source = LightingSource();
-    if (source.getSize() != size) source.create(size.x, size.y);
-    source.update(target.getTexture());
     target.setView(TextureView(target));
     sf::Shader& shader = GetShader(kLightingShader);
     shader.setUniform("texture", sf::Shader::CurrentTexture);
@@ -318,7 +329,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
     shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
     shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
-    DrawLitTiles(target, source, shader, plan);
+    DrawLitTiles(target, scene.getTexture(), shader, plan);
 }
 
 // The grayscale shader: the finished world picture drawn through it onto the

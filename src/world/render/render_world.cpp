@@ -105,7 +105,8 @@ void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
     FramePlan& plan = Plan();
     FrameRenderState frame;
     BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
-    SubmitSprites(target, plan, plan.world);
+    const sf::Color ground(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
+    SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
     ApplyLighting(target, plan);
     SubmitSprites(target, plan, plan.markers);
     if (GetGameOptions().namesOn != 0) DrawNameLabels(target, frame);

@@ -30,21 +30,6 @@ std::vector<uint16_t> NameQueries() {
     }
     return ids;
 }
-
-// The game screen covers the login background: none of its four quadrants
-// (red, green, blue, white) shows at the quadrant's centre any more.
-bool LoginBackgroundGone(unsigned long window) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < 512 || image.getSize().y < 512) return false;
-    const struct {
-        unsigned x, y;
-        sf::Color colour;
-    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
-                  {384, 384, sf::Color::White}};
-    for (const auto& probe : probes)
-        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
-    return true;
-}
 }  // namespace
 
 TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
