@@ -34,14 +34,20 @@ uint8_t MoveWithinList(ItemSlotList& list, int32_t slot, int32_t place) {
 }
 }  // namespace
 
-void MoveInventoryItem(int32_t slot, int32_t place) {
+bool MoveInventoryItem(int slot, int place) {
     ItemSlotList& pack = PlayerInventory();
     const uint8_t position = MoveWithinList(pack, slot, place);
-    if (position != 0) nw_SendMoveInventoryItem(slot, position, InventoryChecksum(pack));
+    return position != 0 && nw_SendMoveInventoryItem(slot, position, InventoryChecksum(pack));
 }
 
-void MoveBankItem(int32_t slot, int32_t place) {
+bool MoveBankItem(int slot, int place) {
     ItemSlotList& bank = BankContents();
     const uint8_t position = MoveWithinList(bank, slot, place);
-    if (position != 0) nw_SendMoveBankItem(slot, position, InventoryChecksum(bank));
+    return position != 0 && nw_SendMoveBankItem(slot, position, InventoryChecksum(bank));
+}
+
+bool MovePickupItem(int slot, int place) {
+    const PickupContentsRecord& pickup = PickupContents();
+    if (!pickup.arrangeable || slot <= 0 || place <= 0) return false;
+    return nw_SendMovePickupItem(slot, place, InventoryChecksum(pickup.slots));
 }

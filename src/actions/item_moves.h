@@ -11,6 +11,11 @@
 // as 1, one at or past the end puts the row last). A slot without an item,
 // or with a count of 0, does not move and nothing is sent. The local change
 // stays when the request cannot be sent; the server's next copy replaces it.
-void MoveInventoryItem(int32_t slot, int32_t place);
+// True when the request went out.
+bool MoveInventoryItem(int slot, int place);
 // The same over the bank account.
-void MoveBankItem(int32_t slot, int32_t place);
+bool MoveBankItem(int slot, int place);
+// Asks the server to move the container slot to the place, only while the
+// open list is a container (not a corpse or a ground pile) and both are
+// above 0. The copy of the container is left as it is.
+bool MovePickupItem(int slot, int place);

@@ -101,11 +101,11 @@ std::string Decode(NetworkMessage& m) {
         case MoveInventoryItemRequest:
         case MoveBankItemRequest:
         case MovePickupItemRequest: {
-            m.PopU32();  // the checksum of the list moved in
+            m.PopU32();  // the list's checksum
             const uint8_t position = m.PopU8();
             const char* name = m.type == MoveInventoryItemRequest ? "movePack"
                                : m.type == MoveBankItemRequest    ? "moveBank"
-                                                                  : "movePickup";
+                                                                  : "moveContainer";
             return Call(name, {N(m.PopU8()), N(position)});
         }
         case TakeItemRequest: {

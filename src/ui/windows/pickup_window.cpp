@@ -1,10 +1,10 @@
 #include "ui/windows/pickup_window.h"
 
 #include "actions/item_lists.h"
+#include "actions/item_moves.h"
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/layout_rects.h"
-#include "net/requests_items.h"
 #include "shell/base/key_state.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
@@ -102,8 +102,7 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
         const ReorderDrag drag = g_view.drag;
-        if (Arrangeable() && drag.fromSlot > 0 && drag.dropIndex > 0)
-            nw_SendMovePickupItem(drag.fromSlot, drag.dropIndex, InventoryChecksum(PickupContents().slots));
+        MovePickupItem(drag.fromSlot, drag.dropIndex);
         EndReorderDrag(g_view.drag);
         return;
     }

@@ -223,7 +223,7 @@ TEST_F(PickupWindowTest, AChestIsReorderedByTheServerAndAPileNotAtAll) {
     ASSERT_TRUE(GetPickupReorderDrag().active);
     Move(200, 100);
     Release(200, 100);
-    EXPECT_EQ(Sent(), (std::vector<std::string>{"movePickup(2,1)"}));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"moveContainer(2,1)"}));
     NetworkMessage move = recorder_.Messages()[0];
     EXPECT_EQ(move.PopU32(), InventoryChecksum(PickupContents().slots));
     EXPECT_EQ(PickupContents().slots[2].listPosition, 2);  // the server's answer reorders the copy
