@@ -26,6 +26,19 @@ float ListRowTop(float windowY, int32_t viewRow);
 // byPosition is set, else by slot.
 std::vector<int32_t> ShownItemSlots(const ItemSlotList& list, bool byPosition, uint16_t lastItemId);
 
+// The slot each view row shows, and whether an index names a view row.
+template <typename Row>
+std::vector<int32_t> SlotsOfRows(const std::vector<Row>& rows) {
+    std::vector<int32_t> slots;
+    slots.reserve(rows.size());
+    for (const Row& row : rows) slots.push_back(row.slot);
+    return slots;
+}
+template <typename Row>
+bool IsViewRow(const std::vector<Row>& rows, int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(rows.size());
+}
+
 // "1 Gold Piece", "250 Gold Pieces".
 std::string GoldPiecesText(uint32_t amount);
 

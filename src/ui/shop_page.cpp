@@ -4,6 +4,7 @@
 #include "data/layout_rects.h"
 #include "state/game_state.h"
 #include "ui/list_buttons.h"
+#include "ui/window_chrome.h"
 #include "ui/window_content.h"
 #include "ui/window_frame.h"
 
@@ -15,44 +16,38 @@ constexpr float kIconSize = 12;
 constexpr float kNameLeft = kLeft + kIconSize + 2;
 constexpr float kRightMargin = 6;
 
-bool Hits(const ShopPageRowHit& row, ViewPoint point) {
-    return row.listed && row.hit.width > 0 && RectContains(row.hit, point);
-}
+float RowTop(float windowY, int32_t row) { return windowY + kGoldLineTop + kRowPitch * static_cast<float>(row + 1); }
+float RightEdge(float x) { return x + kShopPageWidth - kRightMargin; }
 }  // namespace
 
 std::string PriceText(uint32_t amount) { return std::to_string(amount) + " gp"; }
 
-float ShopRowTop(float windowY, int32_t row) { return windowY + kGoldLineTop + kRowPitch * static_cast<float>(row + 1); }
-
 WindowRect ShopRowHit(float windowX, float windowY, int32_t row) {
-    return {windowX + kLeft, ShopRowTop(windowY, row), kShopPageWidth - 2 * kLeft, kIconSize};
+    return {windowX + kLeft, RowTop(windowY, row), kShopPageWidth - 2 * kLeft, kIconSize};
 }
 
-void AddShopPage(WindowContent& content, const ShopPagePictures& pictures, float x, float y,
-                 const std::vector<std::string>& names, const std::vector<std::string>& prices, int32_t pressedRow) {
+bool IsOnShopRowHit(int32_t index, const WindowRect& hit, ViewPoint point) {
+    return index >= 0 && hit.width > 0 && RectContains(hit, point);
+}
+
+void AddShopPageFrame(WindowContent& content, const ShopPagePictures& pictures, float x, float y) {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(pictures.headerPart), x, y + kTitleBarHeight);
+    AddGoldLine(content, x, y + kGoldLineTop);
+}
+
+void AddGoldLine(WindowContent& content, float x, float top) {
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
-    const float right = x + kShopPageWidth - kRightMargin;
     const ItemSlot& gold = PlayerInventory()[0];
-    content.Text("Gold Pieces:", x + kLeft, y + kGoldLineTop, colour);
-    content.Text(PriceText(DecodeGold(gold.itemId, gold.count)), right, y + kGoldLineTop, colour, false,
-                 TextAnchor::Right);
-    for (std::size_t k = 0; k < names.size(); ++k) {
-        const float top = ShopRowTop(y, static_cast<int32_t>(k));
-        const bool pressed = static_cast<int32_t>(k) == pressedRow;
-        AddStripButton(content, pressed ? pictures.pressedRowIcon : pictures.rowIcon, x + kLeft, top);
-        content.Text(names[k], x + kNameLeft, top, colour);
-        content.Text(prices[k], right, top, colour, false, TextAnchor::Right);
-    }
+    content.Text("Gold Pieces:", x + kLeft, top, colour);
+    content.Text(PriceText(DecodeGold(gold.itemId, gold.count)), RightEdge(x), top, colour, false, TextAnchor::Right);
 }
 
-int32_t ShopRowAt(const std::vector<ShopPageRowHit>& rows, ViewPoint point) {
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        if (Hits(rows[k], point)) return static_cast<int32_t>(k);
-    return -1;
-}
-
-bool IsOnShopRow(const std::vector<ShopPageRowHit>& rows, int32_t row, ViewPoint point) {
-    return row >= 0 && row < static_cast<int32_t>(rows.size()) && Hits(rows[static_cast<std::size_t>(row)], point);
+void AddShopPageRow(WindowContent& content, const ShopPagePictures& pictures, float x, float y, int32_t row,
+                    const std::string& name, const std::string& price, bool pressed) {
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
+    const float top = RowTop(y, row);
+    AddStripButton(content, pressed ? pictures.pressedRowIcon : pictures.rowIcon, x + kLeft, top);
+    content.Text(name, x + kNameLeft, top, colour);
+    content.Text(price, RightEdge(x), top, colour, false, TextAnchor::Right);
 }

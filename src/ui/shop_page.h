@@ -9,18 +9,11 @@
 #include <vector>
 
 #include "platform/view_mapping.h"
-#include "ui/window_chrome.h"
 #include "ui/window_id.h"
 
 struct WindowContent;
 
 inline constexpr float kShopPageWidth = 238;
-
-// A row of the page: hit is where it was last drawn, all 0 until then.
-struct ShopPageRowHit {
-    bool listed = false;  // the row's list index (or pack row) is 0 or more
-    WindowRect hit;
-};
 
 struct ShopPagePictures {
     int headerPart = 0;  // a window part of the "headers" sheet
@@ -30,15 +23,50 @@ struct ShopPagePictures {
 
 // "<amount> gp".
 std::string PriceText(uint32_t amount);
-// The top of row k (below the gold line) of a page at y, and its hit area.
-float ShopRowTop(float windowY, int32_t row);
+// Row k's hit area on a page at (x, y): below the gold line, 12 high.
 WindowRect ShopRowHit(float windowX, float windowY, int32_t row);
+// The point is on a row whose index (list entry or pack row) is 0 or more
+// and that has been drawn.
+bool IsOnShopRowHit(int32_t index, const WindowRect& hit, ViewPoint point);
 
-// The body and header pictures, the gold line and the rows.
+// "Gold Pieces:" at (x + 6, top) and the player's gold in gold pieces
+// ending 6 units before the page's right edge.
+void AddGoldLine(WindowContent& content, float x, float top);
+// The body and header pictures and the gold line, then one row.
+void AddShopPageFrame(WindowContent& content, const ShopPagePictures& pictures, float x, float y);
+void AddShopPageRow(WindowContent& content, const ShopPagePictures& pictures, float x, float y, int32_t row,
+                    const std::string& name, const std::string& price, bool pressed);
+
+// The rows of a page (each with name, price and hit) and its held row.
+template <typename Row>
+struct ShopPageView {
+    std::vector<Row> rows;
+    int32_t pressedRow = -1;
+};
+
+// The first row the point is on, -1 none; index names the row's list field.
+template <typename Row>
+int32_t ShopRowAt(const std::vector<Row>& rows, int32_t Row::*index, ViewPoint point) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (IsOnShopRowHit(rows[k].*index, rows[k].hit, point)) return static_cast<int32_t>(k);
+    return -1;
+}
+
+// Lets go of the held row: the row when the release is still on it, else nullptr.
+template <typename Row>
+const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point) {
+    const int32_t pressed = view.pressedRow;
+    view.pressedRow = -1;
+    if (pressed < 0 || pressed >= static_cast<int32_t>(view.rows.size())) return nullptr;
+    const Row& row = view.rows[static_cast<std::size_t>(pressed)];
+    return IsOnShopRowHit(row.*index, row.hit, point) ? &row : nullptr;
+}
+
+template <typename Row>
 void AddShopPage(WindowContent& content, const ShopPagePictures& pictures, float x, float y,
-                 const std::vector<std::string>& names, const std::vector<std::string>& prices, int32_t pressedRow);
-
-// The first row that the point is on, -1 none.
-int32_t ShopRowAt(const std::vector<ShopPageRowHit>& rows, ViewPoint point);
-// Whether the point is still on row `row` (which must exist and be listed).
-bool IsOnShopRow(const std::vector<ShopPageRowHit>& rows, int32_t row, ViewPoint point);
+                 const ShopPageView<Row>& view) {
+    AddShopPageFrame(content, pictures, x, y);
+    for (std::size_t k = 0; k < view.rows.size(); ++k)
+        AddShopPageRow(content, pictures, x, y, static_cast<int32_t>(k), view.rows[k].name, view.rows[k].price,
+                       static_cast<int32_t>(k) == view.pressedRow);
+}

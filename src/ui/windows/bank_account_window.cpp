@@ -42,13 +42,6 @@ FramedWindow g_window{kBankAccountWindow,
                       {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
                       {}};
 
-bool ValidRow(int32_t index) { return index >= 0 && index < static_cast<int32_t>(g_view.rows.size()); }
-
-std::vector<int32_t> RowSlots() {
-    std::vector<int32_t> slots;
-    for (const BankViewRow& row : g_view.rows) slots.push_back(row.slot);
-    return slots;
-}
 
 void LetGo() {
     g_view.press = BankPress{};
@@ -98,7 +91,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const BankPress press = g_view.press;
     g_view.press = BankPress{};
     auto held = [&](int32_t index, WindowRect BankViewRow::*area) {
-        return ValidRow(index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
     };
     if (held(press.withdrawRow, &BankViewRow::withdrawRect))
         PromptWithdraw(g_view.rows[static_cast<std::size_t>(press.withdrawRow)].slot);
@@ -146,7 +139,7 @@ WindowContent BuildBankContent() {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
-    const ReorderTarget target = FindReorderTarget(g_view.drag, RowSlots());
+    const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
@@ -160,7 +153,7 @@ WindowContent BuildBankContent() {
     return content;
 }
 
-std::vector<DropSlot> BuildBankDropSlots() { return BuildListDropSlots(g_window.state.y, RowSlots()); }
+std::vector<DropSlot> BuildBankDropSlots() { return BuildListDropSlots(g_window.state.y, SlotsOfRows(g_view.rows)); }
 int32_t BankDropIndexAt(float y) { return DropIndexAtY(y, BuildBankDropSlots()); }
 float BankDropMarkerAt(float y, int32_t index) { return DropMarkerY(y, index, BuildBankDropSlots(), kListRowHeight); }
 

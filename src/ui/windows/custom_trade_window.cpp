@@ -11,6 +11,7 @@
 #include "state/trader_service.h"
 #include "ui/list_buttons.h"
 #include "ui/shop_page.h"
+#include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 
 namespace {
@@ -115,10 +116,7 @@ void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t press
     const float right = x + g_view.width - kRightMargin;
     content.SizedText(GetTraderService().text, x + g_view.width / 2, y + kHeadingTop, colour, kHeadingSize,
                       TextAnchor::Centre);
-    const ItemSlot& gold = PlayerInventory()[0];
-    content.Text("Gold Pieces:", x + kLeft, y + kGoldLineTop, colour);
-    content.Text(PriceText(DecodeGold(gold.itemId, gold.count)), right, y + kGoldLineTop, colour, false,
-                 TextAnchor::Right);
+    AddGoldLine(content, x, y + kGoldLineTop);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& row = rows[k];
         const float top = row.button.y;

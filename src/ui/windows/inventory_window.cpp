@@ -68,13 +68,6 @@ std::string StrainSuffix(int itemId) {
     }
 }
 
-bool ValidRow(int32_t index) { return index >= 0 && index < static_cast<int32_t>(g_view.rows.size()); }
-
-std::vector<int32_t> RowSlots() {
-    std::vector<int32_t> slots;
-    for (const InventoryViewRow& row : g_view.rows) slots.push_back(row.slot);
-    return slots;
-}
 
 void ReleaseButtons() { g_view.press = InventoryPress{}; }
 
@@ -126,7 +119,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const InventoryPress press = g_view.press;
     ReleaseButtons();
     auto held = [&](int32_t index, WindowRect InventoryViewRow::*area) {
-        return ValidRow(index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
     };
     if (held(press.dropRow, &InventoryViewRow::dropRect))
         PromptDepositOrDrop(g_view.rows[static_cast<std::size_t>(press.dropRow)].slot);
@@ -181,7 +174,7 @@ WindowContent BuildInventoryContent() {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     const bool ghost = GetPlayerState().isGhost;
-    const std::vector<int32_t> slots = RowSlots();
+    const std::vector<int32_t> slots = SlotsOfRows(g_view.rows);
     const ReorderTarget target = FindReorderTarget(g_view.drag, slots);
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
@@ -205,7 +198,7 @@ WindowContent BuildInventoryContent() {
     return content;
 }
 
-std::vector<DropSlot> BuildInventoryDropSlots() { return BuildListDropSlots(g_window.state.y, RowSlots()); }
+std::vector<DropSlot> BuildInventoryDropSlots() { return BuildListDropSlots(g_window.state.y, SlotsOfRows(g_view.rows)); }
 int32_t InventoryDropIndexAt(float y) { return DropIndexAtY(y, BuildInventoryDropSlots()); }
 float InventoryDropMarkerAt(float y, int32_t index) {
     return DropMarkerY(y, index, BuildInventoryDropSlots(), kListRowHeight);

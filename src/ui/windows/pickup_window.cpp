@@ -45,14 +45,7 @@ FramedWindow g_window{kPickupInventoryWindow,
                       {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
                       {}};
 
-bool ValidRow(int32_t index) { return index >= 0 && index < static_cast<int32_t>(g_view.rows.size()); }
 bool Arrangeable() { return PickupContents().arrangeable; }
-
-std::vector<int32_t> RowSlots() {
-    std::vector<int32_t> slots;
-    for (const PickupViewRow& row : g_view.rows) slots.push_back(row.slot);
-    return slots;
-}
 
 void LetGo() {
     g_view.pressedRow = -1;
@@ -108,7 +101,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     }
     const int32_t pressed = g_view.pressedRow;
     g_view.pressedRow = -1;
-    if (ValidRow(pressed)) {
+    if (IsViewRow(g_view.rows, pressed)) {
         const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(pressed)];
         if (row.slot >= 0 && row.takeRect.width > 0 && RectContains(row.takeRect, point)) PromptTake(row.slot);
     }
@@ -160,7 +153,7 @@ WindowContent BuildPickupContent() {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
-    const ReorderTarget target = FindReorderTarget(g_view.drag, RowSlots());
+    const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
@@ -177,7 +170,7 @@ WindowContent BuildPickupContent() {
     return content;
 }
 
-std::vector<DropSlot> BuildPickupDropSlots() { return BuildListDropSlots(g_window.state.y, RowSlots()); }
+std::vector<DropSlot> BuildPickupDropSlots() { return BuildListDropSlots(g_window.state.y, SlotsOfRows(g_view.rows)); }
 int32_t PickupDropIndexAt(float y) { return DropIndexAtY(y, BuildPickupDropSlots()); }
 float PickupDropMarkerAt(float y, int32_t index) {
     return DropMarkerY(y, index, BuildPickupDropSlots(), kListRowHeight);

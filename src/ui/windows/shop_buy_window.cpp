@@ -13,11 +13,7 @@
 namespace {
 constexpr ShopPagePictures kPictures{4, 3, 21};  // "headers" (0, 156, 238, 39)
 
-struct ShopBuyView {
-    std::vector<ShopBuyRow> rows;
-    int32_t pressedRow = -1;
-};
-ShopBuyView g_view;
+ShopPageView<ShopBuyRow> g_view;
 
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
@@ -32,27 +28,17 @@ FramedWindow g_window{kShopBuyWindow,
                       {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
                       {}};
 
-std::vector<ShopPageRowHit> RowHits() {
-    std::vector<ShopPageRowHit> hits;
-    for (const ShopBuyRow& row : g_view.rows) hits.push_back({row.listIndex >= 0, row.hit});
-    return hits;
-}
-
 void CloseByButton() {
     g_view.pressedRow = -1;
     CloseFramedWindowByButton(g_window);
 }
 
-void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(RowHits(), point); }
+void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopBuyRow::listIndex, point); }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
-    const int32_t pressed = g_view.pressedRow;
-    g_view.pressedRow = -1;
-    if (IsOnShopRow(RowHits(), pressed, point)) {
-        // The item the list offers now at that entry.
-        const int32_t listIndex = g_view.rows[static_cast<std::size_t>(pressed)].listIndex;
-        PromptBuy(ShopBuyList()[static_cast<std::size_t>(listIndex)].itemId);
-    }
+    // The item the list offers now at the row's entry.
+    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point))
+        PromptBuy(ShopBuyList()[static_cast<std::size_t>(row->listIndex)].itemId);
     MarkSettingsChanged();
 }
 
@@ -85,21 +71,15 @@ void BuildShopBuyRows() {
 const std::vector<ShopBuyRow>& GetShopBuyRows() { return g_view.rows; }
 
 WindowContent BuildShopBuyContent() {
-    std::vector<std::string> names;
-    std::vector<std::string> prices;
-    for (const ShopBuyRow& row : g_view.rows) {
-        names.push_back(row.name);
-        prices.push_back(row.price);
-    }
     WindowContent content;
-    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, names, prices, g_view.pressedRow);
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
     return content;
 }
 
 int32_t GetShopBuyPressedRow() { return g_view.pressedRow; }
 
 void LayoutShopBuyWindow(float screenW, float screenH) {
-    g_view = ShopBuyView{};
+    g_view = {};
     LayoutFramedWindow(g_window, screenW, screenH, {kShopBuyWindow, IsShopBuyWindowOpen, GetShopBuyWindowRect});
 }
 void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -118,5 +98,5 @@ bool ShopBuyWindowContains(ViewPoint point) { return FramedWindowContains(g_wind
 void ClampShopBuyWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
 void ResetShopBuyWindow() {
     ResetFramedWindow(g_window);
-    g_view = ShopBuyView{};
+    g_view = {};
 }

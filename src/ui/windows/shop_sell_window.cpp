@@ -13,11 +13,7 @@
 namespace {
 constexpr ShopPagePictures kPictures{3, 4, 22};  // "headers" (0, 117, 238, 39)
 
-struct ShopSellView {
-    std::vector<ShopSellRow> rows;
-    int32_t pressedRow = -1;
-};
-ShopSellView g_view;
+ShopPageView<ShopSellRow> g_view;
 
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
@@ -32,27 +28,17 @@ FramedWindow g_window{kShopSellWindow,
                       {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
                       {}};
 
-std::vector<ShopPageRowHit> RowHits() {
-    std::vector<ShopPageRowHit> hits;
-    for (const ShopSellRow& row : g_view.rows) hits.push_back({row.inventoryRow >= 0, row.hit});
-    return hits;
-}
-
 void CloseByButton() {
     g_view.pressedRow = -1;
     CloseFramedWindowByButton(g_window);
 }
 
-void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(RowHits(), point); }
+void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopSellRow::inventoryRow, point); }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
-    const int32_t pressed = g_view.pressedRow;
-    g_view.pressedRow = -1;
-    if (IsOnShopRow(RowHits(), pressed, point)) {
-        // As recorded when the rows were built; PromptSell checks them again.
-        const ShopSellRow& row = g_view.rows[static_cast<std::size_t>(pressed)];
-        PromptSell(row.inventoryRow, row.sellIndex, row.itemId);
-    }
+    // As recorded when the rows were built; PromptSell checks them again.
+    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point))
+        PromptSell(row->inventoryRow, row->sellIndex, row->itemId);
     MarkSettingsChanged();
 }
 
@@ -88,21 +74,15 @@ void BuildShopSellRows() {
 const std::vector<ShopSellRow>& GetShopSellRows() { return g_view.rows; }
 
 WindowContent BuildShopSellContent() {
-    std::vector<std::string> names;
-    std::vector<std::string> prices;
-    for (const ShopSellRow& row : g_view.rows) {
-        names.push_back(row.name);
-        prices.push_back(row.price);
-    }
     WindowContent content;
-    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, names, prices, g_view.pressedRow);
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
     return content;
 }
 
 int32_t GetShopSellPressedRow() { return g_view.pressedRow; }
 
 void LayoutShopSellWindow(float screenW, float screenH) {
-    g_view = ShopSellView{};
+    g_view = {};
     LayoutFramedWindow(g_window, screenW, screenH, {kShopSellWindow, IsShopSellWindowOpen, GetShopSellWindowRect});
 }
 void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -121,5 +101,5 @@ bool ShopSellWindowContains(ViewPoint point) { return FramedWindowContains(g_win
 void ClampShopSellWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
 void ResetShopSellWindow() {
     ResetFramedWindow(g_window);
-    g_view = ShopSellView{};
+    g_view = {};
 }

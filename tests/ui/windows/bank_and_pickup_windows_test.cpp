@@ -93,12 +93,7 @@ TEST_F(BankWindowTest, TheWithdrawAndTransferButtonsStartTheirRequests) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);
-        ClearKeyStates();
-        GetPendingPrompt() = PendingPrompt{};
-        SetTargetMode(kNoTargetMode);
-        if (c.heldKey >= 0) Hold(c.heldKey);
+        NextCase(c.heldKey);
         Press(c.pressX, RowY(c.pressRow));
         Release(c.releaseX, RowY(c.pressRow));
         EXPECT_EQ(Sent(), c.sent);
@@ -201,14 +196,10 @@ TEST_F(PickupWindowTest, AClickAnywhereOnARowTakesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);
-        ClearKeyStates();
-        GetPendingPrompt() = PendingPrompt{};
+        NextCase(c.heldKey);
         PutGold(PickupContents().slots[0], 40);
         PickupContents().slots[4] = {258, 20, 1};
         BuildPickupRows();
-        if (c.heldKey >= 0) Hold(c.heldKey);
         Press(c.pressX, RowY(c.pressRow));
         Release(c.releaseX, RowY(c.releaseRow));
         EXPECT_EQ(Sent(), c.sent);

@@ -112,8 +112,7 @@ TEST_F(CustomTradeWindowTest, APressAndReleaseOnOneButtonAsksForTheService) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);
+        NextCase();
         Press(kButtonX, ButtonY(c.pressRow));
         EXPECT_EQ(GetCustomTradePress().serviceRow, c.pressRow);
         EXPECT_EQ(PicturesOf(BuildCustomTradeContent())[1 + c.pressRow].source, ButtonStripRect(21));

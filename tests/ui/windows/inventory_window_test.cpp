@@ -165,13 +165,8 @@ TEST_F(InventoryWindowTest, EachButtonStartsItsOwnRequestOnlyWhenReleasedOnItsel
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);  // past the action cooldown
-        ClearKeyStates();
-        GetPendingPrompt() = PendingPrompt{};
-        SetTargetMode(kNoTargetMode);
+        NextCase(c.heldKey);
         EquipmentSlots()[kWeaponHandSlot] = 4;
-        if (c.heldKey >= 0) Hold(c.heldKey);
         Press(c.pressX, RowY(c.pressRow));
         Release(c.releaseX, RowY(c.releaseRow));
         EXPECT_EQ(Sent(), c.sent);

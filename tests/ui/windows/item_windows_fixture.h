@@ -32,6 +32,17 @@ protected:
         Release(x, y);
     }
     std::vector<std::string> Sent() const { return recorder_.Calls(); }
+    // The next case of a table starts afresh: nothing recorded, the action
+    // cooldown over, no key held, no question asked, no target mode; then
+    // holds the case's key (-1 none).
+    void NextCase(int32_t heldKey = -1) {
+        recorder_.Clear();
+        recorder_.AdvanceClock(1000);
+        ClearKeyStates();
+        GetPendingPrompt() = PendingPrompt{};
+        SetTargetMode(kNoTargetMode);
+        if (heldKey >= 0) Hold(heldKey);
+    }
 
     RequestRecorder recorder_;
 };

@@ -94,11 +94,7 @@ TEST_F(ShopWindowTest, ABuyNeedsThePressAndTheReleaseOnTheSameRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);
-        ClearKeyStates();
-        GetPendingPrompt() = PendingPrompt{};
-        if (c.heldKey >= 0) Hold(c.heldKey);
+        NextCase(c.heldKey);
         Press(200, RowY(c.pressRow));
         EXPECT_EQ(GetShopBuyPressedRow(), c.pressRow);
         Release(200, RowY(c.releaseRow));
