@@ -1,34 +1,37 @@
 #include "actions/trader_requests.h"
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
 #include "state/trader_service.h"
 
-void RequestForetelling(int32_t skill) {
+void RequestForetelling(int32_t skillId) {
     const TraderService& service = GetTraderService();
     if (service.mode != kTraderForeteller) {
-        ShowFeedback("You must be standing at the foreteller.", false, true);
+        SayToPlayer("You must be standing at the foreteller.");
         return;
     }
     const ItemSlot& gold = PlayerInventory()[0];
     if (DecodeGold(gold.itemId, gold.count) < service.price) {
-        ShowFeedback("You don't have enough gold.", false, true);
+        SayToPlayer("You don't have enough gold.");
         return;
     }
-    nw_SendForetelling(skill);
+    nw_SendForetelling(skillId);
 }
 
-void RequestRingTrade(int32_t slot, int32_t itemType) {
+void RequestRingTrade(int32_t packRow, int32_t itemType) {
+    // The request carries the row in one byte: a row outside the pack's
+    // items would name another row.
+    if (packRow < kFirstItemRow || packRow > kLastItemRow) return;
     if (GetTraderService().mode != kTraderOldRings) {
-        ShowFeedback("You must be standing at the old rings trader.", false, true);
+        SayToPlayer("You must be standing at the old rings trader.");
         return;
     }
-    if (IsRowEquipped(slot)) {
-        ShowFeedback("You cannot trade equipped items.", false, true);
+    if (IsRowEquipped(packRow)) {
+        SayToPlayer("You cannot trade equipped items.");
         return;
     }
-    nw_SendRingTrade(slot, itemType);
+    nw_SendRingTrade(packRow, itemType);
 }

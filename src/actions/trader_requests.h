@@ -1,13 +1,13 @@
 #pragma once
-// The requests of the custom traders' counter: the foreteller's reading of
-// one skill and the old rings trader's exchange of a broken ring. Each checks
-// that the player stands at the right trader first and says what is missing.
-// Main thread only.
+// The two services of the custom trader window: the foreteller's reading of
+// a skill and the old rings trader's trade of a pack item, each checked
+// against the service where the player stands. Main thread only.
 #include <cstdint>
 
-// At the foreteller with at least the service price in gold: the foretelling
-// of the skill is asked for (through the action cooldown).
-void RequestForetelling(int32_t skill);
-// At the old rings trader with a ring that is not worn: the exchange of the
-// pack slot's item type is asked for (through the action cooldown).
-void RequestRingTrade(int32_t slot, int32_t itemType);
+// Sends the foretelling of the skill when the player stands at the
+// foreteller with the service's price in gold.
+void RequestForetelling(int32_t skillId);
+// Sends the trade of the pack row's item for the item type when the player
+// stands at the old rings trader and the row is not worn. A row outside
+// 1 to 38 does nothing.
+void RequestRingTrade(int32_t packRow, int32_t itemType);

@@ -127,6 +127,9 @@ bool IsOnTitleBar(const WindowState& state, float width, ViewPoint point);
 // The drag is owner's until it ends; the game screen hands a release the
 // quit dialog swallowed to that window, so no drag is left hanging.
 void BeginWindowDrag(WindowState& state, WindowId owner, ViewPoint point);
+// Ends a drag where the window is, without snapping and without marking the
+// settings: for a window that closes while it is dragged.
+void EndDragWithoutMove(WindowState& state, WindowId owner);
 // The window whose drag began last and has not ended; -1 none.
 int GetDraggedWindow();
 void ForgetDraggedWindow();

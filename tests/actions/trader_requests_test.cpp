@@ -1,67 +1,91 @@
-// The foreteller's and the old rings trader's requests and their refusals.
+// The foreteller's and the old rings trader's requests: the service where the
+// player stands, the gold against the price, worn rows, and the action
+// cooldown the two requests share.
 #include "actions/trader_requests.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actions/item_lists.h"
+#include "state/game_state.h"
 #include "state/trader_service.h"
-#include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
-#include "support/request_recorder.h"
+#include "action_test_fixture.h"
 
 namespace {
-class TraderRequestsTest : public GameStateTest {
+
+using Texts = std::vector<std::string>;
+
+class TraderRequestTest : public ActionTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
-        const GoldWords gold = EncodeGold(200);
-        PlayerInventory()[0] = {gold.first, gold.second, 0};
-        PlayerInventory()[4] = {591, 60, 1};
+        ActionTest::SetUp();
+        ResetNpcService();
     }
-    std::string Said() const { return feedback_.LogTexts().empty() ? "" : feedback_.LogTexts().back(); }
-    RequestRecorder recorder_;
-    FeedbackRecorder feedback_;
-};
-}  // namespace
-
-TEST_F(TraderRequestsTest, TheForetellerTakesExactlyItsPrice) {
-    struct Case {
-        int32_t mode;
-        uint32_t price;
-        std::vector<std::string> sent;
-        const char* said;
-    } cases[] = {
-        {kTraderForeteller, 200, {"foretell(9)"}, ""},
-        {kTraderForeteller, 201, {}, "You don't have enough gold."},
-        {kTraderOldRings, 0, {}, "You must be standing at the foreteller."},
-        {kTraderNone, 0, {}, "You must be standing at the foreteller."},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.said);
-        recorder_.Clear();
-        recorder_.AdvanceClock(1000);
+    void TearDown() override {
+        ResetNpcService();
+        ActionTest::TearDown();
+    }
+    void Stand(int32_t mode, uint32_t price, uint32_t gold) {
+        ResetGameStateRecords();
+        GetTraderService() = TraderService{mode, "offer", price};
+        const GoldWords words = EncodeGold(gold);
+        PlayerInventory()[0] = ItemSlot{words.first, words.second, 0};
+        nw_ResetActionTimers();
+        requests_.Clear();
         feedback_.Clear();
-        GetTraderService() = TraderService{c.mode, "", c.price};
-        RequestForetelling(9);
-        EXPECT_EQ(recorder_.Calls(), c.sent);
-        EXPECT_EQ(Said(), c.said);
+    }
+};
+
+TEST_F(TraderRequestTest, TheForetellerWantsItsPrice) {
+    const struct {
+        int32_t mode;
+        uint32_t price, gold;
+        Texts said;
+        Texts requests;
+    } cases[] = {
+        {kTraderForeteller, 500, 500, {}, {"foretell(12)"}},
+        {kTraderForeteller, 500, 499, {"You don't have enough gold."}, {}},
+        {kTraderForeteller, 0, 0, {}, {"foretell(12)"}},
+        {kTraderForeteller, 4000000000u, 10000000, {"You don't have enough gold."}, {}},  // compared unsigned
+        {kTraderOldRings, 0, 500, {"You must be standing at the foreteller."}, {}},
+        {kTraderNone, 0, 500, {"You must be standing at the foreteller."}, {}},
+    };
+    for (const auto& c : cases) {
+        Stand(c.mode, c.price, c.gold);
+        RequestForetelling(12);
+        EXPECT_EQ(feedback_.LogTexts(), c.said) << c.price << " for " << c.gold;
+        EXPECT_EQ(requests_.Calls(), c.requests) << c.price << " for " << c.gold;
     }
 }
 
-TEST_F(TraderRequestsTest, TheRingTraderTakesNoWornRing) {
-    GetTraderService().mode = kTraderOldRings;
-    RequestRingTrade(4, 591);
-    EXPECT_EQ(recorder_.Calls(), (std::vector<std::string>{"ringTrade(4,591)"}));
+TEST_F(TraderRequestTest, TheOldRingsTraderTakesRowsThatAreNotWorn) {
+    Stand(kTraderOldRings, 0, 0);
+    PlayerInventory()[6] = ItemSlot{946, 2000, 0};
+    EquipmentSlots()[8] = 6;
+    RequestRingTrade(6, 947);
+    EXPECT_EQ(feedback_.LogTexts(), Texts{"You cannot trade equipped items."});
+    EquipmentSlots()[8] = 0;
+    RequestRingTrade(6, 947);
+    EXPECT_EQ(requests_.Calls(), Texts{"ringTrade(6,947)"});
 
-    recorder_.Clear();
-    recorder_.AdvanceClock(1000);
-    EquipmentSlots()[kSecondRingSlot] = 4;
-    RequestRingTrade(4, 591);
-    EXPECT_TRUE(recorder_.Calls().empty());
-    EXPECT_EQ(Said(), "You cannot trade equipped items.");
+    // Within the action cooldown the trader says nothing of its own.
+    feedback_.Clear();
+    requests_.Clear();
+    RequestRingTrade(6, 947);
+    EXPECT_TRUE(requests_.Calls().empty());
+    EXPECT_EQ(feedback_.ScreenTexts(), Texts{"You must wait to perform another action."});
 
-    GetTraderService().mode = kTraderForeteller;
-    RequestRingTrade(4, 591);
-    EXPECT_EQ(Said(), "You must be standing at the old rings trader.");
-    EXPECT_TRUE(recorder_.Calls().empty());
+    // A row the one-byte field cannot carry is never sent as another row.
+    nw_ResetActionTimers();
+    for (int row : {0, -1, 39, 262}) RequestRingTrade(row, 947);
+    EXPECT_TRUE(requests_.Calls().empty());
+
+    Stand(kTraderForeteller, 0, 0);
+    RequestRingTrade(6, 947);
+    EXPECT_EQ(feedback_.LogTexts(), Texts{"You must be standing at the old rings trader."});
+    EXPECT_TRUE(requests_.Calls().empty());
 }
+
+}  // namespace
