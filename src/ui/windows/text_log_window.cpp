@@ -88,7 +88,7 @@ void OtherEvent(sf::RenderWindow&, const WindowEvent& event) {
     ScrollTextLogWheel(event.wheelDelta);
 }
 
-sf::Color RowColour(int32_t kind) {
+sf::Color RowColour(TextLogKind kind) {
     if (kind == 1) return sf::Color(0, 0, 255, 255);
     if (kind == 2) return sf::Color(255, 0, 0, 255);
     return sf::Color(0, 0, 0, 255);
