@@ -64,6 +64,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         view.thumbStartY = point.y;
         view.thumbStartTop = view.topRow;
     }
+    // Held until the release, even one the quit dialog swallows.
+    HoldPointerFor(kTextLogWindow);
 }
 
 void MoveContent(sf::RenderWindow&, ViewPoint point) {
@@ -79,6 +81,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint) {
     view.upHeld = false;
     view.downHeld = false;
     view.thumbDragging = false;
+    EndPointerHold(kTextLogWindow);
 }
 
 void OtherEvent(sf::RenderWindow&, const WindowEvent& event) {
