@@ -5,6 +5,10 @@
 //     and others) with some of their bytes changed, so that the handlers'
 //     checks and apply steps are reached and not only their decoding.
 // Nothing may crash, hang, read past a body or grow without bound.
+//
+// The text log measures its lines with the window library, which needs a
+// display: run it under xvfb-run, e.g.
+//   xvfb-run -a build-fuzz/fuzz_net_frames -max_len=4096 -close_fd_mask=2 corpus/
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

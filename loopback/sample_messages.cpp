@@ -53,6 +53,14 @@ WorldUpdateRecord SampleWorldRecord(uint16_t row, uint16_t col) {
 
 NetworkMessage SampleWorldUpdate(uint16_t row, uint16_t col) { return WriteWorldUpdate(SampleWorldRecord(row, col)); }
 
+std::vector<NetworkMessage> SampleLoginAccepted() {
+    NetworkMessage version(MsgVersionCheckResult);
+    version.PushU8(1);
+    NetworkMessage login(MsgLoginResult);
+    login.PushU8(1);
+    return {version, login};
+}
+
 NetworkMessage SampleServerTime(uint64_t seconds) {
     NetworkMessage message(MsgServerTime);
     message.PushU64(seconds);

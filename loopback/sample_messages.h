@@ -15,6 +15,10 @@
 // other list empty.
 WorldUpdateRecord SampleWorldRecord(uint16_t row, uint16_t col);
 NetworkMessage SampleWorldUpdate(uint16_t row, uint16_t col);
+// The answers to an accepted login, in order: the version check passed, then
+// the login result; the world update that puts the player on the map follows
+// them.
+std::vector<NetworkMessage> SampleLoginAccepted();
 // The server clock: seconds since 1970.
 NetworkMessage SampleServerTime(uint64_t seconds);
 

@@ -234,6 +234,12 @@ uint32_t EquippedItemField(int32_t equipmentSlot) {
     return (spell >= 1 && spell < static_cast<uint32_t>(kItemTypeCount)) ? spell : 0;
 }
 
+bool IsWieldingMasterHammer() {
+    constexpr int kMasterHammer = 801;
+    const int row = WornRow(kWeaponHandSlot);
+    return row != 0 && PackRow(row).itemId == kMasterHammer;
+}
+
 void UnequipRow(int slot) {
     if (slot <= 0) return;
     auto& worn = EquipmentSlots();

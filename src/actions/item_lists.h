@@ -65,6 +65,8 @@ bool IsWeaponClassEquipped(int weaponClass);
 // The grantedSpell of the type worn in the equipment slot 0 to 14, 0 when
 // there is none or any step is out of range.
 uint32_t EquippedItemField(int32_t equipmentSlot);
+// The weapon hand holds the Master Blacksmith Hammer (item 801).
+bool IsWieldingMasterHammer();
 
 // Takes the pack row off every equipment slot that holds it, telling the server.
 void UnequipRow(int slot);

@@ -95,3 +95,8 @@ bool IsFacingFire() {
     const uint16_t faced = FacedTile(facing);
     return faced == 933 || faced == 972 || faced == 983;
 }
+
+bool IsAtMasterForgingSpot() {
+    const PlayerState& player = GetPlayerState();
+    return (player.row == 1277 || player.row == 1278) && player.col == 1903;
+}

@@ -21,3 +21,5 @@ bool IsFacingAlchemyStation();
 bool IsFacingWater();
 bool IsFacingForge();
 bool IsFacingFire();
+// The view origin is the master forging spot: row 1277 or 1278, column 1903.
+bool IsAtMasterForgingSpot();

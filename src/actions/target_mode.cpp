@@ -1,14 +1,189 @@
 #include "actions/target_mode.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "actions/item_lists.h"
 #include "actions/prompts.h"
+#include "data/screen_geometry.h"
+#include "data/tile_defs.h"
+#include "net/requests_actions.h"
+#include "net/requests_items.h"
+#include "net/requests_speech.h"
+#include "shell/feedback.h"
+#include "shell/game_messages.h"
+#include "state/game_state.h"
+#include "world/render/render_results.h"
 
-bool IsClickTargetMode(int32_t mode) {
-    return mode == 2 || mode == 9 || mode == 214 || (mode >= 215 && mode <= 240) || (mode >= 242 && mode <= 251) ||
-           (mode >= 253 && mode <= 284) || mode == kGiveTargetMode || mode == kBankTransferTargetMode;
-}
+namespace {
+constexpr int32_t kForcedTargetMode = 255;
+constexpr int32_t kChopMode = 12;
+constexpr int32_t kMineMode = 18;
+constexpr int32_t kHealingMode = 9;
+constexpr int32_t kGhostTargetMode = 228;
+constexpr int32_t kWhisperMode = 284;
+constexpr int32_t kTeleportMode = 241;
+constexpr int32_t kFireFieldMode = 252;
+constexpr int kBandageItem = 259;
+constexpr int32_t kReach = 2;
 
-void CompleteTargetMode(int32_t, bool forced) {
-    if (forced) return;  // the forced request leaves a pending mode as it is
+// The notices of chopping and mining: not a tree (rock), too far, started.
+struct GatheringNotices {
+    int32_t wrongTarget;
+    int32_t tooFar;
+    int32_t started;
+};
+constexpr GatheringNotices kChopNotices{25, 26, 27};
+constexpr GatheringNotices kMineNotices{28, 29, 30};
+
+bool IsCell(int32_t cell) { return cell >= 0 && cell < kScreenCellCount; }
+bool InRange(int32_t mode, int32_t first, int32_t last) { return mode >= first && mode <= last; }
+
+void EndMode() {
     SetTargetMode(kNoTargetMode);
     GetPendingPrompt().text.clear();
+}
+void EndFully() {
+    EndMode();
+    GetPendingPrompt().row = 0;
+    GetPendingPrompt().amount = 0;
+}
+void EndAndDropPrompt() {
+    GetPendingPrompt().kind = kPromptNone;
+    EndMode();
+}
+
+// The map cell the screen cell shows, from the view origin.
+void SendMapActionAt(int32_t cell, int32_t kind) {
+    const PlayerState& player = GetPlayerState();
+    const int32_t row = player.row + ScreenCellRowOffset(cell);
+    const int32_t col = player.col + ScreenCellColOffset(cell);
+    if (row < 0 || col < 0) return;  // off the map: the builder sends nothing either
+    nw_SendMapAction(static_cast<uint32_t>(row), static_cast<uint32_t>(col), static_cast<uint32_t>(kind));
+}
+
+void CompleteGathering(int32_t cell, int32_t mode) {
+    const GatheringNotices& notices = mode == kChopMode ? kChopNotices : kMineNotices;
+    bool (*const isTarget)(int32_t) = mode == kChopMode ? IsTreeTile : IsRockTile;
+    if (!IsCell(cell) || !isTarget(CellTileIds()[static_cast<std::size_t>(cell)])) {
+        ShowClientNotice(notices.wrongTarget);
+    } else {
+        const int32_t distance =
+            std::max(std::abs(ScreenCellRowOffset(cell) - ScreenCellRowOffset(kPlayerScreenCell)),
+                     std::abs(ScreenCellColOffset(cell) - ScreenCellColOffset(kPlayerScreenCell)));
+        if (distance > kReach) {
+            ShowClientNotice(notices.tooFar);
+        } else {
+            ShowClientNotice(notices.started);
+            SendMapActionAt(cell, mode);
+        }
+    }
+    EndMode();
+}
+
+// The bandage goes only with a target action that went out; the mode ends
+// inside that request.
+void Heal(uint16_t creature) {
+    const int row = FindItemRow(kBandageItem);
+    if (row < 0) {
+        EndFully();
+        return;
+    }
+    if (!nw_SendTargetAction(creature, kHealingMode)) return;
+    RemoveFromSlot(row, 1);
+    nw_SendUseItem(row);
+}
+
+void Give(uint16_t creature) {
+    const PendingPrompt& prompt = GetPendingPrompt();
+    // The builders refuse, with their notice, a creature the request cannot
+    // name (gold goes to creatures 0 to 253 only).
+    if (prompt.row == 0) {
+        nw_SendGiveGold(creature, prompt.amount);
+    } else {
+        nw_SendGiveItem(creature, prompt.row, prompt.amount);
+    }
+}
+
+void Transfer(uint16_t creature) {
+    const PendingPrompt& prompt = GetPendingPrompt();
+    if (prompt.row < 0 || prompt.row >= kItemSlotCount) return;
+    const ItemSlot& slot = BankContents()[static_cast<std::size_t>(prompt.row)];
+    nw_SendTransferRequest(creature, prompt.row, prompt.amount, slot.itemId, slot.count);
+}
+
+// The target modes whose request ends them once it went out, and stay
+// pending when the action cooldown refused it.
+bool EndsWithItsRequest(int32_t mode) {
+    return mode == 2 || InRange(mode, 215, 227) || mode == 234 || mode == 235 || mode == 250 || mode == 251 ||
+           InRange(mode, 255, 264) || InRange(mode, 272, 278);
+}
+// Target spells that never aim at the player's own cell.
+bool SparesThePlayer(int32_t mode) {
+    return mode == kGhostTargetMode || mode == 254 || InRange(mode, 279, 283);
+}
+
+void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
+    const bool ownCell = cell == kPlayerScreenCell;
+    if (mode == kHealingMode) {
+        Heal(creature);
+    } else if (EndsWithItsRequest(mode)) {
+        nw_SendTargetAction(creature, mode);
+    } else if (mode == kWhisperMode) {
+        if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
+        EndFully();
+    } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
+        if (!ownCell) {
+            if (mode == kGiveTargetMode) {
+                Give(creature);
+            } else {
+                Transfer(creature);
+            }
+        }
+        GetPendingPrompt().kind = kPromptNone;
+        EndFully();
+    } else {
+        // The other target spells end whether or not the request went out.
+        if (!(SparesThePlayer(mode) && ownCell)) nw_SendTargetAction(creature, mode);
+        EndFully();
+    }
+}
+
+void CompleteWithoutCreature(int32_t mode) {
+    if (mode == kForcedTargetMode) return;  // the pending mode stays as it was
+    if (InRange(mode, 215, 227) || InRange(mode, 256, 264) || InRange(mode, 272, 278) || mode == kWhisperMode) {
+        EndAndDropPrompt();
+        return;
+    }
+    ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
+    EndAndDropPrompt();
+}
+}  // namespace
+
+bool IsClickTargetMode(int32_t mode) {
+    return mode == 2 || mode == kHealingMode || mode == 214 || InRange(mode, 215, 240) || InRange(mode, 242, 251) ||
+           InRange(mode, 253, 284) || mode == kGiveTargetMode || mode == kBankTransferTargetMode;
+}
+
+void CompleteTargetMode(int32_t cell, bool forced) {
+    const int32_t mode = forced ? kForcedTargetMode : GetTargetMode();
+    if (mode == kChopMode || mode == kMineMode) {
+        CompleteGathering(cell, mode);
+        return;
+    }
+    if (mode == kTeleportMode || mode == kFireFieldMode) {
+        if (IsCell(cell)) SendMapActionAt(cell, mode);
+        EndMode();
+        return;
+    }
+    if (mode != kForcedTargetMode && !IsClickTargetMode(mode)) {
+        EndMode();
+        return;
+    }
+    const uint16_t creature = IsCell(cell) ? GetVisibleCells().creatureId[static_cast<std::size_t>(cell)] : 0;
+    if (creature == 0) {
+        CompleteWithoutCreature(mode);
+        return;
+    }
+    CompleteOnCreature(cell, mode, creature);
 }

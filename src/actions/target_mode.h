@@ -1,15 +1,26 @@
 #pragma once
-// The click on the world that completes a pending target mode.
-//
-// The completions themselves (target and map actions, chopping and mining,
-// whispers, gives and bank transfers to the clicked player) are not built
-// yet: a click on the world only ends the pending mode, and a forced click
-// (a right click, or Alt with nothing pending) does nothing.
+// The click on the world that completes a pending target mode: the world
+// view's picking hands over the screen cell it found under the pointer (the
+// creature, tree or rock drawn there, or the cell itself) and this sends
+// what the mode waited for: a target action at the creature, a map action at
+// the cell, chopping or mining within reach, healing with a bandage, the
+// whisper, the give or the bank transfer to the clicked player. A forced
+// click (a right click, or Alt with nothing pending) is the target request
+// 255 at the creature under it. Main thread only.
 #include <cstdint>
 
 // The modes that want a creature: 2, 9, 214, 215 to 240, 242 to 251, 253 to
 // 284, 1003 and 1004 (not the cell spells 241 and 252).
 bool IsClickTargetMode(int32_t mode);
 
-// cell is the screen cell 0 to 251 picked under the click, or -1 for none.
+// cell is the screen cell 0 to 251 picked under the click; -1 (or any value
+// outside 0 to 251) for nothing.
+//
+// Ending the mode sets it back to 1000 and empties the prompt's text (and,
+// for the completions that finish a give, a transfer, a whisper or a spell,
+// its row and amount too). The target actions of the staff commands, Anatomy,
+// Taming, Identify and the forced request end the mode only once their
+// request went out, so a click refused by the action cooldown may be made
+// again; healing does the same, and its bandage is used (and taken off the
+// pack) only when the target action went out.
 void CompleteTargetMode(int32_t cell, bool forced);

@@ -115,8 +115,8 @@ bool IsTimeRequestDue() {
 }
 
 int MoonPhaseOf(int gameMonth, int gameDay) {
-    const int month = std::clamp(gameMonth, 0, kGameMonthCount - 1);
-    const int length = std::max<int>(1, g_calendar.moonPhaseDays[static_cast<std::size_t>(month)]);
-    if (gameDay < 1) return 0;
+    if (gameMonth < 0 || gameMonth >= kGameMonthCount || gameDay < 1) return 0;
+    const int length = g_calendar.moonPhaseDays[static_cast<std::size_t>(gameMonth)];
+    if (length == 0) return 0;
     return std::min(7, (gameDay - 1) / length);
 }

@@ -1,6 +1,7 @@
 // The global game-state records that the server messages write and the
 // windows, the renderer and the player actions read. Main thread only, except
-// the world-state flag, which the network thread also reads.
+// the world-state flag, which stays atomic so that any thread may read it (a
+// lost connection is judged by the main thread, behind the messages before it).
 #pragma once
 
 #include <array>
@@ -143,5 +144,6 @@ PickupContentsRecord& PickupContents();
 std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots();  // pack row per slot, 0 = empty
 std::array<uint8_t, kSkillIdCount>& SkillLevels();  // level per skill id
 
+// True once a world update was applied since the last session reset.
 bool IsWorldStateReceived();
 void SetWorldStateReceived(bool received);

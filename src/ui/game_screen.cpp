@@ -2,14 +2,23 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
+#include <algorithm>
+#include <array>
+#include <span>
 
+#include "audio/playback_device.h"
 #include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
+#include "ui/apply_ui_scale.h"
+#include "ui/game_cursor.h"
 #include "ui/game_hotkeys.h"
 #include "ui/game_view.h"
+#include "ui/menu_bar.h"
+#include "ui/menu_bar_draw.h"
 #include "ui/quit_dialog.h"
+#include "ui/reconnect_notice.h"
 #include "ui/window_families.h"
 #include "ui/window_frame.h"
 #include "ui/window_rect_list.h"
@@ -26,11 +35,18 @@ sf::VertexArray& Background() {
     return strip;
 }
 
+// The order as it was when the event came: a window that a handler opens
+// (and so raises) must not make another window miss the event or see it twice.
 void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
-    for (WindowId id : GetWindowZOrder()) RouteWindowEvent(id, window, event);
+    const std::span<const WindowId> live = GetWindowZOrder();
+    std::array<WindowId, kWindowCount> order{};
+    const std::size_t count = std::min(live.size(), order.size());
+    std::copy_n(live.begin(), count, order.begin());
+    for (std::size_t i = 0; i < count; ++i) RouteWindowEvent(order[i], window, event);
 }
 
 void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
+    HandleMenuBarEvent(window, event);
     SetGameView(window, event.width, event.height, GetUiScale());
     const GameViewSize view = GetGameViewSize();
     SetBackgroundSize(view.width, view.height);
@@ -39,6 +55,7 @@ void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
 }
 
 void HandlePress(sf::RenderWindow& window, const WindowEvent& event) {
+    if (HandleMenuBarEvent(window, event)) return;
     const ViewPoint point = MapToGameView(event.x, event.y);
     const auto order = GetWindowZOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
@@ -87,12 +104,14 @@ void EnterGameScreen(sf::RenderWindow& window) {
 }
 
 void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned pixelHeight) {
+    SetAppliedUiScale(GetUiScale());
     SetGameView(window, pixelWidth, pixelHeight, GetUiScale());
     const GameViewSize view = GetGameViewSize();
     SetBackgroundSize(view.width, view.height);
     ClearWindowRectList();
     ForgetDraggedWindow();
     for (WindowId id : kWindowLayoutOrder) GetWindowFamily(id).layout(view.width, view.height);
+    BuildMenuBar(window);
     ResetWindowZOrder();
 }
 
@@ -117,6 +136,9 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
             RouteWindowEvent(kWorldViewWindow, window, event);
             break;
         case WindowEventKind::MouseMoved:
+            HandleMenuBarEvent(window, event);
+            RouteToAllBottomUp(window, event);
+            break;
         case WindowEventKind::MouseButtonReleased:
         case WindowEventKind::MouseWheelScrolled:
             RouteToAllBottomUp(window, event);
@@ -136,6 +158,8 @@ void DrawGameScreenContents(sf::RenderTarget& target) {
     for (WindowId id : GetWindowZOrder()) GetWindowFamily(id).draw(target);
     // Every preview above every window.
     for (int id = 0; id < kWindowCount; ++id) GetWindowFamily(static_cast<WindowId>(id)).drawSnapPreview(target);
+    DrawMenuBar(target);
+    DrawReconnectOverlay(target);
     if (IsQuitDialogOpen()) {
         const sf::Vector2f view = target.getView().getSize();
         DrawQuitDialog(target, view.x, view.y);
@@ -144,5 +168,6 @@ void DrawGameScreenContents(sf::RenderTarget& target) {
 
 void DrawGameScreen(sf::RenderWindow& window) {
     DrawGameScreenContents(window);
+    if (IsWindowFocused()) DrawCursor(window);
     window.display();
 }

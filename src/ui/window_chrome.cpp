@@ -8,14 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/dialog_drawing.h"
 #include "world/fonts.h"
 
 namespace {
 void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, const sf::Color& colour) {
-    sf::RectangleShape shape(sf::Vector2f(w, h));
-    shape.setPosition(x, y);
-    shape.setFillColor(colour);
-    target.draw(shape);
+    DrawFilledRect(target, x, y, w, h, colour, colour, 0);
 }
 
 // A circle centred on (cx, cy) with max(48, 8r) points.

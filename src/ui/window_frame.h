@@ -9,6 +9,7 @@
 // All geometry is in UI units of the game view. Main thread only.
 #include <SFML/Graphics/Color.hpp>
 
+#include "platform/rect.h"
 #include "platform/view_mapping.h"
 #include "ui/window_id.h"
 #include "ui/window_rect_list.h"
@@ -112,6 +113,9 @@ void ClampFramedWindow(FramedWindow& w, float screenW, float screenH);
 // Reset<W>: every WindowState field zero or false; the list entry and the
 // stacking order stay.
 void ResetFramedWindow(FramedWindow& w);
+// The size of a window whose body is one picture: the picture's width, and
+// its height under the title bar. An empty picture leaves the size as it is.
+void FitFramedWindowToBody(FramedWindow& w, const PixelRect& body);
 
 // The pieces of the frame, also for the world view window.
 void ClampWindowState(WindowState& state, float width, float screenW, float screenH);
@@ -123,6 +127,9 @@ bool IsOnTitleBar(const WindowState& state, float width, ViewPoint point);
 // The drag is owner's until it ends; the game screen hands a release the
 // quit dialog swallowed to that window, so no drag is left hanging.
 void BeginWindowDrag(WindowState& state, WindowId owner, ViewPoint point);
+// Ends a drag where the window is, without snapping and without marking the
+// settings: for a window that closes while it is dragged.
+void EndDragWithoutMove(WindowState& state, WindowId owner);
 // The window whose drag began last and has not ended; -1 none.
 int GetDraggedWindow();
 void ForgetDraggedWindow();

@@ -24,7 +24,7 @@ namespace {
 constexpr unsigned kGameAreaSize = 512;
 constexpr float kViewMargin = 24;  // the game area shows view space from 24 units in
 const sf::Color kFrameGrey(128, 128, 128);
-const sf::Color kGroundColour(40, 50, 65);
+const sf::Color kGroundColour(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
 const sf::Color kActiveLine(192, 192, 192);
 const sf::Color kInactiveLine(160, 160, 160);
 constexpr float kCaretBlinkSeconds = 1.f / 3.f;

@@ -81,7 +81,7 @@ TEST_F(ChatLine, WhatALineMeansWithoutAPrompt) {
     const Case cases[] = {
         {"", {}, {}},
         {"hello there", {"chat(hello there)"}, {}},
-        // No command table: a line with a slash is spoken as typed.
+        // A slash and a word that names no command is spoken as typed.
         {"/Wave", {"chat(/Wave)"}, {}},
         {"+lol", {"chat(+lol)"}, {}},
         {"/BIND f1 /help", {}, {"Failed to bind hotkey: \"/BIND f1 /help\"", "Syntax: /bind <hotkey> <command>"}},

@@ -43,19 +43,6 @@ constexpr int kWaitMs = 5000;
 std::vector<std::string> g_steps;
 void RecordStep(const char* step) { g_steps.emplace_back(step); }
 
-// A loopback port with nothing listening: every connect is refused.
-uint16_t DeadPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t size = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
 // A listener that never accepts and whose accept queue is already full, so
 // a further connect stays in progress. Closed with the object.
 struct BlockedListener {
@@ -184,7 +171,7 @@ protected:
 TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
     StartServer();
     nw_GetSavedCredentials() = {"alice", "pw"};
-    LoseConnectionInGame(DeadPort());  // every attempt fails
+    LoseConnectionInGame(DeadLoopbackPort());  // every attempt fails
 
     // Attempt 1 at once, then these gaps after each attempt.
     const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};

@@ -50,6 +50,8 @@ TEST_F(SoundObjects, AVoiceOnABufferIsHeardOnceItPlaysAndStopsAtItsEnd) {
     EXPECT_EQ(GetVoiceStatus(voice), VoiceStatus::Playing);
     EXPECT_TRUE(WaitForSoundAfter(before.Seconds()));
     EXPECT_TRUE(WaitUntil([&] { return GetVoiceStatus(voice) == VoiceStatus::Stopped; }, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return Captured().Seconds() >= before.Seconds() + 0.6; }, kWaitMs));
+    EXPECT_NEAR(TonePitchHz(Captured(), before.Seconds()), 440.0, 5.0);
     FreeVoice(voice);
     FreeSampleBuffer(buffer);
     EXPECT_EQ(GetVoiceStatus(voice), VoiceStatus::Stopped);

@@ -16,6 +16,7 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
+#include "support/session_digest.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
@@ -150,6 +151,14 @@ TEST_F(ResetSessionTest, EmptiesTheSessionRecordsAndTwiceChangesNothing) {
     ExpectEmptySession();
     ResetSession();
     ExpectEmptySession();
+}
+
+TEST_F(ResetSessionTest, ASecondResetInARowChangesNothing) {
+    FillSession();
+    ResetSession();
+    const std::string once = GameStateDigest();
+    ResetSession();
+    EXPECT_EQ(GameStateDigest(), once);
 }
 
 TEST_F(ResetSessionTest, LeavesWhatTheNextWorldUpdateRewrites) {

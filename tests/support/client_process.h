@@ -33,3 +33,14 @@ int WaitForExit(pid_t child, int timeoutMs);
 // The window of the program of that name once it is mapped and carries its
 // title; 0 when none came within the time.
 unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs);
+// Types the account name and the password into the login form (each field
+// emptied first) and presses Enter, again and again, since the form takes
+// typing only once the connection is up, until the test server has received
+// a login request after its first framesBefore frames; false when none came
+// within the time.
+bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
+                        size_t framesBefore, int timeoutMs);
+// The game screen covers the login background that PrepareClientFolder
+// writes: none of its four quadrants (red, green, blue, white) shows at the
+// quadrant's centre any more.
+bool LoginBackgroundGone(unsigned long window);

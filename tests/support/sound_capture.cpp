@@ -155,6 +155,22 @@ float RmsBetween(const CapturedSound& sound, double fromSeconds, double toSecond
     return float(std::sqrt(sum / double((last - first) * sound.channels)));
 }
 
+double TonePitchHz(const CapturedSound& sound, double fromSeconds) {
+    const auto [first, last] = FrameRange(sound, fromSeconds, 1e9);
+    const float peak = PeakBetween(sound, fromSeconds, 1e9);
+    if (peak < 0.01f) return 0.0;
+    auto at = [&](size_t frame) { return sound.samples[frame * sound.channels]; };
+    // From the first to the last frame above half the peak: the tone at
+    // full strength, without its fade in and out.
+    size_t begin = first, end = last;
+    while (begin < last && std::fabs(at(begin)) < peak / 2) ++begin;
+    while (end > begin && std::fabs(at(end - 1)) < peak / 2) --end;
+    size_t crossings = 0;
+    for (size_t i = begin + 1; i < end; ++i) crossings += (at(i - 1) < 0.0f) != (at(i) < 0.0f);
+    const double seconds = double(end - begin) / sound.rate;
+    return seconds > 0.0 ? crossings / 2.0 / seconds : 0.0;
+}
+
 bool WriteToneFile(const std::filesystem::path& file, double hz, double seconds, double amplitude) {
     constexpr unsigned kRate = 22050;
     std::vector<sf::Int16> samples(size_t(seconds * kRate));

@@ -36,6 +36,9 @@ CapturedSound ReadCapturedSound(const std::filesystem::path& file);
 // between the two times (clipped to what was captured).
 float PeakBetween(const CapturedSound& sound, double fromSeconds, double toSeconds);
 float RmsBetween(const CapturedSound& sound, double fromSeconds, double toSeconds);
+// The pitch of the loudest stretch after the time, a steady tone, from the
+// zero crossings of its first channel; 0 when nothing is heard there.
+double TonePitchHz(const CapturedSound& sound, double fromSeconds);
 // Writes a mono 16-bit WAV file of a steady sine tone at the amplitude
 // (0 to 1), for tests that need a sound file of their own.
 bool WriteToneFile(const std::filesystem::path& file, double hz, double seconds, double amplitude);

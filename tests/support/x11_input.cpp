@@ -69,7 +69,45 @@ void SendButtonEvent(Display* display, Window window, int x, int y, bool press) 
     XSendEvent(display, window, True, press ? ButtonPressMask : ButtonReleaseMask, &event);
 }
 
+void SendMotionEvent(Display* display, Window window, int x, int y) {
+    XEvent event{};
+    XMotionEvent& motion = event.xmotion;
+    motion.type = MotionNotify;
+    motion.display = display;
+    motion.window = window;
+    motion.root = DefaultRootWindow(display);
+    motion.subwindow = None;
+    motion.time = NextTime();
+    motion.x = x;
+    motion.y = y;
+    motion.x_root = x;
+    motion.y_root = y;
+    motion.state = Button1Mask;
+    motion.same_screen = True;
+    XSendEvent(display, window, True, PointerMotionMask | Button1MotionMask, &event);
+}
+
+template <typename Send>
+void WithDisplay(Send send) {
+    Display* display = OpenInputDisplay();
+    if (display == nullptr) return;
+    send(display);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
 }  // namespace
+
+void SendPress(unsigned long window, int x, int y) {
+    WithDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, true); });
+}
+
+void SendDragMove(unsigned long window, int x, int y) {
+    WithDisplay([&](Display* display) { SendMotionEvent(display, window, x, y); });
+}
+
+void SendRelease(unsigned long window, int x, int y) {
+    WithDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, false); });
+}
 
 void SendKey(unsigned long window, unsigned long keysym) {
     Display* display = OpenInputDisplay();
@@ -90,12 +128,10 @@ void SendText(unsigned long window, const std::string& text) {
 }
 
 void SendClick(unsigned long window, int x, int y) {
-    Display* display = OpenInputDisplay();
-    if (display == nullptr) return;
-    SendButtonEvent(display, window, x, y, true);
-    SendButtonEvent(display, window, x, y, false);
-    XSync(display, False);
-    XCloseDisplay(display);
+    WithDisplay([&](Display* display) {
+        SendButtonEvent(display, window, x, y, true);
+        SendButtonEvent(display, window, x, y, false);
+    });
 }
 
 sf::Image CaptureWindow(unsigned long window) {

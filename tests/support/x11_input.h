@@ -13,6 +13,11 @@ void SendKey(unsigned long window, unsigned long keysym);
 void SendText(unsigned long window, const std::string& text);
 // A press and release of the left button at (x, y) in the window.
 void SendClick(unsigned long window, int x, int y);
+// The left button pressed at (x, y), the pointer moved there with the button
+// held, the button released there: a drag is a press, moves and a release.
+void SendPress(unsigned long window, int x, int y);
+void SendDragMove(unsigned long window, int x, int y);
+void SendRelease(unsigned long window, int x, int y);
 // Fills the login screen's form and presses Enter: a click into the account
 // name field, each field emptied (a form typed into before the connection
 // was up may hold part of an earlier try) and typed, Tab between them.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/View.hpp>
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -11,31 +13,34 @@
 #include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
+#include "world/world_view_window.h"
+#include "game_screen_fixture.h"
 
 namespace {
-sf::Image DrawGameScreenInto(unsigned width, unsigned height) {
-    sf::RenderTexture target;
-    EXPECT_TRUE(target.create(width, height));
-    SetBackgroundSize(static_cast<float>(width), static_cast<float>(height));
-    target.clear(sf::Color::Green);  // the screen clears this away
-    DrawGameScreenContents(target);
-    return ReadPixels(target);
-}
+// A game screen of its own size with no window in sight: the world view,
+// the one window open after entering, is moved off the picture.
+class GameScreenBackdrop : public GameScreenTest {
+protected:
+    sf::Image DrawGameScreenInto(unsigned width, unsigned height) {
+        EnterGameScreenAt(*window_, width, height);
+        SetWorldViewWindowPosition(10000, 10000);
+        sf::RenderTexture target;
+        EXPECT_TRUE(target.create(width, height));
+        target.setView(sf::View(sf::FloatRect(0, 0, static_cast<float>(width), static_cast<float>(height))));
+        target.clear(sf::Color::Green);  // the screen clears this away
+        DrawGameScreenContents(target);
+        return ReadPixels(target);
+    }
+};
 }  // namespace
 
-TEST(GameScreen, BackgroundRunsFromBlackToDarkRed) {
-    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    ResetQuitDialog();
-    const sf::Image image = DrawGameScreenInto(64, 128);
+// Below the 22 units of the menu bar.
+TEST_F(GameScreenBackdrop, BackgroundRunsFromBlackToDarkRed) {
+    const sf::Image image = DrawGameScreenInto(64, 256);
     for (unsigned x : {0u, 31u, 63u}) {
-        const sf::Color top = image.getPixel(x, 0);
-        const sf::Color middle = image.getPixel(x, 64);
-        const sf::Color bottom = image.getPixel(x, 127);
-        EXPECT_LE(top.r, 3);
-        EXPECT_NEAR(middle.r, 70, 4);
-        EXPECT_GE(bottom.r, 134);
-        EXPECT_LE(bottom.r, 139);
-        for (const sf::Color& c : {top, middle, bottom}) {
+        for (unsigned y : {22u, 128u, 255u}) {
+            const sf::Color c = image.getPixel(x, y);
+            EXPECT_NEAR(c.r, 139 * y / 255, 4) << y;
             EXPECT_EQ(c.g, 0);
             EXPECT_EQ(c.b, 0);
             EXPECT_EQ(c.a, 255);
@@ -43,9 +48,7 @@ TEST(GameScreen, BackgroundRunsFromBlackToDarkRed) {
     }
 }
 
-TEST(GameScreen, OpenQuitDialogIsDrawnOverTheBackground) {
-    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    ResetQuitDialog();
+TEST_F(GameScreenBackdrop, OpenQuitDialogIsDrawnOverEverything) {
     OpenQuitDialog();
     const sf::Image image = DrawGameScreenInto(640, 480);
     ResetQuitDialog();
@@ -55,8 +58,10 @@ TEST(GameScreen, OpenQuitDialogIsDrawnOverTheBackground) {
     EXPECT_EQ(image.getPixel(159, 240), sf::Color(140, 115, 75));
     // Inside the Quit button (375, 255, 85 x 26), below its label.
     EXPECT_EQ(image.getPixel(380, 278), sf::Color(75, 62, 48));
-    // The shade dims the screen: the top-left corner stays black.
-    EXPECT_EQ(image.getPixel(0, 0), sf::Color(0, 0, 0));
+    // The shade dims the screen, the menu bar too.
+    EXPECT_TRUE(Near(image.getPixel(0, 30), 0, 0, 0, 4));
+    const sf::Color bar = image.getPixel(630, 10);
+    EXPECT_NEAR(bar.r, 232 * 95 / 255, 3);
 }
 
 class GameScreenView : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -48,11 +49,8 @@ constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers;
     if (request.type == LoginRequest) {
-        NetworkMessage version(MsgVersionCheckResult);
-        version.PushU8(1);
-        NetworkMessage login(MsgLoginResult);
-        login.PushU8(1);
-        answers = {version, login, SampleWorldUpdate(kOriginRow, kOriginCol)};
+        answers = SampleLoginAccepted();
+        answers.push_back(SampleWorldUpdate(kOriginRow, kOriginCol));
     } else if (request.type == ChatRequest) {
         // A Gaper (creature kind 3) answers with the same words.
         NetworkMessage body = request;
@@ -186,17 +184,21 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     ASSERT_TRUE(font.loadFromFile(std::string(kDejaVu) + "DejaVuSerif.ttf"));
     const sf::FloatRect bounds = sf::Text("(Gaper): hello", font, 10).getLocalBounds();
     const AreaRect rows{kTextLogX + 6.f, kTextLogY + 56.f, 211, 13 * 40};
+    // Another test's window may cover part of the screen for a moment: the
+    // picture is read again until it shows one row of the expected size.
+    const auto rowLike = [&](const PixelBox& b) {
+        return !b.Empty() && b.Height() <= 13 && std::abs(b.Width() - bounds.width) <= 3 &&
+               std::abs(b.left - (kTextLogX + 6 + bounds.left)) <= 2;
+    };
     PixelBox box;
-    ASSERT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitUntil(
         [&] {
             box = FindPixels(CaptureWindow(window), rows, IsDark);
-            return !box.Empty();
+            return rowLike(box);
         },
         kWaitMs))
-        << "no speech row drawn";
-    EXPECT_NEAR(box.left, kTextLogX + 6 + bounds.left, 2);
-    EXPECT_NEAR(box.Width(), bounds.width, 3);
-    EXPECT_LE(box.Height(), 13);
+        << "the dark pixels of the rows lie at " << box.left << "," << box.top << ", " << box.Width() << " x "
+        << box.Height() << "; the text is " << bounds.width << " wide";
 
     kill(child, SIGKILL);
     WaitForExit(child, kWaitMs);

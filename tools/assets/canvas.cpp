@@ -132,6 +132,20 @@ void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     PaintPicture(canvas, {rect.left + rect.width - 26, rect.top + 2, 24, 24}, colour, number);
 }
 
+void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
+    PaintPaper(canvas, rect, colour, number);
+    constexpr int kCentreX = 73, kCentreY = 66, kRadius = 52;
+    for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x) {
+            const int dx = x - rect.left - kCentreX, dy = y - rect.top - kCentreY;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 <= kRadius * kRadius)
+                canvas.Set(x, y, {8, 8, 12, 255});
+            else if (d2 <= (kRadius + 2) * (kRadius + 2))
+                canvas.Set(x, y, Darker(colour));
+        }
+}
+
 void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
     FillRect(canvas, rect, {ground.r, ground.g, ground.b, 255});

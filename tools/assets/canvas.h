@@ -62,6 +62,10 @@ void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int fram
 // A window body: opaque paper with a double border and a small marker, so
 // that window text drawn over it stays readable.
 void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// The map window's body: paper with a near-black disc around the point the
+// player's marker is drawn on (73, 66 from the top-left corner), small
+// enough to lie inside the minimap's diamond, where the minimap shows.
+void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number);
 // A ground tile: the whole rectangle filled in the ground colour, so that a
 // rendered floor reads as ground, with a lighter diamond whose shade changes
 // with the number, the number itself and an edge in the sheet's colour.

@@ -70,6 +70,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kPlain: PaintPicture(c, p.rect, colour, p.number); break;
         case PictureStyle::kOverlay: PaintPicture(c, p.rect, HueColour(hue + 180 + p.number * 12, 160), p.number); break;
         case PictureStyle::kPaper: PaintPaper(c, p.rect, colour, p.number); break;
+        case PictureStyle::kMapFrame: PaintMapFrame(c, p.rect, colour, p.number); break;
         case PictureStyle::kFigure: PaintFigure(c, p.rect, colour, p.direction, p.frame, p.number); break;
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;

@@ -153,9 +153,13 @@ void AddTiles(SheetPictures& out) {
 }
 
 void AddWindowPictures(SheetPictures& out) {
-    for (int e = 0; e < kWindowPartCount; ++e)
+    for (int e = 0; e < kWindowPartCount; ++e) {
+        const PictureStyle style = e == kMapBodyPart        ? PictureStyle::kMapFrame
+                                   : e >= kStandardBodyPart ? PictureStyle::kPaper
+                                                            : PictureStyle::kPlain;
         Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
-            {{}, e >= kStandardBodyPart ? PictureStyle::kPaper : PictureStyle::kPlain, e, 0, 0, 1, 0});
+            {{}, style, e, 0, 0, 1, 0});
+    }
     for (int icon = 0; icon < kIconGridCount; ++icon)
         Add(out, SHEET_EQUIPMENT, IconGridCell(icon), {{}, PictureStyle::kPlain, icon, 0, 0, 1, 0});
     for (int e = 0; e < kButtonStripCount; ++e)

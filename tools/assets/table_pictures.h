@@ -15,6 +15,7 @@ enum class PictureStyle : uint8_t {
     kPlain,       // outline, shape and number
     kOverlay,     // the same, half transparent
     kPaper,       // an opaque window body
+    kMapFrame,    // the map window's body: paper round a near-black disc the minimap shows through
     kFigure,      // a figure facing its direction, with its frame's pips
     kBurst,       // an effect frame: a ring growing with the frame
     kMoon,        // a moon in its phase

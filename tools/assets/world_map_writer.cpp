@@ -116,9 +116,22 @@ void BuildVillages() {
 
 }  // namespace
 
+// Two houses beside the map's middle, where the development server puts the
+// player (its cell is 1500, 1500), so that walls, doors, roofs and torches
+// are in view at once.
+void BuildHousesAtTheMiddle() {
+    struct House {
+        uint8_t kind;
+        int row, col, rows, cols;
+    };
+    for (const House& h : {House{1, 1494, 1503, 8, 9}, House{2, 1503, 1487, 10, 11}})
+        if (DryLand(h.row, h.col, h.rows, h.cols)) StampHouse(h.kind, uint16_t(h.row), uint16_t(h.col), 0, {});
+}
+
 bool WriteWorldMap(const std::string& root) {
     FillTerrain();
     BuildVillages();
+    BuildHousesAtTheMiddle();
     // Most significant byte first.
     std::vector<uint8_t> bytes(size_t(kWorldCellCount) * 2);
     for (size_t i = 0; i < size_t(kWorldCellCount); ++i) {

@@ -78,12 +78,9 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request, ServerPlayer& 
             case LoginRequest: {
                 body.PopString();  // the password: any is accepted
                 playerName = body.PopString();
-                NetworkMessage version(MsgVersionCheckResult);
-                version.PushU8(1);
-                NetworkMessage login(MsgLoginResult);
-                login.PushU8(1);
-                answers = {version, login, PopulatedWorldUpdate(row, col), SamplePackRefresh(), SampleSkillLevels(),
-                           SampleEquipmentSlots()};
+                answers = SampleLoginAccepted();
+                answers.insert(answers.end(), {PopulatedWorldUpdate(row, col), SamplePackRefresh(),
+                                               SampleSkillLevels(), SampleEquipmentSlots()});
                 break;
             }
             case TimeSyncRequest:

@@ -1,3 +1,20 @@
 #include "actions/commands/chat_commands.h"
 
-bool RunChatCommand(const std::string&, const std::string&) { return false; }
+#include "actions/commands/exact_commands.h"
+#include "actions/commands/prefix_command_table.h"
+#include "actions/use_skill.h"
+#include "shell/logs/hotkey_report.h"
+
+namespace {
+ChatCommandSeams g_seams{UseSkill, WriteHotkeysReport};
+}  // namespace
+
+ChatCommandSeams& GetChatCommandSeams() { return g_seams; }
+
+bool RunChatCommand(const std::string& line, const std::string& lowered) {
+    if (RunExactCommand(lowered)) return true;
+    const PrefixCommand* row = FindPrefixCommand(lowered);
+    if (row == nullptr) return false;
+    row->run(*row, PrefixArgument(*row, line));
+    return true;
+}

@@ -1,11 +1,73 @@
 #include "ui/windows/calendar_window.h"
 
+#include <array>
+#include <cstdio>
+
+#include "data/layout_rects.h"
 #include "net/requests_account.h"
 #include "ui/window_frame.h"
+#include "world/texture_sheets.h"
 
 namespace {
-FramedWindow g_window{kCalendarWindow, {"Calendar"}, {80, 112, 0}, 238, 112, {}, {}};
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+// 112 high: the body picture, 100 high under the title bar, reaches two
+// units below the window's rectangle.
+FramedWindow g_window{kCalendarWindow,
+                      {"Calendar"},
+                      {80, 112, 0},
+                      238,
+                      112,
+                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
+                      {}};
+
+constexpr std::array<const char*, kGameMonthCount> kMoonNames = {
+    "Waking Moon", "Growing Moon", "Bleeding Moon", "Red Moon",      "Harvest Moon",
+    "Dancing Moon", "Lucky Moon",  "Blue Moon",     "Fighting Moon", "Sleeping Moon",
+};
+constexpr float kLineX = 40;
+constexpr float kMoonX = 138;
+constexpr float kMoonSize = 100;
+const sf::Color kTextColour(32, 32, 32, 255);
+
+void DrawContent(sf::RenderTarget& target, float x, float y) {
+    DrawWindowContent(target, BuildCalendarWindowContent(x, y, GetGameCalendar()));
+}
 }  // namespace
+
+const char* MoonName(int gameMonth) {
+    if (gameMonth < 0 || gameMonth >= kGameMonthCount) return "Unknown Moon";
+    return kMoonNames[static_cast<std::size_t>(gameMonth)];
+}
+
+std::string FormatClockTime(const GameCalendar& calendar) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", calendar.gameHour, calendar.gameMinute);
+    return text;
+}
+
+std::string FormatClockTime() { return FormatClockTime(GetGameCalendar()); }
+
+int CalendarMoonPhase(const GameCalendar& calendar) {
+    if (calendar.gameMonth >= kGameMonthCount) return 0;
+    return MoonPhaseOf(calendar.gameMonth, calendar.gameDay);
+}
+
+WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& calendar) {
+    WindowContent content;
+    const float bodyY = y + kTitleBarHeight;
+    content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kCalendarBodyPart), x, bodyY);
+    content.Text(calendar.serverTime == 0 ? "Initializing Calendar..." : std::to_string(calendar.gameYear), x + kLineX,
+                 bodyY + 27, kTextColour);
+    content.Text(MoonName(calendar.gameMonth), x + kLineX, bodyY + 45, kTextColour);
+    content.Text(std::to_string(calendar.gameDay), x + kLineX, bodyY + 63, kTextColour);
+    content.Text(FormatClockTime(calendar), x + kLineX, bodyY + 81, kTextColour);
+    const PictureRect moon = GetMoonSpriteRect(calendar.gameMonth, CalendarMoonPhase(calendar));
+    if (!IsEmptyRect(moon))
+        content.Picture(SHEET_MOONS, moon, x + kMoonX, bodyY, kMoonSize / static_cast<float>(moon.width),
+                        kMoonSize / static_cast<float>(moon.height));
+    return content;
+}
 
 void LayoutCalendarWindow(float screenW, float screenH) {
     LayoutFramedWindow(g_window, screenW, screenH, {kCalendarWindow, IsCalendarWindowOpen, GetCalendarWindowRect});
@@ -16,8 +78,6 @@ void HandleCalendarWindowEvent(sf::RenderWindow& window, const WindowEvent& even
 void DrawCalendarWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawCalendarWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsCalendarWindowOpen() { return g_window.state.open; }
-// An opened calendar asks the server for its clock, so the date is fresh
-// while it is shown.
 void SetCalendarWindowOpen(bool show) {
     const bool wasOpen = g_window.state.open;
     SetFramedWindowOpen(g_window, show);

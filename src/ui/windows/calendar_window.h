@@ -1,8 +1,15 @@
 #pragma once
-// The calendar window (window 15): the game date and time and the month's moon.
-// Its date, time and moon are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The calendar window (window 15): the game date and time the calendar keeps
+// from the server's clock - the year, the month's moon by name, the day, the
+// time of day - and a picture of the month's moon in its phase. Opening it
+// asks the server for its clock, so that the date is fresh while it is
+// shown. It handles no click of its own and has no reset (the session reset
+// leaves it alone).
+#include <string>
+
+#include "data/calendar.h"
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,11 +18,27 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+// "Waking Moon" ... "Sleeping Moon" for the game months 0 to 9, "Unknown
+// Moon" for any other.
+const char* MoonName(int gameMonth);
+// The calendar's hour and minute, each at least two digits: "07:05".
+std::string FormatClockTime(const GameCalendar& calendar);
+std::string FormatClockTime();
+// The phase the window shows: 0 for a month outside 0 to 9, else the
+// calendar's phase of the month and day.
+int CalendarMoonPhase(const GameCalendar& calendar);
+
+// The content of the window whose top-left corner is (x, y): the body, the
+// four lines (the first "Initializing Calendar..." until the server's time
+// has arrived) and the moon picture stretched over 100 x 100 units.
+WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& calendar);
+
 void LayoutCalendarWindow(float screenW, float screenH);
 void HandleCalendarWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawCalendarWindow(sf::RenderTarget& target);
 void DrawCalendarWindowSnapPreview(sf::RenderTarget& target);
 bool IsCalendarWindowOpen();
+// Opening a closed window also sends the time-sync request.
 void SetCalendarWindowOpen(bool show);
 void SetCalendarWindowPosition(float x, float y);
 WindowRect GetCalendarWindowRect();

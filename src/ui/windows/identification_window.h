@@ -1,15 +1,36 @@
 #pragma once
-// The identification window (window 3): the answer to the player's last identify request.
-// Its lines are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The identification window (window 3): the answer to the player's last
+// identify. For a character its sex, its name with its title or the title
+// prefix of its rank, its guild with the guild's emblem and the items it
+// wears; for a creature its species, level, tame or wild status and name.
+// The answer's handler stores the record and opens the window; the window
+// handles no click of its own and sends nothing. It is never opened from the
+// settings.
+#include <string>
+
 #include "platform/view_mapping.h"
+#include "state/identification_result.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {
 class RenderTarget;
 class RenderWindow;
+class Texture;
 }  // namespace sf
+
+// One content line in the window font at the window text size with its
+// top-left at (x, y), bold when asked.
+void DrawIdentificationText(WindowContent& content, std::string text, float x, float y, sf::Color colour, bool bold);
+
+// The content of the window whose top-left corner is (x, y): the body and the
+// header strip, and, for a valid answer, its lines (black, grey while the
+// player is a ghost) and for a living character the emblem of its guild
+// (the draw passes GuildEmblemTexture of the answer's guild), when there is
+// one with a size, filling the body's width and standing on its bottom edge.
+WindowContent BuildIdentificationWindowContent(float x, float y, const IdentificationResult& result, bool playerIsGhost,
+                                               const sf::Texture* guildEmblem);
 
 void LayoutIdentificationWindow(float screenW, float screenH);
 void HandleIdentificationWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
@@ -21,4 +42,5 @@ void SetIdentificationWindowPosition(float x, float y);
 WindowRect GetIdentificationWindowRect();
 bool IdentificationWindowContains(ViewPoint point);
 void ClampIdentificationWindow(float screenW, float screenH);
+// Closed at (0, 0) with no saved screen size; the size from the body again.
 void ResetIdentificationWindow();

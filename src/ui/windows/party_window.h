@@ -1,8 +1,13 @@
 #pragma once
-// The party window (window 11): the members of the player's party.
-// Its member rows are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The party window (window 11): the members of the player's party as the
+// server last described them, one row each with a presence icon, the name
+// and, for a present member, its two flags and the trends of its three
+// attributes. It handles no click of its own and sends nothing.
+#include <string>
+
 #include "platform/view_mapping.h"
+#include "state/party_list.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -10,6 +15,16 @@ namespace sf {
 class RenderTarget;
 class RenderWindow;
 }  // namespace sf
+
+// What a present member's row reads: the name, " (MR)", " (RA)", then the
+// strength, intelligence and dexterity trends (" (STR++)", " (INT-)" ...).
+std::string PartyMemberLine(const PartyMember& member);
+
+// The content of the window whose top-left corner is (x, y): the body, then
+// the members with a name in slot order, rows closing up over free slots;
+// "- No Members -" centred when there is none. Texts are black, grey while
+// the player is a ghost; absent members are drawn in their own colour.
+WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, bool playerIsGhost);
 
 void LayoutPartyWindow(float screenW, float screenH);
 void HandlePartyWindowEvent(sf::RenderWindow& window, const WindowEvent& event);

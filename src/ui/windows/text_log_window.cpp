@@ -124,11 +124,7 @@ void DrawContent(sf::RenderTarget& target, float x, float y) {
 }  // namespace
 
 void LayoutTextLogWindow(float screenW, float screenH) {
-    const PictureRect body = WindowPartRect(kTextLogBodyPart);
-    if (!IsEmptyRect(body)) {
-        g_window.width = static_cast<float>(body.width);
-        g_window.height = static_cast<float>(body.height) + kTitleBarHeight;
-    }
+    FitFramedWindowToBody(g_window, WindowPartRect(kTextLogBodyPart));
     TextLogView& view = GetTextLogView();
     view.topRow = 0;
     view.upHeld = false;

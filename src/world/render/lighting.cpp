@@ -44,6 +44,8 @@ void BuildFlickerTable() {
 }
 
 sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
+// Set while the frame's world layers are drawn into the lighting texture.
+bool g_sceneInLightingTarget = false;
 
 // The processor passes' picture, kept between frames.
 sf::Texture& ProcessorTexture() {
@@ -99,13 +101,16 @@ struct ShaderLight {
     float flicker;
 };
 
-// The shader pass in tiles of the picture, each given only the lights that
-// reach into it. Every pixel is computed from the same source pixel and the
-// same lights in the same order as in one pass over the whole picture (a
-// light that does not reach a pixel adds nothing there), so the picture is
-// the same; the graphics driver only skips the work of far lights.
+// The shader pass: the whole picture first takes the ambient factor alone (a
+// copy tinted by it), then every tile that a light reaches is drawn again
+// through the shader, given only the lights that reach into it. Every pixel
+// is computed from the same source pixel and the same lights in the same
+// order as in one shader pass over the whole picture (a light that does not
+// reach a pixel adds nothing there), so the picture is the same but for the
+// rounding of the tinted copy; the graphics driver only skips the work of far
+// lights.
 constexpr int kLightTile = 64;
-void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Shader& shader, const FramePlan& plan) {
+void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
     const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     std::array<ShaderLight, kShaderLightLimit> lights{};
     const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
@@ -115,7 +120,11 @@ void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Sha
                                                static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
                                                static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
     }
-    const sf::Vector2u size = world.getSize();
+    const sf::Vector2u size = source.getSize();
+    const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
+    sf::Sprite whole(source);
+    whole.setColor(sf::Color(level, level, level));
+    target.draw(whole, sf::RenderStates(sf::BlendNone));
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
     for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
@@ -135,10 +144,11 @@ void DrawLitTiles(sf::RenderTexture& lighting, const sf::Texture& world, sf::Sha
                 shader.setUniform(Indexed("uLightFlicker[", used), l.flicker);
                 ++used;
             }
+            if (used == 0) continue;
             shader.setUniform("uLightCount", used);
-            sf::Sprite tile(world, sf::IntRect(left, top, w, h));
+            sf::Sprite tile(source, sf::IntRect(left, top, w, h));
             tile.setPosition(static_cast<float>(left), static_cast<float>(top));
-            lighting.draw(tile, states);
+            target.draw(tile, states);
         }
 }
 }  // namespace
@@ -283,33 +293,60 @@ void EnsureLightingTarget(const sf::RenderTexture& target) {
 void ReleaseLightingTarget() {
     delete g_lightingTarget;
     g_lightingTarget = nullptr;
+    g_sceneInLightingTarget = false;
+}
+
+sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan& plan, const sf::Color& ground) {
+    g_sceneInLightingTarget = false;
+    if (!plan.lighting.apply || !IsShaderReady(kLightingShader)) return target;
+    EnsureLightingTarget(target);
+    sf::RenderTexture& scene = *g_lightingTarget;
+    scene.setView(target.getView());
+    scene.clear(ground);
+    g_sceneInLightingTarget = true;
+    return scene;
 }
 
 namespace {
-// The shader passes: the finished world picture drawn through the shader
-// onto the lighting texture, then back.
-void RunShaderPass(sf::RenderTexture& target, ShaderId id, const FramePlan* plan) {
+// The lighting shader reads the world picture from the lighting texture and
+// draws the lit picture into the world texture. A frame that drew its world
+// layers straight into the world texture copies them over first.
+void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
+    EnsureLightingTarget(target);
+    sf::RenderTexture& scene = *g_lightingTarget;
+    if (!g_sceneInLightingTarget) {
+        target.display();
+        scene.setView(TextureView(scene));
+        scene.draw(sf::Sprite(target.getTexture()), sf::RenderStates(sf::BlendNone));
+    }
+    g_sceneInLightingTarget = false;
+    scene.display();
+    const sf::Vector2u size = target.getSize();
+    target.setView(TextureView(target));
+    sf::Shader& shader = GetShader(kLightingShader);
+    shader.setUniform("texture", sf::Shader::CurrentTexture);
+    shader.setUniform("uAmbient", plan.lighting.ambient);
+    shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
+    shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
+    shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
+    DrawLitTiles(target, scene.getTexture(), shader, plan);
+}
+
+// The grayscale shader: the finished world picture drawn through it onto the
+// lighting texture, then back.
+void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
     sf::RenderTexture& lighting = *g_lightingTarget;
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
-    sf::Shader& shader = GetShader(id);
+    sf::Shader& shader = GetShader(kGrayscaleShader);
     shader.setUniform("texture", sf::Shader::CurrentTexture);
-    if (plan != nullptr) {
-        const sf::Vector2u size = target.getSize();
-        shader.setUniform("uAmbient", plan->lighting.ambient);
-        shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
-        shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
-        shader.setUniform("uGameTime", static_cast<int>(plan->lighting.phase));
-        DrawLitTiles(lighting, target.getTexture(), shader, *plan);
-    } else {
-        shader.setUniform("uGrayAmount", 1.0f);
-        shader.setUniform("uContrast", 0.9f);
-        sf::RenderStates states(sf::BlendNone);
-        states.shader = &shader;
-        lighting.draw(sf::Sprite(target.getTexture()), states);
-    }
+    shader.setUniform("uGrayAmount", 1.0f);
+    shader.setUniform("uContrast", 0.9f);
+    sf::RenderStates states(sf::BlendNone);
+    states.shader = &shader;
+    lighting.draw(sf::Sprite(target.getTexture()), states);
     lighting.display();
     DrawBack(target, lighting.getTexture());
 }
@@ -319,7 +356,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
     if (!plan.lighting.apply) return;
     const sf::View worldView = target.getView();
     if (IsShaderReady(kLightingShader)) {
-        RunShaderPass(target, kLightingShader, &plan);
+        RunLightingShader(target, plan);
     } else {
         LightingContext context{&plan, {}};
         context.flicker.reserve(plan.lights.size());
@@ -332,7 +369,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
 void ApplyGrayscale(sf::RenderTexture& target, bool isGhost) {
     if (!isGhost) return;
     if (IsShaderReady(kGrayscaleShader)) {
-        RunShaderPass(target, kGrayscaleShader, nullptr);
+        RunGrayscaleShader(target);
     } else {
         RunProcessorPass(target, GrayImage, nullptr);
     }

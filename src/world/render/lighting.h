@@ -12,6 +12,7 @@
 #include "world/render/frame_plan.h"
 
 namespace sf {
+class Color;
 class RenderTexture;
 }
 
@@ -39,10 +40,17 @@ void GrayPixels(uint8_t* rgba, int width, int height);
 // The shader path lights at most this many lights; the processor all of them.
 inline constexpr int kShaderLightLimit = 32;
 
-// Creates the lighting render texture with the target's size unless it exists.
+// Creates the lighting render texture with the target's size unless it
+// exists; the grayscale pass draws through it.
 void EnsureLightingTarget(const sf::RenderTexture& target);
 // Drops it; the next pass makes it again (the world view's layout and reset).
 void ReleaseLightingTarget();
+
+// Where the frame's world layers are drawn: the target itself, or, when the
+// lighting shader will light the frame, the lighting texture (cleared to the
+// ground colour the target was cleared to, with the target's view), from
+// which ApplyLighting draws the lit picture into the target.
+sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan& plan, const sf::Color& ground);
 
 // Lights the finished world picture in target, whose view shows
 // (offsetX + 24, offsetY + 24, 512, 512); the view is restored afterwards.

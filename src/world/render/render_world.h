@@ -12,13 +12,21 @@ namespace sf {
 class RenderTexture;
 }
 
+// The colour the world view clears the game area to before a frame.
+struct GroundColour {
+    uint8_t r, g, b;
+};
+inline constexpr GroundColour kGameAreaGround{40, 50, 65};
+
 // Draws a frame into target, whose view shows (offsetX + 24, offsetY + 24,
-// 512, 512) of view space.
+// 512, 512) of view space and which the world view has cleared to
+// kGameAreaGround.
 void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY);
 
-// Steps 1 to 8 and 10 of a frame without drawing: resets the frame's results,
-// advances the counters, and fills the plan (map layers and creatures in cell
-// order, the lighting, the target markers, the grey pass) and the frame state.
+// Steps 1 to 10 of a frame without drawing: resets the frame's results,
+// advances the counters, and fills the plan (map layers, creatures and effects
+// in cell order, the lighting, the target markers, the overlays, the grey
+// pass) and the frame state. Expired message lines are emptied here.
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs);
 // The frame's last steps: the door sound and the windows closed when the
 // player is no longer where they belong.

@@ -1,7 +1,10 @@
 // The requests the handlers send, over a real connection to the loopback
-// test server: the frames it receives, byte for byte.
+// test server: the frames it receives, byte for byte (a name asked for once,
+// the pack asked for after a gain that disagrees, the clock and a changed
+// building asked about once).
 #include <gtest/gtest.h>
 
+#include "data/calendar.h"
 #include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
@@ -11,6 +14,7 @@
 #include "net/message_type.h"
 #include "net/net_test_helpers.h"
 #include "shell/login/login_state.h"
+#include "state/game_state.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -29,6 +33,7 @@ protected:
     void TearDown() override {
         ResetConnectionForTest();
         StopTestServer();
+        ResetCalendar();
         HandlerTest::TearDown();
     }
 
@@ -72,6 +77,53 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     // One name query, for creature 12, and nothing else.
     EXPECT_EQ(FramesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
     EXPECT_EQ(ClientFrames().size(), 1u);
+}
+
+TEST_F(HandlerRequests, AGainWhoseChecksumDiffersAsksForTheWholePack) {
+    NetworkMessage gain(MsgItemGained);
+    gain.PushU8(3);      // bought
+    gain.PushU8(0);      // from no one in particular
+    gain.PushU16(256);   // a loaf of bread
+    gain.PushU16(1);
+    gain.PushU8(5);      // into pack row 5
+    gain.PushU8(1);
+    gain.PushU32(0xDEADBEEF);  // not the checksum of the pack after the gain
+    ServerSays({gain}, 1);
+    ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
+    EXPECT_EQ(ClientFrames()[0].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
+    EXPECT_EQ(PlayerInventory()[5].itemId, 256);
+}
+
+TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockAndTheSecondDoesNot) {
+    // With a clock already known, the timers ask for it only when it is due
+    // again, so every time request below is the world update's own.
+    SetServerTime(1700000000);
+    WorldUpdateRecord first = SampleWorldRecord(100, 200);
+    WorldUpdateRecord second = first;
+    second.row = 101;
+    for (const NetworkMessage& update : {WriteWorldUpdate(first), WriteWorldUpdate(second)}) {
+        TestServerSendMessage(update);
+    }
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            nw_ProcessIncomingMessages();
+            return GetPlayerState().row == 101;
+        },
+        kWaitMs));
+    // A pack gain with a wrong checksum afterwards: its request comes after
+    // whatever the second update asked for, so the list below is complete.
+    NetworkMessage marker(MsgItemGained);
+    for (uint8_t byte : {3, 0}) marker.PushU8(byte);
+    marker.PushU16(256);
+    marker.PushU16(1);
+    marker.PushU8(5);
+    marker.PushU8(1);
+    marker.PushU32(1);
+    ServerSays({marker}, 1);
+    const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].bytes[1], TimeSyncRequest);
+    EXPECT_EQ(frames[1].bytes, (std::vector<uint8_t>{0, 4, 0, 0, 0, 1, 9}));
 }
 
 TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {

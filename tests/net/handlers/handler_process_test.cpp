@@ -3,8 +3,6 @@
 // asks the server once for the name of a player who speaks unknown.
 #include <gtest/gtest.h>
 
-#include <X11/keysym.h>
-
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
 
@@ -31,21 +29,6 @@ std::vector<uint16_t> NameQueries() {
         if (b.size() == 8 && ((b[0] << 8) | b[1]) == NameQueryRequest) ids.push_back(uint16_t((b[6] << 8) | b[7]));
     }
     return ids;
-}
-
-// The game screen covers the login background: none of its four quadrants
-// (red, green, blue, white) shows at the quadrant's centre any more.
-bool LoginBackgroundGone(unsigned long window) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < 512 || image.getSize().y < 512) return false;
-    const struct {
-        unsigned x, y;
-        sf::Color colour;
-    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
-                  {384, 384, sf::Color::White}};
-    for (const auto& probe : probes)
-        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
-    return true;
 }
 }  // namespace
 
@@ -78,18 +61,7 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         FAIL() << "the client opened no window";
     }
 
-    // The form takes typing once the connection is up; until then the keys
-    // go nowhere and the login is typed again.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            SendClick(window, 100, 226);  // the account name field
-            SendText(window, "alice");
-            SendKey(window, XK_Tab);
-            SendText(window, "secret1");
-            SendKey(window, XK_Return);
-            return !WaitForClientFrames(1, 300).empty();
-        },
-        kWaitMs));
+    ASSERT_TRUE(TypeLoginUntilSent(window, "alice", "secret1", 0, kWaitMs));
 
     // The login, then one name query for the speaker.
     const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);

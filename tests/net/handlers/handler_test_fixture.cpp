@@ -29,6 +29,8 @@ void RecordLogLine(const std::string& text, int kind) {
 
 void RecordSound(int32_t soundId) { RecordedCalls().push_back("sound " + std::to_string(soundId)); }
 
+void RecordSoundGroup(uint16_t groupId) { RecordedCalls().push_back("sound group " + std::to_string(groupId)); }
+
 void RecordSpeech(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
     RecordedCalls().push_back("show speech " + std::to_string(speakerId) + " " + std::to_string(speakerKind) + " " + text);
 }
@@ -60,6 +62,7 @@ void HandlerTest::SetUp() {
     GetFeedbackSeams().addTextLogLine = RecordLogLine;
     MessageHandlerSeams& seams = GetMessageHandlerSeams();
     seams.playSoundById = RecordSound;
+    seams.playSoundFromGroup = RecordSoundGroup;
     seams.showSpeech = RecordSpeech;
     seams.onCreateCharacterResult = RecordCreated;
     RequestSeams& requests = GetRequestSeams();

@@ -2,7 +2,7 @@
 // start and the end, and every outside call of the handlers recorded in
 // order as one line each:
 //   "alert: <text>" / "system: <text>" / "speech: <text>"  (text-log lines)
-//   "sound <id>", "show speech <id> <kind> <text>", "created <0|1> <text>"
+//   "sound <id>", "sound group <id>", "show speech <id> <kind> <text>", "created <0|1> <text>"
 //   "sent <type> <body bytes in hex>"  (requests handed to the network)
 #pragma once
 

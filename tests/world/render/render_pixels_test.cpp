@@ -217,3 +217,28 @@ TEST_F(ShaderAgainstProcessor, TheSameSceneLooksTheSameOnBothPaths) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(ShaderAgainstProcessor, TheShaderLightsThirtyTwoLightsAndTheProcessorAllOfThem) {
+    const uint16_t ground = Ground();
+    for (int i = 0; i < kScreenCellCount; ++i) SetCellTile(i, ground);
+    // 33 torches in cell order; the last one's light must fall inside the picture.
+    std::vector<int> torches;
+    for (int i = 0; i < kScreenCellCount && torches.size() < 33; i += 3) torches.push_back(i);
+    for (int cell : torches) SetCellTile(cell, 618);
+    GetPlayerState().lightingMode = 4;  // night
+    const sf::Image processor = Frame();
+    ASSERT_EQ(LastFramePlan().lights.size(), 33u);
+    const LightSource last = LastFramePlan().lights[32];
+    ShadersOn();
+    if (IsSkipped()) return;
+    ResetLightFlicker();
+    const sf::Image shader = Frame();
+    const sf::Color lit = At(processor, last.x, last.y), unlit = At(shader, last.x, last.y);
+    ASSERT_NE(lit, sf::Color::Transparent) << "the 33rd light lies outside the picture";
+    EXPECT_GT(int(lit.r) + lit.g + lit.b, int(unlit.r) + unlit.g + unlit.b + 60);
+    // Away from it the two agree.
+    const LightSource first = LastFramePlan().lights[0];
+    EXPECT_TRUE(Near(At(processor, first.x, first.y), At(shader, first.x, first.y), 3));
+}
+}  // namespace

@@ -1,0 +1,106 @@
+#include "actions/commands/exact_commands.h"
+
+#include <array>
+
+#include "actions/commands/chat_commands.h"
+#include "actions/commands/exact_command_table.h"
+#include "actions/item_lists.h"
+#include "actions/prompts.h"
+#include "net/requests_actions.h"
+#include "net/requests_staff.h"
+#include "shell/feedback.h"
+#include "shell/game_messages.h"
+#include "shell/settings/game_options.h"
+#include "shell/settings/settings.h"
+#include "state/game_state.h"
+#include "ui/windows/map_window.h"
+#include "world/render/render_results.h"
+
+namespace {
+constexpr uint8_t kActionTakeAll = 10;
+
+void Say(const char* text) { ShowFeedback(text, false, true); }
+
+void RunTableRow(const ExactCommand& row) {
+    switch (row.kind) {
+        case ExactCommandKind::kTargetMode:
+            SetTargetMode(row.value);
+            if (row.prompt != nullptr) ShowFeedback(row.prompt, false, false);
+            return;
+        case ExactCommandKind::kAction:
+            nw_SendAction(static_cast<uint8_t>(row.value), true);
+            if (row.notice != 0) ShowClientNotice(row.notice);
+            if (row.cancelsPrompt) CancelPrompt();
+            return;
+        case ExactCommandKind::kSkill:
+            GetChatCommandSeams().useSkill(row.value);
+            return;
+    }
+}
+
+void DisplayHotkeys() {
+    Say("Saving hotkeys to Drevin Logs...");
+    Say(GetChatCommandSeams().writeHotkeysReport() ? "Saved hotkeys to Drevin Logs."
+                                                   : "Failed to save hotkeys to Drevin Logs.");
+}
+
+// "/get": everything on the player's cell into the pack, then the pile asked
+// for again; the prompt is cancelled even when nothing lies there.
+void GetAll() {
+    if (IsItemUnderPlayer()) {
+        nw_SendAction(kActionTakeAll, true);
+        ClearPickupContents(true);
+        nw_SendAction(kActionContainerRefresh, true);
+    }
+    CancelPrompt();
+}
+
+void OpenMap() {
+    SetMapWindowOpen(true);
+    MarkSettingsChanged();
+}
+
+void SetOption(uint8_t GameOptions::*option, int value) {
+    uint8_t& flag = GetGameOptions().*option;
+    flag = value < 0 ? (flag == 0 ? 1 : 0) : static_cast<uint8_t>(value);
+    MarkSettingsChanged();
+}
+constexpr int kToggle = -1;
+
+struct LocalCommand {
+    const char* command;
+    bool notWhileGhost;
+    void (*run)();
+};
+constexpr auto kLocalCommands = std::to_array<LocalCommand>({
+    {"/debug containers", false, [] { nw_SendDebugRequest(kDebugContainers); }},
+    {"/display hotkeys", false, DisplayHotkeys},
+    {"/reload healthbar colours", false, [] { Say("Healthbar colours reloaded."); }},
+    {"/reload name colours", false, [] { Say("Name colours reloaded."); }},
+    {"/hchest", false, [] { nw_SendGmCommand(GmHouseChest, 0, 0); }},
+    {"/hclear", false, [] { nw_SendGmCommand(GmHouseClear, 0, 0); }},
+    {"/get", true, GetAll},
+    {"/map", false, OpenMap},
+    {"/path on", false, [] { SetOption(&GameOptions::pathMovement, 1); }},
+    {"/path off", false, [] { SetOption(&GameOptions::pathMovement, 0); }},
+    {"/path toggle", false, [] { SetOption(&GameOptions::pathMovement, kToggle); }},
+    {"/names on", false, [] { SetOption(&GameOptions::namesOn, 1); }},
+    {"/names off", false, [] { SetOption(&GameOptions::namesOn, 0); }},
+    {"/names toggle", false, [] { SetOption(&GameOptions::namesOn, kToggle); }},
+});
+}  // namespace
+
+bool RunExactCommand(std::string_view lowered) {
+    const bool ghost = GetPlayerState().isGhost;
+    if (const ExactCommand* row = FindExactCommand(lowered); row != nullptr && !(ghost && row->notWhileGhost)) {
+        RunTableRow(*row);
+        return true;
+    }
+    for (const LocalCommand& local : kLocalCommands) {
+        if (lowered == local.command && !(ghost && local.notWhileGhost)) {
+            local.run();
+            return true;
+        }
+    }
+    return false;
+}

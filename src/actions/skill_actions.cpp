@@ -1,0 +1,3 @@
+#include "actions/skill_actions.h"
+
+void BeginSkillAction(int32_t, bool) {}

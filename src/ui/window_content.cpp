@@ -1,0 +1,79 @@
+#include "ui/window_content.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+
+#include "platform/sprite_draw.h"
+#include "world/fonts.h"
+#include "world/utf8_text.h"
+
+namespace {
+void DrawText(sf::RenderTarget& target, const ContentText& item) {
+    sf::Text text(ToSfString(item.text), GetWindowFont(), item.size == 0 ? GetWindowFontSize() : item.size);
+    text.setStyle(item.bold ? sf::Text::Bold : sf::Text::Regular);
+    text.setFillColor(item.colour);
+    float x = item.x;
+    if (item.anchor == TextAnchor::Right) x -= text.getLocalBounds().width;
+    if (item.anchor == TextAnchor::Centre) x -= text.getLocalBounds().width / 2;
+    text.setPosition(x, item.y);
+    target.draw(text);
+}
+
+// A run of rectangles goes to the target as one vertex array: the map's
+// markers are made of many one-unit squares.
+void AddQuad(sf::VertexArray& quads, const ContentRect& r) {
+    quads.append(sf::Vertex({r.x, r.y}, r.colour));
+    quads.append(sf::Vertex({r.x + r.width, r.y}, r.colour));
+    quads.append(sf::Vertex({r.x + r.width, r.y + r.height}, r.colour));
+    quads.append(sf::Vertex({r.x, r.y + r.height}, r.colour));
+}
+}  // namespace
+
+void WindowContent::Picture(TextureSheetId sheet, const PixelRect& source, float x, float y, float scaleX,
+                            float scaleY) {
+    items.emplace_back(ContentPicture{sheet, nullptr, source, x, y, scaleX, scaleY});
+}
+
+void WindowContent::Picture(const sf::Texture* texture, const PixelRect& source, float x, float y, float scaleX,
+                            float scaleY) {
+    items.emplace_back(ContentPicture{SHEET_COUNT, texture, source, x, y, scaleX, scaleY});
+}
+
+void WindowContent::Text(std::string text, float x, float y, sf::Color colour, bool bold, TextAnchor anchor) {
+    items.emplace_back(ContentText{std::move(text), x, y, colour, bold, anchor, 0});
+}
+
+void WindowContent::Rect(float x, float y, float width, float height, sf::Color colour) {
+    items.emplace_back(ContentRect{x, y, width, height, colour});
+}
+
+sf::Color GhostInk() { return sf::Color(128, 128, 128, 255); }
+sf::Color ContentInk(bool playerIsGhost) { return playerIsGhost ? GhostInk() : sf::Color(0, 0, 0, 255); }
+
+void DrawWindowContent(sf::RenderTarget& target, const WindowContent& content) {
+    sf::VertexArray quads(sf::Quads);
+    auto flushQuads = [&] {
+        if (quads.getVertexCount() == 0) return;
+        target.draw(quads);
+        quads.clear();
+    };
+    for (const ContentItem& item : content.items) {
+        if (const auto* rect = std::get_if<ContentRect>(&item)) {
+            AddQuad(quads, *rect);
+            continue;
+        }
+        flushQuads();
+        if (const auto* picture = std::get_if<ContentPicture>(&item)) {
+            const sf::Texture* texture = picture->texture;
+            if (texture == nullptr && picture->sheet < SHEET_COUNT) texture = &GetSheetTexture(picture->sheet);
+            if (texture != nullptr)
+                DrawTextureRect(target, *texture, picture->source,
+                                SpriteDraw{picture->x, picture->y, picture->scaleX, picture->scaleY});
+        } else if (const auto* text = std::get_if<ContentText>(&item)) {
+            DrawText(target, *text);
+        }
+    }
+    flushQuads();
+}

@@ -1,0 +1,178 @@
+// Slash commands in the built client, as a player meets them: the client runs
+// as its own process under Xvfb against the loopback test server and logs in
+// by typed keys. "/help" typed into the chat line reaches the server as the
+// help request; "/kick" starts a target mode, and a click on the creature
+// drawn beside the player sends the target action at that creature.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/screen_geometry.h"
+#include "loopback/sample_messages.h"
+#include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
+#include "net/message_type.h"
+#include "net/network_message.h"
+#include "support/built_programs.h"
+#include "support/client_process.h"
+#include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
+#include "support/x_display_hold.h"
+#include "world/texture_sheets.h"
+
+namespace {
+constexpr int kWaitMs = 10000;
+constexpr const char* kProgram = "drevin-client-commands";
+constexpr uint16_t kOriginRow = 1200;
+constexpr uint16_t kOriginCol = 1500;
+constexpr int kWorldViewX = 0;
+constexpr int kWorldViewY = 22;
+constexpr uint16_t kGaper = 3;  // a creature drawn from sheet 5150
+constexpr uint16_t kGaperId = 77;
+const sf::Color kCreature(200, 30, 160);
+
+std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
+    if (request.type != LoginRequest) return {};
+    WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
+    CreatureRecord gaper;
+    InitScreenCellGeometry();
+    gaper.cell = uint16_t(FindScreenCell(15, 13));  // two rows further on the map
+    gaper.creatureKey = kGaperId;
+    gaper.creatureId = kGaperId;
+    gaper.kind = kGaper;
+    gaper.facing = 2;
+    gaper.stepDirection = 4;
+    gaper.hp = gaper.maxHp = 50;
+    update.creatures.push_back(gaper);
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
+}
+
+void WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour) {
+    sf::Image image;
+    image.create(width, height, colour);
+    ASSERT_TRUE(image.saveToFile(path.string()));
+}
+
+// The stand-in assets with the creatures' sheet in one opaque colour, and
+// settings that put the world view at the top left, in hotkey mode, walking
+// by path.
+void PrepareGameAssets(const std::filesystem::path& root, const std::string& home) {
+    ASSERT_TRUE(WriteStandInAssets(root));
+    WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature);
+    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
+    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
+    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
+}
+
+// Whether a frame with exactly these bytes arrived after index from.
+bool FrameArrived(const std::vector<uint8_t>& bytes, std::size_t from) {
+    const std::vector<RecordedFrame> frames = ClientFrames();
+    for (std::size_t i = from; i < frames.size(); ++i) {
+        if (frames[i].bytes == bytes) return true;
+    }
+    return false;
+}
+
+// In hotkey mode Enter opens the chat line; the second Enter hands it on.
+void TypeChatLine(unsigned long window, const std::string& line) {
+    SendKey(window, XK_Return);
+    SendText(window, line);
+    SendKey(window, XK_Return);
+}
+}  // namespace
+
+TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+    const std::string client = BuiltProgramPath("drevin-client");
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    PrepareGameAssets(folder.Path(), home);
+    ASSERT_TRUE(StartTestServer());
+    SetTestServerResponder(Answer);
+    const std::size_t framesBefore = ClientFrames().size();
+    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
+    ASSERT_GE(child, 0);
+    const unsigned long window = WaitForClientWindow(kProgram, 20000);
+    ASSERT_NE(window, 0u) << "the client opened no window";
+    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+
+    // Logged in once the creature shows on the game area.
+    const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
+    PixelBox creature;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            TypeLoginForm(window, "Walker", "secret");
+            return WaitUntil(
+                [&] {
+                    const sf::Image shot = CaptureWindow(window);
+                    if (shot.getSize().x <= 600) return false;
+                    creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kCreature); });
+                    return !creature.Empty();
+                },
+                1000);
+        },
+        kWaitMs))
+        << "the creature never showed";
+
+    // "/help": the help request, action 48.
+    std::size_t seen = ClientFrames().size();
+    TypeChatLine(window, "/help");
+    NetworkMessage help(ActionRequest);
+    help.PushU8(48);
+    EXPECT_TRUE(WaitUntil([&] { return FrameArrived(help.Serialize(), seen); }, kWaitMs)) << "no help request";
+
+    // "/kick" waits for a click; the click on the creature sends target
+    // action 220 at its id. A click that the action cooldown of the help
+    // request still refuses leaves the mode waiting, so it is made again.
+    seen = ClientFrames().size();
+    TypeChatLine(window, "/kick");
+    NetworkMessage kick(TargetActionRequest);
+    kick.PushU16(220);
+    kick.PushU16(kGaperId);
+    const int x = creature.left + creature.Width() / 2;
+    const int y = creature.top + creature.Height() / 2;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            SendClick(window, x, y);
+            return WaitUntil([&] { return FrameArrived(kick.Serialize(), seen); }, 400);
+        },
+        kWaitMs))
+        << "no target action";
+
+    // The mode ended with the request: the next click on the creature walks.
+    seen = ClientFrames().size();
+    SendClick(window, x, y);
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<RecordedFrame> frames = ClientFrames();
+            for (std::size_t i = seen; i < frames.size(); ++i) {
+                if (frames[i].bytes.size() >= 2 && (frames[i].bytes[0] << 8 | frames[i].bytes[1]) == WalkToRequest)
+                    return true;
+            }
+            return false;
+        },
+        kWaitMs))
+        << "the click after the target action did not walk";
+    EXPECT_FALSE(FrameArrived(kick.Serialize(), seen));
+
+    EXPECT_GT(ClientFrames().size(), framesBefore);
+    kill(child, SIGKILL);
+    WaitForExit(child, kWaitMs);
+    StopTestServer();
+}

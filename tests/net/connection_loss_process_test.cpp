@@ -1,0 +1,137 @@
+// The built client in play loses its server: run as its own process under
+// Xvfb against the loopback test server, logged in by typing into its login
+// form and put on the map among creatures, it is cut off three ways in turn
+// (the server closes, sends a header over the body cap, closes right after
+// answering a login). Each time it connects again by itself and logs in
+// with the same credentials, byte for byte, and the game screen stays drawn.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "loopback/sample_messages.h"
+#include "loopback/tls_test_server.h"
+#include "net/message_type.h"
+#include "support/built_programs.h"
+#include "support/client_process.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x_display_hold.h"
+
+namespace {
+constexpr int kWaitMs = 20000;
+// The program's own name tells its window from those of other tests.
+constexpr const char* kProgram = "drevin-client-reconnect";
+
+NetworkMessage Accepted(uint16_t type) {
+    NetworkMessage message(type);
+    message.PushU8(1);
+    return message;
+}
+
+std::vector<NetworkMessage> LoginAnswers() {
+    return {Accepted(MsgVersionCheckResult), Accepted(MsgLoginResult), PopulatedWorldUpdate(1400, 1500),
+            SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()};
+}
+
+void AnswerLogins() {
+    SetTestServerResponder([](const NetworkMessage& request) {
+        return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
+    });
+}
+
+// The logins the server received after the typed one, which may have been
+// typed more than once before the first reached it.
+std::vector<RecordedFrame> Logins() {
+    std::vector<RecordedFrame> logins;
+    for (const RecordedFrame& frame : ClientFrames()) {
+        if (frame.bytes.size() > 1 && frame.bytes[1] == LoginRequest) logins.push_back(frame);
+    }
+    return logins;
+}
+
+std::vector<RecordedFrame> LoginsAfterTheFirstConnection() {
+    std::vector<RecordedFrame> later;
+    for (const RecordedFrame& frame : Logins()) {
+        if (frame.connection > 1) later.push_back(frame);
+    }
+    return later;
+}
+
+}  // namespace
+
+TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    const std::string client = BuiltProgramPath("drevin-client");
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    ASSERT_TRUE(StartTestServer());
+    AnswerLogins();
+
+    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
+    ASSERT_GE(child, 0);
+    const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
+    if (window == 0) {
+        WaitForExit(child, 0);
+        StopTestServer();
+        FAIL() << "the client opened no window";
+    }
+    // The form takes typing once the connection is up; until then the keys
+    // go nowhere and the login is typed again.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            TypeLoginForm(window, "alice", "secret1");
+            return WaitUntil([] { return !Logins().empty(); }, 500);
+        },
+        kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs)) << "no game screen";
+    const std::vector<uint8_t> login = Logins().front().bytes;
+
+    enum class Cut { Close, OverCapHeader, ClosedRightAfterTheLoginAnswer };
+    int reconnections = 0;
+    for (Cut cut : {Cut::Close, Cut::OverCapHeader, Cut::ClosedRightAfterTheLoginAnswer}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        const std::size_t loginsBefore = LoginsAfterTheFirstConnection().size();
+        switch (cut) {
+            case Cut::Close:
+                TestServerCloseConnection();
+                break;
+            case Cut::OverCapHeader:
+                TestServerSendBytes({0x00, 0x03, 0x7F, 0x00, 0x00, 0x00});
+                break;
+            case Cut::ClosedRightAfterTheLoginAnswer:
+                // The next login is answered by hand and cut off at once.
+                SetTestServerResponder(nullptr);
+                TestServerCloseConnection();
+                ASSERT_TRUE(WaitUntil([&] { return LoginsAfterTheFirstConnection().size() > loginsBefore; }, kWaitMs));
+                ++reconnections;
+                for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessage(answer);
+                ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
+                AnswerLogins();
+                TestServerCloseConnection();
+                break;
+        }
+        ++reconnections;
+        ASSERT_TRUE(WaitUntil(
+            [&] { return static_cast<int>(LoginsAfterTheFirstConnection().size()) == reconnections; }, kWaitMs))
+            << "logins " << Logins().size();
+        EXPECT_TRUE(LoginBackgroundGone(window));  // still in play, never back at the login screen
+    }
+
+    // One login on each new connection, the typed one byte for byte.
+    const std::vector<RecordedFrame> logins = LoginsAfterTheFirstConnection();
+    for (std::size_t i = 0; i < logins.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(logins[i].connection, static_cast<int>(i) + 2);
+        EXPECT_EQ(logins[i].bytes, login);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs));
+
+    WaitForExit(child, 0);
+    StopTestServer();
+}
