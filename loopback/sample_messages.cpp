@@ -1,5 +1,7 @@
 #include "loopback/sample_messages.h"
 
+#include <algorithm>
+
 #include "actions/item_lists.h"
 #include "data/screen_geometry.h"
 #include "loopback/world_update_writer.h"
@@ -144,14 +146,18 @@ NetworkMessage SamplePackRefresh() {
     pack[3] = ItemSlot{282, 3, 3};    // 3 Lesser Heal Potions
     pack[4] = ItemSlot{258, 20, 4};   // 20 Logs
     pack[5] = ItemSlot{58, 90, 5};    // Chain Breast, condition 90
-    constexpr std::size_t kLength = 6;
+    return PackRefreshMessage(pack, 6);
+}
+
+NetworkMessage PackRefreshMessage(const ItemSlotList& pack, std::size_t length) {
+    length = std::min(length, pack.size());
     NetworkMessage message(MsgInventoryRefresh);
-    for (std::size_t i = 0; i < kLength; ++i) message.PushU16(pack[i].itemId);
-    message.PushU32(kLength);
-    for (std::size_t i = 0; i < kLength; ++i) message.PushU16(pack[i].count);
-    message.PushU32(kLength);
+    for (std::size_t i = 0; i < length; ++i) message.PushU16(pack[i].itemId);
+    message.PushU32(static_cast<uint32_t>(length));
+    for (std::size_t i = 0; i < length; ++i) message.PushU16(pack[i].count);
+    message.PushU32(static_cast<uint32_t>(length));
     std::vector<uint8_t> positions;
-    for (std::size_t i = 0; i < kLength; ++i) positions.push_back(pack[i].listPosition);
+    for (std::size_t i = 0; i < length; ++i) positions.push_back(pack[i].listPosition);
     message.PushByteArray(positions);
     message.PushU32(InventoryChecksum(pack));
     return message;
