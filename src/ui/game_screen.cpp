@@ -117,10 +117,14 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
 
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     if (HandleQuitDialogEvent(window, event)) {
-        // A drag that began before the dialog opened still ends on its release.
+        // A drag that began before the dialog opened still ends on its
+        // release, and so does a walk held on the game area: the world view's
+        // release does nothing else.
         const int dragged = GetDraggedWindow();
-        if (event.kind == WindowEventKind::MouseButtonReleased && dragged >= 0)
-            RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
+        if (event.kind == WindowEventKind::MouseButtonReleased) {
+            if (dragged > kWorldViewWindow) RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
+            RouteWindowEvent(kWorldViewWindow, window, event);
+        }
         return;
     }
     const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();

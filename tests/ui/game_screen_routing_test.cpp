@@ -212,9 +212,13 @@ TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesResizesAndTheDraggedWindowsRel
     Press(300, 300);
     Send(KeyPressEvent(kKeyA));
     Send(WheelEvent(300, 300, 1));
-    Release(300, 300);  // nothing is being dragged
     EXPECT_TRUE(Rec().events.empty());
+    // Nothing is being dragged: only the world view, whose release ends a
+    // held walk and nothing else, sees it.
+    Release(300, 300);
+    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kWorldViewWindow}));
     EXPECT_TRUE(IsQuitDialogOpen());
+    Rec().events.clear();
 
     Move(300, 300);
     EXPECT_EQ(Rec().events.size(), static_cast<size_t>(kWindowCount));
@@ -227,7 +231,7 @@ TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesResizesAndTheDraggedWindowsRel
     BeginWindowDrag(dragged, kInventoryWindow, ViewPoint{300, 300});
     Rec().events.clear();
     Release(300, 300);
-    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kInventoryWindow}));
+    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kInventoryWindow, kWorldViewWindow}));
     ForgetDraggedWindow();
 }
 

@@ -13,6 +13,8 @@
 #include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
+#include "ui/window_frame.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 #include "game_screen_fixture.h"
 
@@ -82,4 +84,28 @@ TEST_F(GameScreenView, IsTheWindowSizeInUiUnits) {
     ResetQuitDialog();
     GameScreenEvents(window, ResizeEvent(500, 250));
     EXPECT_EQ(window.getView().getSize(), sf::Vector2f(250, 125));
+}
+
+namespace {
+using GameScreenQuitDialog = GameScreenTest;
+}  // namespace
+
+// A walk held on the game area, or a drag of the world view, while the window
+// is asked to close (Alt+F4) ends with the release the dialog swallows, so
+// the player does not go on walking after "Cancel".
+TEST_F(GameScreenQuitDialog, AReleaseBehindTheDialogEndsTheWorldViewsHeldWalkAndDrag) {
+    Press(400, 300);  // the game area of the world view at (143, 25.5)
+    ASSERT_TRUE(GetMouseWalkHold().held);
+    OpenQuitDialog();
+    Release(400, 300);
+    EXPECT_FALSE(GetMouseWalkHold().held);
+    EXPECT_TRUE(IsQuitDialogOpen());
+
+    ResetQuitDialog();
+    Press(300, 30);  // the world view's title bar
+    ASSERT_TRUE(IsWorldViewWindowDragging());
+    OpenQuitDialog();
+    Release(300, 30);
+    EXPECT_FALSE(IsWorldViewWindowDragging());
+    EXPECT_EQ(GetDraggedWindow(), -1);
 }
