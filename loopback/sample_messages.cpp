@@ -6,6 +6,7 @@
 #include "data/screen_geometry.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "state/shop_lists.h"
 
 namespace {
 constexpr uint16_t kLastMapIndex = 2999;
@@ -200,5 +201,34 @@ NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col) {
     message.PushU16(col);
     message.PushBool(false);
     message.PushU32(0);  // no single tiles
+    return message;
+}
+
+NetworkMessage SampleBankContents() {
+    ItemSlotList bank{};
+    const GoldWords gold = EncodeGold(5000);
+    bank[0] = ItemSlot{gold.first, gold.second, 0};
+    bank[1] = ItemSlot{259, 12, 1};  // 12 Iron Ore
+    bank[2] = ItemSlot{2, 80, 2};
+    NetworkMessage message(MsgBankContents);
+    for (const ItemSlot& slot : bank) {
+        message.PushU16(slot.itemId);
+        message.PushU16(slot.count);
+        message.PushU8(slot.listPosition);
+    }
+    message.PushU32(InventoryChecksum(bank));
+    return message;
+}
+
+NetworkMessage SampleShopBuyList() {
+    ShopList list{};
+    list[0] = {kSampleShopFirstItem, 3};
+    list[1] = {282, 25};  // Lesser Heal Potion
+    list[2] = {1, 400};   // Katana
+    NetworkMessage message(MsgShopBuyList);
+    for (const ShopListEntry& entry : list) {
+        message.PushU16(entry.price);
+        message.PushU16(entry.itemId);
+    }
     return message;
 }

@@ -53,3 +53,11 @@ NetworkMessage SampleEquipmentSlots();
 std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::string& playerName);
 // The answer to a revision query: a small house stamped beside the player.
 NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);
+
+// The bank account: gold in slot 0 and a few items, each slot as a 5-byte
+// record, with the list's checksum.
+NetworkMessage SampleBankContents();
+// What a merchant offers: a few entries of the 39, each {price, item id} on
+// the wire. The first offer is a loaf of bread for 3 gold pieces.
+NetworkMessage SampleShopBuyList();
+inline constexpr uint16_t kSampleShopFirstItem = 256;

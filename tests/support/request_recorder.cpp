@@ -120,6 +120,21 @@ std::string Decode(NetworkMessage& m) {
             const uint32_t amount = m.PopU32();
             return Call("giveGold", {N(m.PopU8()), N(amount)});
         }
+        case BuyRequest: {
+            m.PopU32();
+            const uint16_t count = m.PopU16();
+            return Call("buy", {N(m.PopU16()), N(count)});
+        }
+        case TakeItemRequest: {
+            m.PopU32();
+            m.PopU32();
+            const uint32_t amount = m.PopU32();
+            return Call("take", {N(m.PopU8()), N(amount)});
+        }
+        case WithdrawRequest: {
+            const uint32_t amount = m.PopU32();
+            return Call("withdraw", {N(m.PopU8()), N(amount)});
+        }
         case TransferRequest: {
             const uint32_t count = m.PopU32(), item = m.PopU32(), amount = m.PopU32(), slot = m.PopU32();
             return Call("transfer", {N(m.PopU32()), N(slot), N(amount), N(item), N(count)});
