@@ -117,9 +117,9 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
 
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     if (HandleQuitDialogEvent(window, event)) {
-        // A drag that began before the dialog opened still ends on its
-        // release, and so does a walk held on the game area: the world view's
-        // release does nothing else.
+        // A drag or a held arrow that began before the dialog opened still
+        // ends on its release, and so does a walk held on the game area: the
+        // world view's release does nothing else.
         const int dragged = GetDraggedWindow();
         if (event.kind == WindowEventKind::MouseButtonReleased) {
             if (dragged > kWorldViewWindow) RouteWindowEvent(static_cast<WindowId>(dragged), window, event);

@@ -115,6 +115,12 @@ void EndWindowDrag(WindowState& state, float width) {
 void EndDragWithoutMove(WindowState& state, WindowId owner) {
     state.dragging = false;
     state.snap = WindowSnapState{};
+    EndPointerHold(owner);
+}
+
+void HoldPointerFor(WindowId owner) { g_draggedWindow = owner; }
+
+void EndPointerHold(WindowId owner) {
     if (g_draggedWindow == owner) g_draggedWindow = -1;
 }
 

@@ -130,7 +130,12 @@ void BeginWindowDrag(WindowState& state, WindowId owner, ViewPoint point);
 // Ends a drag where the window is, without snapping and without marking the
 // settings: for a window that closes while it is dragged.
 void EndDragWithoutMove(WindowState& state, WindowId owner);
-// The window whose drag began last and has not ended; -1 none.
+// A press of a window's content that lasts until its release (a scroll
+// arrow held, a thumb dragged) holds the pointer as a drag does, so that a
+// release the quit dialog swallows still reaches that window.
+void HoldPointerFor(WindowId owner);
+void EndPointerHold(WindowId owner);
+// The window whose drag (or hold) began last and has not ended; -1 none.
 int GetDraggedWindow();
 void ForgetDraggedWindow();
 // The window follows the pointer, clamped to the current view; the snap is

@@ -13,6 +13,8 @@
 #include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
+#include "ui/text_log.h"
+#include "ui/windows/text_log_window.h"
 #include "ui/window_frame.h"
 #include "world/walking.h"
 #include "world/world_view_window.h"
@@ -107,5 +109,25 @@ TEST_F(GameScreenQuitDialog, AReleaseBehindTheDialogEndsTheWorldViewsHeldWalkAnd
     OpenQuitDialog();
     Release(300, 30);
     EXPECT_FALSE(IsWorldViewWindowDragging());
+    EXPECT_EQ(GetDraggedWindow(), -1);
+}
+
+// Text log at (542, 200): its up arrow at (763..778, 255..270), its thumb
+// from 270 while the log holds 40 rows or fewer.
+TEST_F(GameScreenQuitDialog, AReleaseBehindTheDialogLetsGoOfTheTextLogsArrowAndThumb) {
+    ClearTextLog();
+    SetTextLogWindowOpen(true);
+    Press(770, 262);
+    ASSERT_TRUE(GetTextLogView().upHeld);
+    OpenQuitDialog();
+    Release(770, 262);
+    EXPECT_FALSE(GetTextLogView().upHeld);
+
+    ResetQuitDialog();
+    Press(770, 280);
+    ASSERT_TRUE(GetTextLogView().thumbDragging);
+    OpenQuitDialog();
+    Release(770, 280);
+    EXPECT_FALSE(GetTextLogView().thumbDragging);
     EXPECT_EQ(GetDraggedWindow(), -1);
 }

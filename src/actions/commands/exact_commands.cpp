@@ -20,16 +20,16 @@ void Say(const char* text) { ShowFeedback(text, false, true); }
 
 void RunTableRow(const ExactCommand& row) {
     switch (row.kind) {
-        case ExactCommandKind::kTargetMode:
+        case ExactCommandKind::TargetModeCommand:
             SetTargetMode(row.value);
             if (row.prompt != nullptr) ShowFeedback(row.prompt, false, false);
             return;
-        case ExactCommandKind::kAction:
+        case ExactCommandKind::ActionCommand:
             nw_SendAction(static_cast<uint8_t>(row.value), true);
             if (row.notice != 0) ShowClientNotice(row.notice);
             if (row.cancelsPrompt) CancelPrompt();
             return;
-        case ExactCommandKind::kSkill:
+        case ExactCommandKind::SkillCommand:
             GetChatCommandSeams().useSkill(row.value);
             return;
     }
