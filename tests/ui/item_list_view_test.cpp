@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
+#include "data/graphics_tables.h"
 #include "support/window_content_reading.h"
+#include "ui/list_buttons.h"
 
 namespace {
 // Rows of 13 from 100 (a window at y = 44), slot -1 a text row, 0 the gold.
@@ -110,4 +113,22 @@ TEST(ItemListView, TheDragDrawsItsTintVeilAndMarkerOnlyWhileItLasts) {
     AddDraggedRowVeil(none, ReorderDrag{}, -1, 10, 113, 12);
     AddReorderMarker(none, ReorderDrag{true, 4, -1, -1}, 10);
     EXPECT_TRUE(none.items.empty());
+}
+
+TEST(ItemListView, AButtonPictureOutsideTheStripAddsNothing) {
+    InitPictureTables(0, 0, 0);
+    WindowContent content;
+    for (int32_t index : {-1, 41, 1000, INT32_MAX}) {
+        AddStripButton(content, index, 10, 20);
+        AddUseIconButton(content, index, 10, 20);
+    }
+    EXPECT_TRUE(content.items.empty());
+    AddUseIconButton(content, 40, 10, 20);  // the strip's last picture, cut to the drop button's size
+    AddStripButton(content, 9, 10, 20, sf::Color(180, 180, 180, 255));
+    const std::vector<ContentPicture> pictures = PicturesOf(content);
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(pictures[0].source, (PixelRect{114, 12, 12, 12}));
+    EXPECT_EQ(pictures[0].sheet, SHEET_ICONS);
+    EXPECT_EQ(pictures[1].source, (PixelRect{108, 0, 12, 12}));
+    EXPECT_EQ(pictures[1].tint, sf::Color(180, 180, 180, 255));
 }
