@@ -170,6 +170,7 @@ TEST_F(InfoWindowsDrawn, TheOverlayIsCutOncePerLayout) {
     sf::Image paper;
     paper.create(kept.getSize().x, kept.getSize().y, kPaper);
     ASSERT_TRUE(Sheet(SHEET_MAIN_WINDOWS).loadFromImage(paper));
+    ForgetSheetPixels();  // the pixel readers see the new picture
     SetMapWindowOpen(false);
     SetMapWindowOpen(true);
     EXPECT_TRUE(Near(Frame(DrawMapWindow).getPixel(probe.x, probe.y), 255, 30, 180));
@@ -179,6 +180,7 @@ TEST_F(InfoWindowsDrawn, TheOverlayIsCutOncePerLayout) {
     SetMapWindowOpen(true);
     EXPECT_TRUE(Near(Frame(DrawMapWindow).getPixel(probe.x, probe.y), kPaper));
     Sheet(SHEET_MAIN_WINDOWS) = kept;
+    ForgetSheetPixels();
     ClearWindowRectList();
 }
 
