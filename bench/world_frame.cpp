@@ -144,11 +144,14 @@ void BeginFrame(sf::RenderTexture& target) {
 }
 
 // Argument 1: the night with its torches lit; 0: lighting mode 7, no lighting.
+// The world frame alone, as the bare loop draws it: the name labels are off
+// (BM_FrameOverlays measures the overlays).
 void BM_ClientFrame(benchmark::State& state) {
     Scene* ready = ReadyScene(state);
     if (ready == nullptr) return;
     Scene& scene = *ready;
     GetPlayerState().lightingMode = state.range(0) != 0 ? 4 : 7;
+    GetGameOptions().namesOn = 0;
     for (auto _ : state) {
         BeginFrame(scene.target);
         RenderWorld(scene.target, 0, 0);
@@ -156,7 +159,9 @@ void BM_ClientFrame(benchmark::State& state) {
     }
     state.counters["pictures"] = double(LastFramePlan().world.size() + LastFramePlan().markers.size());
     state.counters["lights"] = double(LastFramePlan().lights.size());
+    state.counters["overlays"] = double(LastFramePlan().overlays.size());
     GetPlayerState().lightingMode = 4;
+    GetGameOptions() = GameOptions{};
 }
 
 // The same pictures as the last client frame drew, each its own sprite.
