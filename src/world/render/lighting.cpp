@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
 
 #include <algorithm>
 #include <array>
@@ -101,15 +102,49 @@ struct ShaderLight {
     float flicker;
 };
 
-// The shader pass: the whole picture first takes the ambient factor alone (a
-// copy tinted by it), then every tile that a light reaches is drawn again
-// through the shader, given only the lights that reach into it. Every pixel
-// is computed from the same source pixel and the same lights in the same
-// order as in one shader pass over the whole picture (a light that does not
-// reach a pixel adds nothing there), so the picture is the same but for the
-// rounding of the tinted copy; the graphics driver only skips the work of far
-// lights.
+// The shader pass, in tiles: every tile that a light reaches is drawn
+// through the shader, given only the lights that reach into it; the tiles no
+// light reaches take the ambient factor alone, as one copy tinted by it.
+// Every pixel is computed from the same source pixel and the same lights in
+// the same order as in one shader pass over the whole picture (a light that
+// does not reach a pixel adds nothing there), so the picture is the same but
+// for the rounding of the tinted copy; the graphics driver only skips the
+// work of far lights.
 constexpr int kLightTile = 64;
+
+struct LightTile {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The lights of the list that reach into the tile (one pixel of slack), in
+// list order; returns how many.
+int LightsReaching(const std::array<ShaderLight, kShaderLightLimit>& lights, int count, const LightTile& tile,
+                   std::array<int, kShaderLightLimit>& reaching) {
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        const ShaderLight& l = lights[static_cast<std::size_t>(i)];
+        // The nearest pixel of the tile to the light.
+        const float nx = std::clamp(l.x, static_cast<float>(tile.left), static_cast<float>(tile.left + tile.width - 1));
+        const float ny = std::clamp(l.y, static_cast<float>(tile.top), static_cast<float>(tile.top + tile.height - 1));
+        const float dx = nx - l.x, dy = ny - l.y;
+        if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
+        reaching[static_cast<std::size_t>(used++)] = i;
+    }
+    return used;
+}
+
+void AddTintedTile(sf::VertexArray& quads, const LightTile& t, sf::Color level) {
+    const float x0 = static_cast<float>(t.left), y0 = static_cast<float>(t.top);
+    const float x1 = x0 + static_cast<float>(t.width), y1 = y0 + static_cast<float>(t.height);
+    quads.append(sf::Vertex({x0, y0}, level, {x0, y0}));
+    quads.append(sf::Vertex({x1, y0}, level, {x1, y0}));
+    quads.append(sf::Vertex({x1, y1}, level, {x1, y1}));
+    quads.append(sf::Vertex({x0, y1}, level, {x0, y1}));
+}
+
 void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
     const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     std::array<ShaderLight, kShaderLightLimit> lights{};
@@ -121,35 +156,37 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
                                                static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
     }
     const sf::Vector2u size = source.getSize();
+    std::vector<LightTile> tiles;
+    for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
+        for (int left = 0; left < static_cast<int>(size.x); left += kLightTile)
+            tiles.push_back({left, top, std::min(kLightTile, static_cast<int>(size.x) - left),
+                             std::min(kLightTile, static_cast<int>(size.y) - top)});
+
+    std::array<int, kShaderLightLimit> reaching{};
     const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
-    sf::Sprite whole(source);
-    whole.setColor(sf::Color(level, level, level));
-    target.draw(whole, sf::RenderStates(sf::BlendNone));
+    sf::VertexArray unlit(sf::Quads);
+    for (const LightTile& tile : tiles)
+        if (LightsReaching(lights, count, tile, reaching) == 0) AddTintedTile(unlit, tile, sf::Color(level, level, level));
+    sf::RenderStates copy(sf::BlendNone);
+    copy.texture = &source;
+    target.draw(unlit, copy);
+
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
-    for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
-        for (int left = 0; left < static_cast<int>(size.x); left += kLightTile) {
-            const int w = std::min(kLightTile, static_cast<int>(size.x) - left);
-            const int h = std::min(kLightTile, static_cast<int>(size.y) - top);
-            int used = 0;
-            for (int i = 0; i < count; ++i) {
-                const ShaderLight& l = lights[static_cast<std::size_t>(i)];
-                // The nearest pixel of the tile to the light, one pixel of slack.
-                const float nx = std::clamp(l.x, static_cast<float>(left), static_cast<float>(left + w - 1));
-                const float ny = std::clamp(l.y, static_cast<float>(top), static_cast<float>(top + h - 1));
-                const float dx = nx - l.x, dy = ny - l.y;
-                if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
-                shader.setUniform(Indexed("uLightPos[", used), sf::Glsl::Vec2(l.x, l.y));
-                shader.setUniform(Indexed("uLightRadius[", used), l.radius);
-                shader.setUniform(Indexed("uLightFlicker[", used), l.flicker);
-                ++used;
-            }
-            if (used == 0) continue;
-            shader.setUniform("uLightCount", used);
-            sf::Sprite tile(source, sf::IntRect(left, top, w, h));
-            tile.setPosition(static_cast<float>(left), static_cast<float>(top));
-            target.draw(tile, states);
+    for (const LightTile& tile : tiles) {
+        const int used = LightsReaching(lights, count, tile, reaching);
+        if (used == 0) continue;
+        for (int k = 0; k < used; ++k) {
+            const ShaderLight& l = lights[static_cast<std::size_t>(reaching[static_cast<std::size_t>(k)])];
+            shader.setUniform(Indexed("uLightPos[", k), sf::Glsl::Vec2(l.x, l.y));
+            shader.setUniform(Indexed("uLightRadius[", k), l.radius);
+            shader.setUniform(Indexed("uLightFlicker[", k), l.flicker);
         }
+        shader.setUniform("uLightCount", used);
+        sf::Sprite picture(source, sf::IntRect(tile.left, tile.top, tile.width, tile.height));
+        picture.setPosition(static_cast<float>(tile.left), static_cast<float>(tile.top));
+        target.draw(picture, states);
+    }
 }
 }  // namespace
 
