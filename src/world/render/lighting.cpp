@@ -8,8 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
-#include <string>
+#include <vector>
 
 #include "world/shaders.h"
 
@@ -93,8 +94,6 @@ void GrayImage(sf::Image& image, const void*) {
     GrayPixels(const_cast<uint8_t*>(image.getPixelsPtr()), static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
-std::string Indexed(const char* name, int i) { return std::string(name) + std::to_string(i) + "]"; }
-
 struct ShaderLight {
     float x, y;    // texture pixels
     float radius;  // as the server's object gives it
@@ -102,43 +101,60 @@ struct ShaderLight {
     float flicker;
 };
 
-// The shader pass, in tiles: every tile that a light reaches is drawn
-// through the shader, given only the lights that reach into it; the tiles no
-// light reaches take the ambient factor alone, as one copy tinted by it.
-// Every pixel is computed from the same source pixel and the same lights in
-// the same order as in one shader pass over the whole picture (a light that
-// does not reach a pixel adds nothing there), so the picture is the same but
-// for the rounding of the tinted copy; the graphics driver only skips the
-// work of far lights.
+// The shader pass, in tiles: in every tile that a light reaches, the part
+// that its lights reach is drawn through the shader, given only those lights;
+// the rest of the picture takes the ambient factor alone, as one copy tinted
+// by it. Every pixel is computed from the same source pixel and the same
+// lights in the same order as in one shader pass over the whole picture (a
+// light that does not reach a pixel adds nothing there), so the picture is
+// the same but for the rounding of the tinted copy; the graphics driver only
+// skips the work of far lights.
 constexpr int kLightTile = 64;
 
-struct LightTile {
+struct LightRect {
     int left = 0;
     int top = 0;
-    int width = 0;
-    int height = 0;
+    int right = 0;  // exclusive
+    int bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+
+// A part of the picture for the shader, with the lights that reach into it.
+struct LitPart {
+    LightRect rect;
+    int count = 0;
+    std::array<uint8_t, kShaderLightLimit> lights{};
 };
 
 // The lights of the list that reach into the tile (one pixel of slack), in
-// list order; returns how many.
-int LightsReaching(const std::array<ShaderLight, kShaderLightLimit>& lights, int count, const LightTile& tile,
-                   std::array<int, kShaderLightLimit>& reaching) {
-    int used = 0;
+// list order, and the part of the tile they reach.
+LitPart LightsReaching(const std::array<ShaderLight, kShaderLightLimit>& lights, int count, const LightRect& tile) {
+    LitPart part;
+    part.rect = {tile.right, tile.bottom, tile.left, tile.top};
     for (int i = 0; i < count; ++i) {
         const ShaderLight& l = lights[static_cast<std::size_t>(i)];
         // The nearest pixel of the tile to the light.
-        const float nx = std::clamp(l.x, static_cast<float>(tile.left), static_cast<float>(tile.left + tile.width - 1));
-        const float ny = std::clamp(l.y, static_cast<float>(tile.top), static_cast<float>(tile.top + tile.height - 1));
+        const float nx = std::clamp(l.x, static_cast<float>(tile.left), static_cast<float>(tile.right - 1));
+        const float ny = std::clamp(l.y, static_cast<float>(tile.top), static_cast<float>(tile.bottom - 1));
         const float dx = nx - l.x, dy = ny - l.y;
         if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
-        reaching[static_cast<std::size_t>(used++)] = i;
+        part.lights[static_cast<std::size_t>(part.count++)] = static_cast<uint8_t>(i);
+        // The pixels within its reach: a light stands on a whole pixel and
+        // its reach is a whole or half number, so the edges are exact.
+        part.rect.left = std::min(part.rect.left, static_cast<int>(std::ceil(l.x - l.reach)));
+        part.rect.top = std::min(part.rect.top, static_cast<int>(std::ceil(l.y - l.reach)));
+        part.rect.right = std::max(part.rect.right, static_cast<int>(std::floor(l.x + l.reach)) + 1);
+        part.rect.bottom = std::max(part.rect.bottom, static_cast<int>(std::floor(l.y + l.reach)) + 1);
     }
-    return used;
+    part.rect = {std::max(part.rect.left, tile.left), std::max(part.rect.top, tile.top),
+                 std::min(part.rect.right, tile.right), std::min(part.rect.bottom, tile.bottom)};
+    return part;
 }
 
-void AddTintedTile(sf::VertexArray& quads, const LightTile& t, sf::Color level) {
-    const float x0 = static_cast<float>(t.left), y0 = static_cast<float>(t.top);
-    const float x1 = x0 + static_cast<float>(t.width), y1 = y0 + static_cast<float>(t.height);
+void AddTintedRect(sf::VertexArray& quads, const LightRect& r, sf::Color level) {
+    if (r.empty()) return;
+    const float x0 = static_cast<float>(r.left), y0 = static_cast<float>(r.top);
+    const float x1 = static_cast<float>(r.right), y1 = static_cast<float>(r.bottom);
     quads.append(sf::Vertex({x0, y0}, level, {x0, y0}));
     quads.append(sf::Vertex({x1, y0}, level, {x1, y0}));
     quads.append(sf::Vertex({x1, y1}, level, {x1, y1}));
@@ -156,35 +172,54 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
                                                static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
     }
     const sf::Vector2u size = source.getSize();
-    std::vector<LightTile> tiles;
-    for (int top = 0; top < static_cast<int>(size.y); top += kLightTile)
-        for (int left = 0; left < static_cast<int>(size.x); left += kLightTile)
-            tiles.push_back({left, top, std::min(kLightTile, static_cast<int>(size.x) - left),
-                             std::min(kLightTile, static_cast<int>(size.y) - top)});
-
-    std::array<int, kShaderLightLimit> reaching{};
+    const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const sf::Color shade(level, level, level);
     sf::VertexArray unlit(sf::Quads);
-    for (const LightTile& tile : tiles)
-        if (LightsReaching(lights, count, tile, reaching) == 0) AddTintedTile(unlit, tile, sf::Color(level, level, level));
+    std::vector<LitPart> parts;
+    for (int top = 0; top < height; top += kLightTile)
+        for (int left = 0; left < width; left += kLightTile) {
+            const LightRect tile{left, top, std::min(left + kLightTile, width), std::min(top + kLightTile, height)};
+            const LitPart part = LightsReaching(lights, count, tile);
+            if (part.count == 0 || part.rect.empty()) {
+                AddTintedRect(unlit, tile, shade);
+                continue;
+            }
+            // The tile round the lit part: the bands above and below it, and
+            // the pieces beside it.
+            const LightRect& r = part.rect;
+            AddTintedRect(unlit, {tile.left, tile.top, tile.right, r.top}, shade);
+            AddTintedRect(unlit, {tile.left, r.bottom, tile.right, tile.bottom}, shade);
+            AddTintedRect(unlit, {tile.left, r.top, r.left, r.bottom}, shade);
+            AddTintedRect(unlit, {r.right, r.top, tile.right, r.bottom}, shade);
+            parts.push_back(part);
+        }
     sf::RenderStates copy(sf::BlendNone);
     copy.texture = &source;
     target.draw(unlit, copy);
 
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
-    for (const LightTile& tile : tiles) {
-        const int used = LightsReaching(lights, count, tile, reaching);
-        if (used == 0) continue;
-        for (int k = 0; k < used; ++k) {
-            const ShaderLight& l = lights[static_cast<std::size_t>(reaching[static_cast<std::size_t>(k)])];
-            shader.setUniform(Indexed("uLightPos[", k), sf::Glsl::Vec2(l.x, l.y));
-            shader.setUniform(Indexed("uLightRadius[", k), l.radius);
-            shader.setUniform(Indexed("uLightFlicker[", k), l.flicker);
+    // Light k of a part is uLightPos[k], uLightRadius[k] and uLightFlicker[k],
+    // each array set at once.
+    std::array<sf::Glsl::Vec2, kShaderLightLimit> positions{};
+    std::array<float, kShaderLightLimit> radii{};
+    std::array<float, kShaderLightLimit> flickers{};
+    for (const LitPart& part : parts) {
+        for (int k = 0; k < part.count; ++k) {
+            const ShaderLight& l = lights[part.lights[static_cast<std::size_t>(k)]];
+            positions[static_cast<std::size_t>(k)] = sf::Glsl::Vec2(l.x, l.y);
+            radii[static_cast<std::size_t>(k)] = l.radius;
+            flickers[static_cast<std::size_t>(k)] = l.flicker;
         }
-        shader.setUniform("uLightCount", used);
-        sf::Sprite picture(source, sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-        picture.setPosition(static_cast<float>(tile.left), static_cast<float>(tile.top));
+        const auto n = static_cast<std::size_t>(part.count);
+        shader.setUniformArray("uLightPos", positions.data(), n);
+        shader.setUniformArray("uLightRadius", radii.data(), n);
+        shader.setUniformArray("uLightFlicker", flickers.data(), n);
+        shader.setUniform("uLightCount", part.count);
+        const LightRect& r = part.rect;
+        sf::Sprite picture(source, sf::IntRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+        picture.setPosition(static_cast<float>(r.left), static_cast<float>(r.top));
         target.draw(picture, states);
     }
 }
