@@ -83,15 +83,21 @@ void ColorizeImage(sf::Image& image, const TintColour& tint, float skipThreshold
         }
 }
 
-void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states) {
+void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states,
+                          ColorizeUniforms& uniforms) {
     const sf::Texture& sheet = GetSheetTexture(command.sheet);
     if (sheet.getSize().x == 0 || sheet.getSize().y == 0 || IsEmptyRect(command.source)) return;
     if (IsShaderReady(kColorizeShader)) {
+        // "texture" is bound to the current texture once, when the shader loads.
         sf::Shader& shader = GetShader(kColorizeShader);
-        shader.setUniform("texture", sf::Shader::CurrentTexture);
-        shader.setUniform("uTint", sf::Glsl::Vec3(command.tint.colour.r, command.tint.colour.g, command.tint.colour.b));
-        shader.setUniform("uSkipThreshold", command.tint.skipThreshold);
-        shader.setUniform("uPreserveRed", command.preserveRed);
+        const SpriteTint& tint = command.tint;
+        if (!uniforms.given || !(uniforms.tint.colour == tint.colour))
+            shader.setUniform("uTint", sf::Glsl::Vec3(tint.colour.r, tint.colour.g, tint.colour.b));
+        if (!uniforms.given || uniforms.tint.skipThreshold != tint.skipThreshold)
+            shader.setUniform("uSkipThreshold", tint.skipThreshold);
+        if (!uniforms.given || uniforms.preserveRed != command.preserveRed)
+            shader.setUniform("uPreserveRed", command.preserveRed);
+        uniforms = ColorizeUniforms{true, tint, command.preserveRed};
         sf::Sprite sprite(sheet, sf::IntRect(command.source.left, command.source.top, command.source.width,
                                              command.source.height));
         sprite.setPosition(static_cast<float>(command.x), static_cast<float>(command.y));

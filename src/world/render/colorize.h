@@ -20,8 +20,18 @@ class RenderStates;
 // green and blue by more than 20 keep their colour.
 void ColorizeImage(sf::Image& image, const TintColour& tint, float skipThreshold, bool preserveRed);
 
+// The colorize shader's uniforms as last given within one submission of a
+// plan's list, so that a run of sprites with the same tint, threshold or red
+// rule sets each once. A new submission starts with a fresh record.
+struct ColorizeUniforms {
+    bool given = false;
+    SpriteTint tint;
+    bool preserveRed = false;
+};
+
 // Draws one tinted command of a plan.
-void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states);
+void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states,
+                          ColorizeUniforms& uniforms);
 
 // The processor pictures held; emptied when it would pass its limit and by
 // ClearColorizeCache (the sheets were released or loaded again).

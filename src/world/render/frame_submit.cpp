@@ -33,6 +33,7 @@ void AppendQuad(std::vector<sf::Vertex>& out, const SpriteCommand& c) {
 
 void SubmitSprites(sf::RenderTarget& target, const FramePlan& plan, const std::vector<SpriteCommand>& commands) {
     std::vector<sf::Vertex>& run = RunVertices();
+    ColorizeUniforms uniforms;
     std::size_t i = 0;
     while (i < commands.size()) {
         const SpriteCommand& first = commands[i];
@@ -48,7 +49,7 @@ void SubmitSprites(sf::RenderTarget& target, const FramePlan& plan, const std::v
         const bool drawable = texture.getSize().x != 0 && texture.getSize().y != 0;
         sf::RenderStates states(BlendOf(first.blend));
         if (first.tinted) {
-            if (drawable) DrawColorizedCommand(target, first, states);
+            if (drawable) DrawColorizedCommand(target, first, states, uniforms);
             ++i;
             continue;
         }

@@ -19,7 +19,9 @@
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "world/render/colorize.h"
+#include "world/render/frame_submit.h"
 #include "world/render/picture_sheets.h"
+#include "world/render/sprite_commands.h"
 #include "world/shaders.h"
 #include "world/texture_sheets.h"
 
@@ -240,5 +242,45 @@ TEST_F(ShaderAgainstProcessor, TheShaderLightsThirtyTwoLightsAndTheProcessorAllO
     // Away from it the two agree.
     const LightSource first = LastFramePlan().lights[0];
     EXPECT_TRUE(Near(At(processor, first.x, first.y), At(shader, first.x, first.y), 3));
+}
+}  // namespace
+
+namespace {
+// Tinted sprites one after another: each keeps its own tint, threshold and
+// red rule, also where it differs from the one before in one of them only.
+TEST_F(ShaderAgainstProcessor, TintedSpritesInARowTakeEachTheirOwnTintThresholdAndRedRule) {
+    ShadersOn();
+    if (IsSkipped()) return;
+    sf::Image grey;  // luma 0.588: tinted below a threshold of 0.97, kept at 0.46
+    grey.create(64, 64, sf::Color(150, 150, 150));
+    for (unsigned y = 0; y < 64; ++y)
+        for (unsigned x = 32; x < 64; ++x) grey.setPixel(x, y, sf::Color(200, 150, 150));  // a red detail
+    ASSERT_TRUE(Sheet(SHEET_5150).loadFromImage(grey));
+
+    const TintColour green{0.34f, 1, 0.18f}, red{1.75f, 0, 0};
+    struct Case {
+        TintColour tint;
+        float threshold;
+        bool preserveRed;
+    };
+    const Case cases[] = {{green, 0.97f, false}, {green, 0.46f, false}, {red, 0.46f, false},
+                          {red, 0.97f, false},   {red, 0.97f, true},    {green, 0.97f, true}};
+    FramePlan plan;
+    for (int k = 0; k < 6; ++k)
+        DrawColorizedSprite(plan.world, SpritePart::kMonster, kNoCell, SHEET_5150, PictureRect{0, 0, 64, 64}, 70 * k, 0,
+                            cases[k].preserveRed, cases[k].tint, cases[k].threshold);
+    target_.clear(sf::Color::Black);
+    target_.setView(target_.getDefaultView());
+    SubmitSprites(target_, plan, plan.world);
+    const sf::Image drawn = ReadPixels(target_);
+    for (int k = 0; k < 6; ++k) {
+        sf::Image expected = grey;
+        ColorizeImage(expected, cases[k].tint, cases[k].threshold, cases[k].preserveRed);
+        for (unsigned x : {10u, 50u}) {
+            const sf::Color want = expected.getPixel(x, 10), got = drawn.getPixel(unsigned(70 * k) + x, 10);
+            EXPECT_TRUE(Near(got, want, 1)) << "sprite " << k << " at " << x << ": " << int(got.r) << "," << int(got.g)
+                                            << "," << int(got.b);
+        }
+    }
 }
 }  // namespace

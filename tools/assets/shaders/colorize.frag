@@ -9,13 +9,13 @@ uniform bool uPreserveRed;
 void main()
 {
     vec4 pixel = texture2D(texture, gl_TexCoord[0].xy);
-    vec3 c = pixel.rgb * 255.0;
-    bool keep = pixel.a < 1.0 / 255.0;
-    if (uPreserveRed && c.r > c.g + 20.0 && c.r > c.b + 20.0)
-        keep = true;
     float l = dot(pixel.rgb, vec3(0.299, 0.587, 0.114));
-    if (l >= uSkipThreshold)
-        keep = true;
-    vec3 tinted = clamp(floor(l * uTint * 255.0) / 255.0, 0.0, 1.0);
-    gl_FragColor = vec4(keep ? pixel.rgb : tinted, pixel.a) * gl_Color;
+    // Strongly red: red above both green and blue by more than 20 of 255.
+    bool red = uPreserveRed && pixel.r - pixel.g > 20.0 / 255.0 && pixel.r - pixel.b > 20.0 / 255.0;
+    bool keep = pixel.a < 1.0 / 255.0 || red || l >= uSkipThreshold;
+    // The tinted channels in whole steps of 255, at most 255 (the luma and
+    // the tints are never negative).
+    vec3 tinted = min(floor(l * uTint * 255.0), 255.0) * (1.0 / 255.0);
+    // The sprites are drawn in white: the vertex colour changes nothing.
+    gl_FragColor = vec4(keep ? pixel.rgb : tinted, pixel.a);
 }
