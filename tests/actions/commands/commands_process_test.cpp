@@ -113,19 +113,15 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
 
     // Logged in once the creature shows on the game area.
+    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", framesBefore, kWaitMs));
     const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
     PixelBox creature;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    const sf::Image shot = CaptureWindow(window);
-                    if (shot.getSize().x <= 600) return false;
-                    creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kCreature); });
-                    return !creature.Empty();
-                },
-                1000);
+            const sf::Image shot = CaptureWindow(window);
+            if (shot.getSize().x <= 600) return false;
+            creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kCreature); });
+            return !creature.Empty();
         },
         kWaitMs))
         << "the creature never showed";
