@@ -2,7 +2,8 @@
 // creature, torches lit at night) into an off-screen target, against two
 // plain references drawing the same pictures: one sprite after another, and
 // all the quads in one vertex array. Also the time to build the frame's plan
-// alone. Needs an X display (xvfb-run) and the stand-in assets of
+// alone, and the frame with every overlay against the same frame without.
+// Needs an X display (xvfb-run) and the stand-in assets of
 // drevin-assets, which it writes beside itself into a temporary folder.
 // The machine's other work moves single runs a lot: compare the minimum of
 // repeated runs (--benchmark_repetitions=8).
@@ -26,6 +27,12 @@
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
 #include "state/game_state.h"
+#include "actions/speech_display.h"
+#include "shell/settings/game_options.h"
+#include "state/object_names.h"
+#include "world/effects.h"
+#include "world/fonts.h"
+#include "world/message_lines.h"
 #include "world/render/render_world.h"
 #include "world/shaders.h"
 #include "world/texture_sheets.h"
@@ -212,8 +219,65 @@ void BM_BuildFramePlan(benchmark::State& state) {
     state.counters["pictures"] = double(plan.world.size());
 }
 
+// The overlays of a busy frame: all 25 effect slots running (every kind of
+// effect drawing), every creature labelled and carrying a health bar, a
+// speech bubble over every tenth, and eight message lines; or none of it.
+void SetOverlays(bool on) {
+    static const uint8_t kTypes[] = {92, 174, 91, 94, 95, 98, 149, 187, 99, 142, 143, 144, 100,
+                                     145, 90, 96, 97, 146, 101, 124, 128, 133, 139, 140, 113};
+    InitEffects();
+    ActiveEffectTable& slots = GetActiveEffects();
+    for (int k = 0; k < kEffectSlotCount; ++k) {
+        const uint8_t cell = uint8_t(20 + 9 * k);
+        slots[size_t(k)] = on ? ActiveEffect{uint16_t(100 + k), kTypes[k], uint8_t(cell + 3), cell, true} : ActiveEffect{};
+    }
+    GameOptions& options = GetGameOptions();
+    options.namesOn = on ? 1 : 0;
+    VisibleCellTable& cells = GetVisibleCells();
+    ClearSpeechBubbles();
+    for (int i = 0; i < kScreenCellCount; ++i) {
+        const auto cell = size_t(i);
+        cells.creatureId[cell] = uint16_t(i + 1);
+        cells.creatureKey[cell] = uint64_t(i + 1);
+        cells.hp[cell] = on ? 40 : 0;
+        SetObjectName(ObjectKey{uint16_t(i + 1), uint64_t(i + 1)}, "Walker " + std::to_string(i), false);
+        if (on && i % 10 == 0) ShowSpeech(uint16_t(i + 1), 3, "A few words over the head");
+    }
+    GetMessageLines() = MessageLines{};
+    for (int i = 0; on && i < kMessageLineCount; ++i) PushMessageLine("A message line at the foot of the game area", i == 7, true, 0);
+}
+
+// Argument 1: the frame with its overlays; 0: the same frame without them.
+// The ratio of the two is the overlays' cost.
+void BM_FrameOverlays(benchmark::State& state) {
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return;
+    static const bool fonts = LoadFonts();
+    if (!fonts) {
+        state.SkipWithError("the fonts of drevin-assets did not load");
+        return;
+    }
+    Scene& scene = *ready;
+    const bool on = state.range(0) != 0;
+    SetOverlays(on);
+    for (auto _ : state) {
+        // A one-shot that played to its end starts again in the next frame,
+        // so that every slot stays busy (the bubbles last the run's 8 s).
+        for (int k = 0; k < kEffectAnimationSlots; ++k)
+            if (GetEffectSlot(k).finished) SetEffectSlot(k, 0, 0);
+        BeginFrame(scene.target);
+        RenderWorld(scene.target, 0, 0);
+        Finish(scene.target);
+    }
+    state.counters["overlays"] = double(LastFramePlan().overlays.size());
+    state.counters["effect shapes"] = double(LastFramePlan().effectShapes.shapes.size());
+    SetOverlays(false);
+    GetGameOptions() = GameOptions{};
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameOverlays)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ClientFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_OneVertexArray)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

@@ -1,9 +1,12 @@
 #include "loopback/sample_messages.h"
 
+#include <algorithm>
+
 #include "actions/item_lists.h"
 #include "data/screen_geometry.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "state/shop_lists.h"
 
 namespace {
 constexpr uint16_t kLastMapIndex = 2999;
@@ -144,14 +147,18 @@ NetworkMessage SamplePackRefresh() {
     pack[3] = ItemSlot{282, 3, 3};    // 3 Lesser Heal Potions
     pack[4] = ItemSlot{258, 20, 4};   // 20 Logs
     pack[5] = ItemSlot{58, 90, 5};    // Chain Breast, condition 90
-    constexpr std::size_t kLength = 6;
+    return PackRefreshMessage(pack, 6);
+}
+
+NetworkMessage PackRefreshMessage(const ItemSlotList& pack, std::size_t length) {
+    length = std::min(length, pack.size());
     NetworkMessage message(MsgInventoryRefresh);
-    for (std::size_t i = 0; i < kLength; ++i) message.PushU16(pack[i].itemId);
-    message.PushU32(kLength);
-    for (std::size_t i = 0; i < kLength; ++i) message.PushU16(pack[i].count);
-    message.PushU32(kLength);
+    for (std::size_t i = 0; i < length; ++i) message.PushU16(pack[i].itemId);
+    message.PushU32(static_cast<uint32_t>(length));
+    for (std::size_t i = 0; i < length; ++i) message.PushU16(pack[i].count);
+    message.PushU32(static_cast<uint32_t>(length));
     std::vector<uint8_t> positions;
-    for (std::size_t i = 0; i < kLength; ++i) positions.push_back(pack[i].listPosition);
+    for (std::size_t i = 0; i < length; ++i) positions.push_back(pack[i].listPosition);
     message.PushByteArray(positions);
     message.PushU32(InventoryChecksum(pack));
     return message;
@@ -194,5 +201,34 @@ NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col) {
     message.PushU16(col);
     message.PushBool(false);
     message.PushU32(0);  // no single tiles
+    return message;
+}
+
+NetworkMessage SampleBankContents() {
+    ItemSlotList bank{};
+    const GoldWords gold = EncodeGold(5000);
+    bank[0] = ItemSlot{gold.first, gold.second, 0};
+    bank[1] = ItemSlot{259, 12, 1};  // 12 Iron Ore
+    bank[2] = ItemSlot{2, 80, 2};
+    NetworkMessage message(MsgBankContents);
+    for (const ItemSlot& slot : bank) {
+        message.PushU16(slot.itemId);
+        message.PushU16(slot.count);
+        message.PushU8(slot.listPosition);
+    }
+    message.PushU32(InventoryChecksum(bank));
+    return message;
+}
+
+NetworkMessage SampleShopBuyList() {
+    ShopList list{};
+    list[0] = {kSampleShopFirstItem, 3};
+    list[1] = {282, 25};  // Lesser Heal Potion
+    list[2] = {1, 400};   // Katana
+    NetworkMessage message(MsgShopBuyList);
+    for (const ShopListEntry& entry : list) {
+        message.PushU16(entry.price);
+        message.PushU16(entry.itemId);
+    }
     return message;
 }

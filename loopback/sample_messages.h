@@ -2,6 +2,7 @@
 // local development server.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "net/handlers/world_update_record.h"
 #include "net/network_message.h"
+#include "state/game_state.h"
 
 // The player alone on screen cell 90 at view origin (row, col), standing on
 // (row + 13, col + 13), knowing the whole map, with full health and every
@@ -40,6 +42,9 @@ WorldUpdateRecord PopulatedWorldRecord(uint16_t row, uint16_t col);
 NetworkMessage PopulatedWorldUpdate(uint16_t row, uint16_t col);
 // The pack: gold in slot 0 and a few items, with the list's checksum.
 NetworkMessage SamplePackRefresh();
+// The pack message of the slots 0 to length - 1 of the list (the rest empty),
+// with the checksum of the whole list.
+NetworkMessage PackRefreshMessage(const ItemSlotList& pack, std::size_t length);
 NetworkMessage SampleSkillLevels();
 // The weapon hand holds pack row 1.
 NetworkMessage SampleEquipmentSlots();
@@ -48,3 +53,11 @@ NetworkMessage SampleEquipmentSlots();
 std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::string& playerName);
 // The answer to a revision query: a small house stamped beside the player.
 NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);
+
+// The bank account: gold in slot 0 and a few items, each slot as a 5-byte
+// record, with the list's checksum.
+NetworkMessage SampleBankContents();
+// What a merchant offers: a few entries of the 39, each {price, item id} on
+// the wire. The first offer is a loaf of bread for 3 gold pieces.
+NetworkMessage SampleShopBuyList();
+inline constexpr uint16_t kSampleShopFirstItem = 256;

@@ -24,7 +24,6 @@ std::vector<HotkeyBinding> g_bindings;
 HotkeyBindingSeams g_seams{UseConsumable, BeginSkillAction};
 
 constexpr uint16_t kSwiftStridesItem = 2300;
-constexpr uint8_t kSwiftStridesAction = 183;
 constexpr std::string_view kBindWord = "/bind ";
 
 bool SameKey(const HotkeyBinding& binding, int32_t keyCode, uint8_t control, uint8_t shift, uint8_t alt) {
@@ -67,7 +66,7 @@ int PotionRow(uint16_t itemId) {
 
 void FireItem(uint16_t itemId) {
     if (itemId == kSwiftStridesItem) {
-        nw_SendAction(kSwiftStridesAction, false);
+        nw_SendAction(kActionSwiftStrides, false);
         return;
     }
     switch (GetItemType(itemId).category) {

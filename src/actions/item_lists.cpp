@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <string>
 
-#include "data/item_conditions.h"
 #include "data/item_enums.h"
-#include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
 #include "net/requests_items.h"
-#include "shell/feedback.h"
 
 namespace {
 
@@ -64,13 +60,6 @@ bool IsWornWith(Field ItemType::*field, int value) {
         if (type != nullptr && type->*field == value) return true;
     }
     return false;
-}
-
-// Takes the row off in the client copy only; the server already knows.
-void TakeOffLocally(int slot) {
-    for (auto& entry : EquipmentSlots()) {
-        if (entry == slot) entry = 0;
-    }
 }
 
 void ClearSlots(ItemSlotList& list) { list.fill(ItemSlot{}); }
@@ -226,6 +215,14 @@ bool IsCategoryEquipped(int category) { return IsWornWith(&ItemType::category, c
 
 bool IsWeaponClassEquipped(int weaponClass) { return IsWornWith(&ItemType::weaponClass, weaponClass); }
 
+int WornItemId(int equipmentSlot) {
+    if (equipmentSlot < 0 || equipmentSlot >= kEquipmentSlotCount) return 0;
+    const int row = WornRow(equipmentSlot);
+    if (row == 0) return 0;
+    const int itemId = PackRow(row).itemId;
+    return IsTableId(itemId) ? itemId : 0;
+}
+
 uint32_t EquippedItemField(int32_t equipmentSlot) {
     if (equipmentSlot < 0 || equipmentSlot >= kEquipmentSlotCount) return 0;
     const ItemType* type = WornType(equipmentSlot);
@@ -270,36 +267,10 @@ void RemoveFromSlot(int slot, int32_t n) {
     if (row.itemId == 0) UnequipRow(slot);
 }
 
-void ShowDestroyedItems(int slot, int32_t damage) {
-    if (!IsItemRow(slot)) return;
-    ItemSlot& row = PackRow(slot);
-    if (row.itemId == 0 || row.count == 0) return;
-    const std::string name = ItemName(row.itemId, -2);
-    if (IsStackable(row.itemId)) {
-        // Item 145 is named in the plural ("pairs of shear").
-        const char* verb = row.itemId == 145 ? " have been destroyed." : " has been destroyed.";
-        ShowFeedback("Your " + name + verb, false, true);
-        row.count = static_cast<uint16_t>(row.count - 1);
-        if (row.count == 0) row.itemId = 0;
-        TakeOffLocally(slot);
-        return;
-    }
-    const int32_t old = row.count;
-    const int32_t now = std::max<int32_t>(0, old - std::max<int32_t>(0, damage));
-    const ItemConditionScale& scale = GetItemConditionScale(row.itemId);
-    int32_t threshold = 0;
-    if (scale.limit == -1) {
-        if (old > kDefaultConditionLimit) threshold = kDefaultConditionLimit;
-    } else if (old > scale.limit) {
-        threshold = scale.limit + 1;
-    }
-    if (now <= threshold) {
-        ShowFeedback("Your " + name + " has been destroyed.", false, true);
-        row.itemId = 0;
-        row.count = 0;
-        TakeOffLocally(slot);
-    } else {
-        row.count = static_cast<uint16_t>(now);
+void TakeOffRowLocally(int slot) {
+    if (slot <= 0) return;
+    for (auto& entry : EquipmentSlots()) {
+        if (entry == slot) entry = 0;
     }
 }
 

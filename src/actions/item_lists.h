@@ -62,6 +62,9 @@ bool IsItemEquipped(int itemId);
 bool IsCategoryEquipped(int category);
 // Weapon class 33 asks whether both hands are empty.
 bool IsWeaponClassEquipped(int weaponClass);
+// The item id worn in the equipment slot 0 to 14: 0 when the slot is empty,
+// names no pack row 1 to 38, or that row holds no id of the item table.
+int WornItemId(int equipmentSlot);
 // The grantedSpell of the type worn in the equipment slot 0 to 14, 0 when
 // there is none or any step is out of range.
 uint32_t EquippedItemField(int32_t equipmentSlot);
@@ -72,9 +75,9 @@ bool IsWieldingMasterHammer();
 void UnequipRow(int slot);
 // Takes n units away from pack row 1 to 38 locally; an emptied row is taken off.
 void RemoveFromSlot(int slot, int32_t n);
-// The server destroyed (part of) the item in the pack row: says so and
-// applies the damage locally.
-void ShowDestroyedItems(int slot, int32_t damage);
+// Clears every equipment slot that holds the pack row in the client's copy
+// only, without a request (the server already knows).
+void TakeOffRowLocally(int slot);
 
 void ClearPlayerInventory();
 void ClearBankContents();

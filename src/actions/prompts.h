@@ -10,6 +10,8 @@ inline constexpr int32_t kNoTargetMode = 1000;
 // Target modes that wait for the player's click on the recipient.
 inline constexpr int32_t kGiveTargetMode = 1003;
 inline constexpr int32_t kBankTransferTargetMode = 1004;
+// The repair mode waits for a click on an inventory row, not on the world.
+inline constexpr int32_t kRepairTargetMode = 1002;
 
 enum PromptKind : int32_t {
     kPromptNone = 0,

@@ -21,11 +21,18 @@ bool WornRingGrantsSkill(int skillId) {
 }
 }  // namespace
 
+bool IsPlayerGameMaster() { return GetVisibleCells().gameMaster[static_cast<std::size_t>(kPlayerScreenCell)]; }
+
+bool HasRequiredClass(int requiredClass) {
+    const int classId = GetPlayerState().classId;
+    return classId == requiredClass || classId > kHighestPlayerClass || IsPlayerGameMaster();
+}
+
 bool CanUseSkill(int skillId) {
     if (skillId < 0 || skillId >= kSkillIdCount) return false;
     const PlayerState& player = GetPlayerState();
     if (player.classId > kHighestPlayerClass) return true;
-    if (GetVisibleCells().gameMaster[static_cast<std::size_t>(kPlayerScreenCell)]) return true;
+    if (IsPlayerGameMaster()) return true;
     if (GetClassSkillValue(player.classId, skillId) > 0) return true;
     return WornRingGrantsSkill(skillId);
 }
@@ -37,7 +44,7 @@ bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
     if (type.minLevel > level) return false;
     const int classId = GetPlayerState().classId;
     if (classId == 0 || classId > kHighestPlayerClass) return true;
-    if (GetVisibleCells().gameMaster[kPlayerScreenCell]) return true;
+    if (IsPlayerGameMaster()) return true;
     if (GetClassSkillValue(classId, skill) != 0) return true;
     // A worn ring may grant the spell to a class that cannot otherwise cast it.
     const auto asId = static_cast<uint32_t>(itemId);

@@ -10,6 +10,12 @@
 // equipment slot 8 or 9 whose granted spell belongs to this skill.
 bool CanUseSkill(int skillId);
 
+// The game-master flag of the player's own screen cell.
+bool IsPlayerGameMaster();
+// The player's class is the given one, a staff class (above 6), or the
+// player is a game master.
+bool HasRequiredClass(int requiredClass);
+
 // Whether the player may make (or cast) the item with the skill at the level.
 bool CanMakeItem(int32_t itemId, int skill, int32_t level);
 // Whether the pack holds every ingredient of one craft or cast.

@@ -94,22 +94,21 @@ void Heal(uint16_t creature) {
     nw_SendUseItem(row);
 }
 
-void Give(uint16_t creature) {
+// True when the request went out. The builders refuse, with their notice, a
+// creature the request cannot name (gold goes to creatures 0 to 253 only).
+bool Give(uint16_t creature) {
     const PendingPrompt& prompt = GetPendingPrompt();
-    // The builders refuse, with their notice, a creature the request cannot
-    // name (gold goes to creatures 0 to 253 only).
-    if (prompt.row == 0) {
-        nw_SendGiveGold(creature, prompt.amount);
-    } else {
-        nw_SendGiveItem(creature, prompt.row, prompt.amount);
-    }
+    if (prompt.row == 0) return nw_SendGiveGold(creature, prompt.amount);
+    return nw_SendGiveItem(creature, prompt.row, prompt.amount);
 }
 
-void Transfer(uint16_t creature) {
+// True when the request went out, or when the prompt names no bank row (it
+// can never go out, so the prompt ends).
+bool Transfer(uint16_t creature) {
     const PendingPrompt& prompt = GetPendingPrompt();
-    if (prompt.row < 0 || prompt.row >= kItemSlotCount) return;
+    if (prompt.row < 0 || prompt.row >= kItemSlotCount) return true;
     const ItemSlot& slot = BankContents()[static_cast<std::size_t>(prompt.row)];
-    nw_SendTransferRequest(creature, prompt.row, prompt.amount, slot.itemId, slot.count);
+    return nw_SendTransferRequest(creature, prompt.row, prompt.amount, slot.itemId, slot.count);
 }
 
 // The target modes whose request ends them once it went out, and stay
@@ -133,13 +132,9 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
         if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
         EndFully();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
-        if (!ownCell) {
-            if (mode == kGiveTargetMode) {
-                Give(creature);
-            } else {
-                Transfer(creature);
-            }
-        }
+        // A request that did not go out (refused receiver, throttle, no
+        // session) leaves the prompt and the mode for another click.
+        if (!ownCell && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature))) return;
         GetPendingPrompt().kind = kPromptNone;
         EndFully();
     } else {

@@ -21,7 +21,7 @@ struct SoundEffectsState {
     std::vector<ActiveSound> sounds;
     std::vector<ActiveSound> streams;
     // Keyed by the id alone: the kind only chose the file when it was loaded.
-    std::unordered_map<uint16_t, CachedBuffer> buffers;
+    std::unordered_map<uint16_t, CachedBuffer> soundBufferCache;
 };
 
 // Never destroyed: the process ends without tearing the audio down.
@@ -57,15 +57,15 @@ int32_t ClampToInt32(int64_t ms) {
 
 int32_t GetSoundBuffer(uint16_t soundId, uint8_t kind, uint64_t nowMs) {
     SoundEffectsState& state = State();
-    const auto cached = state.buffers.find(soundId);
-    if (cached != state.buffers.end()) {
+    const auto cached = state.soundBufferCache.find(soundId);
+    if (cached != state.soundBufferCache.end()) {
         cached->second.lastUseMs = nowMs;
         return cached->second.buffer;
     }
     // A file that cannot be decoded is not remembered: the next request
     // tries it again.
     const int32_t buffer = GetAudioSeams().loadSampleBuffer(SoundFilePath(soundId, kind));
-    if (buffer != kNoSoundObject) state.buffers[soundId] = CachedBuffer{buffer, nowMs};
+    if (buffer != kNoSoundObject) state.soundBufferCache[soundId] = CachedBuffer{buffer, nowMs};
     return buffer;
 }
 
@@ -105,7 +105,7 @@ void StopList(std::vector<ActiveSound>& list) {
 void EvictSoundBuffers() {
     SoundEffectsState& state = State();
     const uint64_t now = AudioClockMs();
-    for (auto entry = state.buffers.begin(); entry != state.buffers.end();) {
+    for (auto entry = state.soundBufferCache.begin(); entry != state.soundBufferCache.end();) {
         const uint16_t soundId = entry->first;
         CachedBuffer& cached = entry->second;
         // A sound on the buffer has not been reaped yet: it may still play.
@@ -118,7 +118,7 @@ void EvictSoundBuffers() {
             continue;
         }
         GetAudioSeams().freeSampleBuffer(cached.buffer);
-        entry = state.buffers.erase(entry);
+        entry = state.soundBufferCache.erase(entry);
     }
 }
 
@@ -240,12 +240,12 @@ void StopAllSounds() {
 
 bool ResetSoundEffects() {
     StopAndForgetEverySound();
-    for (const auto& [soundId, cached] : State().buffers) GetAudioSeams().freeSampleBuffer(cached.buffer);
-    State().buffers.clear();
+    for (const auto& [soundId, cached] : State().soundBufferCache) GetAudioSeams().freeSampleBuffer(cached.buffer);
+    State().soundBufferCache.clear();
     return true;
 }
 
 const std::vector<ActiveSound>& ActiveSoundList() { return State().sounds; }
 const std::vector<ActiveSound>& ActiveStreamList() { return State().streams; }
-bool IsSoundBufferCached(uint16_t soundId) { return State().buffers.contains(soundId); }
-size_t SoundBufferCacheSize() { return State().buffers.size(); }
+bool IsSoundBufferCached(uint16_t soundId) { return State().soundBufferCache.contains(soundId); }
+size_t SoundBufferCacheSize() { return State().soundBufferCache.size(); }

@@ -22,7 +22,7 @@ struct HotkeyAction {
 std::span<const HotkeyKeyName> HotkeyKeyNames();
 // The 105 rows in order: 54 spells, 20 special attacks, 30 potions (each
 // name also with a final "s") and Swift Strides.
-std::span<const HotkeyAction> HotkeyActions();
+std::span<const HotkeyAction> HotkeyActionTable();
 
 // The row whose name equals the lowered text; null for none. The first
 // matching action row wins.

@@ -19,6 +19,7 @@ inline constexpr uint8_t kActionBankRefresh = 52;
 inline constexpr uint8_t kActionFirstTurn = 62;
 inline constexpr uint8_t kActionLastTurn = 69;
 inline constexpr uint8_t kActionTraderOffer = 160;
+inline constexpr uint8_t kActionSwiftStrides = 183;
 
 inline constexpr uint64_t kHelpGapMs = 120000;
 // Target modes above this are the give and bank-transfer modes, which never

@@ -45,7 +45,7 @@ void ShowGameMessage(uint8_t code) {
     const bool important = IsImportantGameMessage(code);
 
     std::string text(tableText);
-    const CraftResultTexts& craft = GetCraftResultTexts();
+    const PendingCraftMessages& craft = GetPendingCraftMessages();
     if (code == kCraftFailed && !craft.failureText.empty()) text = craft.failureText;
     if (code == kCraftSucceeded && !craft.successText.empty()) text = craft.successText;
     if (code == kQuestCompleted) g_seams.playSound(kQuestCompletedSound);

@@ -24,6 +24,19 @@
 #include "world/walking.h"
 #include "world/world_view_window.h"
 
+namespace {
+// The order of the window resets: the world view, the windows of skills,
+// identification, party, pets and map, then those of the bank, the
+// container and the traders; every other window has no reset and keeps its
+// state until the next layout.
+constexpr WindowId kSessionResetOrder[kWindowCount] = {
+    kWorldViewWindow,   kSkillsWindow,     kIdentificationWindow,  kPartyWindow,    kPetsWindow,
+    kMapWindow,         kBankAccountWindow, kPickupInventoryWindow, kShopBuyWindow, kShopSellWindow,
+    kCustomTradeWindow, kSpecificSkillWindow, kInventoryWindow,     kCharacterWindow, kStatsWindow,
+    kCalendarWindow,    kTextLogWindow,
+};
+}  // namespace
+
 void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
 void ClearSkillLevels() { SkillLevels().fill(0); }
 
@@ -34,7 +47,7 @@ void ResetSession() {
     GetPendingPrompt() = PendingPrompt{};
     SetChatLineActive(false);
     SetSelectedSpecialAttack(0);
-    CraftResultTexts& craft = GetCraftResultTexts();
+    PendingCraftMessages& craft = GetPendingCraftMessages();
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();
@@ -97,7 +110,7 @@ void ResetSession() {
     ResetNpcService();
 
     // The world view (its place and both walk deadlines) and every window with
-    // a reset of its own; the others keep their state until the next layout.
-    for (int id = 0; id < kWindowCount; ++id)
-        if (void (*reset)() = GetWindowFamily(static_cast<WindowId>(id)).reset) reset();
+    // a reset of its own.
+    for (WindowId id : kSessionResetOrder)
+        if (void (*reset)() = GetWindowFamily(id).reset) reset();
 }

@@ -1,6 +1,7 @@
 #include "state/game_state.h"
 
 #include <atomic>
+#include <cstddef>
 
 namespace {
 PlayerState g_player;
@@ -26,6 +27,11 @@ ItemSlotList& BankContents() { return g_bank; }
 PickupContentsRecord& PickupContents() { return g_pickup; }
 std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots() { return g_equipment; }
 std::array<uint8_t, kSkillIdCount>& SkillLevels() { return g_skillLevels; }
+
+int SkillLevel(int skillId) {
+    if (skillId < 0 || skillId >= kSkillIdCount) return 0;
+    return g_skillLevels[static_cast<std::size_t>(skillId)];
+}
 
 bool IsWorldStateReceived() { return g_worldStateReceived.load(); }
 void SetWorldStateReceived(bool received) { g_worldStateReceived.store(received); }

@@ -143,6 +143,8 @@ ItemSlotList& BankContents();     // slot 0 holds the bank's gold
 PickupContentsRecord& PickupContents();
 std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots();  // pack row per slot, 0 = empty
 std::array<uint8_t, kSkillIdCount>& SkillLevels();  // level per skill id
+// The player's level of a skill; 0 for an id outside 0 to 32 (255 is "none").
+int SkillLevel(int skillId);
 
 // True once a world update was applied since the last session reset.
 bool IsWorldStateReceived();

@@ -16,7 +16,6 @@
 
 namespace {
 constexpr int kNoRequest = -1;
-constexpr int32_t kRepairTargetMode = 1002;
 constexpr int32_t kIdentifyTargetMode = 251;
 
 constexpr GameHotkey kHotkeys[] = {

@@ -2,6 +2,9 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
+#include <algorithm>
+#include <array>
+#include <span>
 
 #include "audio/playback_device.h"
 #include "platform/kept_for_life.h"
@@ -32,8 +35,14 @@ sf::VertexArray& Background() {
     return strip;
 }
 
+// The order as it was when the event came: a window that a handler opens
+// (and so raises) must not make another window miss the event or see it twice.
 void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
-    for (WindowId id : GetWindowZOrder()) RouteWindowEvent(id, window, event);
+    const std::span<const WindowId> live = GetWindowZOrder();
+    std::array<WindowId, kWindowCount> order{};
+    const std::size_t count = std::min(live.size(), order.size());
+    std::copy_n(live.begin(), count, order.begin());
+    for (std::size_t i = 0; i < count; ++i) RouteWindowEvent(order[i], window, event);
 }
 
 void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
@@ -108,10 +117,14 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
 
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     if (HandleQuitDialogEvent(window, event)) {
-        // A drag that began before the dialog opened still ends on its release.
+        // A drag or a held arrow that began before the dialog opened still
+        // ends on its release, and so does a walk held on the game area: the
+        // world view's release does nothing else.
         const int dragged = GetDraggedWindow();
-        if (event.kind == WindowEventKind::MouseButtonReleased && dragged >= 0)
-            RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
+        if (event.kind == WindowEventKind::MouseButtonReleased) {
+            if (dragged > kWorldViewWindow) RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
+            RouteWindowEvent(kWorldViewWindow, window, event);
+        }
         return;
     }
     const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();

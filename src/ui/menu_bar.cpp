@@ -24,7 +24,6 @@
 #include "world/font_settings.h"
 
 namespace {
-constexpr int32_t kRepairTargetMode = 1002;
 constexpr int32_t kIdentifyTargetMode = 251;
 
 bool InRect(const AreaRect& rect, ViewPoint point) { return ContainsHalfOpen(rect, point.x, point.y); }

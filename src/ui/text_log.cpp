@@ -83,7 +83,7 @@ int32_t TextLogMaxTop() {
 
 float TextLogTextWidth(const std::string& text) { return g_seams.textWidth(ToSfString(text)); }
 
-void WrapWords(const std::string& word, int32_t kind, std::string& row, TextLogRowList& rows) {
+void WrapWords(const std::string& word, TextLogKind kind, std::string& row, TextLogRowList& rows) {
     std::string candidate = row.empty() ? word : row + " " + word;
     if (TextLogTextWidth(candidate) <= kTextLogRowWidth) {
         row = std::move(candidate);
@@ -116,7 +116,7 @@ void RewrapTextLog() {
 
 void InvalidateTextLogRows() { Log().rowsValid = false; }
 
-void AddTextLogLine(const std::string& text, int32_t kind) {
+void AddTextLogLine(const std::string& text, TextLogKind kind) {
     if (text.empty()) return;
     TextLog& log = Log();
     const int32_t oldTop = log.view.topRow;

@@ -16,10 +16,12 @@ inline constexpr std::size_t kTextLogMaxLines = 500;
 inline constexpr float kTextLogRowWidth = 211;
 inline constexpr int32_t kTextLogVisibleRows = 40;
 
-// Kind 0 speech, 1 system, 2 alert; any other value is drawn like speech.
+// 0 speech, 1 system, 2 alert; any other value is drawn like speech.
+using TextLogKind = int32_t;
+
 struct TextLogLine {
     std::string text;
-    int32_t kind = 0;
+    TextLogKind kind = 0;
     friend bool operator==(const TextLogLine&, const TextLogLine&) = default;
 };
 using TextLogRowList = std::deque<TextLogLine>;
@@ -50,7 +52,7 @@ int32_t TextLogMaxTop();
 
 // Adds a line (an empty text is ignored), evicting the oldest beyond 500;
 // the view goes to the newest rows unless the thumb is held.
-void AddTextLogLine(const std::string& text, int32_t kind);
+void AddTextLogLine(const std::string& text, TextLogKind kind);
 // Lines and rows emptied, the view back at the top (logout).
 void ClearTextLog();
 // The window font or its size changed: every line is wrapped again before
@@ -60,7 +62,7 @@ void RewrapTextLog();
 
 // Appends the word to the row being built, ending the row first when the
 // word does not fit; a word wider than a row is broken between code points.
-void WrapWords(const std::string& word, int32_t kind, std::string& row, TextLogRowList& rows);
+void WrapWords(const std::string& word, TextLogKind kind, std::string& row, TextLogRowList& rows);
 // Width of the text in the window font at the window text size.
 float TextLogTextWidth(const std::string& text);
 

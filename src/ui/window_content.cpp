@@ -17,6 +17,7 @@ void DrawText(sf::RenderTarget& target, const ContentText& item) {
     float x = item.x;
     if (item.anchor == TextAnchor::Right) x -= text.getLocalBounds().width;
     if (item.anchor == TextAnchor::Centre) x -= text.getLocalBounds().width / 2;
+    if (item.anchor == TextAnchor::End) x -= text.findCharacterPos(text.getString().getSize()).x;
     text.setPosition(x, item.y);
     target.draw(text);
 }
@@ -39,6 +40,16 @@ void WindowContent::Picture(TextureSheetId sheet, const PixelRect& source, float
 void WindowContent::Picture(const sf::Texture* texture, const PixelRect& source, float x, float y, float scaleX,
                             float scaleY) {
     items.emplace_back(ContentPicture{SHEET_COUNT, texture, source, x, y, scaleX, scaleY});
+}
+
+void WindowContent::TintedPicture(TextureSheetId sheet, const PixelRect& source, float x, float y, sf::Color tint) {
+    ContentPicture picture{sheet, nullptr, source, x, y, 1, 1};
+    picture.tint = tint;
+    items.emplace_back(picture);
+}
+
+void WindowContent::SizedText(std::string text, float x, float y, sf::Color colour, unsigned size, TextAnchor anchor) {
+    items.emplace_back(ContentText{std::move(text), x, y, colour, false, anchor, size});
 }
 
 void WindowContent::Text(std::string text, float x, float y, sf::Color colour, bool bold, TextAnchor anchor) {
@@ -70,7 +81,7 @@ void DrawWindowContent(sf::RenderTarget& target, const WindowContent& content) {
             if (texture == nullptr && picture->sheet < SHEET_COUNT) texture = &GetSheetTexture(picture->sheet);
             if (texture != nullptr)
                 DrawTextureRect(target, *texture, picture->source,
-                                SpriteDraw{picture->x, picture->y, picture->scaleX, picture->scaleY});
+                                SpriteDraw{picture->x, picture->y, picture->scaleX, picture->scaleY}, picture->tint);
         } else if (const auto* text = std::get_if<ContentText>(&item)) {
             DrawText(target, *text);
         }

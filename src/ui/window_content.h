@@ -32,12 +32,14 @@ struct ContentPicture {
     float y = 0;
     float scaleX = 1;
     float scaleY = 1;
+    sf::Color tint = sf::Color::White;  // multiplies the picture's colours
     friend bool operator==(const ContentPicture&, const ContentPicture&) = default;
 };
 
 // Where a text stands relative to its x: its left edge, its right edge, or
-// its middle, by the text's local width in the font it is drawn with.
-enum class TextAnchor : uint8_t { Left, Right, Centre };
+// its middle, by the text's local width in the font it is drawn with; or
+// its end, where a character after its last one would begin.
+enum class TextAnchor : uint8_t { Left, Right, Centre, End };
 
 // One line of UTF-8 text in the window font with its top-left at (x, y)
 // (after the anchor is applied).
@@ -70,8 +72,11 @@ struct WindowContent {
     void Picture(TextureSheetId sheet, const PixelRect& source, float x, float y, float scaleX = 1, float scaleY = 1);
     void Picture(const sf::Texture* texture, const PixelRect& source, float x, float y, float scaleX = 1,
                  float scaleY = 1);
+    void TintedPicture(TextureSheetId sheet, const PixelRect& source, float x, float y, sf::Color tint);
     void Text(std::string text, float x, float y, sf::Color colour, bool bold = false,
               TextAnchor anchor = TextAnchor::Left);
+    // A text at its own character size.
+    void SizedText(std::string text, float x, float y, sf::Color colour, unsigned size, TextAnchor anchor);
     void Rect(float x, float y, float width, float height, sf::Color colour);
 };
 

@@ -112,6 +112,18 @@ void EndWindowDrag(WindowState& state, float width) {
     g_draggedWindow = -1;
 }
 
+void EndDragWithoutMove(WindowState& state, WindowId owner) {
+    state.dragging = false;
+    state.snap = WindowSnapState{};
+    EndPointerHold(owner);
+}
+
+void HoldPointerFor(WindowId owner) { g_draggedWindow = owner; }
+
+void EndPointerHold(WindowId owner) {
+    if (g_draggedWindow == owner) g_draggedWindow = -1;
+}
+
 int GetDraggedWindow() { return g_draggedWindow; }
 void ForgetDraggedWindow() { g_draggedWindow = -1; }
 
@@ -177,7 +189,12 @@ void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target
 void SetFramedWindowOpen(FramedWindow& w, bool show) {
     w.state.open = show;
     w.state.closeHover = false;
-    if (!show) return;
+    if (!show) {
+        // A closed window sees no release, so a drag it was in ends here
+        // rather than going on when the window opens again.
+        if (w.state.dragging) EndDragWithoutMove(w.state, w.id);
+        return;
+    }
     RaiseWindow(w.id);
     if (w.state.savedScreenW > 0 && w.state.savedScreenH > 0)
         ClampFramedWindow(w, w.state.savedScreenW, w.state.savedScreenH);
@@ -185,7 +202,7 @@ void SetFramedWindowOpen(FramedWindow& w, bool show) {
 
 void CloseFramedWindowByButton(FramedWindow& w) {
     w.state.open = false;
-    w.state.dragging = false;
+    EndDragWithoutMove(w.state, w.id);
     MarkSettingsChanged();
 }
 

@@ -127,7 +127,15 @@ bool IsOnTitleBar(const WindowState& state, float width, ViewPoint point);
 // The drag is owner's until it ends; the game screen hands a release the
 // quit dialog swallowed to that window, so no drag is left hanging.
 void BeginWindowDrag(WindowState& state, WindowId owner, ViewPoint point);
-// The window whose drag began last and has not ended; -1 none.
+// Ends a drag where the window is, without snapping and without marking the
+// settings: for a window that closes while it is dragged.
+void EndDragWithoutMove(WindowState& state, WindowId owner);
+// A press of a window's content that lasts until its release (a scroll
+// arrow held, a thumb dragged) holds the pointer as a drag does, so that a
+// release the quit dialog swallows still reaches that window.
+void HoldPointerFor(WindowId owner);
+void EndPointerHold(WindowId owner);
+// The window whose drag (or hold) began last and has not ended; -1 none.
 int GetDraggedWindow();
 void ForgetDraggedWindow();
 // The window follows the pointer, clamped to the current view; the snap is

@@ -78,7 +78,7 @@ private:
 }  // namespace
 
 TEST_F(HotkeyBindings, EveryBindableActionNamesAnItemOfItsKind) {
-    const auto actions = HotkeyActions();
+    const auto actions = HotkeyActionTable();
     ASSERT_EQ(actions.size(), 105u);
     struct Group {
         std::size_t first, count;

@@ -76,27 +76,6 @@ TEST_F(ItemListsContentTest, ItemsThatDoNotStackAreRemovedWhole) {
     EXPECT_EQ(EquipmentSlots()[1], 0);
 }
 
-TEST_F(ItemListsContentTest, DestroyedConditionAgainstTheThreshold) {
-    Put(2, 1, 140);  // raised on the default scale: destroyed at 127 or less
-    EquipmentSlots()[1] = 2;
-    ShowDestroyedItems(2, 20);
-    EXPECT_EQ(At(2).itemId, 0);
-    EXPECT_EQ(EquipmentSlots()[1], 0);
-    Put(2, 1, 100);
-    EquipmentSlots()[1] = 2;
-    ShowDestroyedItems(2, 20);
-    EXPECT_EQ(At(2).itemId, 1);
-    EXPECT_EQ(At(2).count, 80);
-    EXPECT_EQ(EquipmentSlots()[1], 2);
-    ShowDestroyedItems(2, 500);
-    EXPECT_EQ(At(2).itemId, 0);
-    Put(3, 946, 2100);  // raised ring: destroyed at 2001 or less
-    ShowDestroyedItems(3, 98);
-    EXPECT_EQ(At(3).count, 2002);
-    ShowDestroyedItems(3, 1);
-    EXPECT_EQ(At(3).itemId, 0);
-}
-
 TEST_F(ItemListsContentTest, EquippedItemFieldGivesTheRingsSpell) {
     const std::pair<int, uint32_t> rings[] = {{430, 369}, {436, 312}, {437, 331}, {438, 328}, {442, 435}, {946, 0}};
     for (auto [ring, spell] : rings) {

@@ -208,22 +208,6 @@ TEST_F(ItemListsTest, RemoveFromSlotTakesUnitsAndUnequipsAnEmptiedRow) {
     EXPECT_EQ(DecodeGold(At(0).itemId, At(0).count), 5000u);
 }
 
-TEST_F(ItemListsTest, DestroyedUnitOfAStackIsTakenOffAlthoughUnitsRemain) {
-    Put(5, kPlainA, 3);
-    EquipmentSlots()[1] = 5;
-    ShowDestroyedItems(5, 90);
-    EXPECT_EQ(At(5).count, 2);  // one unit whatever the damage
-    EXPECT_EQ(At(5).itemId, kPlainA);
-    EXPECT_EQ(EquipmentSlots()[1], 0);
-    Put(5, kPlainA, 1);
-    ShowDestroyedItems(5, 1);
-    EXPECT_EQ(At(5).itemId, 0);
-    ShowDestroyedItems(5, 1);  // empty: nothing
-    ShowDestroyedItems(0, 1);
-    ShowDestroyedItems(39, 1);
-    EXPECT_EQ(At(5).itemId, 0);
-}
-
 TEST_F(ItemListsTest, ClearsEmptyEveryListAndTheContainerTitleUnlessKept) {
     Put(0, 1, 1, 0);
     Put(17, kPlainA, 3, 2);

@@ -249,21 +249,22 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
         int cell;
         std::vector<std::string> calls;
         std::vector<std::string> shown;
+        bool ends;  // false: the request did not go out, the prompt waits for another click
     };
     const std::vector<GiveCase> cases = {
-        {"two stones from pack row 4", kGiveTargetMode, 4, creatureCell_, {"giveItem(300,4,2)"}, {}},
-        {"gold to creature 200", kGiveTargetMode, 0, cheapCell_, {"giveGold(200,2)"}, {}},
+        {"two stones from pack row 4", kGiveTargetMode, 4, creatureCell_, {"giveItem(300,4,2)"}, {}, true},
+        {"gold to creature 200", kGiveTargetMode, 0, cheapCell_, {"giveGold(200,2)"}, {}, true},
         // The gold request names its receiver in one byte: 254 and above
         // cannot be named, and the player is told.
-        {"gold to creature 300", kGiveTargetMode, 0, creatureCell_, {}, {"You cannot give gold to that creature."}},
-        {"gold to creature 254", kGiveTargetMode, 0, merchantIdCell_, {}, {"You cannot give gold to that creature."}},
-        {"items to creature 254", kGiveTargetMode, 4, merchantIdCell_, {}, {"You cannot give items to that creature."}},
-        {"a give to oneself", kGiveTargetMode, 4, kOwnCell, {}, {}},
-        {"a give to nobody", kGiveTargetMode, 4, kNothing, {}, {kCreatureText}},
-        {"a transfer of bank slot 3", kBankTransferTargetMode, 3, creatureCell_, {"transfer(300,3,2,3001,40)"}, {}},
-        {"a transfer to oneself", kBankTransferTargetMode, 3, kOwnCell, {}, {}},
-        {"a transfer of no bank slot", kBankTransferTargetMode, 39, creatureCell_, {}, {}},
-        {"a transfer to nobody", kBankTransferTargetMode, 3, emptyCell_, {}, {kCreatureText}},
+        {"gold to creature 300", kGiveTargetMode, 0, creatureCell_, {}, {"You cannot give gold to that creature."}, false},
+        {"gold to creature 254", kGiveTargetMode, 0, merchantIdCell_, {}, {"You cannot give gold to that creature."}, false},
+        {"items to creature 254", kGiveTargetMode, 4, merchantIdCell_, {}, {"You cannot give items to that creature."}, false},
+        {"a give to oneself", kGiveTargetMode, 4, kOwnCell, {}, {}, true},
+        {"a give to nobody", kGiveTargetMode, 4, kNothing, {}, {kCreatureText}, true},
+        {"a transfer of bank slot 3", kBankTransferTargetMode, 3, creatureCell_, {"transfer(300,3,2,3001,40)"}, {}, true},
+        {"a transfer to oneself", kBankTransferTargetMode, 3, kOwnCell, {}, {}, true},
+        {"a transfer of no bank slot", kBankTransferTargetMode, 39, creatureCell_, {}, {}, true},
+        {"a transfer to nobody", kBankTransferTargetMode, 3, emptyCell_, {}, {kCreatureText}, true},
     };
     for (const GiveCase& c : cases) {
         Stage();
@@ -274,7 +275,12 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
         CompleteTargetMode(c.cell, false);
         EXPECT_EQ(requests_.Calls(), c.calls) << c.what;
         EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.what;
-        // Every such click ends the mode and the prompt, sent or not.
+        if (!c.ends) {
+            EXPECT_EQ(GetTargetMode(), c.mode) << c.what;
+            EXPECT_EQ(GetPendingPrompt().row, c.row) << c.what;
+            EXPECT_EQ(GetPendingPrompt().amount, 2) << c.what;
+            continue;
+        }
         EXPECT_EQ(GetTargetMode(), kNone) << c.what;
         EXPECT_EQ(GetPendingPrompt().kind, kPromptNone) << c.what;
         if (c.cell != kNothing && c.cell != emptyCell_) {
@@ -282,6 +288,26 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
             EXPECT_EQ(GetPendingPrompt().amount, 0) << c.what;
         }
     }
+}
+
+TEST_F(TargetMode, AGiveThatCouldNotGoOutKeepsThePromptForAnotherClick) {
+    Stage();
+    PlayerInventory()[4] = ItemSlot{3001, 10, 1};
+    GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 2, ""};
+    SetTargetMode(kGiveTargetMode);
+    requests_.SetSessionUp(false);
+    CompleteTargetMode(creatureCell_, false);
+    EXPECT_TRUE(requests_.Calls().empty());
+    EXPECT_EQ(GetTargetMode(), kGiveTargetMode);
+    EXPECT_EQ(GetPendingPrompt().row, 4);
+
+    // The next click, with the connection back and past the request
+    // throttle, gives the same stones.
+    requests_.SetSessionUp(true);
+    requests_.AdvanceClock(11);
+    CompleteTargetMode(creatureCell_, false);
+    EXPECT_EQ(requests_.Calls(), std::vector<std::string>{"giveItem(300,4,2)"});
+    EXPECT_EQ(GetTargetMode(), kNone);
 }
 
 TEST_F(TargetMode, CreatureModesAreThoseThatPickCreatures) {

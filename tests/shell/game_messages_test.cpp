@@ -19,14 +19,14 @@ namespace {
 class GameMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GetCraftResultTexts() = CraftResultTexts{};
+        GetPendingCraftMessages() = PendingCraftMessages{};
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
         SetPickupInventoryWindowOpen(false);
     }
     void TearDown() override {
         SetPickupInventoryWindowOpen(false);
-        GetCraftResultTexts() = CraftResultTexts{};
+        GetPendingCraftMessages() = PendingCraftMessages{};
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
     }
@@ -62,7 +62,7 @@ TEST_F(GameMessageTest, CodesWithoutATextLeaveThePromptAlone) {
 TEST_F(GameMessageTest, CraftResultsPreferTheCraftingTexts) {
     ShowGameMessage(43);
     ShowGameMessage(44);
-    GetCraftResultTexts() = CraftResultTexts{"You successfully craft the arrows.", "You fail to craft the arrows."};
+    GetPendingCraftMessages() = PendingCraftMessages{"You successfully craft the arrows.", "You fail to craft the arrows."};
     ShowGameMessage(43);
     ShowGameMessage(43);
     ShowGameMessage(44);
@@ -74,8 +74,8 @@ TEST_F(GameMessageTest, CraftResultsPreferTheCraftingTexts) {
         {"You successfully craft the arrows.", false, true},
     };
     EXPECT_EQ(Feedback(), expected);
-    EXPECT_EQ(GetCraftResultTexts().failureText, "You fail to craft the arrows.");
-    EXPECT_EQ(GetCraftResultTexts().successText, "You successfully craft the arrows.");
+    EXPECT_EQ(GetPendingCraftMessages().failureText, "You fail to craft the arrows.");
+    EXPECT_EQ(GetPendingCraftMessages().successText, "You successfully craft the arrows.");
 }
 
 TEST_F(GameMessageTest, PickedLockRefreshesOnlyAnOpenContainer) {

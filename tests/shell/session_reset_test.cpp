@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "actions/craft_texts.h"
 #include "actions/prompts.h"
 #include "actions/speech_display.h"
@@ -16,7 +19,9 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
+#include "support/seam_guard.h"
 #include "support/session_digest.h"
+#include "ui/window_families.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
@@ -30,7 +35,7 @@ void FillSession() {
     GetPendingPrompt() = PendingPrompt{11, 4, 500, "How many?"};
     SetChatLineActive(true);
     SetSelectedSpecialAttack(2003);
-    GetCraftResultTexts() = CraftResultTexts{"You successfully craft the arrows.", "You fail to craft the arrows."};
+    GetPendingCraftMessages() = PendingCraftMessages{"You successfully craft the arrows.", "You fail to craft the arrows."};
     GetWalkRepeatTimers() = WalkRepeatTimers{1234, 5678};
     PlayerState& player = GetPlayerState();
     player.lightingOverride = true;
@@ -85,8 +90,8 @@ void ExpectEmptySession() {
     EXPECT_TRUE(GetPendingPrompt().text.empty());
     EXPECT_FALSE(IsChatLineActive());
     EXPECT_EQ(GetSelectedSpecialAttack(), 0);
-    EXPECT_TRUE(GetCraftResultTexts().successText.empty());
-    EXPECT_TRUE(GetCraftResultTexts().failureText.empty());
+    EXPECT_TRUE(GetPendingCraftMessages().successText.empty());
+    EXPECT_TRUE(GetPendingCraftMessages().failureText.empty());
     EXPECT_EQ(GetWalkRepeatTimers().nextStepMs, 0u);
     EXPECT_EQ(GetWalkRepeatTimers().nextPathMs, 0u);
     EXPECT_FALSE(GetPlayerState().lightingOverride);
@@ -134,6 +139,18 @@ void ExpectEmptySession() {
     EXPECT_TRUE(GetTraderService().text.empty());
     EXPECT_EQ(GetTraderService().price, 0u);
 }
+
+std::vector<int> g_resetWindows;
+template <int Id>
+void RecordReset() {
+    g_resetWindows.push_back(Id);
+}
+// Every window's reset, where it has one, records its id instead.
+template <int... Ids>
+void RecordWindowResets(std::integer_sequence<int, Ids...>) {
+    auto& windows = GetWindowFamilies().windows;
+    ((windows[Ids].reset = windows[Ids].reset ? RecordReset<Ids> : nullptr), ...);
+}
 }  // namespace
 
 // Each test ends with the windows it opened closed again.
@@ -174,3 +191,13 @@ TEST_F(ResetSessionTest, LeavesWhatTheNextWorldUpdateRewrites) {
     EXPECT_TRUE(IsInventoryWindowOpen());
 }
 
+
+TEST_F(ResetSessionTest, ResetsTheWindowsInTheirOrder) {
+    SeamGuard<WindowFamilyTable> families{GetWindowFamilies()};
+    RecordWindowResets(std::make_integer_sequence<int, kWindowCount>{});
+    g_resetWindows.clear();
+    ResetSession();
+    EXPECT_EQ(g_resetWindows, (std::vector<int>{kWorldViewWindow, kSkillsWindow, kIdentificationWindow, kPartyWindow,
+                                                kPetsWindow, kMapWindow, kBankAccountWindow, kPickupInventoryWindow,
+                                                kShopBuyWindow, kShopSellWindow, kCustomTradeWindow}));
+}

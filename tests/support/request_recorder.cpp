@@ -82,6 +82,33 @@ std::string Decode(NetworkMessage& m) {
         case UseItemRequest:
             m.PopU32();  // the pack's checksum
             return Call("use", {N(m.PopU8())});
+        case EquipRequest: {
+            const uint8_t row = m.PopU8();
+            return Call("equip", {N(m.PopU8()), N(row)});
+        }
+        case CraftRequest:
+            m.PopU32();  // the pack's checksum
+            return Call("craft", {N(m.PopU16())});
+        case RepairRequest:
+            return Call("repair", {N(m.PopU8())});
+        case SpecialAttackRequest:
+            return Call("special", {N(m.PopU16())});
+        case ForetellingRequest:
+            return Call("foretell", {N(m.PopU16())});
+        case RingTradeRequest: {
+            const uint16_t item = m.PopU16();
+            return Call("ringTrade", {N(m.PopU16()), N(item)});
+        }
+        case MoveInventoryItemRequest:
+        case MoveBankItemRequest:
+        case MovePickupItemRequest: {
+            m.PopU32();  // the list's checksum
+            const uint8_t position = m.PopU8();
+            const char* name = m.type == MoveInventoryItemRequest ? "movePack"
+                               : m.type == MoveBankItemRequest    ? "moveBank"
+                                                                  : "moveContainer";
+            return Call(name, {N(m.PopU8()), N(position)});
+        }
         case GiveItemRequest: {
             m.PopU32();
             const uint16_t count = m.PopU16();
@@ -92,6 +119,21 @@ std::string Decode(NetworkMessage& m) {
             m.PopU32();
             const uint32_t amount = m.PopU32();
             return Call("giveGold", {N(m.PopU8()), N(amount)});
+        }
+        case BuyRequest: {
+            m.PopU32();
+            const uint16_t count = m.PopU16();
+            return Call("buy", {N(m.PopU16()), N(count)});
+        }
+        case TakeItemRequest: {
+            m.PopU32();
+            m.PopU32();
+            const uint32_t amount = m.PopU32();
+            return Call("take", {N(m.PopU8()), N(amount)});
+        }
+        case WithdrawRequest: {
+            const uint32_t amount = m.PopU32();
+            return Call("withdraw", {N(m.PopU8()), N(amount)});
         }
         case TransferRequest: {
             const uint32_t count = m.PopU32(), item = m.PopU32(), amount = m.PopU32(), slot = m.PopU32();

@@ -49,7 +49,7 @@ std::string SessionRecordsDigest() {
     const PendingPrompt& prompt = GetPendingPrompt();
     out << "prompt:" << GetTargetMode() << ',' << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ','
         << prompt.text << ',' << IsChatLineActive() << ',' << GetSelectedSpecialAttack() << '\n';
-    out << "craft:" << GetCraftResultTexts().successText << ',' << GetCraftResultTexts().failureText << '\n';
+    out << "craft:" << GetPendingCraftMessages().successText << ',' << GetPendingCraftMessages().failureText << '\n';
     const ActionTimers& timers = nw_GetActionTimers();
     out << "timers:" << timers.nextAction << ',' << timers.nextRequest << ',' << timers.nextHelp << ','
         << timers.nextWhisper << ',' << GetWalkRepeatTimers().nextStepMs << ',' << GetWalkRepeatTimers().nextPathMs

@@ -117,6 +117,18 @@ void SendKey(unsigned long window, unsigned long keysym) {
     XCloseDisplay(display);
 }
 
+void SendKeyDown(unsigned long window, unsigned long keysym) {
+    WithDisplay([&](Display* display) {
+        if (const KeyCode keycode = XKeysymToKeycode(display, keysym)) SendKeyEvent(display, window, keycode, 0, true);
+    });
+}
+
+void SendKeyUp(unsigned long window, unsigned long keysym) {
+    WithDisplay([&](Display* display) {
+        if (const KeyCode keycode = XKeysymToKeycode(display, keysym)) SendKeyEvent(display, window, keycode, 0, false);
+    });
+}
+
 void SendText(unsigned long window, const std::string& text) {
     Display* display = OpenInputDisplay();
     if (display == nullptr) return;

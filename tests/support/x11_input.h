@@ -8,6 +8,10 @@
 
 // A press and release of the key with that X keysym (XK_Tab ...).
 void SendKey(unsigned long window, unsigned long keysym);
+// The key alone pressed and held, or released, as a modifier is held
+// through a click or a drag.
+void SendKeyDown(unsigned long window, unsigned long keysym);
+void SendKeyUp(unsigned long window, unsigned long keysym);
 // Each printable ASCII character as the key that types it, Shift held where
 // the keyboard needs it.
 void SendText(unsigned long window, const std::string& text);

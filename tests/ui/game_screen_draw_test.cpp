@@ -9,6 +9,7 @@
 #include "game_screen_fixture.h"
 #include "net/connection_state.h"
 #include "shell/settings/game_options.h"
+#include "support/dejavu_fonts.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "ui/menu_bar_model.h"
@@ -25,24 +26,12 @@ bool IsNoticeText(sf::Color c) { return c.r > 150 && c.g > 130 && c.b > 100; }
 bool IsRed(sf::Color c) { return c.r > 150 && c.g < 120 && c.b < 110; }
 bool IsCloseGrey(sf::Color c) { return c.r > 90 && c.r < 200 && c.r == c.g && c.g == c.b; }
 
-// Every font of the client is DejaVu Sans here, loaded once for the process.
-void LoadFontsOnce() {
-    static bool loaded = [] {
-        TempWorkingFolder folder;
-        std::filesystem::create_directories("assets/Fonts");
-        for (int font = 1; font <= kFontCount; ++font)
-            std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", FontFilePath(font));
-        return LoadFonts();
-    }();
-    ASSERT_TRUE(loaded);
-}
-
 class GameScreenPicture : public GameScreenTest {
 protected:
     void SetUp() override {
         GameScreenTest::SetUp();
         if (IsSkipped()) return;
-        LoadFontsOnce();
+        ASSERT_TRUE(LoadDejaVuFonts());  // every font of the client is DejaVu Sans here
         EnterGameScreenAt(*window_, 800, 600);  // the bar measured in the loaded font
         SetWorldViewWindowPosition(2000, 2000);  // out of the way
         ASSERT_TRUE(target_.create(800, 600));

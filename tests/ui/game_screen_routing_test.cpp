@@ -25,6 +25,9 @@ struct Recorded {
     // A press on this window opens that one (as the skills window opens the crafting window).
     WindowId pressOpens = kWorldViewWindow;
     WindowId opened = kWorldViewWindow;
+    // A release on this window opens and raises that one, as Set<W>Open does.
+    WindowId releaseOpens = kWorldViewWindow;
+    WindowId releaseOpened = kWorldViewWindow;
 };
 
 Recorded& Rec() {
@@ -37,6 +40,10 @@ void RecordEvent(sf::RenderWindow&, const WindowEvent& event) {
     Rec().events.push_back({static_cast<WindowId>(Id), event.kind});
     if (event.kind == WindowEventKind::MouseButtonPressed && Rec().pressOpens == Id)
         Rec().open[static_cast<size_t>(Rec().opened)] = true;
+    if (event.kind == WindowEventKind::MouseButtonReleased && Rec().releaseOpens == Id && Id != 0) {
+        Rec().open[static_cast<size_t>(Rec().releaseOpened)] = true;
+        RaiseWindow(Rec().releaseOpened);
+    }
 }
 template <int Id>
 bool RecordedOpen() {
@@ -149,6 +156,24 @@ TEST_F(Routing, MovesReleasesAndTheWheelReachEveryWindowBottomUp) {
     }
 }
 
+TEST_F(Routing, AWindowRaisedByAReleaseLetsEveryWindowSeeThatReleaseOnce) {
+    // The crafting window lies below the skills window, the identification
+    // window above it; a release on the skills window opens the crafting one.
+    Open(kSpecificSkillWindow);
+    Open(kSkillsWindow);
+    Open(kIdentificationWindow);
+    Rec().releaseOpens = kSkillsWindow;
+    Rec().releaseOpened = kSpecificSkillWindow;
+    Release(300, 300);
+    std::vector<int> receivers;
+    for (const Seen& seen : Rec().events) receivers.push_back(seen.id);
+    std::sort(receivers.begin(), receivers.end());
+    std::vector<int> everyWindowOnce;
+    for (int id = 0; id < kWindowCount; ++id) everyWindowOnce.push_back(id);
+    EXPECT_EQ(receivers, everyWindowOnce);
+    EXPECT_EQ(Top(), kSpecificSkillWindow);
+}
+
 TEST_F(Routing, AResizeReachesEveryWindowInIdOrder) {
     Open(kCalendarWindow);
     Open(kSkillsWindow);
@@ -187,9 +212,13 @@ TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesResizesAndTheDraggedWindowsRel
     Press(300, 300);
     Send(KeyPressEvent(kKeyA));
     Send(WheelEvent(300, 300, 1));
-    Release(300, 300);  // nothing is being dragged
     EXPECT_TRUE(Rec().events.empty());
+    // Nothing is being dragged: only the world view, whose release ends a
+    // held walk and nothing else, sees it.
+    Release(300, 300);
+    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kWorldViewWindow}));
     EXPECT_TRUE(IsQuitDialogOpen());
+    Rec().events.clear();
 
     Move(300, 300);
     EXPECT_EQ(Rec().events.size(), static_cast<size_t>(kWindowCount));
@@ -202,7 +231,7 @@ TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesResizesAndTheDraggedWindowsRel
     BeginWindowDrag(dragged, kInventoryWindow, ViewPoint{300, 300});
     Rec().events.clear();
     Release(300, 300);
-    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kInventoryWindow}));
+    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kInventoryWindow, kWorldViewWindow}));
     ForgetDraggedWindow();
 }
 

@@ -13,6 +13,10 @@
 #include "support/x_display_hold.h"
 #include "ui/game_screen.h"
 #include "ui/quit_dialog.h"
+#include "ui/text_log.h"
+#include "ui/windows/text_log_window.h"
+#include "ui/window_frame.h"
+#include "world/walking.h"
 #include "world/world_view_window.h"
 #include "game_screen_fixture.h"
 
@@ -82,4 +86,48 @@ TEST_F(GameScreenView, IsTheWindowSizeInUiUnits) {
     ResetQuitDialog();
     GameScreenEvents(window, ResizeEvent(500, 250));
     EXPECT_EQ(window.getView().getSize(), sf::Vector2f(250, 125));
+}
+
+namespace {
+using GameScreenQuitDialog = GameScreenTest;
+}  // namespace
+
+// A walk held on the game area, or a drag of the world view, while the window
+// is asked to close (Alt+F4) ends with the release the dialog swallows, so
+// the player does not go on walking after "Cancel".
+TEST_F(GameScreenQuitDialog, AReleaseBehindTheDialogEndsTheWorldViewsHeldWalkAndDrag) {
+    Press(400, 300);  // the game area of the world view at (143, 25.5)
+    ASSERT_TRUE(GetMouseWalkHold().held);
+    OpenQuitDialog();
+    Release(400, 300);
+    EXPECT_FALSE(GetMouseWalkHold().held);
+    EXPECT_TRUE(IsQuitDialogOpen());
+
+    ResetQuitDialog();
+    Press(300, 30);  // the world view's title bar
+    ASSERT_TRUE(IsWorldViewWindowDragging());
+    OpenQuitDialog();
+    Release(300, 30);
+    EXPECT_FALSE(IsWorldViewWindowDragging());
+    EXPECT_EQ(GetDraggedWindow(), -1);
+}
+
+// Text log at (542, 200): its up arrow at (763..778, 255..270), its thumb
+// from 270 while the log holds 40 rows or fewer.
+TEST_F(GameScreenQuitDialog, AReleaseBehindTheDialogLetsGoOfTheTextLogsArrowAndThumb) {
+    ClearTextLog();
+    SetTextLogWindowOpen(true);
+    Press(770, 262);
+    ASSERT_TRUE(GetTextLogView().upHeld);
+    OpenQuitDialog();
+    Release(770, 262);
+    EXPECT_FALSE(GetTextLogView().upHeld);
+
+    ResetQuitDialog();
+    Press(770, 280);
+    ASSERT_TRUE(GetTextLogView().thumbDragging);
+    OpenQuitDialog();
+    Release(770, 280);
+    EXPECT_FALSE(GetTextLogView().thumbDragging);
+    EXPECT_EQ(GetDraggedWindow(), -1);
 }

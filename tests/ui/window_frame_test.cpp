@@ -8,6 +8,7 @@
 #include "platform/key_codes.h"
 #include "shell/settings/game_options.h"
 #include "ui/window_families.h"
+#include "ui/window_frame.h"
 #include "ui/window_rect_list.h"
 #include "ui/window_stack.h"
 #include "ui/windows/inventory_window.h"
@@ -174,6 +175,21 @@ TEST_F(WindowFrame, APlaceOffTheScreenStaysUntilTheWindowOpens) {
     SetSkillsWindowPosition(-50, 900);
     SetSkillsWindowOpen(true);
     ExpectRect(kSkillsWindow, -50, 900, 152, 214);
+}
+
+// The renderer closes the bank, pickup and shop windows when the player walks
+// away, also while one of them is being dragged; the release then reaches no
+// open window.
+TEST_F(WindowFrame, AWindowClosedDuringItsDragDoesNotFollowThePointerOnceOpenAgain) {
+    SetInventoryWindowOpen(true);
+    Press(600, 155);
+    Move(590, 165);
+    SetInventoryWindowOpen(false);
+    Release(590, 165);
+    EXPECT_EQ(GetDraggedWindow(), -1);
+    SetInventoryWindowOpen(true);
+    Move(300, 300);
+    ExpectRect(kInventoryWindow, 532, 160, 238, 577);
 }
 
 TEST_F(WindowFrame, AResizeClampsOpenWindowsAndKeepsADragGoing) {

@@ -24,6 +24,7 @@
 #include "net/network_message.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -63,12 +64,6 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     return answers;
 }
 
-void WriteWhitePicture(const std::filesystem::path& path, unsigned width, unsigned height) {
-    sf::Image image;
-    image.create(width, height, sf::Color::White);
-    ASSERT_TRUE(image.saveToFile(path.string()));
-}
-
 // The fonts of the login, menu and window texts, the two window sheets (all
 // white, so the text log's body is white), and settings that open the text
 // log beside the world view and walk by the keypad.
@@ -77,8 +72,8 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSans-Bold.ttf", root / FontFilePath(4));
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSans.ttf", root / FontFilePath(1));
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", root / FontFilePath(3));
-    WriteWhitePicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256);
-    WriteWhitePicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563);
+    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256, sf::Color::White));
+    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563, sf::Color::White));
     std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
     std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
     config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n"
@@ -87,26 +82,6 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
 }
 
 std::vector<uint8_t> Frame(NetworkMessage message) { return message.Serialize(); }
-
-// The first frame of that type received after index from; empty when none
-// came in time.
-std::vector<uint8_t> WaitForFrame(uint16_t type, std::size_t from, int timeoutMs = kWaitMs) {
-    std::vector<uint8_t> found;
-    WaitUntil(
-        [&] {
-            const std::vector<RecordedFrame> frames = ClientFrames();
-            for (std::size_t i = from; i < frames.size(); ++i) {
-                const std::vector<uint8_t>& bytes = frames[i].bytes;
-                if (bytes.size() >= 2 && (bytes[0] << 8 | bytes[1]) == type) {
-                    found = bytes;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
-    return found;
-}
 
 bool IsDark(sf::Color c) { return c.r < 70 && c.g < 70 && c.b < 70; }
 }  // namespace
@@ -152,14 +127,14 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     walk.PushU16(kOriginCol + 13);
     walk.PushU16(kOriginRow + 15);
     walk.PushU16(kOriginCol + 13);
-    EXPECT_EQ(WaitForFrame(WalkToRequest, seen), Frame(walk));
+    EXPECT_EQ(WaitForFrameOfType(WalkToRequest, seen, kWaitMs), Frame(walk));
 
     // Keypad 8 (up on the screen) steps with code 5.
     seen = ClientFrames().size();
     SendKey(window, XK_KP_Up);
     NetworkMessage step(ActionRequest);
     step.PushU8(5);
-    EXPECT_EQ(WaitForFrame(ActionRequest, seen), Frame(step));
+    EXPECT_EQ(WaitForFrameOfType(ActionRequest, seen, kWaitMs), Frame(step));
 
     // In hotkey mode Enter opens the line; the second Enter says it.
     seen = ClientFrames().size();
@@ -168,7 +143,7 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     SendKey(window, XK_Return);
     NetworkMessage chat(ChatRequest);
     chat.PushString("hello");
-    EXPECT_EQ(WaitForFrame(ChatRequest, seen), Frame(chat));
+    EXPECT_EQ(WaitForFrameOfType(ChatRequest, seen, kWaitMs), Frame(chat));
 
     // The speech row: black on the white body, where the same text in the
     // window font (font 3 at size 10) lies.

@@ -5,14 +5,14 @@
 namespace {
 using K = ExactCommandKind;
 
-constexpr ExactCommand Mode(const char* command, int32_t mode) { return {command, K::kTargetMode, mode}; }
+constexpr ExactCommand Mode(const char* command, int32_t mode) { return {command, K::TargetModeCommand, mode}; }
 constexpr ExactCommand Action(const char* command, int32_t code, int32_t notice = 0) {
-    return {command, K::kAction, code, notice};
+    return {command, K::ActionCommand, code, notice};
 }
 constexpr ExactCommand ActionThenCancel(const char* command, int32_t code) {
-    return {command, K::kAction, code, 0, true};
+    return {command, K::ActionCommand, code, 0, true};
 }
-constexpr ExactCommand Skill(const char* command, int32_t skill) { return {command, K::kSkill, skill, 0, false, true}; }
+constexpr ExactCommand Skill(const char* command, int32_t skill) { return {command, K::SkillCommand, skill, 0, false, true}; }
 
 constexpr auto kRows = std::to_array<ExactCommand>({
     // Target modes: the click on a creature sends the target request.
@@ -22,7 +22,7 @@ constexpr auto kRows = std::to_array<ExactCommand>({
     Mode("/kill", 258), Mode("/class", 259), Mode("/makeevil", 260), Mode("/makegood", 261), Mode("/skills", 263),
     Mode("/npcinfo", 264), Mode("/inv", 273), Mode("/showbank", 274), Mode("/makeneutral", 275),
     Mode("/creatureinfo", 277),
-    {"/add", K::kTargetMode, 278, 0, false, false, "Click a player to add to your party..."},
+    {"/add", K::TargetModeCommand, 278, 0, false, false, "Click a player to add to your party..."},
 
     // Action codes.
     Action("/slow", 102), Action("/fast", 103), Action("/init", 90), Action("/info", 91), Action("/ccon", 95),
@@ -52,7 +52,7 @@ constexpr auto kRows = std::to_array<ExactCommand>({
     Action("/privacy whisper on", 191, 56), Action("/privacy whisper off", 192, 57),
     Action("/privacy whisper status", 193),
     Action("/help", 48),  // the action request keeps its own two-minute limit
-    {"/insult", K::kAction, 40, 0, true, true},
+    {"/insult", K::ActionCommand, 40, 0, true, true},
     ActionThenCancel("/flip", 178), ActionThenCancel("/coinflip", 178),
     ActionThenCancel("/1d4", 179), ActionThenCancel("/1d6", 154), ActionThenCancel("/1d8", 180),
     ActionThenCancel("/1d10", 181), ActionThenCancel("/1d12", 182), ActionThenCancel("/1d20", 141),

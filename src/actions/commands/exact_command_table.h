@@ -8,9 +8,9 @@
 #include <string_view>
 
 enum class ExactCommandKind : uint8_t {
-    kTargetMode,  // value = the target mode; nothing is sent until the click
-    kAction,      // value = the action code, sent forced
-    kSkill,       // value = the skill id (999 the miscellaneous crafts)
+    TargetModeCommand,  // value = the target mode; nothing is sent until the click
+    ActionCommand,      // value = the action code, sent forced
+    SkillCommand,       // value = the skill id (999 the miscellaneous crafts)
 };
 
 struct ExactCommand {

@@ -4,7 +4,7 @@
 
 #include "actions/commands/chat_commands.h"
 #include "actions/commands/exact_command_table.h"
-#include "actions/item_lists.h"
+#include "actions/pick_up_items.h"
 #include "actions/prompts.h"
 #include "net/requests_actions.h"
 #include "net/requests_staff.h"
@@ -14,25 +14,22 @@
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "ui/windows/map_window.h"
-#include "world/render/render_results.h"
 
 namespace {
-constexpr uint8_t kActionTakeAll = 10;
-
 void Say(const char* text) { ShowFeedback(text, false, true); }
 
 void RunTableRow(const ExactCommand& row) {
     switch (row.kind) {
-        case ExactCommandKind::kTargetMode:
+        case ExactCommandKind::TargetModeCommand:
             SetTargetMode(row.value);
             if (row.prompt != nullptr) ShowFeedback(row.prompt, false, false);
             return;
-        case ExactCommandKind::kAction:
+        case ExactCommandKind::ActionCommand:
             nw_SendAction(static_cast<uint8_t>(row.value), true);
             if (row.notice != 0) ShowClientNotice(row.notice);
             if (row.cancelsPrompt) CancelPrompt();
             return;
-        case ExactCommandKind::kSkill:
+        case ExactCommandKind::SkillCommand:
             GetChatCommandSeams().useSkill(row.value);
             return;
     }
@@ -44,14 +41,10 @@ void DisplayHotkeys() {
                                                    : "Failed to save hotkeys to Drevin Logs.");
 }
 
-// "/get": everything on the player's cell into the pack, then the pile asked
-// for again; the prompt is cancelled even when nothing lies there.
+// "/get": the Get All key's action, except that the prompt is cancelled even
+// when nothing lies on the player's cell.
 void GetAll() {
-    if (IsItemUnderPlayer()) {
-        nw_SendAction(kActionTakeAll, true);
-        ClearPickupContents(true);
-        nw_SendAction(kActionContainerRefresh, true);
-    }
+    PickUpItems(true);
     CancelPrompt();
 }
 

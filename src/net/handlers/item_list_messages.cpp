@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/item_lists.h"
+#include "actions/item_use.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"

@@ -54,10 +54,11 @@ std::string TransferredThing(const TransferText& transfer) {
 void AskAboutTransfer(const std::string& question, int32_t promptKind) {
     ShowFeedback(question, false, true);
     ShowFeedback("(Write 'y' (yes) or 'n' (no) without quotes.)", false, true);
-    // Replaces any prompt that was pending.
-    PendingPrompt& prompt = GetPendingPrompt();
-    prompt = PendingPrompt{};
-    prompt.kind = promptKind;
+    // Replaces any prompt that was pending, with the target mode that waits
+    // for its click: a give or whisper click would otherwise act on the
+    // question's empty row, amount and text, and end the question unanswered.
+    ClearPromptSilently();
+    GetPendingPrompt().kind = promptKind;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/class_skills.h"
+#include "platform/wipe_secret.h"
 #include "shell/base/utf8_text.h"
 #include "shell/login/account_name_rule.h"
 
@@ -61,8 +62,15 @@ void LayoutCharacterCreation() {
     layout.create = {760, 594, 170, 30};
 }
 
+void WipeCreationPasswords() {
+    CharacterCreationForm& f = Form();
+    WipeSecret(f.password);
+    WipeSecret(f.confirm_password);
+}
+
 void ClearCharacterCreationForm() {
     CharacterCreationForm& f = Form();
+    WipeCreationPasswords();
     for (int i = 0; i < kCreationFieldCount; ++i) CreationFieldText(f, i).clear();
     f.caret = {};
     f.scroll = {};

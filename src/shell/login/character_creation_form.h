@@ -94,6 +94,9 @@ std::string& CreationFieldText(CharacterCreationForm& form, int field);
 void LayoutCharacterCreation();
 // Every field empty, male, no class, every start level 1, editing.
 void ClearCharacterCreationForm();
+// Overwrites and empties both password fields: they are not kept once the
+// player leaves the screen.
+void WipeCreationPasswords();
 void RestartCreationCaret();
 
 // 10 minus the levels spent above 1.

@@ -22,13 +22,18 @@ bool IsLeftPress(const WindowEvent& e) {
 }
 bool IsKey(const WindowEvent& e, int32_t key) { return e.kind == WindowEventKind::KeyPressed && e.key == key; }
 
+void LeaveToLoginScreen() {
+    WipeCreationPasswords();
+    SetScreenMode(kScreenLogin);
+}
+
 void CloseResult() {
     CharacterCreationForm& f = GetCharacterCreationForm();
     const int status = f.status;
     f.status = kCreationEditing;
     f.message.clear();
     f.result_button = AreaRect{};
-    if (status == kCreationCreated) SetScreenMode(kScreenLogin);
+    if (status == kCreationCreated) LeaveToLoginScreen();
 }
 
 void ResultEvent(const WindowEvent& e, float x, float y) {
@@ -71,7 +76,7 @@ void FormPress(CharacterCreationForm& f, float x, float y) {
     if (ContainsClosed(f.layout.terms, x, y)) {
         f.terms_agreed = !f.terms_agreed;
     } else if (ContainsClosed(f.layout.back, x, y)) {
-        SetScreenMode(kScreenLogin);
+        LeaveToLoginScreen();
     } else if (ContainsClosed(f.layout.create, x, y) && IsCreateFormValid()) {
         SendCreateCharacterRequest();
     }
@@ -129,7 +134,7 @@ void FormEvent(CharacterCreationForm& f, const WindowEvent& e, float x, float y)
     if (e.kind == WindowEventKind::TextEntered) return TypeCharacter(f, e.codePoint);
     if (e.kind != WindowEventKind::KeyPressed) return;
     if (e.key == kKeyEscape) {
-        SetScreenMode(kScreenLogin);
+        LeaveToLoginScreen();
         return;
     }
     EditKey(f, e.key);

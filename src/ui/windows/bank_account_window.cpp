@@ -1,12 +1,167 @@
 #include "ui/windows/bank_account_window.h"
 
+#include "actions/item_lists.h"
+#include "actions/item_moves.h"
+#include "actions/prompt_clicks.h"
+#include "data/item_names.h"
+#include "data/layout_rects.h"
+#include "shell/base/key_state.h"
+#include "state/game_state.h"
+#include "ui/list_buttons.h"
+#include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 
 namespace {
-FramedWindow g_window{kBankAccountWindow, {"Bank Account"}, {20, 300, 25}, 238, 577, {}, {}};
+constexpr int kHeaderPart = 5;  // "headers" (0, 195, 238, 39)
+constexpr int kWithdrawButton = 3;
+constexpr int kWithdrawButtonHeld = 22;
+constexpr int kTransferButton = 13;
+constexpr int kTransferButtonHeld = 23;
+constexpr float kTransferLeft = 20;
+constexpr float kTextLeft = 38;
+constexpr float kButtonSize = 12;
+
+struct BankView {
+    std::vector<BankViewRow> rows;
+    BankPress press;
+    ReorderDrag drag;
+};
+BankView g_view;
+
+void CloseByButton();
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void MoveContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+FramedWindow g_window{kBankAccountWindow,
+                      {"Bank Account"},
+                      {20, 300, 25},
+                      238,
+                      577,
+                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+
+void LetGo() {
+    g_view.press = BankPress{};
+    g_view.drag = ReorderDrag{};
+}
+
+void CloseByButton() {
+    LetGo();
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    if (GetPlayerState().isGhost) return;
+    if (IsShiftDown()) {
+        // A new Shift-press takes over a drag that is still going on.
+        for (const BankViewRow& row : g_view.rows) {
+            if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
+            g_view.press = BankPress{};
+            StartReorderDrag(g_view.drag, row.slot, point.y, BuildBankDropSlots());
+            return;
+        }
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
+        if (RectContains(row.withdrawRect, point)) {
+            g_view.press.withdrawRow = i;
+            return;
+        }
+        if (RectContains(row.transferRect, point)) {
+            g_view.press.transferRow = i;
+            return;
+        }
+    }
+}
+
+void MoveContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_view.drag.active) FollowReorderDrag(g_view.drag, point.y, BuildBankDropSlots());
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_view.drag.active) {
+        const ReorderDrag drag = g_view.drag;
+        if (CountBankItemRows() > 0 && drag.fromSlot > 0 && drag.dropIndex > 0) MoveBankItem(drag.fromSlot, drag.dropIndex);
+        EndReorderDrag(g_view.drag);
+        return;
+    }
+    const BankPress press = g_view.press;
+    g_view.press = BankPress{};
+    auto held = [&](int32_t index, WindowRect BankViewRow::*area) {
+        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+    };
+    if (held(press.withdrawRow, &BankViewRow::withdrawRect))
+        PromptWithdraw(g_view.rows[static_cast<std::size_t>(press.withdrawRow)].slot);
+    else if (held(press.transferRow, &BankViewRow::transferRect))
+        PromptTransfer(g_view.rows[static_cast<std::size_t>(press.transferRow)].slot);
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    BuildBankRows();
+    DrawWindowContent(target, BuildBankContent());
+}
+
+BankViewRow RowAt(int32_t slot, std::string text, int32_t viewRow) {
+    const float x = g_window.state.x;
+    const float t = ListRowTop(g_window.state.y, viewRow);
+    return BankViewRow{std::move(text), slot, {x + kListRowLeft, t, kListRowWidth, kListRowHeight},
+                       {x + kListRowLeft, t, kButtonSize, kButtonSize}, {x + kTransferLeft, t, kButtonSize, kButtonSize}};
+}
 }  // namespace
 
+void BuildBankRows() {
+    g_view.rows.clear();
+    if (!IsWorldStateReceived()) return;
+    const ItemSlotList& bank = BankContents();
+    const uint32_t gold = DecodeGold(bank[0].itemId, bank[0].count);
+    if (gold != 0) g_view.rows.push_back(RowAt(0, GoldPiecesText(gold), 0));
+    for (int32_t slot : ShownItemSlots(bank, true, UINT16_MAX)) {
+        const ItemSlot& item = bank[static_cast<std::size_t>(slot)];
+        g_view.rows.push_back(RowAt(slot, ItemName(item.itemId, item.count), static_cast<int32_t>(g_view.rows.size())));
+    }
+}
+
+const std::vector<BankViewRow>& GetBankRows() { return g_view.rows; }
+
+int32_t CountBankItemRows() {
+    int32_t count = 0;
+    for (const BankViewRow& row : g_view.rows) count += row.slot > 0 ? 1 : 0;
+    return count;
+}
+
+WindowContent BuildBankContent() {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    WindowContent content;
+    content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
+    content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
+    const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
+        const float t = ListRowTop(y, i);
+        AddReorderTargetTint(content, g_view.drag, target, i, x, t);
+        AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kListRowHeight);
+        AddStripButton(content, g_view.press.withdrawRow == i ? kWithdrawButtonHeld : kWithdrawButton, x + kListRowLeft, t);
+        AddStripButton(content, g_view.press.transferRow == i ? kTransferButtonHeld : kTransferButton, x + kTransferLeft, t);
+        content.Text(row.text, x + kTextLeft, t, colour);
+    }
+    AddReorderMarker(content, g_view.drag, x);
+    return content;
+}
+
+std::vector<DropSlot> BuildBankDropSlots() { return BuildListDropSlots(g_window.state.y, SlotsOfRows(g_view.rows)); }
+int32_t BankDropIndexAt(float y) { return DropIndexAtY(y, BuildBankDropSlots()); }
+float BankDropMarkerAt(float y, int32_t index) { return DropMarkerY(y, index, BuildBankDropSlots(), kListRowHeight); }
+
+const BankPress& GetBankPress() { return g_view.press; }
+const ReorderDrag& GetBankReorderDrag() { return g_view.drag; }
+
 void LayoutBankAccountWindow(float screenW, float screenH) {
+    g_view = BankView{};
     LayoutFramedWindow(g_window, screenW, screenH, {kBankAccountWindow, IsBankAccountWindowOpen, GetBankAccountWindowRect});
 }
 void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -15,9 +170,15 @@ void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& e
 void DrawBankAccountWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawBankAccountWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsBankAccountWindowOpen() { return g_window.state.open; }
-void SetBankAccountWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+void SetBankAccountWindowOpen(bool show) {
+    LetGo();
+    SetFramedWindowOpen(g_window, show);
+}
 void SetBankAccountWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetBankAccountWindowRect() { return FramedWindowRect(g_window); }
 bool BankAccountWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampBankAccountWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetBankAccountWindow() { ResetFramedWindow(g_window); }
+void ResetBankAccountWindow() {
+    ResetFramedWindow(g_window);
+    g_view = BankView{};
+}

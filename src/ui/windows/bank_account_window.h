@@ -1,8 +1,16 @@
 #pragma once
-// The bank account window (window 5): the banked gold and items.
-// Its rows, buttons and reordering are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The bank account window (window 5): the banked gold (no row for an empty
+// account) and the banked items in their list order. Each row has a
+// withdraw button and a transfer button (to another player's account); a
+// Shift-press on an item row drags it to another place in the account. The
+// rows are rebuilt at every drawing; clicks act on the rows as last drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/item_list_view.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,14 +19,41 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+struct BankViewRow {
+    std::string text;
+    int32_t slot = 0;  // 0 the gold, 1 to 38 an item
+    WindowRect rowRect;
+    WindowRect withdrawRect;
+    WindowRect transferRect;
+};
+
 void LayoutBankAccountWindow(float screenW, float screenH);
 void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawBankAccountWindow(sf::RenderTarget& target);
 void DrawBankAccountWindowSnapPreview(sf::RenderTarget& target);
 bool IsBankAccountWindowOpen();
+// Also lets go of held buttons and of a reorder drag.
 void SetBankAccountWindowOpen(bool show);
 void SetBankAccountWindowPosition(float x, float y);
 WindowRect GetBankAccountWindowRect();
 bool BankAccountWindowContains(ViewPoint point);
 void ClampBankAccountWindow(float screenW, float screenH);
 void ResetBankAccountWindow();
+
+// Nothing before the first world update; then the gold row (when there is
+// gold) and the item rows.
+void BuildBankRows();
+const std::vector<BankViewRow>& GetBankRows();
+WindowContent BuildBankContent();
+int32_t CountBankItemRows();
+
+std::vector<DropSlot> BuildBankDropSlots();
+int32_t BankDropIndexAt(float y);
+float BankDropMarkerAt(float y, int32_t index);
+
+struct BankPress {
+    int32_t withdrawRow = -1;
+    int32_t transferRow = -1;
+};
+const BankPress& GetBankPress();
+const ReorderDrag& GetBankReorderDrag();

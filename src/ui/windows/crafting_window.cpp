@@ -1,41 +1,213 @@
 #include "ui/windows/crafting_window.h"
 
+#include <algorithm>
+
+#include "actions/item_lists.h"
+#include "actions/prompts.h"
+#include "actions/skill_actions.h"
+#include "actions/skill_checks.h"
+#include "actions/stations.h"
+#include "data/item_names.h"
+#include "data/item_predicates.h"
+#include "data/item_type.h"
+#include "data/layout_rects.h"
+#include "data/skill_categories.h"
 #include "data/skills.h"
+#include "net/requests_actions.h"
 #include "shell/settings/settings.h"
+#include "state/game_state.h"
+#include "state/swift_strides_counter.h"
+#include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 #include "ui/window_stack.h"
 
 namespace {
-constexpr int kMiscellaneousSkill = 999;
 constexpr int kLastSkill = 32;
+constexpr float kWidth = 238;
+constexpr float kHeight = 577;
+constexpr float kRowLeft = 6;
+constexpr float kNameLeft = 20;
+constexpr float kFirstRowTop = 56;
+constexpr float kRowPitch = 13;
+constexpr float kRowWidth = 226;
+constexpr float kButtonSize = 12;
+constexpr float kLastRowTop = 565;  // rows whose top lies below are neither drawn nor clickable
+constexpr int kRowButton = 9;
+constexpr int kGhostRowButton = 2;
+constexpr int kMasterForging = 6;
+constexpr int32_t kAnyLevel = 500000;  // a ring's spell is never limited by the level
+constexpr int kSwiftStridesCharm = 985;
+const sf::Color kTitleColour(38, 38, 38, 255);
+const sf::Color kSelectedAttack(0, 0, 255, 255);
 
 struct SkillPage {
     int skill = -1;
     int category = -1;
     bool showingCategories = true;
-    int pressedCategory = -1;
-    int pressedRow = -1;
+    SpecificSkillPress press;
     bool reopened = false;
+    std::vector<SkillItemRow> rows;
 };
 
 SkillPage g_page;
-std::string g_title;
+SpecificSkillWindowSeams g_seams{BeginSkillAction};
 
-void DrawTitle(sf::RenderTarget& target, float x, float y);
+void CloseByButton() { CloseSpecificSkillWindow(); }
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kSpecificSkillWindow, {}, {20, 300, 50}, 238, 577, {CloseSpecificSkillWindow, nullptr, nullptr, nullptr, nullptr, DrawTitle}, {}};
-
-// The title follows the skill; the frame draws no fixed one.
-void DrawTitle(sf::RenderTarget& target, float x, float y) {
-    DrawWindowTitle(target, g_title.c_str(), x, y, 0, sf::Color(38, 38, 38, 255));
-}
+FramedWindow g_window{kSpecificSkillWindow,
+                      {},
+                      {20, 300, 50},
+                      kWidth,
+                      kHeight,
+                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
+                      {}};
 
 bool HasCategories(int skill) { return skill == 4 || skill == 7 || skill == 27; }
+bool IsSpecialSkill(int skill) { return skill >= 23 && skill <= 25; }
+// Alchemy, Alchemy/Druid and Poisoning never show the "GM " names.
+bool ShowsMasterworkNames(int skill) { return skill != 0 && skill != 1 && skill != 20; }
+
+// Only the skills with categories keep showing their list.
+void DropCategoryListOfOtherSkills() {
+    if (!HasCategories(g_page.skill)) g_page.showingCategories = false;
+}
+
+float RowTop(int32_t i) { return g_window.state.y + kFirstRowTop + kRowPitch * static_cast<float>(i); }
+
+bool FacesTheStation() {
+    switch (g_page.skill) {
+        case 5: return IsFacingFire();
+        case 4: return IsFacingForge();
+        case 0: case 1: return IsFacingAlchemyStation();
+        default: return true;
+    }
+}
+
+bool IsListedType(int itemId) {
+    if (g_page.category == 0 || g_page.category == 99 || g_page.skill == 5) return true;
+    if (HasCategories(g_page.skill)) return IsInSkillCategory(g_page.skill, g_page.category, itemId);
+    return GetItemType(itemId).category == g_page.category;
+}
+
+bool IsGrantedByWornRing(int itemId) {
+    const auto id = static_cast<uint32_t>(itemId);
+    return EquippedItemField(kFirstRingSlot) == id || EquippedItemField(kSecondRingSlot) == id;
+}
+
+void ChooseCategory(int32_t index) {
+    g_page.category = index + 1;
+    g_page.showingCategories = false;
+    MarkSettingsChanged();
+    CancelPrompt();
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_page.showingCategories) {
+        g_page.press.category = -1;
+        for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
+            if (RectContains(SkillCategoryRect(i), point)) {
+                g_page.press.category = i;
+                break;
+            }
+        }
+        return;
+    }
+    g_page.press.row = -1;
+    for (int32_t i = 0; i < static_cast<int32_t>(g_page.rows.size()); ++i) {
+        if (g_page.rows[static_cast<std::size_t>(i)].available && RectContains(SkillItemRowRect(i), point)) {
+            g_page.press.row = i;
+            return;
+        }
+    }
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    // A release that ends a drag of the title bar is the drag's alone.
+    const SpecificSkillPress press = g_page.press;
+    if (g_window.state.dragging) {
+        g_page.press = SpecificSkillPress{};
+        return;
+    }
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    if (press.category >= 0 && g_page.showingCategories) {
+        if (RectContains(SkillCategoryRect(press.category), point)) ChooseCategory(press.category);
+    } else if (press.row >= 0 && !g_page.showingCategories) {
+        ClickSkillItem(point);
+    } else if (point.x >= x && point.x <= x + kWidth && point.y >= y && point.y <= y + kHeight) {
+        if (g_page.showingCategories)
+            ClickSkillCategory(point);
+        else
+            ClickSkillItem(point);
+    }
+    g_page.press = SpecificSkillPress{};
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    if (!g_page.showingCategories) BuildSkillItemList();
+    DrawWindowContent(target, BuildSpecificSkillContent());
+}
+
+void AddHeader(WindowContent& content, float x, float y) {
+    const int part = SpecificSkillBannerPart(g_page.skill);
+    if (part < 0) return;
+    PictureRect banner = WindowPartRect(part);
+    banner.width = std::min(banner.width, kBannerMaxWidth);
+    banner.height = std::min(banner.height, kBannerMaxHeight);
+    if (IsEmptyRect(banner)) return;
+    content.Picture(part < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, banner, x, y + kTitleBarHeight);
+}
+
+void AddCategoryList(WindowContent& content, float x, bool ghost) {
+    for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
+        if (SkillCategoryRect(i).width <= 0) continue;
+        const float top = RowTop(i);
+        AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
+                       i == g_page.press.category ? kHeldButtonTint : sf::Color::White);
+        content.Text(SkillCategoryName(g_page.skill, i + 1), x + kNameLeft, top, sf::Color::Black);
+    }
+}
+
+void AddSwiftStridesRow(WindowContent& content, float x, bool ghost) {
+    const uint8_t counter = GetSwiftStridesCounter();
+    const bool charmWorn = IsItemEquipped(kSwiftStridesCharm);
+    const float top = RowTop(0);
+    if (counter == 0 && charmWorn) AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top);
+    std::string text = "Swift Strides";
+    if (counter != 0) text += " (" + std::to_string(counter) + ")";
+    content.Text(text, x + kNameLeft, top, charmWorn || counter != 0 ? sf::Color::Black : GhostInk());
+}
+
+std::string RowName(int itemType) {
+    if (IsStackable(itemType)) return ItemName(itemType, 0);
+    const bool master = ShowsMasterworkNames(g_page.skill) &&
+                        SkillLevels()[static_cast<std::size_t>(g_page.skill)] >= 2 * GetItemType(itemType).minLevel;
+    return ItemName(itemType, master ? kNameMasterwork : kNameWithoutCount);
+}
+
+void AddItemList(WindowContent& content, float x, bool ghost) {
+    for (int32_t i = 0; i < static_cast<int32_t>(g_page.rows.size()); ++i) {
+        const float top = RowTop(i);
+        if (top > g_window.state.y + kLastRowTop) break;
+        const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(i)];
+        if (row.available)
+            AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
+                           i == g_page.press.row ? kHeldButtonTint : sf::Color::White);
+        sf::Color colour = row.available ? sf::Color::Black : GhostInk();
+        if (IsSpecialSkill(g_page.skill)) colour = row.itemType == GetSelectedSpecialAttack() ? kSelectedAttack : sf::Color::Black;
+        content.Text(RowName(row.itemType), x + kNameLeft, top, colour);
+    }
+}
 }  // namespace
 
+SpecificSkillWindowSeams& GetSpecificSkillWindowSeams() { return g_seams; }
+
 std::string SpecificSkillWindowTitle(int skillId) {
-    if (skillId == kMiscellaneousSkill) return "Miscellaneous";
+    if (skillId == kMiscellaneousSkillId) return "Miscellaneous";
     if (skillId < 0 || skillId > kLastSkill) return "Unknown Skill";
     return SkillName(skillId);
 }
@@ -47,13 +219,12 @@ void OpenSpecificSkillWindow(int skillId, int category) {
     }
     g_page.skill = skillId;
     g_page.category = category;
-    g_title = SpecificSkillWindowTitle(skillId);
     g_window.state.open = true;
     RaiseWindow(kSpecificSkillWindow);
     g_window.state.closeHover = false;
     g_page.showingCategories = HasCategories(skillId) && (category == 99 || category == 0);
-    g_page.pressedCategory = -1;
-    g_page.pressedRow = -1;
+    g_page.press = SpecificSkillPress{};
+    g_page.rows.clear();
     g_page.reopened = true;
     if (g_window.state.savedScreenW > 0 && g_window.state.savedScreenH > 0)
         ClampFramedWindow(g_window, g_window.state.savedScreenW, g_window.state.savedScreenH);
@@ -78,17 +249,95 @@ bool TakeSpecificSkillWindowReopened() {
 
 int GetSpecificSkillWindowSkill() { return g_page.skill; }
 int GetSpecificSkillWindowCategory() { return g_page.category; }
+bool IsSpecificSkillWindowShowingCategories() { return g_page.showingCategories; }
+const std::vector<SkillItemRow>& GetSkillItemRows() { return g_page.rows; }
+const SpecificSkillPress& GetSpecificSkillPress() { return g_page.press; }
+
+void BuildSkillItemList() {
+    g_page.rows.clear();
+    const int skill = g_page.skill;
+    if (skill < 0 || skill > kLastSkill) return;
+    const int32_t level = SkillLevels()[static_cast<std::size_t>(skill)];
+    for (int id = 1; id < kItemTypeCount; ++id) {
+        if (GetItemType(id).skill != skill || !IsListedType(id)) continue;
+        if (id >= 802 && id <= 805) continue;
+        const bool granted = IsGrantedByWornRing(id);
+        if (!CanMakeItem(id, skill, granted ? kAnyLevel : level)) continue;
+        g_page.rows.push_back({id, granted || HasIngredients(id)});
+    }
+}
+
+WindowRect SkillCategoryRect(int32_t index) {
+    if (SkillCategoryName(g_page.skill, index + 1).empty()) return {};
+    if (g_page.skill == 4 && index + 1 == kMasterForging && !(IsAtMasterForgingSpot() && IsWieldingMasterHammer()))
+        return {};
+    return {g_window.state.x + kRowLeft, RowTop(index), kRowWidth, kRowPitch};
+}
+
+WindowRect SkillItemRowRect(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(g_page.rows.size())) return {};
+    if (RowTop(index) > g_window.state.y + kLastRowTop) return {};
+    return {g_window.state.x + kRowLeft, RowTop(index), kRowWidth, kRowPitch};
+}
+
+void ClickSkillCategory(ViewPoint point) {
+    for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
+        if (SkillCategoryRect(i).width <= 0) continue;
+        const AreaRect square{g_window.state.x + kRowLeft, RowTop(i), kButtonSize, kButtonSize};
+        if (!ContainsClosed(square, point.x, point.y)) continue;
+        ChooseCategory(i);
+        return;
+    }
+}
+
+void ClickSkillItem(ViewPoint point) {
+    if (g_page.skill == kMiscellaneousSkillId) {
+        const WindowRect row{g_window.state.x + kRowLeft, RowTop(0), kRowWidth, kRowPitch};
+        if (RectContains(row, point) && IsItemEquipped(kSwiftStridesCharm)) nw_SendAction(kActionSwiftStrides, false);
+        return;
+    }
+    const int32_t pressed = g_page.press.row;
+    if (pressed < 0 || pressed >= static_cast<int32_t>(g_page.rows.size())) return;
+    const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(pressed)];
+    if (row.available && RectContains(SkillItemRowRect(pressed), point)) g_seams.beginSkillAction(row.itemType, false);
+}
+
+WindowContent BuildSpecificSkillContent() {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    WindowContent content;
+    content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
+    AddHeader(content, x, y);
+    const bool ghost = GetPlayerState().isGhost;
+    if (g_page.showingCategories)
+        AddCategoryList(content, x, ghost);
+    else if (g_page.skill == kMiscellaneousSkillId)
+        AddSwiftStridesRow(content, x, ghost);
+    else
+        AddItemList(content, x, ghost);
+    content.Text(SpecificSkillWindowTitle(g_page.skill), x + 16, y + 1, kTitleColour);
+    return content;
+}
 
 void LayoutSpecificSkillWindow(float screenW, float screenH) {
     g_page = SkillPage{};
-    g_title.clear();
     LayoutFramedWindow(g_window, screenW, screenH,
                        {kSpecificSkillWindow, IsSpecificSkillWindowOpen, GetSpecificSkillWindowRect});
 }
 void HandleSpecificSkillWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
+    if (g_window.state.open) DropCategoryListOfOtherSkills();
     HandleFramedWindowEvent(g_window, window, event);
 }
-void DrawSpecificSkillWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
+void DrawSpecificSkillWindow(sf::RenderTarget& target) {
+    if (!g_window.state.open || (g_page.skill == -1 && g_page.category == -1)) return;
+    // The page closes as soon as the player has left the station it needs.
+    if (IsWorldStateReceived() && !FacesTheStation()) {
+        CloseSpecificSkillWindow();
+        return;
+    }
+    DropCategoryListOfOtherSkills();
+    DrawFramedWindow(g_window, target);
+}
 void DrawSpecificSkillWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsSpecificSkillWindowOpen() { return g_window.state.open; }
 void SetSpecificSkillWindowOpen(bool show) {

@@ -1,14 +1,19 @@
 #pragma once
-// The specific skill (crafting) window (window 2): the page of one skill, its
-// item types, spells, special attacks or categories. It opens only through
-// OpenSpecificSkillWindow and closes through CloseSpecificSkillWindow, also
-// from its close button; its title is the skill's name. Its item and
-// category lists and their clicks are not built yet: the window opens, moves,
-// snaps, scales and keeps its place, and shows its title bar, close button
-// and title only.
+// The specific skill (crafting) window (window 2): the page of one skill:
+// the item types the player can make with a crafting skill, the spells of a
+// Magery skill, the special attacks of a Special skill, and the Swift Strides
+// action on the "Miscellaneous" page (999). Blacksmithing, Enchanting and
+// Tailoring first list their categories. A press and release on an item's
+// row starts it. The window opens only through OpenSpecificSkillWindow and
+// closes through CloseSpecificSkillWindow, also from its close button and
+// when the player no longer faces the station the skill needs; its title is
+// the skill's name.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -29,6 +34,7 @@ bool TakeSpecificSkillWindowReopened();
 // The skill shown (999 "Miscellaneous"), -1 none, and the chosen category.
 int GetSpecificSkillWindowSkill();
 int GetSpecificSkillWindowCategory();
+bool IsSpecificSkillWindowShowingCategories();
 // The title for a skill: its name, "Miscellaneous" for 999, "Unknown Skill"
 // for any other id outside 0 to 32.
 std::string SpecificSkillWindowTitle(int skillId);
@@ -45,3 +51,36 @@ void SetSpecificSkillWindowPosition(float x, float y);
 WindowRect GetSpecificSkillWindowRect();
 bool SpecificSkillWindowContains(ViewPoint point);
 void ClampSpecificSkillWindow(float screenW, float screenH);
+
+struct SkillItemRow {
+    int32_t itemType = 0;
+    bool available = false;  // the ingredients are in the pack, or a worn ring grants it
+};
+// The item types of the skill (and chosen category) that the player's
+// class, level and rings allow, in id order; none for a skill outside 0 to 32.
+void BuildSkillItemList();
+const std::vector<SkillItemRow>& GetSkillItemRows();
+// Hit areas: category i + 1's row (empty without a caption, and for Master
+// Forging away from the master forging spot or without the master hammer),
+// and item row i's (empty past the 40th).
+WindowRect SkillCategoryRect(int32_t index);
+WindowRect SkillItemRowRect(int32_t index);
+// The release actions: a category chosen by its button square, an item row
+// started (999: the Swift Strides action while the charm is worn).
+void ClickSkillCategory(ViewPoint point);
+void ClickSkillItem(ViewPoint point);
+// What the window draws inside its frame: the body, the skill's header, the
+// category or item list (from the rows as last built) and the title.
+WindowContent BuildSpecificSkillContent();
+
+// What a click on an item row starts; tests put a recorder in place.
+struct SpecificSkillWindowSeams {
+    void (*beginSkillAction)(int32_t itemType, bool checkReagents);
+};
+SpecificSkillWindowSeams& GetSpecificSkillWindowSeams();
+
+struct SpecificSkillPress {
+    int32_t category = -1;
+    int32_t row = -1;
+};
+const SpecificSkillPress& GetSpecificSkillPress();

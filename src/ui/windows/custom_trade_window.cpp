@@ -1,13 +1,178 @@
 #include "ui/windows/custom_trade_window.h"
 
+#include "actions/item_lists.h"
+#include "actions/trader_requests.h"
+#include "data/class_skills.h"
+#include "data/item_names.h"
+#include "data/layout_rects.h"
+#include "data/skills.h"
+#include "shell/settings/settings.h"
+#include "state/game_state.h"
 #include "state/trader_service.h"
+#include "ui/list_buttons.h"
+#include "ui/shop_page.h"
+#include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 
 namespace {
-FramedWindow g_window{kCustomTradeWindow, {"Custom Trader"}, {20, 300, 75}, 238, 577, {}, {}};
+constexpr int kRowButton = 3;
+constexpr int kRowButtonHeld = 21;
+constexpr float kLeft = 6;
+constexpr float kNameLeft = 20;
+constexpr float kFirstRowOffset = 51;  // from the list top y + 14: rows from y + 65
+constexpr float kRowPitch = 13;
+constexpr float kButtonSize = 12;
+constexpr float kHeadingTop = 22;
+constexpr unsigned kHeadingSize = 20;
+constexpr float kGoldLineTop = 47;
+constexpr float kRightMargin = 6;
+// The broken rings the trader takes.
+constexpr uint16_t kBrokenRings[] = {591, 596, 597};
+
+struct CustomTradeView {
+    float width = 238;
+    float height = 577;
+    CustomTradePress press;
+    std::vector<SkillServiceRow> services;
+    std::vector<RingTradeRow> rings;
+};
+CustomTradeView g_view;
+
+void CloseByButton();
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+FramedWindow g_window{kCustomTradeWindow,
+                      {"Custom Trader"},
+                      {20, 300, 75},
+                      238,
+                      577,
+                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+WindowRect RowButton(float listTop, std::size_t k) {
+    return {g_window.state.x + kLeft, listTop + kFirstRowOffset + kRowPitch * static_cast<float>(k), kButtonSize,
+            kButtonSize};
+}
+
+float ListTop() { return g_window.state.y + kTitleBarHeight; }
+
+void RebuildCurrentList() {
+    const int32_t mode = GetTraderService().mode;
+    if (mode == kTraderForeteller) BuildSkillServiceRows(ListTop());
+    if (mode == kTraderOldRings) BuildRingTradeRows(ListTop());
+}
+
+template <typename Row>
+int32_t RowWithButtonAt(const std::vector<Row>& rows, ViewPoint point) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (RectContains(rows[k].button, point)) return static_cast<int32_t>(k);
+    return -1;
+}
+
+template <typename Row>
+const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, ViewPoint point) {
+    if (index < 0 || index >= static_cast<int32_t>(rows.size())) return nullptr;
+    const Row& row = rows[static_cast<std::size_t>(index)];
+    return RectContains(row.button, point) ? &row : nullptr;
+}
+
+void CloseByButton() {
+    g_view.press = CustomTradePress{};
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    RebuildCurrentList();
+    const int32_t mode = GetTraderService().mode;
+    if (mode == kTraderForeteller) g_view.press = {RowWithButtonAt(g_view.services, point), -1};
+    if (mode == kTraderOldRings) g_view.press = {-1, RowWithButtonAt(g_view.rings, point)};
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    const CustomTradePress press = g_view.press;
+    g_view.press = CustomTradePress{};
+    if (const SkillServiceRow* row = HeldRowUnder(g_view.services, press.serviceRow, point))
+        RequestForetelling(row->skill);
+    if (const RingTradeRow* row = HeldRowUnder(g_view.rings, press.ringRow, point))
+        RequestRingTrade(row->slot, row->itemType);
+    MarkSettingsChanged();
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) { DrawWindowContent(target, BuildCustomTradeContent()); }
+
+bool IsBrokenRing(uint16_t itemId) {
+    for (uint16_t ring : kBrokenRings)
+        if (itemId == ring) return true;
+    return false;
+}
+
+// The heading, the gold line and the rows of one page.
+template <typename Row>
+void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t pressedRow, sf::Color colour) {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    const float right = x + g_view.width - kRightMargin;
+    content.SizedText(GetTraderService().text, x + g_view.width / 2, y + kHeadingTop, colour, kHeadingSize,
+                      TextAnchor::Centre);
+    AddGoldLine(content, x, y + kGoldLineTop);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row& row = rows[k];
+        const float top = row.button.y;
+        AddStripButton(content, static_cast<int32_t>(k) == pressedRow ? kRowButtonHeld : kRowButton, row.button.x, top);
+        content.Text(row.name, x + kNameLeft, top, colour);
+        // Only the foreteller's rows carry a price.
+        if constexpr (requires { row.price; }) content.Text(row.price, right, top, colour, false, TextAnchor::Right);
+    }
+}
 }  // namespace
 
+void BuildSkillServiceRows(float listTop) {
+    g_view.services.clear();
+    if (!IsWorldStateReceived()) return;
+    const int classId = GetPlayerState().classId;
+    // Only the classes of the table have skills to foretell.
+    if (classId < 0 || classId > kHighestPlayerClass) return;
+    const std::string price = PriceText(GetTraderService().price);
+    for (int skill = 0; skill < kSkillIdCount; ++skill) {
+        if (GetClassSkillValue(classId, skill) <= 0) continue;
+        g_view.services.push_back({skill, SkillName(skill), price, RowButton(listTop, g_view.services.size())});
+    }
+}
+
+void BuildRingTradeRows(float listTop) {
+    g_view.rings.clear();
+    if (!IsWorldStateReceived()) return;
+    const ItemSlotList& pack = PlayerInventory();
+    for (int32_t slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        const ItemSlot& item = pack[static_cast<std::size_t>(slot)];
+        if (!IsBrokenRing(item.itemId) || IsRowEquipped(slot)) continue;
+        g_view.rings.push_back({slot, item.itemId, ItemName(item.itemId, item.count), RowButton(listTop, g_view.rings.size())});
+    }
+}
+
+const std::vector<SkillServiceRow>& GetSkillServiceRows() { return g_view.services; }
+const std::vector<RingTradeRow>& GetRingTradeRows() { return g_view.rings; }
+const CustomTradePress& GetCustomTradePress() { return g_view.press; }
+
+WindowContent BuildCustomTradeContent() {
+    WindowContent content;
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
+    const sf::Color colour = ContentInk(GetPlayerState().isGhost);
+    const int32_t mode = GetTraderService().mode;
+    RebuildCurrentList();
+    if (mode == kTraderForeteller) AddPage(content, g_view.services, g_view.press.serviceRow, colour);
+    if (mode == kTraderOldRings) AddPage(content, g_view.rings, g_view.press.ringRow, colour);
+    return content;
+}
+
 void LayoutCustomTradeWindow(float screenW, float screenH) {
+    g_view = CustomTradeView{};
+    g_window.width = g_view.width;
+    g_window.height = g_view.height;
     LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
 }
 void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -18,6 +183,7 @@ void DrawCustomTradeWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWind
 bool IsCustomTradeWindowOpen() { return g_window.state.open; }
 // Closing the counter ends the trader's offer.
 void SetCustomTradeWindowOpen(bool show) {
+    g_view.press = CustomTradePress{};
     SetFramedWindowOpen(g_window, show);
     if (!show) ResetNpcService();
 }
@@ -25,4 +191,7 @@ void SetCustomTradeWindowPosition(float x, float y) { SetFramedWindowPosition(g_
 WindowRect GetCustomTradeWindowRect() { return FramedWindowRect(g_window); }
 bool CustomTradeWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampCustomTradeWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetCustomTradeWindow() { ResetFramedWindow(g_window); }
+void ResetCustomTradeWindow() {
+    ResetFramedWindow(g_window);
+    g_view = CustomTradeView{};
+}

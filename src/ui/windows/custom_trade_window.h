@@ -1,8 +1,18 @@
 #pragma once
-// The custom trader window (window 9): the foreteller's and the old rings trader's counter.
-// Its lists and requests are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The custom trader window (window 9): the counter of the foreteller, which
+// lists the skills of the player's class each with the foreteller's price,
+// and of the old rings trader, which lists the broken rings in the pack that
+// are not worn. A press and release on a row's button asks for that service.
+// Which service applies, its heading and its price come from the server.
+// Closing the window through SetCustomTradeWindowOpen ends the service;
+// closing it by its close button keeps it. Every left release that reaches
+// the open window marks the settings changed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -10,6 +20,20 @@ namespace sf {
 class RenderTarget;
 class RenderWindow;
 }  // namespace sf
+
+struct SkillServiceRow {
+    int32_t skill = 0;
+    std::string name;
+    std::string price;  // "<price> gp"
+    WindowRect button;
+};
+
+struct RingTradeRow {
+    int32_t slot = 0;  // pack row 1 to 38
+    int32_t itemType = 0;
+    std::string name;
+    WindowRect button;
+};
 
 void LayoutCustomTradeWindow(float screenW, float screenH);
 void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
@@ -22,3 +46,20 @@ WindowRect GetCustomTradeWindowRect();
 bool CustomTradeWindowContains(ViewPoint point);
 void ClampCustomTradeWindow(float screenW, float screenH);
 void ResetCustomTradeWindow();
+
+// Nothing before the first world update. The foreteller's page lists the
+// skills the class has in the class-by-skill table; a class without a row
+// there (the staff classes, unknown ids) is listed nothing. listTop is the
+// window's y + 14.
+void BuildSkillServiceRows(float listTop);
+void BuildRingTradeRows(float listTop);
+const std::vector<SkillServiceRow>& GetSkillServiceRows();
+const std::vector<RingTradeRow>& GetRingTradeRows();
+// The rows of the current service are rebuilt first.
+WindowContent BuildCustomTradeContent();
+
+struct CustomTradePress {
+    int32_t serviceRow = -1;
+    int32_t ringRow = -1;
+};
+const CustomTradePress& GetCustomTradePress();

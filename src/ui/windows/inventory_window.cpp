@@ -1,12 +1,216 @@
 #include "ui/windows/inventory_window.h"
 
+#include "actions/item_lists.h"
+#include "actions/item_moves.h"
+#include "actions/item_use.h"
+#include "actions/prompt_clicks.h"
+#include "data/item_names.h"
+#include "data/item_predicates.h"
+#include "data/layout_rects.h"
+#include "shell/base/key_state.h"
+#include "state/game_state.h"
+#include "ui/list_buttons.h"
+#include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 
 namespace {
-FramedWindow g_window{kInventoryWindow, {"Inventory", 10}, {20, 300, 0}, 238, 577, {}, {}};
+constexpr int kHeaderPart = 8;  // "headers" (0, 312, 238, 39)
+constexpr int kDropButton = 4;
+constexpr int kDropButtonHeld = 22;
+constexpr int kGiveButton = 13;
+constexpr int kGiveButtonHeld = 23;
+constexpr float kGiveLeft = 20;
+constexpr float kUseLeft = 34;
+constexpr float kNameLeft = 48;
+constexpr float kValueRight = 232;
+constexpr float kButtonSize = 12;
+constexpr float kDraggedVeilHeight = 12;
+
+struct InventoryView {
+    std::vector<InventoryViewRow> rows;
+    InventoryPress press;
+    ReorderDrag drag;
+};
+InventoryView g_view;
+
+void CloseByButton();
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void MoveContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+FramedWindow g_window{kInventoryWindow,
+                      {"Inventory", 10},
+                      {20, 300, 0},
+                      238,
+                      577,
+                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+// The potions whose names carry the player's strain of their kind.
+int StrainOf(int itemId) {
+    switch (itemId) {
+        case 282: case 361: case 362: return 0;  // heal
+        case 283: case 806: return 1;            // mana
+        case 342: case 363: case 364: return 2;  // detoxify
+        default: return -1;
+    }
+}
+
+std::string StrainSuffix(int itemId) {
+    const int strain = StrainOf(itemId);
+    if (strain < 0) return "";
+    switch (GetPlayerState().potionStrain[static_cast<std::size_t>(strain)]) {
+        case 1: return " (-)";
+        case 2: return " (--)";
+        case 3: return " (---)";
+        default: return "";
+    }
+}
+
+
+void ReleaseButtons() { g_view.press = InventoryPress{}; }
+
+void CloseByButton() {
+    ReleaseButtons();
+    g_view.drag = ReorderDrag{};
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    if (GetPlayerState().isGhost) return;
+    if (IsShiftDown()) {
+        if (g_view.drag.active) return;
+        for (const InventoryViewRow& row : g_view.rows) {
+            if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
+            ReleaseButtons();
+            StartReorderDrag(g_view.drag, row.slot, point.y, BuildInventoryDropSlots());
+            return;
+        }
+    }
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
+        if (RectContains(row.useRect, point)) {
+            g_view.press.useRow = i;
+            return;
+        }
+        if (RectContains(row.dropRect, point)) {
+            g_view.press.dropRow = i;
+            return;
+        }
+        if (RectContains(row.giveRect, point)) {
+            g_view.press.giveRow = i;
+            return;
+        }
+    }
+}
+
+void MoveContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_view.drag.active) FollowReorderDrag(g_view.drag, point.y, BuildInventoryDropSlots());
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    if (g_view.drag.active) {
+        const ReorderDrag drag = g_view.drag;
+        if (drag.fromSlot > 0 && drag.dropIndex > 0) MoveInventoryItem(drag.fromSlot, drag.dropIndex);
+        EndReorderDrag(g_view.drag);
+        return;
+    }
+    const InventoryPress press = g_view.press;
+    ReleaseButtons();
+    auto held = [&](int32_t index, WindowRect InventoryViewRow::*area) {
+        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+    };
+    if (held(press.dropRow, &InventoryViewRow::dropRect))
+        PromptDepositOrDrop(g_view.rows[static_cast<std::size_t>(press.dropRow)].slot);
+    else if (held(press.giveRow, &InventoryViewRow::giveRect))
+        PromptGive(g_view.rows[static_cast<std::size_t>(press.giveRow)].slot);
+    else if (held(press.useRow, &InventoryViewRow::useRect))
+        ClickInventoryRow(g_view.rows[static_cast<std::size_t>(press.useRow)].slot);
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    BuildInventoryRows();
+    DrawWindowContent(target, BuildInventoryContent());
+}
+
+InventoryViewRow RowAt(int32_t slot, int32_t viewRow) {
+    const float x = g_window.state.x;
+    const float t = ListRowTop(g_window.state.y, viewRow);
+    InventoryViewRow row;
+    row.slot = slot;
+    row.rowRect = {x + kListRowLeft, t, kListRowWidth, kListRowHeight};
+    row.dropRect = {x + kListRowLeft, t, kButtonSize, kButtonSize};
+    row.giveRect = {x + kGiveLeft, t, kButtonSize, kButtonSize};
+    return row;
+}
 }  // namespace
 
+void BuildInventoryRows() {
+    g_view.rows.clear();
+    if (!IsWorldStateReceived()) return;
+    const ItemSlotList& pack = PlayerInventory();
+    InventoryViewRow gold = RowAt(0, 0);
+    gold.name = "Gold Pieces:";
+    gold.value = std::to_string(DecodeGold(pack[0].itemId, pack[0].count));
+    g_view.rows.push_back(gold);
+    for (int32_t slot : ShownItemSlots(pack, true, UINT16_MAX)) {
+        const ItemSlot& item = pack[static_cast<std::size_t>(slot)];
+        InventoryViewRow row = RowAt(slot, static_cast<int32_t>(g_view.rows.size()));
+        row.name = ItemName(item.itemId, item.count) + StrainSuffix(item.itemId);
+        row.usable = IsUsableItem(item.itemId);
+        row.useIcon = ItemUseIconIndex(item.itemId);
+        if (row.usable) row.useRect = {g_window.state.x + kUseLeft, row.rowRect.y, 198, kButtonSize};
+        g_view.rows.push_back(row);
+    }
+}
+
+const std::vector<InventoryViewRow>& GetInventoryRows() { return g_view.rows; }
+
+WindowContent BuildInventoryContent() {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    WindowContent content;
+    content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
+    content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
+    const bool ghost = GetPlayerState().isGhost;
+    const std::vector<int32_t> slots = SlotsOfRows(g_view.rows);
+    const ReorderTarget target = FindReorderTarget(g_view.drag, slots);
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
+        const float t = ListRowTop(y, i);
+        AddReorderTargetTint(content, g_view.drag, target, i, x, t);
+        AddStripButton(content, g_view.press.dropRow == i ? kDropButtonHeld : kDropButton, x + kListRowLeft, t);
+        AddStripButton(content, g_view.press.giveRow == i ? kGiveButtonHeld : kGiveButton, x + kGiveLeft, t);
+        const bool worn = row.usable && IsRowEquipped(row.slot);
+        sf::Color colour = ContentInk(ghost);
+        if (worn && !ghost) colour = sf::Color::Red;
+        if (row.usable) {
+            // The worn picture is the one after the item's; holding swaps them.
+            const bool alternate = worn != (g_view.press.useRow == i);
+            AddUseIconButton(content, row.useIcon + (alternate ? 1 : 0), x + kUseLeft, t);
+        }
+        content.Text(row.name, x + kNameLeft, t, colour);
+        if (!row.value.empty()) content.Text(row.value, x + kValueRight, t, colour, false, TextAnchor::Right);
+        AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kDraggedVeilHeight);
+    }
+    AddReorderMarker(content, g_view.drag, x);
+    return content;
+}
+
+std::vector<DropSlot> BuildInventoryDropSlots() { return BuildListDropSlots(g_window.state.y, SlotsOfRows(g_view.rows)); }
+int32_t InventoryDropIndexAt(float y) { return DropIndexAtY(y, BuildInventoryDropSlots()); }
+float InventoryDropMarkerAt(float y, int32_t index) {
+    return DropMarkerY(y, index, BuildInventoryDropSlots(), kListRowHeight);
+}
+
+const InventoryPress& GetInventoryPress() { return g_view.press; }
+const ReorderDrag& GetInventoryReorderDrag() { return g_view.drag; }
+
 void LayoutInventoryWindow(float screenW, float screenH) {
+    g_window.width = 238;
+    g_window.height = 577;
+    g_view = InventoryView{};
     LayoutFramedWindow(g_window, screenW, screenH, {kInventoryWindow, IsInventoryWindowOpen, GetInventoryWindowRect});
 }
 void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -15,7 +219,10 @@ void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& eve
 void DrawInventoryWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawInventoryWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsInventoryWindowOpen() { return g_window.state.open; }
-void SetInventoryWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+void SetInventoryWindowOpen(bool show) {
+    ReleaseButtons();
+    SetFramedWindowOpen(g_window, show);
+}
 void SetInventoryWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetInventoryWindowRect() { return FramedWindowRect(g_window); }
 bool InventoryWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }

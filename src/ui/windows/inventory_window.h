@@ -1,8 +1,17 @@
 #pragma once
-// The inventory window (window 4): the player's pack, a gold line and one row per item.
-// Its rows, buttons and reordering are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The inventory window (window 4): the player's pack, a gold line and one row
+// per item in the pack's list order. Each row has a drop and a give button
+// and, for an item that can be used or worn, a use button that reaches to the
+// row's right end; a Shift-press on an item row drags it to another place in
+// the list. The rows are rebuilt from the pack at every drawing; clicks act
+// on the rows as last drawn. The window has no reset of its own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/item_list_view.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,13 +20,46 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+struct InventoryViewRow {
+    int32_t slot = 0;    // 0 the gold line, 1 to 38 an item
+    std::string name;    // the left text
+    std::string value;   // right-aligned: the gold amount on the gold line
+    bool usable = false;
+    WindowRect rowRect;  // the whole row, for the reorder drag
+    WindowRect dropRect;
+    WindowRect giveRect;
+    WindowRect useRect;  // empty when not usable
+    int32_t useIcon = -1;  // the use button's picture; -1 on the gold line
+};
+
 void LayoutInventoryWindow(float screenW, float screenH);
 void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawInventoryWindow(sf::RenderTarget& target);
 void DrawInventoryWindowSnapPreview(sf::RenderTarget& target);
 bool IsInventoryWindowOpen();
+// Also lets go of a held button (a reorder drag goes on).
 void SetInventoryWindowOpen(bool show);
 void SetInventoryWindowPosition(float x, float y);
 WindowRect GetInventoryWindowRect();
 bool InventoryWindowContains(ViewPoint point);
 void ClampInventoryWindow(float screenW, float screenH);
+
+// Rebuilds the rows from the pack at the window's place: nothing before the
+// first world update, then the gold line (also for 0 gold) and the item rows.
+void BuildInventoryRows();
+const std::vector<InventoryViewRow>& GetInventoryRows();
+// What the window draws inside its frame, from the rows as last built.
+WindowContent BuildInventoryContent();
+
+std::vector<DropSlot> BuildInventoryDropSlots();
+int32_t InventoryDropIndexAt(float y);
+float InventoryDropMarkerAt(float y, int32_t index);
+
+// The view row whose button is held (-1 none) and the reorder drag.
+struct InventoryPress {
+    int32_t dropRow = -1;
+    int32_t giveRow = -1;
+    int32_t useRow = -1;
+};
+const InventoryPress& GetInventoryPress();
+const ReorderDrag& GetInventoryReorderDrag();

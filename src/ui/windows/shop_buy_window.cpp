@@ -1,12 +1,85 @@
 #include "ui/windows/shop_buy_window.h"
 
+#include "actions/prompt_clicks.h"
+#include "data/item_conditions.h"
+#include "data/item_names.h"
+#include "data/item_predicates.h"
+#include "shell/settings/settings.h"
+#include "state/game_state.h"
+#include "state/shop_lists.h"
+#include "ui/shop_page.h"
 #include "ui/window_frame.h"
 
 namespace {
-FramedWindow g_window{kShopBuyWindow, {"Buy"}, {20, 300, 50}, 238, 577, {}, {}};
+constexpr ShopPagePictures kPictures{4, 3, 21};  // "headers" (0, 156, 238, 39)
+
+ShopPageView<ShopBuyRow> g_view;
+
+void CloseByButton();
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+FramedWindow g_window{kShopBuyWindow,
+                      {"Buy"},
+                      {20, 300, 50},
+                      kShopPageWidth,
+                      577,
+                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+void CloseByButton() {
+    g_view.pressedRow = -1;
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopBuyRow::listIndex, point); }
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    // The item the list offers now at the row's entry.
+    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point))
+        PromptBuy(ShopBuyList()[static_cast<std::size_t>(row->listIndex)].itemId);
+    MarkSettingsChanged();
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    BuildShopBuyRows();
+    DrawWindowContent(target, BuildShopBuyContent());
+}
+
+// A stack is named by its singular, an item with a condition as new.
+int32_t OfferNameCount(int itemId) {
+    if (IsStackable(itemId)) return 0;
+    const int32_t limit = GetItemConditionScale(itemId).limit;
+    return limit == -1 ? kDefaultConditionLimit : limit;
+}
 }  // namespace
 
+void BuildShopBuyRows() {
+    g_view.rows.clear();
+    if (!IsWorldStateReceived()) return;
+    const ShopList& list = ShopBuyList();
+    for (int32_t i = 0; i < kShopEntryCount; ++i) {
+        const ShopListEntry& entry = list[static_cast<std::size_t>(i)];
+        if (entry.itemId == 0) continue;
+        const auto k = static_cast<int32_t>(g_view.rows.size());
+        g_view.rows.push_back({ItemName(entry.itemId, OfferNameCount(entry.itemId)), PriceText(entry.price), i,
+                               ShopRowHit(g_window.state.x, g_window.state.y, k)});
+    }
+}
+
+const std::vector<ShopBuyRow>& GetShopBuyRows() { return g_view.rows; }
+
+WindowContent BuildShopBuyContent() {
+    WindowContent content;
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
+    return content;
+}
+
+int32_t GetShopBuyPressedRow() { return g_view.pressedRow; }
+
 void LayoutShopBuyWindow(float screenW, float screenH) {
+    g_view = {};
     LayoutFramedWindow(g_window, screenW, screenH, {kShopBuyWindow, IsShopBuyWindowOpen, GetShopBuyWindowRect});
 }
 void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -15,9 +88,15 @@ void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event
 void DrawShopBuyWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawShopBuyWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsShopBuyWindowOpen() { return g_window.state.open; }
-void SetShopBuyWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+void SetShopBuyWindowOpen(bool show) {
+    g_view.pressedRow = -1;
+    SetFramedWindowOpen(g_window, show);
+}
 void SetShopBuyWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetShopBuyWindowRect() { return FramedWindowRect(g_window); }
 bool ShopBuyWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampShopBuyWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetShopBuyWindow() { ResetFramedWindow(g_window); }
+void ResetShopBuyWindow() {
+    ResetFramedWindow(g_window);
+    g_view = {};
+}

@@ -1,8 +1,16 @@
 #pragma once
-// The shop buy window (window 7): what the merchant at hand offers, with prices.
-// Its rows and buying are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The shop buy window (window 7): what the merchant where the player stands
+// offers, one row per entry of the buy list with the item's name and price,
+// below the player's gold. A left press and release on the same row asks to
+// buy that item (with Alt on a stack, how many first). Every left release
+// that reaches the open window marks the settings changed. The rows are
+// rebuilt at every drawing; clicks act on the rows as last drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,14 +19,29 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+struct ShopBuyRow {
+    std::string name;
+    std::string price;      // "<price> gp"
+    int32_t listIndex = 0;  // the buy-list entry 0 to 38
+    WindowRect hit;         // where the row was last drawn
+};
+
 void LayoutShopBuyWindow(float screenW, float screenH);
 void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawShopBuyWindow(sf::RenderTarget& target);
 void DrawShopBuyWindowSnapPreview(sf::RenderTarget& target);
 bool IsShopBuyWindowOpen();
+// Also lets go of a held row.
 void SetShopBuyWindowOpen(bool show);
 void SetShopBuyWindowPosition(float x, float y);
 WindowRect GetShopBuyWindowRect();
 bool ShopBuyWindowContains(ViewPoint point);
 void ClampShopBuyWindow(float screenW, float screenH);
 void ResetShopBuyWindow();
+
+// Nothing before the first world update; then one row per offer. An item
+// that stacks is named alone, one that does not as in new condition.
+void BuildShopBuyRows();
+const std::vector<ShopBuyRow>& GetShopBuyRows();
+WindowContent BuildShopBuyContent();
+int32_t GetShopBuyPressedRow();

@@ -1,12 +1,88 @@
 #include "ui/windows/shop_sell_window.h"
 
+#include "actions/item_lists.h"
+#include "actions/prompt_clicks.h"
+#include "data/item_names.h"
+#include "data/item_predicates.h"
+#include "shell/settings/settings.h"
+#include "state/game_state.h"
+#include "state/shop_lists.h"
+#include "ui/shop_page.h"
 #include "ui/window_frame.h"
 
 namespace {
-FramedWindow g_window{kShopSellWindow, {"Sell"}, {20, 300, 100}, 238, 577, {}, {}};
+constexpr ShopPagePictures kPictures{3, 4, 22};  // "headers" (0, 117, 238, 39)
+
+ShopPageView<ShopSellRow> g_view;
+
+void CloseByButton();
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+
+FramedWindow g_window{kShopSellWindow,
+                      {"Sell"},
+                      {20, 300, 100},
+                      kShopPageWidth,
+                      577,
+                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+void CloseByButton() {
+    g_view.pressedRow = -1;
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopSellRow::inventoryRow, point); }
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    // As recorded when the rows were built; PromptSell checks them again.
+    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point))
+        PromptSell(row->inventoryRow, row->sellIndex, row->itemId);
+    MarkSettingsChanged();
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    BuildShopSellRows();
+    DrawWindowContent(target, BuildShopSellContent());
+}
+
+int32_t FirstSellEntry(uint16_t itemId) {
+    const ShopList& list = ShopSellList();
+    for (int32_t k = 0; k < kShopEntryCount; ++k)
+        if (list[static_cast<std::size_t>(k)].itemId == itemId) return k;
+    return -1;
+}
 }  // namespace
 
+void BuildShopSellRows() {
+    g_view.rows.clear();
+    if (!IsWorldStateReceived()) return;
+    const ItemSlotList& pack = PlayerInventory();
+    for (int32_t r = kFirstItemRow; r <= kLastItemRow; ++r) {
+        const ItemSlot& item = pack[static_cast<std::size_t>(r)];
+        if (item.itemId == 0 || IsRowEquipped(r)) continue;
+        const int32_t k = FirstSellEntry(item.itemId);
+        if (k < 0) continue;
+        const int32_t count = IsStackable(item.itemId) ? 0 : item.count;
+        const auto row = static_cast<int32_t>(g_view.rows.size());
+        g_view.rows.push_back({ItemName(item.itemId, count), PriceText(ShopSellList()[static_cast<std::size_t>(k)].price),
+                               r, k, item.itemId, ShopRowHit(g_window.state.x, g_window.state.y, row)});
+    }
+}
+
+const std::vector<ShopSellRow>& GetShopSellRows() { return g_view.rows; }
+
+WindowContent BuildShopSellContent() {
+    WindowContent content;
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
+    return content;
+}
+
+int32_t GetShopSellPressedRow() { return g_view.pressedRow; }
+
 void LayoutShopSellWindow(float screenW, float screenH) {
+    g_view = {};
     LayoutFramedWindow(g_window, screenW, screenH, {kShopSellWindow, IsShopSellWindowOpen, GetShopSellWindowRect});
 }
 void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -15,9 +91,15 @@ void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& even
 void DrawShopSellWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawShopSellWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsShopSellWindowOpen() { return g_window.state.open; }
-void SetShopSellWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+void SetShopSellWindowOpen(bool show) {
+    g_view.pressedRow = -1;
+    SetFramedWindowOpen(g_window, show);
+}
 void SetShopSellWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetShopSellWindowRect() { return FramedWindowRect(g_window); }
 bool ShopSellWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampShopSellWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetShopSellWindow() { ResetFramedWindow(g_window); }
+void ResetShopSellWindow() {
+    ResetFramedWindow(g_window);
+    g_view = {};
+}

@@ -1,8 +1,17 @@
 #pragma once
-// The shop sell window (window 8): what the merchant at hand would buy from the pack.
-// Its rows and selling are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The shop sell window (window 8): the pack rows the merchant where the
+// player stands would buy (the first sell-list entry of the row's item gives
+// the price), without the worn ones, below the player's gold. A left press
+// and release on the same row offers that pack row (with Alt on a stack, how
+// many first). Every left release that reaches the open window marks the
+// settings changed. Rows are rebuilt at every drawing; clicks act on the rows
+// as last drawn.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,14 +20,31 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+struct ShopSellRow {
+    std::string name;
+    std::string price;         // "<price> gp"
+    int32_t inventoryRow = 0;  // the pack row 1 to 38
+    int32_t sellIndex = 0;     // the sell-list entry 0 to 38
+    int32_t itemId = 0;
+    WindowRect hit;            // where the row was last drawn
+};
+
 void LayoutShopSellWindow(float screenW, float screenH);
 void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawShopSellWindow(sf::RenderTarget& target);
 void DrawShopSellWindowSnapPreview(sf::RenderTarget& target);
 bool IsShopSellWindowOpen();
+// Also lets go of a held row.
 void SetShopSellWindowOpen(bool show);
 void SetShopSellWindowPosition(float x, float y);
 WindowRect GetShopSellWindowRect();
 bool ShopSellWindowContains(ViewPoint point);
 void ClampShopSellWindow(float screenW, float screenH);
 void ResetShopSellWindow();
+
+// Nothing before the first world update; then one row per pack row the
+// merchant buys. A stack is named alone, another item with its condition.
+void BuildShopSellRows();
+const std::vector<ShopSellRow>& GetShopSellRows();
+WindowContent BuildShopSellContent();
+int32_t GetShopSellPressedRow();

@@ -1,16 +1,139 @@
 #include "ui/windows/skills_window.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "actions/skill_checks.h"
+#include "actions/use_skill.h"
+#include "data/layout_rects.h"
+#include "data/skills.h"
+#include "state/game_state.h"
+#include "ui/list_buttons.h"
+#include "ui/window_chrome.h"
 #include "ui/window_frame.h"
 
 namespace {
-// The height follows the rows once they are drawn; 200 of body before that.
-constexpr float kInitialHeight = 214;
+constexpr float kWidth = 152;
+constexpr float kInitialBody = 200;
+constexpr float kTallestBody = 485;
+constexpr float kBodyPerRow = 13.2f;
+constexpr float kBodyBase = 42;
+constexpr float kFirstRowTop = 56;
+constexpr float kRowPitch = 13;
+constexpr float kRowLeft = 6;
+constexpr float kRowWidth = 140;
+constexpr float kNameLeft = 20;
+constexpr float kLevelRight = 146;
+constexpr int kRowButton = 9;
+constexpr int kGhostRowButton = 2;
 
-FramedWindow g_window{kSkillsWindow, {"Skills"}, {20, 300, 0}, 152, kInitialHeight, {}, {}};
+struct SkillsView {
+    float bodyHeight = kInitialBody;
+    std::vector<SkillRow> rows;
+    int32_t pressedRow = -1;
+};
+SkillsView g_view;
+
+void PressContent(sf::RenderWindow& window, ViewPoint point);
+void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
+void DrawContent(sf::RenderTarget& target, float x, float y);
+void CloseByButton();
+
+FramedWindow g_window{kSkillsWindow,
+                      {"Skills"},
+                      {20, 300, 0},
+                      kWidth,
+                      kInitialBody + kTitleBarHeight,
+                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
+                      {}};
+
+void SetBodyHeight(float body) {
+    g_view.bodyHeight = body;
+    g_window.height = body + kTitleBarHeight;
+}
+
+void CloseByButton() {
+    g_view.pressedRow = -1;
+    CloseFramedWindowByButton(g_window);
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    if (GetPlayerState().isGhost) return;
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        if (RectContains(SkillRowRect(i), point)) {
+            g_view.pressedRow = i;
+            return;
+        }
+    }
+}
+
+void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
+    const int32_t pressed = g_view.pressedRow;
+    g_view.pressedRow = -1;
+    if (pressed >= 0 && pressed < static_cast<int32_t>(g_view.rows.size()) && RectContains(SkillRowRect(pressed), point))
+        UseSkill(g_view.rows[static_cast<std::size_t>(pressed)].skill);
+}
+
+void DrawContent(sf::RenderTarget& target, float, float) {
+    BuildSkillRows();
+    DrawWindowContent(target, BuildSkillsContent());
+}
+
+void ResetView() {
+    g_view = SkillsView{};
+    SetBodyHeight(kInitialBody);
+}
 }  // namespace
 
+void BuildSkillRows() {
+    g_view.rows.clear();
+    if (IsWorldStateReceived()) {
+        for (int skill = 0; skill < kSkillIdCount; ++skill)
+            if (CanUseSkill(skill)) g_view.rows.push_back({skill, IsActiveSkill(skill)});
+        g_view.rows.push_back({kMiscellaneousSkillId, true});
+    }
+    SetBodyHeight(std::min(kTallestBody, static_cast<float>(g_view.rows.size()) * kBodyPerRow + kBodyBase));
+}
+
+const std::vector<SkillRow>& GetSkillRows() { return g_view.rows; }
+float GetSkillsBodyHeight() { return g_view.bodyHeight; }
+int32_t GetSkillsPressedRow() { return g_view.pressedRow; }
+
+WindowRect SkillRowRect(int32_t row) {
+    if (row < 0 || row >= static_cast<int32_t>(g_view.rows.size()) || !g_view.rows[static_cast<std::size_t>(row)].usable)
+        return {};
+    return {g_window.state.x + kRowLeft, g_window.state.y + kFirstRowTop + kRowPitch * static_cast<float>(row), kRowWidth,
+            kRowPitch};
+}
+
+WindowContent BuildSkillsContent() {
+    const float x = g_window.state.x;
+    const float y = g_window.state.y;
+    WindowContent content;
+    PictureRect body = WindowPartRect(kSkillsBodyPart);
+    body.height = std::min(static_cast<int32_t>(kTallestBody), static_cast<int32_t>(g_view.bodyHeight));
+    content.Picture(SHEET_MAIN_WINDOWS, body, x, y + kTitleBarHeight);
+    if (!IsWorldStateReceived()) return content;
+    const bool ghost = GetPlayerState().isGhost;
+    const sf::Color colour = ContentInk(ghost);
+    for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
+        const SkillRow& row = g_view.rows[static_cast<std::size_t>(i)];
+        const float top = y + kFirstRowTop + kRowPitch * static_cast<float>(i);
+        if (row.usable)
+            AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
+                           i == g_view.pressedRow ? kHeldButtonTint : sf::Color::White);
+        const bool misc = row.skill == kMiscellaneousSkillId;
+        content.Text(misc ? "Miscellaneous" : SkillName(row.skill), x + kNameLeft, top, colour);
+        if (!misc)
+            content.Text(std::to_string(SkillLevels()[static_cast<std::size_t>(row.skill)]), x + kLevelRight, top, colour,
+                         false, TextAnchor::End);
+    }
+    return content;
+}
+
 void LayoutSkillsWindow(float screenW, float screenH) {
-    g_window.height = kInitialHeight;
+    ResetView();
     LayoutFramedWindow(g_window, screenW, screenH, {kSkillsWindow, IsSkillsWindowOpen, GetSkillsWindowRect});
 }
 void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
@@ -19,12 +142,15 @@ void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event)
 void DrawSkillsWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
 void DrawSkillsWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
 bool IsSkillsWindowOpen() { return g_window.state.open; }
-void SetSkillsWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
+void SetSkillsWindowOpen(bool show) {
+    g_view.pressedRow = -1;
+    SetFramedWindowOpen(g_window, show);
+}
 void SetSkillsWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
 WindowRect GetSkillsWindowRect() { return FramedWindowRect(g_window); }
 bool SkillsWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampSkillsWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
 void ResetSkillsWindow() {
     ResetFramedWindow(g_window);
-    g_window.height = kInitialHeight;
+    ResetView();
 }

@@ -1,8 +1,15 @@
 #pragma once
-// The skills window (window 1): the skills the player's class may use, with the player's level in each.
-// Its rows and their clicks are not built yet: the window opens, moves, snaps, scales and keeps its place,
-// and shows its title bar, close button and title only.
+// The skills window (window 1): the skills the player may use, each with the
+// player's level in it, and a last row "Miscellaneous". A press and release
+// on a usable row (its button, name or level) uses that skill; passive skills
+// are listed without a button. Its height follows the rows: the rows and the
+// height are rebuilt at every drawing, and clicks act on the rows as last
+// drawn.
+#include <cstdint>
+#include <vector>
+
 #include "platform/view_mapping.h"
+#include "ui/window_content.h"
 #include "ui/window_id.h"
 
 struct WindowEvent;
@@ -11,14 +18,31 @@ class RenderTarget;
 class RenderWindow;
 }  // namespace sf
 
+struct SkillRow {
+    int32_t skill = 0;  // a skill id, or 999 for "Miscellaneous"
+    bool usable = false;
+};
+
 void LayoutSkillsWindow(float screenW, float screenH);
 void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawSkillsWindow(sf::RenderTarget& target);
 void DrawSkillsWindowSnapPreview(sf::RenderTarget& target);
 bool IsSkillsWindowOpen();
+// Also lets go of a held row.
 void SetSkillsWindowOpen(bool show);
 void SetSkillsWindowPosition(float x, float y);
 WindowRect GetSkillsWindowRect();
 bool SkillsWindowContains(ViewPoint point);
 void ClampSkillsWindow(float screenW, float screenH);
 void ResetSkillsWindow();
+
+// The rows and the body height: nothing before the first world update, then
+// every skill the player may use and "Miscellaneous"; the body is
+// min(485, rows x 13.2 + 42) high.
+void BuildSkillRows();
+const std::vector<SkillRow>& GetSkillRows();
+float GetSkillsBodyHeight();
+// Row i's hit area; empty for a row that does not exist or is not usable.
+WindowRect SkillRowRect(int32_t row);
+WindowContent BuildSkillsContent();
+int32_t GetSkillsPressedRow();

@@ -64,6 +64,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         view.thumbStartY = point.y;
         view.thumbStartTop = view.topRow;
     }
+    // Held until the release, even one the quit dialog swallows.
+    HoldPointerFor(kTextLogWindow);
 }
 
 void MoveContent(sf::RenderWindow&, ViewPoint point) {
@@ -79,6 +81,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint) {
     view.upHeld = false;
     view.downHeld = false;
     view.thumbDragging = false;
+    EndPointerHold(kTextLogWindow);
 }
 
 void OtherEvent(sf::RenderWindow&, const WindowEvent& event) {
@@ -88,7 +91,7 @@ void OtherEvent(sf::RenderWindow&, const WindowEvent& event) {
     ScrollTextLogWheel(event.wheelDelta);
 }
 
-sf::Color RowColour(int32_t kind) {
+sf::Color RowColour(TextLogKind kind) {
     if (kind == 1) return sf::Color(0, 0, 255, 255);
     if (kind == 2) return sf::Color(255, 0, 0, 255);
     return sf::Color(0, 0, 0, 255);

@@ -10,8 +10,11 @@ void ClearFramePlan(FramePlan& plan, int32_t offsetX, int32_t offsetY) {
     plan.offsetY = offsetY;
     plan.world.clear();
     plan.effects.clear();
+    plan.effectDrawn.clear();
+    ClearEffectShapes(plan.effectShapes);
     plan.lighting = AmbientLight{};
     plan.lights.clear();
     plan.markers.clear();
+    ClearOverlays(plan.overlays);
     plan.grayscale = false;
 }

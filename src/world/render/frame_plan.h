@@ -13,6 +13,8 @@
 #include "data/screen_geometry.h"
 #include "data/tint_tables.h"
 #include "world/effects.h"
+#include "world/render/effect_shapes.h"
+#include "world/render/overlay_commands.h"
 #include "world/texture_sheets.h"
 
 enum class SpriteBlend : uint8_t {
@@ -98,9 +100,12 @@ struct FramePlan {
     int32_t offsetY = 0;
     std::vector<SpriteCommand> world;    // the map layers and creatures, before lighting
     std::vector<EffectDrawRequest> effects;  // drawn where their kEffect entry stands in `world`
+    std::vector<EffectShapeRange> effectDrawn;  // the shapes of each request, parallel to `effects`
+    EffectShapes effectShapes;
     AmbientLight lighting;
     std::vector<LightSource> lights;     // the frame's lights, in list order
     std::vector<SpriteCommand> markers;  // target markers, drawn after lighting
+    OverlayList overlays;                // labels, bubbles, bars and message lines, after the markers
     bool grayscale = false;              // the ghost pass, last
 };
 

@@ -38,7 +38,7 @@ void SubmitSprites(sf::RenderTarget& target, const FramePlan& plan, const std::v
         const SpriteCommand& first = commands[i];
         if (first.part == SpritePart::kEffect) {
             const auto index = static_cast<std::size_t>(first.source.left);
-            if (index < plan.effects.size()) DrawEffect(target, plan.effects[index]);
+            if (index < plan.effectDrawn.size()) SubmitEffectShapes(target, plan.effectShapes, plan.effectDrawn[index]);
             ++i;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "world/effects.h"
 #include "world/render/creature_drawing.h"
+#include "world/render/effect_drawing.h"
 #include "world/render/picture_sheets.h"
 #include "world/render/render_results.h"
 #include "world/render/render_seams.h"
@@ -353,6 +354,7 @@ void DrawProjectiles(FramePlan& target, FrameRenderState& frame, int cell) {
         command.cell = static_cast<int16_t>(cell);
         command.source.left = static_cast<int32_t>(target.effects.size());
         target.effects.push_back(request);
+        target.effectDrawn.push_back(DrawEffect(target.effectShapes, request));
         target.world.push_back(command);
     }
 }

@@ -91,6 +91,10 @@ void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, 
                                   frame.lightCount > 0);
     plan.lights.assign(frame.lights.begin(), frame.lights.begin() + frame.lightCount);
     AddTargetMarkers(plan);
+    if (GetGameOptions().namesOn != 0) DrawNameLabels(plan.overlays, frame);
+    DrawSpeechBubbles(plan.overlays, frame);
+    DrawStatusBars(plan.overlays);
+    DrawMessageLines(plan.overlays, frame, nowMs);
     plan.grayscale = GetPlayerState().isGhost;
 }
 
@@ -109,10 +113,7 @@ void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
     SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
     ApplyLighting(target, plan);
     SubmitSprites(target, plan, plan.markers);
-    if (GetGameOptions().namesOn != 0) DrawNameLabels(target, frame);
-    DrawSpeechBubbles(target, frame);
-    DrawStatusBars(target);
-    DrawMessageLines(target, frame);
+    SubmitOverlays(target, plan.overlays);
     ApplyGrayscale(target, plan.grayscale);
     FinishWorldFrame(frame);
 }

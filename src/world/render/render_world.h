@@ -23,9 +23,10 @@ inline constexpr GroundColour kGameAreaGround{40, 50, 65};
 // kGameAreaGround.
 void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY);
 
-// Steps 1 to 8 and 10 of a frame without drawing: resets the frame's results,
-// advances the counters, and fills the plan (map layers and creatures in cell
-// order, the lighting, the target markers, the grey pass) and the frame state.
+// Steps 1 to 10 of a frame without drawing: resets the frame's results,
+// advances the counters, and fills the plan (map layers, creatures and effects
+// in cell order, the lighting, the target markers, the overlays, the grey
+// pass) and the frame state. Expired message lines are emptied here.
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs);
 // The frame's last steps: the door sound and the windows closed when the
 // player is no longer where they belong.

@@ -22,6 +22,7 @@
 #include "net/network_message.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -38,32 +39,17 @@ constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
 constexpr int kWorldViewX = 0;
 constexpr int kWorldViewY = 22;
-constexpr uint16_t kGaper = 3;  // a creature drawn from sheet 5150
 constexpr uint16_t kGaperId = 77;
 const sf::Color kCreature(200, 30, 160);
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
-    CreatureRecord gaper;
     InitScreenCellGeometry();
-    gaper.cell = uint16_t(FindScreenCell(15, 13));  // two rows further on the map
-    gaper.creatureKey = kGaperId;
-    gaper.creatureId = kGaperId;
-    gaper.kind = kGaper;
-    gaper.facing = 2;
-    gaper.stepDirection = 4;
-    gaper.hp = gaper.maxHp = 50;
-    update.creatures.push_back(gaper);
+    update.creatures.push_back(StandingGaper(uint16_t(FindScreenCell(15, 13)), kGaperId));  // two rows further on the map
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
     return answers;
-}
-
-void WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image image;
-    image.create(width, height, colour);
-    ASSERT_TRUE(image.saveToFile(path.string()));
 }
 
 // The stand-in assets with the creatures' sheet in one opaque colour, and
@@ -71,7 +57,7 @@ void WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
 // by path.
 void PrepareGameAssets(const std::filesystem::path& root, const std::string& home) {
     ASSERT_TRUE(WriteStandInAssets(root));
-    WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature);
+    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
     std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
     std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
     config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
@@ -113,10 +99,10 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
 
     // Logged in once the creature shows on the game area.
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", framesBefore, kWaitMs));
     const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
     PixelBox creature;
-    ASSERT_TRUE(WaitUntil(
+    ASSERT_TRUE(LogInUntil(
+        window, "Walker", "secret",
         [&] {
             const sf::Image shot = CaptureWindow(window);
             if (shot.getSize().x <= 600) return false;
@@ -154,16 +140,7 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     // The mode ended with the request: the next click on the creature walks.
     seen = ClientFrames().size();
     SendClick(window, x, y);
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            const std::vector<RecordedFrame> frames = ClientFrames();
-            for (std::size_t i = seen; i < frames.size(); ++i) {
-                if (frames[i].bytes.size() >= 2 && (frames[i].bytes[0] << 8 | frames[i].bytes[1]) == WalkToRequest)
-                    return true;
-            }
-            return false;
-        },
-        kWaitMs))
+    EXPECT_FALSE(WaitForFrameOfType(WalkToRequest, seen, kWaitMs).empty())
         << "the click after the target action did not walk";
     EXPECT_FALSE(FrameArrived(kick.Serialize(), seen));
 

@@ -86,13 +86,17 @@ TEST_F(TradeMessages, TransferQuestionsNameWhatIsTransferredAndWaitForTheAnswer)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordedCalls().clear();
+        // A give waiting for the click on its receiver.
         GetPendingPrompt() = PendingPrompt{4, 9, 30, "How many?"};
+        SetTargetMode(kGiveTargetMode);
         ASSERT_TRUE(Dispatch(c.message));
         EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"system: " + c.question, answerLine}));
         EXPECT_EQ(GetPendingPrompt().kind, c.prompt);
         EXPECT_EQ(GetPendingPrompt().row, 0);
         EXPECT_EQ(GetPendingPrompt().amount, 0);
         EXPECT_TRUE(GetPendingPrompt().text.empty());
+        // The replaced give waits for no click any more.
+        EXPECT_EQ(GetTargetMode(), kNoTargetMode);
     }
     GetPendingPrompt() = PendingPrompt{};
 }

@@ -364,6 +364,23 @@ TEST_F(CharacterCreationFormTest, CreateSendsTheFormAndTheAnswerShowsInTheResult
     Send(PressOn(kCreationResultButton));
     EXPECT_EQ(F().status, kCreationEditing);
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    // The passwords are not kept once the screen is left.
+    EXPECT_EQ(F().password, "");
+    EXPECT_EQ(F().confirm_password, "");
+    EXPECT_EQ(F().user_name, "Brannoc");
+}
+
+TEST_F(CharacterCreationFormTest, LeavingByBackOrEscapeWipesThePasswords) {
+    for (const bool byEscape : {false, true}) {
+        ClearCharacterCreationForm();
+        FillValidForm();
+        SetScreenMode(kScreenCharacterCreation);
+        Send(byEscape ? KeyPressEvent(kKeyEscape) : PressOn(F().layout.back));
+        EXPECT_EQ(GetScreenMode(), kScreenLogin);
+        EXPECT_EQ(F().password, "");
+        EXPECT_EQ(F().confirm_password, "");
+        EXPECT_EQ(F().email, "b@example.org");
+    }
 }
 
 TEST_F(CharacterCreationFormTest, TheWaitForTheAnswerEnds) {

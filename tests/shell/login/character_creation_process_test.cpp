@@ -3,8 +3,9 @@
 // server; the test clicks the login screen's create line, fills the form with
 // typed keys and clicks, and presses Create. The server gets the create
 // request byte for byte, refuses it once (the refusal is drawn, Enter goes
-// back to the kept form) and accepts it the second time (Login leads back to
-// the login screen).
+// back to the kept form), accepts it the second time (Login leads back to
+// the login screen), and leaves a third unanswered and closes the
+// connection (the wait ends in the refusal box).
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -34,11 +35,14 @@ constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-creation";
 std::atomic<int> g_createRequests{0};
 
-// The server refuses the first create request and accepts the next.
+// The server refuses the first create request, accepts the second and
+// leaves any later one unanswered.
 std::vector<NetworkMessage> AnswerCreate(const NetworkMessage& request) {
     if (request.type != CreateCharacterRequest) return {};
+    const int number = ++g_createRequests;
+    if (number > 2) return {};
     NetworkMessage answer(MsgCreateCharacterResult);
-    const bool ok = ++g_createRequests > 1;
+    const bool ok = number > 1;
     answer.PushBool(ok);
     answer.PushString(ok ? "" : "That name is taken.");
     return {answer};
@@ -104,34 +108,41 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
 
     // The create line answers once the login form shows, when the connection
     // is up; the creation screen then sets its own window size.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            SendClick(window, 255, 310);
-            return WaitUntil([&] { return SizeIs(window, 960, 644); }, 300);
-        },
-        kWaitMs));
-    ASSERT_TRUE(WaitUntil([&] { return FormShown(window); }, kWaitMs));
+    const auto openCreationScreen = [window] {
+        return WaitUntil(
+                   [&] {
+                       SendClick(window, 255, 310);
+                       return WaitUntil([&] { return SizeIs(window, 960, 644); }, 300);
+                   },
+                   kWaitMs) &&
+               WaitUntil([&] { return FormShown(window); }, kWaitMs);
+    };
+    ASSERT_TRUE(openCreationScreen());
 
-    SendClick(window, 173, 118);  // account name: the slash is refused
-    SendText(window, "Bran/noc");
-    SendClick(window, 173, 167);  // password
-    SendText(window, "Pa55:word");
-    SendKey(window, XK_Tab);      // confirmation
-    SendText(window, "Pa55:word");
-    SendKey(window, XK_Tab);      // e-mail, with one typing slip put right
-    SendText(window, "brannoc@example.orgg");
-    SendKey(window, XK_BackSpace);
-    SendClick(window, 787, 120);  // Female
-    SendClick(window, 551, 253);  // Fighter
-    for (int i = 0; i < 3; ++i) {
-        SendClick(window, 569, 472);  // Melee +
-        SendClick(window, 569, 506);  // Parrying +
-        SendClick(window, 869, 387);  // Special/Fighter +
-    }
-    SendClick(window, 269, 523);  // Healing +
-    SendClick(window, 269, 523);  // no point left: nothing
-    SendClick(window, 519, 609);  // the terms
-    SendClick(window, 845, 609);  // Create
+    // Fills the form by keys and clicks and presses Create.
+    const auto fillAndCreate = [window] {
+        SendClick(window, 173, 118);  // account name: the slash is refused
+        SendText(window, "Bran/noc");
+        SendClick(window, 173, 167);  // password
+        SendText(window, "Pa55:word");
+        SendKey(window, XK_Tab);      // confirmation
+        SendText(window, "Pa55:word");
+        SendKey(window, XK_Tab);      // e-mail, with one typing slip put right
+        SendText(window, "brannoc@example.orgg");
+        SendKey(window, XK_BackSpace);
+        SendClick(window, 787, 120);  // Female
+        SendClick(window, 551, 253);  // Fighter
+        for (int i = 0; i < 3; ++i) {
+            SendClick(window, 569, 472);  // Melee +
+            SendClick(window, 569, 506);  // Parrying +
+            SendClick(window, 869, 387);  // Special/Fighter +
+        }
+        SendClick(window, 269, 523);  // Healing +
+        SendClick(window, 269, 523);  // no point left: nothing
+        SendClick(window, 519, 609);  // the terms
+        SendClick(window, 845, 609);  // Create
+    };
+    fillAndCreate();
 
     const std::vector<uint8_t> expected = ExpectedCreateRequest().Serialize();
     std::vector<RecordedFrame> frames = WaitForClientFrames(framesBefore + 1, kWaitMs);
@@ -153,6 +164,18 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
     EXPECT_TRUE(MessageDrawn(window));
     SendClick(window, 480, 362);
     EXPECT_TRUE(WaitUntil([&] { return SizeIs(window, 512, 512); }, kWaitMs));
+
+    // A third request the server never answers: the connection is lost
+    // while the screen waits, and the wait ends in the refusal box with its
+    // Back button instead of the sending box for ever.
+    ASSERT_TRUE(openCreationScreen());
+    fillAndCreate();
+    frames = WaitForClientFrames(framesBefore + 3, kWaitMs);
+    ASSERT_EQ(frames.size(), framesBefore + 3);
+    EXPECT_EQ(frames.back().bytes, expected);
+    TestServerCloseConnection();
+    ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, true); }, kWaitMs));
+    EXPECT_TRUE(MessageDrawn(window));
 
     SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(child, 20000), 0);

@@ -21,6 +21,7 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
+#include "process_world.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/pixel_region.h"
@@ -39,12 +40,7 @@ constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-render";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
-constexpr uint16_t kGroundTile = 256;  // a ground tile of sheet 5128
-constexpr uint16_t kGaper = 3;         // a creature of sheet 5150
-const sf::Color kGround(20, 170, 60);
-const sf::Color kCreature(200, 30, 160);
+using namespace process_world;
 
 // The cell two rows below the player on the map.
 int CreatureCell() {
@@ -69,50 +65,20 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     return answers;
 }
 
-void WriteSolidSheet(TextureSheetId sheet, unsigned width, unsigned height, sf::Color colour) {
-    sf::Image image;
-    image.create(width, height, colour);
-    ASSERT_TRUE(image.saveToFile(TextureSheetPath(sheet)));
-}
-
-// The stand-in assets with a map of one ground tile everywhere, its sheet
-// one colour and the creatures' sheet another; settings that put the world
-// view at the top left.
-void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
-    ASSERT_TRUE(WriteStandInAssets(root));
-    std::vector<uint8_t> map(size_t(kWorldCellCount) * 2);
-    for (size_t i = 0; i < map.size(); i += 2) {
-        map[i] = uint8_t(kGroundTile >> 8);
-        map[i + 1] = uint8_t(kGroundTile);
-    }
-    std::ofstream(root / kWorldMapPath, std::ios::binary).write(reinterpret_cast<const char*>(map.data()), std::streamsize(map.size()));
-    WriteSolidSheet(SHEET_5128, 128, 128, kGround);
-    WriteSolidSheet(SHEET_5150, 400, 1700, kCreature);
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
-}
 }  // namespace
 
 TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareWorld(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    pid_t child = -1;
+    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
+    ASSERT_NE(window, 0u);
 
     // Where the game area's view-space points land in the window.
-    const int areaX = kWorldViewX + 1 - 24, areaY = kWorldViewY + 14 - 24;
+    const int areaX = kAreaX, areaY = kAreaY;
     InitScreenCellGeometry();
     InitPictureTables(0, 0, 0);
     const PictureRect ground = ScreenCellRect(FindScreenCell(10, 10));  // no creature stands there

@@ -1,0 +1,10 @@
+#include "actions/action_feedback.h"
+
+#include "shell/feedback.h"
+
+void SayToPlayer(const std::string& text) { ShowFeedback(text, false, true); }
+
+bool RefuseWith(const std::string& text) {
+    SayToPlayer(text);
+    return false;
+}

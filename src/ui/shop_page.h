@@ -1,0 +1,72 @@
+#pragma once
+// What the shop buy and shop sell windows share: the page with the player's
+// gold at the top and, below it, one row per offer with its icon, name and
+// price in gold pieces; and the click on a row, which counts when the left
+// button is pressed and released on the same row as last drawn.
+// Geometry in UI units. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/view_mapping.h"
+#include "ui/window_id.h"
+
+struct WindowContent;
+
+inline constexpr float kShopPageWidth = 238;
+
+struct ShopPagePictures {
+    int headerPart = 0;  // a window part of the "headers" sheet
+    int rowIcon = 0;     // button strip pictures
+    int pressedRowIcon = 0;
+};
+
+// "<amount> gp".
+std::string PriceText(uint32_t amount);
+// Row k's hit area on a page at (x, y): below the gold line, 12 high.
+WindowRect ShopRowHit(float windowX, float windowY, int32_t row);
+// The point is on a row whose index (list entry or pack row) is 0 or more
+// and that has been drawn.
+bool IsOnShopRowHit(int32_t index, const WindowRect& hit, ViewPoint point);
+
+// "Gold Pieces:" at (x + 6, top) and the player's gold in gold pieces
+// ending 6 units before the page's right edge.
+void AddGoldLine(WindowContent& content, float x, float top);
+// The body and header pictures and the gold line, then one row.
+void AddShopPageFrame(WindowContent& content, const ShopPagePictures& pictures, float x, float y);
+void AddShopPageRow(WindowContent& content, const ShopPagePictures& pictures, float x, float y, int32_t row,
+                    const std::string& name, const std::string& price, bool pressed);
+
+// The rows of a page (each with name, price and hit) and its held row.
+template <typename Row>
+struct ShopPageView {
+    std::vector<Row> rows;
+    int32_t pressedRow = -1;
+};
+
+// The first row the point is on, -1 none; index names the row's list field.
+template <typename Row>
+int32_t ShopRowAt(const std::vector<Row>& rows, int32_t Row::*index, ViewPoint point) {
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        if (IsOnShopRowHit(rows[k].*index, rows[k].hit, point)) return static_cast<int32_t>(k);
+    return -1;
+}
+
+// Lets go of the held row: the row when the release is still on it, else nullptr.
+template <typename Row>
+const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point) {
+    const int32_t pressed = view.pressedRow;
+    view.pressedRow = -1;
+    if (pressed < 0 || pressed >= static_cast<int32_t>(view.rows.size())) return nullptr;
+    const Row& row = view.rows[static_cast<std::size_t>(pressed)];
+    return IsOnShopRowHit(row.*index, row.hit, point) ? &row : nullptr;
+}
+
+template <typename Row>
+void AddShopPage(WindowContent& content, const ShopPagePictures& pictures, float x, float y,
+                 const ShopPageView<Row>& view) {
+    AddShopPageFrame(content, pictures, x, y);
+    for (std::size_t k = 0; k < view.rows.size(); ++k)
+        AddShopPageRow(content, pictures, x, y, static_cast<int32_t>(k), view.rows[k].name, view.rows[k].price,
+                       static_cast<int32_t>(k) == view.pressedRow);
+}

@@ -1,0 +1,154 @@
+// Item use and a spell in the built client, as a player meets them: the
+// client runs as its own process under Xvfb against the loopback test
+// server, which logs it in as a Wizard with a potion and the reagents of a
+// spell in the pack and binds F1 to the potion and F2 to the spell. F1
+// drinks the potion (its action request arrives); F2 and a click on the
+// creature drawn beside the player cast the spell at it.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "actions/item_lists.h"
+#include "data/screen_geometry.h"
+#include "loopback/sample_messages.h"
+#include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
+#include "net/message_type.h"
+#include "net/network_message.h"
+#include "support/built_programs.h"
+#include "support/client_process.h"
+#include "support/game_scene.h"
+#include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
+#include "support/x_display_hold.h"
+#include "world/texture_sheets.h"
+
+namespace {
+constexpr int kWaitMs = 10000;
+constexpr const char* kProgram = "drevin-client-itemuse";
+constexpr uint16_t kOriginRow = 1200;
+constexpr uint16_t kOriginCol = 1500;
+constexpr int kWorldViewX = 0;
+constexpr int kWorldViewY = 22;
+constexpr uint16_t kGaperId = 77;
+constexpr uint16_t kLesserHealPotion = 282;
+constexpr uint16_t kLightningBolt = 331;  // a Wizard's spell that wants a target
+constexpr uint8_t kLightningBoltMode = 254;
+constexpr uint8_t kWizard = 6;
+constexpr std::size_t kClassStat = 15;
+const sf::Color kCreature(200, 30, 160);
+
+int CreatureCell() {
+    InitScreenCellGeometry();
+    return FindScreenCell(15, 13);
+}
+
+NetworkMessage Binding(uint16_t itemId, uint16_t keyCode) {
+    NetworkMessage message(MsgHotkeyBinding);
+    message.PushString("");
+    message.PushU16(itemId);
+    message.PushU16(keyCode);
+    message.PushBool(false);
+    message.PushBool(false);
+    message.PushBool(false);
+    return message;
+}
+
+std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
+    if (request.type != LoginRequest) return {};
+    NetworkMessage version(MsgVersionCheckResult);
+    version.PushU8(1);
+    NetworkMessage login(MsgLoginResult);
+    login.PushU8(1);
+    WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
+    update.stats[kClassStat] = kWizard;
+    update.creatures.push_back(StandingGaper(uint16_t(CreatureCell()), kGaperId));
+
+    ItemSlotList pack{};
+    pack[3] = ItemSlot{kLesserHealPotion, 3, 1};
+    pack[4] = ItemSlot{302, 4, 2};  // the two reagents of the spell
+    pack[5] = ItemSlot{299, 4, 3};
+    return {version, login, WriteWorldUpdate(update), PackRefreshMessage(pack, 6), SampleSkillLevels(),
+            Binding(kLesserHealPotion, 85), Binding(kLightningBolt, 86)};
+}
+
+void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
+    ASSERT_TRUE(WriteStandInAssets(root));
+    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
+    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
+    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
+    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
+}
+
+}  // namespace
+
+TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+    const std::string client = BuiltProgramPath("drevin-client");
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    PrepareWorld(folder.Path(), home);
+    ASSERT_TRUE(StartTestServer());
+    SetTestServerResponder(Answer);
+    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
+    ASSERT_GE(child, 0);
+    const unsigned long window = WaitForClientWindow(kProgram, 20000);
+    ASSERT_NE(window, 0u) << "the client opened no window";
+    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+
+    const PictureRect creature = DrawnGaperRect(CreatureCell(), kWorldViewX, kWorldViewY);
+    const int clickX = creature.left + creature.width / 2;
+    const int clickY = creature.top + creature.height / 2;
+
+    ASSERT_TRUE(LogInUntil(
+        window, "Walker", "secret",
+        [&] {
+            const sf::Image shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kCreature);
+        },
+        kWaitMs))
+        << "the creature never showed";
+
+    // F1 drinks the potion: its action goes out.
+    std::size_t seen = ClientFrames().size();
+    SendKey(window, XK_F1);
+    NetworkMessage drink(ActionRequest);
+    drink.PushU8(19);
+    EXPECT_EQ(WaitForFrameOfType(ActionRequest, seen, kWaitMs), drink.Serialize());
+
+    // F2 starts the spell's target mode and the click on the creature casts
+    // it. A click within the action cooldown of the potion ends the mode
+    // unsent, so the two are repeated until the cast arrives.
+    NetworkMessage cast(TargetActionRequest);
+    cast.PushU16(kLightningBoltMode);
+    cast.PushU16(kGaperId);
+    seen = ClientFrames().size();
+    std::vector<uint8_t> sent;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            SendKey(window, XK_F2);
+            SendClick(window, clickX, clickY);
+            sent = WaitForFrameOfType(TargetActionRequest, seen, 1000);
+            return !sent.empty();
+        },
+        kWaitMs));
+    EXPECT_EQ(sent, cast.Serialize());
+
+    kill(child, SIGKILL);
+    WaitForExit(child, kWaitMs);
+    StopTestServer();
+}

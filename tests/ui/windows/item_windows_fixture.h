@@ -1,0 +1,48 @@
+#pragma once
+// The game screen of the window tests with the requests recorded: a window
+// is opened at a known place, its rows are built as its drawing would build
+// them, and presses, moves and releases go through the game screen's routing
+// as the player's mouse would send them. Modifier keys are held through the
+// key-down table.
+#include <string>
+#include <vector>
+
+#include "../game_screen_fixture.h"
+#include "data/graphics_tables.h"
+#include "platform/key_codes.h"
+#include "support/request_recorder.h"
+#include "support/window_content_reading.h"
+
+class ItemWindowTest : public GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        if (IsSkipped()) return;
+        InitPictureTables(0, 0, 0);
+        SetWorldStateReceived(true);
+    }
+    void TearDown() override {
+        ClearKeyStates();
+        GameScreenTest::TearDown();
+    }
+
+    void Hold(int32_t key) { TrackKeyEvent(KeyPressEvent(key)); }
+    void Click(int x, int y) {
+        Press(x, y);
+        Release(x, y);
+    }
+    std::vector<std::string> Sent() const { return recorder_.Calls(); }
+    // The next case of a table starts afresh: nothing recorded, the action
+    // cooldown over, no key held, no question asked, no target mode; then
+    // holds the case's key (-1 none).
+    void NextCase(int32_t heldKey = -1) {
+        recorder_.Clear();
+        recorder_.AdvanceClock(1000);
+        ClearKeyStates();
+        GetPendingPrompt() = PendingPrompt{};
+        SetTargetMode(kNoTargetMode);
+        if (heldKey >= 0) Hold(heldKey);
+    }
+
+    RequestRecorder recorder_;
+};

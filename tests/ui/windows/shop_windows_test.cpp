@@ -1,0 +1,178 @@
+// The shop buy and shop sell windows: their rows from the merchant's lists
+// and the pack, and the press and release on a row that buys or sells.
+#include "actions/item_lists.h"
+#include "actions/prompts.h"
+#include "data/item_names.h"
+#include "data/layout_rects.h"
+#include "item_windows_fixture.h"
+#include "state/shop_lists.h"
+#include "ui/windows/shop_buy_window.h"
+#include "ui/windows/shop_sell_window.h"
+
+namespace {
+// Both windows at (100, 40): the gold line at 96, row k at 109 + 13 k.
+constexpr int kX = 100;
+constexpr int kY = 40;
+int RowY(int row) { return 109 + 13 * row + 6; }
+
+void PutGold(uint32_t amount) {
+    const GoldWords gold = EncodeGold(amount);
+    PlayerInventory()[0] = {gold.first, gold.second, 0};
+}
+
+class ShopWindowTest : public ItemWindowTest {
+protected:
+    void SetUp() override {
+        ItemWindowTest::SetUp();
+        if (IsSkipped()) return;
+        PutGold(100);
+        ShopBuyList()[0] = {256, 3};  // Loaf of Bread, 3 gp
+        ShopBuyList()[2] = {1, 500};  // Katana
+        ShopBuyList()[5] = {282, 20};  // Lesser Heal Potion
+        ItemSlotList& pack = PlayerInventory();
+        pack[2] = {258, 20, 1};  // 20 Logs
+        pack[3] = {1, 90, 2};    // a Katana, worn
+        pack[6] = {1, 40, 3};    // another one
+        pack[8] = {256, 4, 4};   // 4 Loaves of Bread, which the merchant does not buy
+        EquipmentSlots()[kWeaponHandSlot] = 3;
+        ShopSellList()[1] = {1, 250};
+        ShopSellList()[4] = {258, 2};
+        ShopSellList()[7] = {1, 999};  // a second entry of the Katana is never used
+        SetShopBuyWindowOpen(true);
+        SetShopBuyWindowPosition(kX, kY);
+        BuildShopBuyRows();
+    }
+    void OpenSellWindow() {
+        SetShopBuyWindowOpen(false);
+        SetShopSellWindowOpen(true);
+        SetShopSellWindowPosition(kX, kY);
+        BuildShopSellRows();
+    }
+};
+}  // namespace
+
+TEST_F(ShopWindowTest, TheBuyRowsNameStacksAloneAndOtherItemsAsNew) {
+    const std::vector<ShopBuyRow>& rows = GetShopBuyRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, "Loaf of Bread");
+    EXPECT_EQ(rows[1].name, ItemName(1, 127));  // the Katana has the default scale
+    EXPECT_EQ(rows[1].name, "Katana (+10)");
+    EXPECT_EQ((std::vector<std::string>{rows[0].price, rows[1].price, rows[2].price}),
+              (std::vector<std::string>{"3 gp", "500 gp", "20 gp"}));
+    EXPECT_EQ((std::vector<int32_t>{rows[0].listIndex, rows[1].listIndex, rows[2].listIndex}),
+              (std::vector<int32_t>{0, 2, 5}));
+    EXPECT_FLOAT_EQ(rows[2].hit.y, 135);
+    EXPECT_FLOAT_EQ(rows[2].hit.width, 226);
+
+    const std::vector<ContentText> texts = TextsOf(BuildShopBuyContent());
+    ASSERT_EQ(texts.size(), 2u + 2u * 3u);
+    EXPECT_EQ(texts[0].text, "Gold Pieces:");
+    EXPECT_EQ(texts[1].text, "100 gp");
+    EXPECT_EQ(texts[1].anchor, TextAnchor::Right);
+    EXPECT_FLOAT_EQ(texts[1].x, kX + 232);
+    EXPECT_FLOAT_EQ(texts[2].x, kX + 20);
+
+    SetWorldStateReceived(false);
+    BuildShopBuyRows();
+    EXPECT_TRUE(GetShopBuyRows().empty());
+    EXPECT_EQ(WordsOf(BuildShopBuyContent()), (std::vector<std::string>{"Gold Pieces:", "100 gp"}));
+}
+
+TEST_F(ShopWindowTest, ABuyNeedsThePressAndTheReleaseOnTheSameRow) {
+    struct Case {
+        const char* what;
+        int pressRow, releaseRow;
+        int32_t heldKey;
+        std::vector<std::string> sent;
+        int32_t promptKind;
+    } cases[] = {
+        {"one loaf", 0, 0, -1, {"buy(256,1)"}, kPromptNone},
+        {"how many potions", 2, 2, kKeyLAlt, {}, kPromptBuy},
+        {"a Katana the gold does not pay for", 1, 1, -1, {}, kPromptNone},
+        {"pressed on one row, released on the next", 0, 1, -1, {}, kPromptNone},
+        {"released on the gold line", 0, -1, -1, {}, kPromptNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(c.heldKey);
+        Press(200, RowY(c.pressRow));
+        EXPECT_EQ(GetShopBuyPressedRow(), c.pressRow);
+        Release(200, RowY(c.releaseRow));
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
+        EXPECT_EQ(GetShopBuyPressedRow(), -1);
+    }
+}
+
+TEST_F(ShopWindowTest, ThePressedRowShowsThePressedIconAndAGhostGreyTexts) {
+    Press(200, RowY(1));
+    GetPlayerState().isGhost = true;
+    const WindowContent content = BuildShopBuyContent();
+    const std::vector<ContentPicture> pictures = PicturesOf(content);
+    ASSERT_EQ(pictures.size(), 2u + 3u);  // body, header, one icon per row
+    EXPECT_EQ(pictures[1].source, WindowPartRect(4));
+    EXPECT_EQ(pictures[2].source, ButtonStripRect(3));
+    EXPECT_EQ(pictures[3].source, ButtonStripRect(21));
+    EXPECT_FLOAT_EQ(pictures[3].y, 122);
+    for (const ContentText& text : TextsOf(content)) EXPECT_EQ(text.colour, sf::Color(128, 128, 128, 255));
+    // A ghost can still buy.
+    recorder_.AdvanceClock(1000);
+    Release(200, RowY(1));
+    EXPECT_TRUE(Sent().empty());  // only the gold is short
+    EXPECT_EQ(GetShopBuyPressedRow(), -1);
+}
+
+TEST_F(ShopWindowTest, EveryLeftReleaseOnTheScreenMarksTheSettingsChanged) {
+    ResetSettingsState();
+    Release(700, 500);  // far from every window
+    EXPECT_TRUE(AreSettingsDirty());
+}
+
+TEST_F(ShopWindowTest, TheSellRowsAreThePackRowsTheMerchantBuysAndThePlayerDoesNotWear) {
+    OpenSellWindow();
+    const std::vector<ShopSellRow>& rows = GetShopSellRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Log");  // a stack is named by its singular
+    EXPECT_EQ(rows[0].price, "2 gp");
+    EXPECT_EQ((std::vector<int32_t>{rows[0].inventoryRow, rows[0].sellIndex, rows[0].itemId}),
+              (std::vector<int32_t>{2, 4, 258}));
+    EXPECT_EQ(rows[1].name, ItemName(1, 40));  // by its own condition
+    EXPECT_EQ(rows[1].price, "250 gp");        // the first entry of the item
+    EXPECT_EQ(rows[1].inventoryRow, 6);
+    EXPECT_EQ(rows[1].sellIndex, 1);
+
+    EquipmentSlots()[kWeaponHandSlot] = 0;  // taken off, the worn Katana is offered too
+    BuildShopSellRows();
+    ASSERT_EQ(GetShopSellRows().size(), 3u);
+    EXPECT_EQ(GetShopSellRows()[1].inventoryRow, 3);
+    EXPECT_EQ(GetShopSellRows()[2].price, "250 gp");
+
+    const std::vector<ContentPicture> pictures = PicturesOf(BuildShopSellContent());
+    EXPECT_EQ(pictures[1].source, WindowPartRect(3));
+    EXPECT_EQ(pictures[2].source, ButtonStripRect(4));
+}
+
+TEST_F(ShopWindowTest, ASaleOffersThePackRowAsTheRowsWereBuilt) {
+    OpenSellWindow();
+    Press(200, RowY(1));
+    Release(200, RowY(1));
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"giveItem(254,6,40)"}));  // the Katana with its condition
+
+    recorder_.Clear();
+    recorder_.AdvanceClock(1000);
+    Hold(kKeyLAlt);
+    Press(200, RowY(0));
+    Release(200, RowY(0));
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(GetPendingPrompt().kind, kPromptSell);
+    EXPECT_EQ(GetPendingPrompt().row, 2);
+
+    // The pack changed after the rows were drawn: the sale is refused.
+    ClearKeyStates();
+    GetPendingPrompt() = PendingPrompt{};
+    recorder_.AdvanceClock(1000);
+    Press(200, RowY(1));
+    PlayerInventory()[6] = {258, 1, 3};
+    Release(200, RowY(1));
+    EXPECT_TRUE(Sent().empty());
+}
