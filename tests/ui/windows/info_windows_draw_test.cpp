@@ -194,8 +194,8 @@ TEST_F(InfoWindowsDrawn, TheCalendarShowsTheMoonOfItsMonthInItsPhase) {
     for (uint64_t seconds : {1722600000ull, 1722600000ull + 4 * 86400ull, 1735000000ull}) {
         SetServerTime(seconds);
         const GameCalendar& c = GetGameCalendar();
-        phases.push_back(CalendarMoonPhase(c));
-        const PictureRect cell = GetMoonSpriteRect(c.gameMonth, CalendarMoonPhase(c));
+        phases.push_back(MoonPhaseOf(c));
+        const PictureRect cell = GetMoonSpriteRect(c.gameMonth, MoonPhaseOf(c));
         ASSERT_GT(cell.width, 0);
         const sf::Image image = Frame(DrawCalendarWindow);
         SCOPED_TRACE(testing::Message() << "month " << int(c.gameMonth) << " day " << c.gameDay);
