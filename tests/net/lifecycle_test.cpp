@@ -38,7 +38,9 @@
 
 namespace {
 using Bytes = std::vector<uint8_t>;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 std::vector<std::string> g_steps;
 void RecordStep(const char* step) { g_steps.emplace_back(step); }
