@@ -6,9 +6,11 @@
 #include "data/item_names.h"
 #include "data/layout_rects.h"
 #include "data/skills.h"
+#include "platform/window_event.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "state/trader_service.h"
+#include "ui/game_view.h"
 #include "ui/list_buttons.h"
 #include "ui/shop_page.h"
 #include "ui/window_chrome.h"
@@ -176,6 +178,11 @@ void LayoutCustomTradeWindow(float screenW, float screenH) {
     LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
 }
 void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
+    // A press on the title bar starts a drag there and lets go of any row
+    // still held (its release may have gone to the quit dialog).
+    if (g_window.state.open && event.kind == WindowEventKind::MouseButtonPressed && event.button == kMouseLeft &&
+        IsOnTitleBar(g_window.state, g_window.width, MapToGameView(event.x, event.y)))
+        g_view.press = CustomTradePress{};
     HandleFramedWindowEvent(g_window, window, event);
 }
 void DrawCustomTradeWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
