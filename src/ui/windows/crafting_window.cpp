@@ -198,7 +198,7 @@ void AddItemList(WindowContent& content, float x, bool ghost) {
             AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
                            i == g_page.press.row ? kHeldButtonTint : sf::Color::White);
         sf::Color colour = row.available ? sf::Color::Black : GhostInk();
-        if (IsSpecialSkill(g_page.skill)) colour = row.itemType == GetSelectedSpecialAttack() ? kSelectedAttack : sf::Color::Black;
+        if (IsSpecialSkill(g_page.skill) && row.itemType == GetSelectedSpecialAttack()) colour = kSelectedAttack;
         content.Text(RowName(row.itemType), x + kNameLeft, top, colour);
     }
 }
@@ -233,9 +233,8 @@ void OpenSpecificSkillWindow(int skillId, int category) {
 
 void CloseSpecificSkillWindow() {
     g_window.state.open = false;
-    g_window.state.dragging = false;
     g_window.state.closeHover = false;
-    g_window.state.snap = WindowSnapState{};
+    EndDragWithoutMove(g_window.state, kSpecificSkillWindow);
     const bool reopened = g_page.reopened;
     g_page = SkillPage{};
     g_page.reopened = reopened;
