@@ -128,6 +128,14 @@ void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t press
         if constexpr (requires { row.price; }) content.Text(row.price, right, top, colour, false, TextAnchor::Right);
     }
 }
+
+// The pages of the two services.
+void DrawSkillServiceList(WindowContent& content, sf::Color colour) {
+    AddPage(content, g_view.services, g_view.press.serviceRow, colour);
+}
+void DrawRingTradeList(WindowContent& content, sf::Color colour) {
+    AddPage(content, g_view.rings, g_view.press.ringRow, colour);
+}
 }  // namespace
 
 void BuildSkillServiceRows(float listTop) {
@@ -166,8 +174,8 @@ WindowContent BuildCustomTradeContent() {
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const int32_t mode = GetTraderService().mode;
     RebuildCurrentList();
-    if (mode == kTraderForeteller) AddPage(content, g_view.services, g_view.press.serviceRow, colour);
-    if (mode == kTraderOldRings) AddPage(content, g_view.rings, g_view.press.ringRow, colour);
+    if (mode == kTraderForeteller) DrawSkillServiceList(content, colour);
+    if (mode == kTraderOldRings) DrawRingTradeList(content, colour);
     return content;
 }
 
