@@ -1,11 +1,15 @@
 // Loading the world map file against a plain sequential read of the same
-// file: the loader should cost about the read plus one byte-swap pass, not
-// per-cell work.
+// file: with the byte swap folded into the read the loader should cost
+// little more than the read. BM_LoadAgainstPlainRead runs the two in turn in
+// each iteration and reports the ratio of their fastest runs (the machine's
+// other work moves single runs a lot).
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -75,5 +79,39 @@ void BM_LoadWorldMap(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(sizeof(WorldGrid)));
 }
 BENCHMARK(BM_LoadWorldMap)->Unit(benchmark::kMillisecond);
+
+bool PlainRead(std::vector<uint8_t>& buffer) {
+    std::FILE* in = std::fopen("assets/Drevin World", "rb");
+    if (!in) return false;
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+    std::fclose(in);
+    return got == buffer.size();
+}
+
+void BM_LoadAgainstPlainRead(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Folder();
+    std::vector<uint8_t> buffer(size_t(kWorldCellCount) * 2);
+    double fastestRead = 1e9, fastestLoad = 1e9;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool read = PlainRead(buffer);
+        benchmark::ClobberMemory();
+        const auto between = Clock::now();
+        const bool loaded = LoadWorldMap();
+        benchmark::ClobberMemory();
+        const auto end = Clock::now();
+        if (!read || !loaded) {
+            state.SkipWithError("the map file could not be read");
+            break;
+        }
+        fastestRead = std::min(fastestRead, std::chrono::duration<double, std::milli>(between - start).count());
+        fastestLoad = std::min(fastestLoad, std::chrono::duration<double, std::milli>(end - between).count());
+    }
+    state.counters["read_ms"] = fastestRead;
+    state.counters["load_ms"] = fastestLoad;
+    state.counters["load_ratio"] = fastestLoad / fastestRead;
+}
+BENCHMARK(BM_LoadAgainstPlainRead)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

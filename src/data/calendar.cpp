@@ -114,9 +114,11 @@ bool IsTimeRequestDue() {
     return c.serverTime / 10 >= c.requestMark + kTimeRequestInterval;
 }
 
-int MoonPhaseOf(int gameMonth, int gameDay) {
-    if (gameMonth < 0 || gameMonth >= kGameMonthCount || gameDay < 1) return 0;
-    const int length = g_calendar.moonPhaseDays[static_cast<std::size_t>(gameMonth)];
+int MoonPhaseOf(const GameCalendar& calendar) {
+    const int month = calendar.gameMonth;
+    const int day = calendar.gameDay;
+    if (month >= kGameMonthCount || day < 1) return 0;
+    const int length = calendar.moonPhaseDays[static_cast<std::size_t>(month)];
     if (length == 0) return 0;
-    return std::min(7, (gameDay - 1) / length);
+    return std::min(7, (day - 1) / length);
 }

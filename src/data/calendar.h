@@ -37,8 +37,9 @@ void RecomputeCalendar();
 void MarkTimeRequest();
 bool IsTimeRequestDue();
 
-// The moon phase 0 to 7 the calendar window shows for a game month and day:
-// days 1 to t of a month whose phase lasts t days show phase 0, the next t
-// days phase 1, and from day 7t + 1 on phase 7. A month outside 0 to 9, a
-// day before 1 or a phase length of 0 show phase 0.
-int MoonPhaseOf(int gameMonth, int gameDay);
+// The moon phase 0 to 7 the calendar window shows for the record's game
+// month and day: days 1 to t of a month whose phase lasts t days (the
+// record's moonPhaseDays) show phase 0, the next t days phase 1, and from day
+// 7t + 1 on phase 7. A month outside 0 to 9, a day before 1 or a phase length
+// of 0 show phase 0.
+int MoonPhaseOf(const GameCalendar& calendar);

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <chrono>
+#include <thread>
 
 #include "audio/music.h"
 #include "audio/playback_device.h"
@@ -15,6 +17,7 @@
 #include "shell/base/screen_mode.h"
 #include "shell/login/character_creation_screen.h"
 #include "shell/login/login_screen.h"
+#include "shell/login/login_screen_picture.h"
 #include "shell/logs/chat_log.h"
 #include "shell/screen_setup.h"
 #include "shell/session_reset.h"
@@ -62,12 +65,19 @@ bool HandlePendingEvents(FrameState& state) {
 
 bool FocusAndDraw(FrameState& state) {
     RefreshFocus(state);
-    const uint8_t mode = GetScreenMode();
-    if (IsKnownMode(mode)) GetFrameLoopSeams().screens[mode].draw(*state.window);
+    DrawIfChanged(state);
     return true;
 }
 
-const std::array<FrameStep, 10> kFrameSteps = {{
+uint64_t SteadyMicroseconds() {
+    static const auto origin = std::chrono::steady_clock::now();
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - origin).count());
+}
+
+void SleepMicroseconds(uint64_t microseconds) { std::this_thread::sleep_for(std::chrono::microseconds(microseconds)); }
+
+const std::array<FrameStep, 11> kFrameSteps = {{
     {"UpdateSoundEffects", [](FrameState&) { UpdateSoundEffects(); return true; }},
     {"UpdateMusic", [](FrameState&) { UpdateMusic(); return true; }},
     {"FollowPlaybackDevice", [](FrameState&) { FollowPlaybackDevice(); return true; }},
@@ -77,22 +87,27 @@ const std::array<FrameStep, 10> kFrameSteps = {{
     {"SetUpScreen", [](FrameState& state) { SetUpScreenIfChanged(state); return true; }},
     {"AutosaveSettingsTick", [](FrameState&) { AutosaveSettingsTick(); return true; }},
     {"ChatLogFlushTick", [](FrameState&) { ChatLogFlushTick(); return true; }},
+    // One sheet's texture a frame until every loaded sheet is one.
+    {"UploadTextureSheet", [](FrameState&) { UploadNextTextureSheet(); return true; }},
     {"HandleEvents", HandlePendingEvents},
     {"FocusAndDraw", FocusAndDraw},
 }};
 
 FrameLoopSeams g_seams = {
     {{
-        {nullptr, nullptr, nullptr},
-        {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen},
-        {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen},
-        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, UpdateAndDrawCharacterCreationScreen},
+        {nullptr, nullptr, nullptr, nullptr},
+        {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen, UpdateLoginScreen},
+        {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen, nullptr},
+        {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen,
+         UpdateCharacterCreationScreen},
     }},
     FrameSteps,
     ShutdownSteps,
     ResetSession,
     SetWindowFocused,
     mw_OpenMainWindow,
+    SteadyMicroseconds,
+    SleepMicroseconds,
 };
 }  // namespace
 
@@ -116,8 +131,28 @@ void RefreshFocus(FrameState& state) {
     if (focused != state.lastFocus) {
         g_seams.setWindowFocused(focused);
         state.lastFocus = focused;
+        state.pictureStale = true;
     }
     ApplyCursorRule(state);
+}
+
+void DrawIfChanged(FrameState& state) {
+    const uint8_t mode = GetScreenMode();
+    const ScreenFunctions* screen = IsKnownMode(mode) ? &g_seams.screens[mode] : nullptr;
+    // Every frame, whether it draws or not: the update runs the screen's timers.
+    const bool changed = screen != nullptr && (screen->update == nullptr || screen->update());
+    const uint64_t now = g_seams.nowMicroseconds();
+    if (screen != nullptr && (changed || state.pictureStale || now - state.lastDrawUs >= kRepaintIntervalUs)) {
+        screen->draw(*state.window);
+        state.pictureStale = false;
+        state.lastDrawUs = now;
+    } else {
+        // Without a display the window's frame-rate limit does not wait: the
+        // rest of the frame's time is waited here.
+        const uint64_t due = state.frameEndUs + kFrameIntervalUs;
+        if (now < due) g_seams.sleepMicroseconds(due - now);
+    }
+    state.frameEndUs = g_seams.nowMicroseconds();
 }
 
 void SetUpScreenIfChanged(FrameState& state) {
@@ -127,6 +162,7 @@ void SetUpScreenIfChanged(FrameState& state) {
     const DesktopSize desktop = mw_GetDesktopSize();
     const ScreenSetup setup = ComputeScreenSetup(mode, desktop.width, desktop.height, state.loginWidth,
                                                  state.loginHeight, state.lastFocus);
+    state.pictureStale = true;
     if (setup.known) {
         if (setup.resetSessionFirst) g_seams.resetSession();
         ApplyCursor(state, setup.cursorShown);
@@ -140,6 +176,9 @@ void SetUpScreenIfChanged(FrameState& state) {
 
 bool HandleWindowEvent(FrameState& state, const WindowEvent& event) {
     sf::RenderWindow& window = *state.window;
+    // What the screen shows may follow any event (a key, the pointer, a
+    // resize, the focus).
+    state.pictureStale = true;
     if (event.kind == WindowEventKind::Closed) {
         const uint8_t mode = GetScreenMode();
         if (IsQuitConfirmed() || mode == kScreenLogin || mode == kScreenCharacterCreation) {
@@ -194,6 +233,8 @@ bool RunMainWindowWith(FrameState& state) {
     state.lastFocus = focused;
     ApplyCursor(state, CursorShown(GetScreenMode(), state.lastFocus));
     state.lastSetupMode = kScreenLogin;
+    state.pictureStale = true;
+    state.frameEndUs = g_seams.nowMicroseconds();
 
     while (window.isOpen()) RunFrame(state);
     RunShutdownList(state);

@@ -12,12 +12,16 @@ namespace sf {
 class RenderWindow;
 }
 
-// The three functions of one screen. Entering mode 2 also applies the
-// settings record to the freshly laid-out windows.
+// The functions of one screen. Entering mode 2 also applies the settings
+// record to the freshly laid-out windows.
 struct ScreenFunctions {
     void (*enter)(sf::RenderWindow& window);
     void (*events)(sf::RenderWindow& window, const WindowEvent& event);
     void (*draw)(sf::RenderWindow& window);  // clears, draws and displays
+    // The screen's work of every frame besides drawing (its timers, the
+    // caret's blink); true when its picture has changed since the last
+    // frame. Null for a screen that animates, which is drawn every frame.
+    bool (*update)() = nullptr;
 };
 
 struct FrameState;
@@ -39,6 +43,10 @@ struct FrameLoopSeams {
     void (*setWindowFocused)(bool focused);
     // Opens the main window at a size; false when it did not open.
     bool (*openWindow)(uint32_t width, uint32_t height);
+    // The clock and the wait that keep a frame that is not drawn to its
+    // sixtieth of a second (a drawn one waits in the window's display).
+    uint64_t (*nowMicroseconds)();
+    void (*sleepMicroseconds)(uint64_t microseconds);
 };
 FrameLoopSeams& GetFrameLoopSeams();
 
@@ -54,7 +62,17 @@ struct FrameState {
     bool lastFocus = false;
     bool cursorShown = true;
     bool shutdownDone = false;
+    // Something the screen shows has changed outside its own update (an
+    // event, the focus, a screen set-up): the next frame draws.
+    bool pictureStale = true;
+    uint64_t lastDrawUs = 0;  // when the screen was last drawn
+    uint64_t frameEndUs = 0;  // when the last frame ended
 };
+
+// A screen whose picture has not changed is drawn again after this long all
+// the same, so that a window uncovered by another is soon repaired.
+inline constexpr uint64_t kRepaintIntervalUs = 500'000;
+inline constexpr uint64_t kFrameIntervalUs = 1'000'000 / 60;
 
 // The size the window opens at: the login background's, or 512 x 512 when
 // the background did not load (a window of size 0 cannot be created).
@@ -68,6 +86,10 @@ bool RunMainWindowWith(FrameState& state);
 
 // One frame: the frame steps in order until one ends the frame.
 void RunFrame(FrameState& state);
+// Frame step 8 after the focus: the screen's update, then its drawing when
+// its picture has changed, something marked it stale or the repaint
+// interval has passed; else the wait until the frame's time is up.
+void DrawIfChanged(FrameState& state);
 
 // Frame step 4: sets the window up for a changed screen mode.
 void SetUpScreenIfChanged(FrameState& state);

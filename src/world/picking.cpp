@@ -38,7 +38,7 @@ ViewPoint ToViewSpace(ViewPoint p) {
                      p.y + kViewMargin + static_cast<float>(scroll.offsetY)};
 }
 
-using MaskKey = std::tuple<const sf::Texture*, int32_t, int32_t, int32_t, int32_t>;
+using MaskKey = std::tuple<TextureSheetId, int32_t, int32_t, int32_t, int32_t>;
 std::map<MaskKey, std::vector<uint8_t>>& MaskCache() {
     static auto* cache = new std::map<MaskKey, std::vector<uint8_t>>();  // never destroyed
     return *cache;
@@ -138,7 +138,7 @@ void PickCreatureAt(ViewPoint p, bool forced) {
 
 bool SpriteHitAt(ViewPoint q, const DrawnSprite& sprite, int32_t radius) {
     if (sprite.sheet >= SHEET_COUNT || IsEmptyRect(sprite.source)) return false;
-    const std::vector<uint8_t>& mask = SpriteAlphaMask(GetSheetTexture(sprite.sheet), sprite.source);
+    const std::vector<uint8_t>& mask = SpriteAlphaMask(sprite.sheet, sprite.source);
     const auto px = static_cast<int32_t>(q.x);
     const auto py = static_cast<int32_t>(q.y);
     for (int32_t dy = -radius; dy <= radius; ++dy) {
@@ -155,15 +155,15 @@ bool SpriteHitAt(ViewPoint q, const DrawnSprite& sprite, int32_t radius) {
     return false;
 }
 
-const std::vector<uint8_t>& SpriteAlphaMask(const sf::Texture& texture, const PixelRect& rect) {
-    const MaskKey key{&texture, rect.left, rect.top, rect.width, rect.height};
+const std::vector<uint8_t>& SpriteAlphaMask(TextureSheetId sheet, const PixelRect& rect) {
+    const MaskKey key{sheet, rect.left, rect.top, rect.width, rect.height};
     auto& cache = MaskCache();
     const auto found = cache.find(key);
     if (found != cache.end()) return found->second;
     const int32_t width = rect.width > 0 ? rect.width : 0;
     const int32_t height = rect.height > 0 ? rect.height : 0;
     std::vector<uint8_t> mask(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    const sf::Image image = texture.copyToImage();
+    const sf::Image& image = GetSheetPixels(sheet);
     const sf::Vector2u size = image.getSize();
     for (int32_t row = 0; row < height; ++row) {
         for (int32_t col = 0; col < width; ++col) {

@@ -10,10 +10,8 @@
 
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
+#include "world/texture_sheets.h"
 
-namespace sf {
-class Texture;
-}
 struct DrawnSprite;
 
 // Direction code 1 to 8 from the player's cell centre towards p, by eighths
@@ -35,8 +33,8 @@ void PickCreatureAt(ViewPoint p, bool forced);
 // the square of radius pixels around q (view space).
 bool SpriteHitAt(ViewPoint q, const DrawnSprite& sprite, int32_t radius);
 // The alpha bytes of a sheet rectangle, row by row; 0 outside the sheet.
-// Made from the texture once per rectangle and kept for the run.
-const std::vector<uint8_t>& SpriteAlphaMask(const sf::Texture& texture, const PixelRect& rect);
+// Made from the sheet's pixels once per rectangle and kept for the run.
+const std::vector<uint8_t>& SpriteAlphaMask(TextureSheetId sheet, const PixelRect& rect);
 
 // Where a pick goes; tests put a recorder in place.
 struct PickingSeams {

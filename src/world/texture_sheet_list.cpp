@@ -36,3 +36,5 @@ bool IsSheetKeptAtRelease(TextureSheetId sheet) {
             return false;
     }
 }
+
+bool IsSheetReadByPixels(TextureSheetId sheet) { return sheet == SHEET_MAIN_WINDOWS; }

@@ -2,10 +2,20 @@
 // The image sheets of "assets/Graphics/", one texture each, loaded once at
 // start-up in a fixed order and kept for the whole run. A sheet that did not
 // load stays an empty 0 x 0 texture, which draws as nothing.
+//
+// The sheets are decoded on all cores at once during the load; each becomes
+// a texture on the main thread, which owns the graphics context: when it is
+// first asked for, or earlier, one a frame, through UploadNextTextureSheet.
+// So the window opens without waiting for every texture, and every sheet is
+// a texture before anything draws from it or reads its size. Main thread
+// only, except where said.
 #include <cstdint>
 #include <string>
 
-namespace sf { class Texture; }
+namespace sf {
+class Image;
+class Texture;
+}  // namespace sf
 
 // The sheets in load order. A sheet's file is its stem followed by ".png".
 enum TextureSheetId : uint8_t {
@@ -48,15 +58,34 @@ const char* TextureSheetStem(TextureSheetId sheet);
 std::string TextureSheetPath(TextureSheetId sheet);
 // True for the sheets that ReleaseTextureSheets leaves loaded (5224, 1 to 6).
 bool IsSheetKeptAtRelease(TextureSheetId sheet);
+// True for the sheets whose decoded pixels are kept beside the texture from
+// the load on, because the client reads them (the map window's frame overlay
+// reads mainWindows); every other sheet's pixels are freed once it is a
+// texture.
+bool IsSheetReadByPixels(TextureSheetId sheet);
 
 // Loads every sheet in load order; stops at the first that fails (it and all
 // later ones stay empty, earlier ones stay loaded) and then returns false.
+// The graphics library's failure line for that sheet is written during the
+// call, as a load of that file alone would write it.
 bool LoadTextureSheets();
+// Makes the texture of the first loaded sheet that is not one yet; false
+// when none is left. The frame loop calls it once a frame.
+bool UploadNextTextureSheet();
 // Empties every sheet except 5224 and the six figure sheets 1 to 6.
 void ReleaseTextureSheets();
 
 // The texture of a sheet; never fails (0 x 0 when it did not load).
 const sf::Texture& GetSheetTexture(TextureSheetId sheet);
+// The sheet's pixels in processor memory, for the few readers of pixels (the
+// map window, the mouse picking's masks, tinting without shaders): one copy
+// per sheet, the decoded pixels where they are kept, else read back from the
+// texture at the first call; kept until the sheet is loaded again or
+// released. Empty (0 x 0) when the sheet did not load.
+const sf::Image& GetSheetPixels(TextureSheetId sheet);
+// Drops every processor copy; the next GetSheetPixels reads the texture
+// again (for a texture that was given other pictures since).
+void ForgetSheetPixels();
 // "assets/Graphics/LoginWindow.png"; an empty 0 x 0 texture when it did not load.
 const sf::Texture& GetLoginBackgroundTexture();
 

@@ -138,18 +138,20 @@ TEST_F(CalendarTest, TimeRequestIsDue) {
 }
 
 TEST_F(CalendarTest, MoonPhases) {
-    EXPECT_EQ(MoonPhaseOf(0, 1), 0);
-    EXPECT_EQ(MoonPhaseOf(0, 29), 0);
-    EXPECT_EQ(MoonPhaseOf(0, 30), 1);
-    EXPECT_EQ(MoonPhaseOf(1, 217), 6);
-    EXPECT_EQ(MoonPhaseOf(1, 218), 7);
-    EXPECT_EQ(MoonPhaseOf(2, 500), 7);
-    // Month 4 lasts 29 days a phase, month 1 31.
+    // Month 0 lasts 29 days a phase, month 1 31, month 2 28, month 4 29.
     const struct {
-        int month, day, phase;
+        uint8_t month;
+        uint16_t day;
+        int phase;
     } rows[] = {
-        {4, 1, 0}, {4, 29, 0}, {4, 30, 1}, {4, 58, 1}, {4, 59, 2}, {4, 203, 6}, {4, 204, 7}, {4, 9999, 7},
-        {1, 31, 0}, {1, 32, 1}, {4, 0, 0}, {4, -5, 0}, {10, 500, 0}, {255, 500, 0}, {-1, 500, 0},
+        {0, 1, 0},  {0, 29, 0},  {0, 30, 1},  {1, 217, 6}, {1, 218, 7},   {2, 500, 7},    {4, 1, 0},
+        {4, 29, 0}, {4, 30, 1},  {4, 58, 1},  {4, 59, 2},  {4, 203, 6},   {4, 204, 7},    {4, 9999, 7},
+        {1, 31, 0}, {1, 32, 1},  {4, 0, 0},   {10, 500, 0}, {255, 500, 0},
     };
-    for (const auto& row : rows) EXPECT_EQ(MoonPhaseOf(row.month, row.day), row.phase) << row.month << " " << row.day;
+    for (const auto& row : rows) {
+        GameCalendar c = GetGameCalendar();
+        c.gameMonth = row.month;
+        c.gameDay = row.day;
+        EXPECT_EQ(MoonPhaseOf(c), row.phase) << int(row.month) << " " << row.day;
+    }
 }

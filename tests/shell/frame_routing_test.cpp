@@ -5,7 +5,9 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -252,8 +254,8 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     for (const FrameStep& step : FrameSteps()) names.emplace_back(step.name);
     EXPECT_EQ(names, (std::vector<std::string>{"UpdateSoundEffects", "UpdateMusic", "FollowPlaybackDevice",
                                                "nw_ProcessIncomingMessages", "EndStepScroll", "SetUpScreen",
-                                               "AutosaveSettingsTick", "ChatLogFlushTick", "HandleEvents",
-                                               "FocusAndDraw"}));
+                                               "AutosaveSettingsTick", "ChatLogFlushTick", "UploadTextureSheet",
+                                               "HandleEvents", "FocusAndDraw"}));
     // A real frame on the login screen draws it once.
     RunFrame(state_);
     EXPECT_EQ(g_log.back(), "draw1");
@@ -261,7 +263,7 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
 
 TEST_F(FrameRoutingTest, TheCreationScreenIsSetUpAtItsOwnSizeAndDrawsItsForm) {
     calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
-                                                UpdateAndDrawCharacterCreationScreen};
+                                                DrawCharacterCreationScreen, UpdateCharacterCreationScreen};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -315,4 +317,87 @@ TEST_F(FrameRoutingTest, AModeSetByAServerMessageIsSetUpInTheSameFrame) {
     const DesktopSize desktop = mw_GetDesktopSize();
     EXPECT_EQ(mw_GetWindow().getSize(),
               sf::Vector2u(static_cast<unsigned>(desktop.width), static_cast<unsigned>(desktop.height)));
+}
+
+namespace {
+uint64_t g_clockUs = 0;
+std::vector<uint64_t> g_waits;
+bool g_pictureChanged = false;
+
+class IdleFrameTest : public FrameRoutingTest {
+protected:
+    void SetUp() override {
+        FrameRoutingTest::SetUp();
+        if (IsSkipped()) return;
+        g_clockUs = 1'000'000;
+        g_waits.clear();
+        g_pictureChanged = false;
+        calls_.nowMicroseconds = [] { return g_clockUs; };
+        calls_.sleepMicroseconds = [](uint64_t us) {
+            g_waits.push_back(us);
+            g_clockUs += us;
+        };
+        calls_.screens[kScreenLogin].update = [] { return g_pictureChanged; };
+        state_.frameEndUs = g_clockUs;
+    }
+    // One frame's drawing step after 2 ms of the frame's other work; true
+    // when it drew.
+    bool Frame() {
+        g_clockUs += 2000;
+        const size_t drawn = Draws();
+        DrawIfChanged(state_);
+        return Draws() > drawn;
+    }
+    static size_t Draws() { return size_t(std::count(g_log.begin(), g_log.end(), "draw1")); }
+};
+}  // namespace
+
+TEST_F(IdleFrameTest, AnUnchangedScreenIsNotDrawnAgainAndItsFramesKeepTheirPace) {
+    EXPECT_TRUE(Frame());  // a new window: its first frame draws
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(Frame()) << i;
+    // A frame that is not drawn waits out the rest of its sixtieth of a second.
+    ASSERT_EQ(g_waits.size(), 10u);
+    for (uint64_t wait : g_waits) EXPECT_EQ(wait, kFrameIntervalUs - 2000);
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the screen's own update saw a change", [] { g_pictureChanged = true; }},
+        {"an event", [this] { HandleWindowEvent(state_, Event(WindowEventKind::MouseMoved)); }},
+        {"a screen set-up", [this] {
+             SetScreenMode(kScreenCharacterCreation);
+             SetUpScreenIfChanged(state_);
+             SetScreenMode(kScreenLogin);
+             SetUpScreenIfChanged(state_);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_TRUE(Frame());
+        g_pictureChanged = false;
+        EXPECT_FALSE(Frame());
+    }
+}
+
+TEST_F(IdleFrameTest, AnUnchangedScreenIsStillDrawnTwiceASecond) {
+    ASSERT_TRUE(Frame());
+    const uint64_t drawnAt = g_clockUs;
+    int frames = 0;
+    while (!Frame()) ASSERT_LT(++frames, 100);
+    // The first frame at least half a second after the last drawing draws.
+    EXPECT_GE(g_clockUs - drawnAt, kRepaintIntervalUs);
+    EXPECT_LT(g_clockUs - drawnAt, kRepaintIntervalUs + kFrameIntervalUs + 2000);
+}
+
+TEST_F(IdleFrameTest, TheGameScreenIsDrawnEveryFrameWithoutWaiting) {
+    SetScreenMode(kScreenGame);
+    for (int i = 0; i < 5; ++i) {
+        g_clockUs += 2000;
+        DrawIfChanged(state_);
+    }
+    EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "draw2"), 5);
+    EXPECT_TRUE(g_waits.empty());
 }

@@ -79,13 +79,13 @@ TEST_F(SpritePicking, TheSpriteDrawnLaterIsPickedAndTreesOnlyForChopping) {
 }
 
 TEST_F(SpritePicking, TheAlphaMaskIsMadeOncePerRectangle) {
-    const std::vector<uint8_t>& mask = SpriteAlphaMask(Sheet(), PixelRect{4, 4, 4, 4});
-    EXPECT_EQ(&mask, &SpriteAlphaMask(Sheet(), PixelRect{4, 4, 4, 4}));
+    const std::vector<uint8_t>& mask = SpriteAlphaMask(kSheet, PixelRect{4, 4, 4, 4});
+    EXPECT_EQ(&mask, &SpriteAlphaMask(kSheet, PixelRect{4, 4, 4, 4}));
     ASSERT_EQ(mask.size(), 16u);
     EXPECT_EQ(mask[0], 0);     // (4, 4)
     EXPECT_EQ(mask[15], 255);  // (7, 7)
     // Outside the sheet the mask is transparent.
-    const std::vector<uint8_t>& edge = SpriteAlphaMask(Sheet(), PixelRect{18, 18, 4, 4});
+    const std::vector<uint8_t>& edge = SpriteAlphaMask(kSheet, PixelRect{18, 18, 4, 4});
     EXPECT_EQ(edge[2 * 4 + 2], 0);
 }
 

@@ -8,7 +8,9 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -83,6 +85,115 @@ TEST(TextureSheets, AllPresentLoadAndReleaseKeepsTheFigureSheets) {
         EXPECT_EQ(GetSheetTexture(sheet).getSize(), expected) << TextureSheetStem(sheet);
     }
     EXPECT_EQ(GuildEmblemTexture("gypsy")->getSize(), sf::Vector2u(0, 0));
+}
+
+// Sheet i: its own colour and width, so that a picture that lands on the
+// wrong sheet shows.
+sf::Color SheetColour(int i) { return sf::Color(uint8_t(10 + 3 * i), uint8_t(250 - 3 * i), uint8_t(i % 2 ? 40 : 200)); }
+unsigned SheetWidth(int i) { return 4 + unsigned(i % 5); }
+void WriteSheetOfItsOwn(int i) {
+    sf::Image image;
+    image.create(SheetWidth(i), 3, SheetColour(i));
+    image.setPixel(1, 2, sf::Color(1, 2, 3, 4));
+    ASSERT_TRUE(image.saveToFile(SheetPath(i)));
+}
+
+TEST(TextureSheets, EverySheetGetsItsOwnPictureWhenEverItBecomesATexture) {
+    REQUIRE_DISPLAY();
+    TempWorkingFolder folder;
+    std::filesystem::create_directories(kGraphicsFolder);
+    for (int i = 0; i < SHEET_COUNT; ++i) WriteSheetOfItsOwn(i);
+
+    ASSERT_TRUE(LoadTextureSheets());
+    // Some made by the frame loop's step, the rest when first asked for.
+    for (int n = 0; n < 10; ++n) EXPECT_TRUE(UploadNextTextureSheet());
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        const auto sheet = TextureSheetId(i);
+        SCOPED_TRACE(TextureSheetStem(sheet));
+        const sf::Texture& texture = GetSheetTexture(sheet);
+        ASSERT_EQ(texture.getSize(), sf::Vector2u(SheetWidth(i), 3));
+        const sf::Image pixels = texture.copyToImage();
+        EXPECT_EQ(pixels.getPixel(0, 0), SheetColour(i));
+        EXPECT_EQ(pixels.getPixel(1, 2), sf::Color(1, 2, 3, 4));
+    }
+    EXPECT_FALSE(UploadNextTextureSheet());
+    ReleaseTextureSheets();
+}
+
+TEST(TextureSheets, TheFirstSheetThatFailsWritesTheOnlyFailureLine) {
+    REQUIRE_DISPLAY();
+    const unsigned tooWide = sf::Texture::getMaximumSize() + 1;
+    struct Case {
+        const char* name;
+        void (*spoil)(const std::string& path, unsigned tooWide);
+        const char* line;  // the start of the graphics library's line
+    };
+    const Case cases[] = {
+        {"missing", [](const std::string& path, unsigned) { std::filesystem::remove(path); },
+         "Failed to load image \"assets/Graphics/5000.png\""},
+        {"not a picture",
+         [](const std::string& path, unsigned) {
+             WriteWholeFile(path, std::string("\x89PNG\r\n\x1a\n") + std::string(200, 'x'));
+         },
+         "Failed to load image \"assets/Graphics/5000.png\""},
+        {"too wide for a texture",
+         [](const std::string& path, unsigned width) {
+             sf::Image image;
+             image.create(width, 1, sf::Color::Red);
+             ASSERT_TRUE(image.saveToFile(path));
+         },
+         "Failed to create texture, its internal size is too high"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempWorkingFolder folder;
+        for (int i = 0; i < SHEET_COUNT; ++i) WriteSmallPng(SheetPath(i));
+        ReleaseTextureSheets();
+        c.spoil(SheetPath(SHEET_5000), tooWide);
+        // A later sheet that fails too is never tried.
+        std::filesystem::remove(SheetPath(SHEET_FX4100));
+
+        testing::internal::CaptureStderr();
+        const bool loaded = LoadTextureSheets();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(errors.rfind(c.line, 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        // Every sheet before it becomes a texture, none after it.
+        int made = 0;
+        while (UploadNextTextureSheet()) ++made;
+        EXPECT_LE(made, int(SHEET_5000));
+        EXPECT_EQ(GetSheetTexture(SHEET_MOONS).getSize(), sf::Vector2u(4, 3));
+        EXPECT_EQ(GetSheetTexture(SHEET_5000).getSize(), sf::Vector2u(0, 0));
+        EXPECT_EQ(GetSheetTexture(SHEET_5300).getSize(), sf::Vector2u(0, 0));
+    }
+    ReleaseTextureSheets();
+}
+
+TEST(TextureSheets, PixelReadersGetTheSheetsOwnPixels) {
+    REQUIRE_DISPLAY();
+    TempWorkingFolder folder;
+    std::filesystem::create_directories(kGraphicsFolder);
+    for (int i = 0; i < SHEET_COUNT; ++i) WriteSheetOfItsOwn(i);
+    ASSERT_TRUE(LoadTextureSheets());
+
+    // mainWindows keeps its decoded pixels; icons is read back from its texture.
+    ASSERT_TRUE(IsSheetReadByPixels(SHEET_MAIN_WINDOWS));
+    ASSERT_FALSE(IsSheetReadByPixels(SHEET_ICONS));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "before the textures are made" : "after");
+        for (TextureSheetId sheet : {SHEET_MAIN_WINDOWS, SHEET_ICONS}) {
+            const sf::Image& pixels = GetSheetPixels(sheet);
+            ASSERT_EQ(pixels.getSize(), sf::Vector2u(SheetWidth(sheet), 3)) << TextureSheetStem(sheet);
+            EXPECT_EQ(pixels.getPixel(0, 0), SheetColour(sheet));
+            EXPECT_EQ(pixels.getPixel(1, 2), sf::Color(1, 2, 3, 4));
+        }
+        while (UploadNextTextureSheet()) {
+        }
+    }
+    ReleaseTextureSheets();
+    EXPECT_EQ(GetSheetPixels(SHEET_MAIN_WINDOWS).getSize(), sf::Vector2u(0, 0));
+    EXPECT_EQ(GetSheetPixels(SHEET_ICONS).getSize(), sf::Vector2u(0, 0));
 }
 
 TEST(GuildEmblems, LoadingStopsAtTheFirstMissingEmblem) {

@@ -26,7 +26,6 @@ const sf::Color& kFrame = kDialogFrameColour;
 const sf::Color& kLabel = kDialogLabelColour;
 const sf::Color& kButton = kDialogButtonColour;
 
-constexpr float kCaretHalfPeriodSeconds = 0.5f;
 constexpr unsigned kFieldTextSize = 15;
 constexpr AreaRect kPanelRect = {24, 48, 912, 580};
 constexpr AreaRect kResultBox = {280, 254, 400, 136};
@@ -56,10 +55,7 @@ void DrawCreationField(sf::RenderTarget& target, CharacterCreationForm& f, int i
                    r.top + 5, kWhite, kFieldTextSize);
         return;
     }
-    if (f.caret_clock.getElapsedTime().asSeconds() > kCaretHalfPeriodSeconds) {
-        f.caret_visible = !f.caret_visible;
-        f.caret_clock.restart();
-    }
+    AdvanceCreationCaret();
     const float caretX = TextPrefixWidth(shown, std::min(f.caret[index], shown.size()), kFieldTextSize);
     const float full = TextWidth(shown, kFieldTextSize);
     float& scroll = f.scroll[index];

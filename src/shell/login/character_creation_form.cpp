@@ -91,6 +91,13 @@ void RestartCreationCaret() {
     Form().caret_visible = true;
 }
 
+void AdvanceCreationCaret() {
+    CharacterCreationForm& f = Form();
+    if (f.caret_clock.getElapsedTime().asSeconds() <= kCreationCaretHalfPeriodSeconds) return;
+    f.caret_visible = !f.caret_visible;
+    f.caret_clock.restart();
+}
+
 int UnspentSkillPoints() {
     int spent = 0;
     for (int level : Form().start_levels)

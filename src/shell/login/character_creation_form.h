@@ -33,6 +33,7 @@ inline constexpr int kCreationSent = 1;
 inline constexpr int kCreationCreated = 2;
 inline constexpr int kCreationRefused = 3;
 
+inline constexpr float kCreationCaretHalfPeriodSeconds = 0.5f;
 inline constexpr float kCreationViewWidth = 960;
 inline constexpr float kCreationViewHeight = 644;
 
@@ -98,6 +99,9 @@ void ClearCharacterCreationForm();
 // player leaves the screen.
 void WipeCreationPasswords();
 void RestartCreationCaret();
+// The caret's blink in the focused field: shown and hidden by turns, each
+// for just over half a second.
+void AdvanceCreationCaret();
 
 // 10 minus the levels spent above 1.
 int UnspentSkillPoints();

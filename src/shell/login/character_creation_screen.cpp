@@ -5,6 +5,7 @@
 #include "shell/login/character_creation_draw.h"
 #include "shell/login/character_creation_form.h"
 #include "shell/login/character_creation_input.h"
+#include "shell/login/character_creation_picture.h"
 #include "shell/login/character_creation_view.h"
 
 void EnterCharacterCreationScreen(sf::RenderWindow& window) {
@@ -24,9 +25,10 @@ void DrawCharacterCreationScreen(sf::RenderWindow& window) {
     window.display();
 }
 
-void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window) {
+bool UpdateCharacterCreationScreen() {
     CheckCreateAnswerWait();
-    DrawCharacterCreationScreen(window);
+    AdvanceCreationCaret();
+    return CreationPictureChanged();
 }
 
 void OnCreateCharacterResult(bool ok, const std::string& text) {

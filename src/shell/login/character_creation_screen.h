@@ -16,9 +16,10 @@ void EnterCharacterCreationScreen(sf::RenderWindow& window);
 void HandleCharacterCreationEvent(sf::RenderWindow& window, const WindowEvent& event);
 // Clears, draws and displays the window.
 void DrawCharacterCreationScreen(sf::RenderWindow& window);
-// Once a frame while the screen shows: the wait for the create answer, then
-// the drawing.
-void UpdateAndDrawCharacterCreationScreen(sf::RenderWindow& window);
+// Once a frame while the screen shows, besides drawing: the wait for the
+// create answer and the caret's blink. True when what the screen shows has
+// changed since the last frame, so that it must be drawn again.
+bool UpdateCharacterCreationScreen();
 
 // The server's answer to the create request: created, or refused with the
 // server's text. Ignored unless a request is out.

@@ -12,7 +12,6 @@
 #include "ui/dialog_drawing.h"
 
 namespace {
-constexpr float kCaretHalfPeriodSeconds = 0.5f;
 const sf::Color kFormTextColour = sf::Color::White;
 const sf::Color kVersionColour = sf::Color::Black;
 
@@ -38,11 +37,8 @@ std::string WithCaret(std::string text, bool focused, bool caretVisible) {
 }  // namespace
 
 void DrawLoginForm(sf::RenderTarget& target) {
-    LoginScreenState& s = GetLoginScreenState();
-    if (s.caret_clock.getElapsedTime().asSeconds() >= kCaretHalfPeriodSeconds) {
-        s.caret_visible = !s.caret_visible;
-        s.caret_clock.restart();
-    }
+    AdvanceLoginCaret();
+    const LoginScreenState& s = GetLoginScreenState();
     // The version the login request carries.
     const std::string version = std::string("v") + kClientVersionText;
     DrawTextAt(target, version, kLoginVersionRight - LoginTextWidth(version, kLoginFormTextSize), kLoginVersionTop,

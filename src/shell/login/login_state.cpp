@@ -5,6 +5,8 @@
 #include <cstddef>
 
 namespace {
+constexpr float kCaretHalfPeriodSeconds = 0.5f;
+
 // The password's buffer holds the longest password from the start, so typing
 // never moves it (a move would leave the typed bytes behind in the old block).
 LoginScreenState* NewState() {
@@ -66,6 +68,13 @@ void RestartLoginCaret() {
     s.caret_visible = true;
 }
 
+void AdvanceLoginCaret() {
+    LoginScreenState& s = State();
+    if (s.caret_clock.getElapsedTime().asSeconds() < kCaretHalfPeriodSeconds) return;
+    s.caret_visible = !s.caret_visible;
+    s.caret_clock.restart();
+}
+
 void ShowLoginMessage(const std::string& text) {
     LoginScreenState& s = State();
     s.server_text = text;
@@ -91,4 +100,8 @@ LoginBox CurrentLoginBox() {
     if (s.local_error) return LoginBox::LocalError;
     if (s.server_message) return LoginBox::ServerMessage;
     return LoginBox::Form;
+}
+
+bool IsLoginFormShown(LoginBox box) {
+    return box != LoginBox::Connecting && box != LoginBox::ConnectFailed && box != LoginBox::VersionOutdated;
 }

@@ -62,6 +62,9 @@ void ResetLoginState();
 // Main thread. Shows the caret and starts its blink period afresh (after
 // typing, erasing or a change of focus).
 void RestartLoginCaret();
+// Main thread. The caret's blink: shown and hidden by turns for half a
+// second each, while the form is drawn.
+void AdvanceLoginCaret();
 
 // Main thread. A status text from the connection side ("You were logged
 // off." ...) shown in an Ok box over the form; lowers the boxes that would
@@ -87,3 +90,5 @@ enum class LoginBox {
     Form,             // the plain form
 };
 LoginBox CurrentLoginBox();
+// The form is drawn under the box (and with it the caret).
+bool IsLoginFormShown(LoginBox box);

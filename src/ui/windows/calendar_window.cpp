@@ -48,11 +48,6 @@ std::string FormatClockTime(const GameCalendar& calendar) {
 
 std::string FormatClockTime() { return FormatClockTime(GetGameCalendar()); }
 
-int CalendarMoonPhase(const GameCalendar& calendar) {
-    if (calendar.gameMonth >= kGameMonthCount) return 0;
-    return MoonPhaseOf(calendar.gameMonth, calendar.gameDay);
-}
-
 WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& calendar) {
     WindowContent content;
     const float bodyY = y + kTitleBarHeight;
@@ -62,7 +57,7 @@ WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& c
     content.Text(MoonName(calendar.gameMonth), x + kLineX, bodyY + 45, kTextColour);
     content.Text(std::to_string(calendar.gameDay), x + kLineX, bodyY + 63, kTextColour);
     content.Text(FormatClockTime(calendar), x + kLineX, bodyY + 81, kTextColour);
-    const PictureRect moon = GetMoonSpriteRect(calendar.gameMonth, CalendarMoonPhase(calendar));
+    const PictureRect moon = GetMoonSpriteRect(calendar.gameMonth, MoonPhaseOf(calendar));
     if (!IsEmptyRect(moon))
         content.Picture(SHEET_MOONS, moon, x + kMoonX, bodyY, kMoonSize / static_cast<float>(moon.width),
                         kMoonSize / static_cast<float>(moon.height));

@@ -24,9 +24,6 @@ const char* MoonName(int gameMonth);
 // The calendar's hour and minute, each at least two digits: "07:05".
 std::string FormatClockTime(const GameCalendar& calendar);
 std::string FormatClockTime();
-// The phase the window shows: 0 for a month outside 0 to 9, else the
-// calendar's phase of the month and day.
-int CalendarMoonPhase(const GameCalendar& calendar);
 
 // The content of the window whose top-left corner is (x, y): the body, the
 // four lines (the first "Initializing Calendar..." until the server's time

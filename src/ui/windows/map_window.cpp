@@ -107,7 +107,7 @@ void AddTrackingMarks(WindowContent& content, float x, float y, const PlayerStat
 
 void BuildOverlayTexture(MapTextures& textures) {
     textures.overlay = sf::Texture();
-    textures.overlay.loadFromImage(BuildFrameOverlay(GetSheetTexture(SHEET_MAIN_WINDOWS).copyToImage()));
+    textures.overlay.loadFromImage(BuildFrameOverlay(GetSheetPixels(SHEET_MAIN_WINDOWS)));
     textures.built = true;
 }
 

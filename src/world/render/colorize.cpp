@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "world/shaders.h"
+#include "world/texture_sheets.h"
 
 namespace {
 struct CacheKey {
@@ -36,18 +37,6 @@ std::map<CacheKey, sf::Texture*>& Cache() {
     return *cache;
 }
 
-// The processor copy of each sheet, read back once.
-std::array<sf::Image*, SHEET_COUNT>& SheetImages() {
-    static auto* images = new std::array<sf::Image*, SHEET_COUNT>{};
-    return *images;
-}
-
-const sf::Image& SheetImage(TextureSheetId sheet) {
-    sf::Image*& image = SheetImages()[sheet];
-    if (image == nullptr) image = new sf::Image(GetSheetTexture(sheet).copyToImage());
-    return *image;
-}
-
 void DropColorizedPictures() {
     for (auto& [key, texture] : Cache()) delete texture;
     Cache().clear();
@@ -60,7 +49,7 @@ const sf::Texture& ColorizedPicture(const SpriteCommand& command) {
     if (Cache().size() >= kCacheLimit) DropColorizedPictures();
 
     // Cut the rectangle out of the sheet; what lies outside it stays black.
-    const sf::Image& sheet = SheetImage(command.sheet);
+    const sf::Image& sheet = GetSheetPixels(command.sheet);
     const sf::Vector2u size = sheet.getSize();
     sf::Image picture;
     picture.create(static_cast<unsigned>(command.source.width), static_cast<unsigned>(command.source.height),
@@ -120,8 +109,6 @@ std::size_t ColorizeCacheSize() { return Cache().size(); }
 
 void ClearColorizeCache() {
     DropColorizedPictures();
-    for (sf::Image*& image : SheetImages()) {
-        delete image;
-        image = nullptr;
-    }
+    // The sheets may hold other pictures now.
+    ForgetSheetPixels();
 }

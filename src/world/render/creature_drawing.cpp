@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <initializer_list>
 
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -178,32 +177,38 @@ void DrawHair(const CharacterDraw& at, bool female, uint16_t style, uint16_t col
                     SHEET_5184, colour);
 }
 
-bool InList(uint32_t value, std::initializer_list<uint32_t> list) {
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-bool InRange(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
-
 void DrawBackLayer(const CharacterDraw& at, uint16_t itemId, int w) {
     const ItemType& item = GetItemType(itemId);
     if (itemId == 0 || (item.category != 18 && item.category != 50)) return;
     DrawTintedLayer(at, SpritePart::kBack, LayerFrame(kFeetLayer, at.direction, w), SHEET_5180, item.colour);
 }
 
+// An armour table chosen by base type (FindLegsArmourLayer and its
+// neighbours): the leather tables lie on the gender's leather sheet, the
+// others on 5180; black plate, chain legs and the wooden shield keep their
+// natural colour, the rest take the item's. Single-frame tables read frame 0
+// whatever w is.
+void DrawArmourLayer(const CharacterDraw& at, const CharacterSheets& sheets, SpritePart part, int layer, int w,
+                     int32_t colour) {
+    if (layer == kNoLayer) return;
+    const bool leather = layer == kLeatherLegsLayer || layer == kLeatherTorsoLayer || layer == kLeatherArmsLayer;
+    const bool natural = layer == kMetalLegs63Layer || layer == kMetalLegs83Layer || layer == kMetalTorso57Layer ||
+                         layer == kMetalArms86Layer || layer == kShield82Layer;
+    const PictureRect picture = LayerFrame(layer, at.direction, w);
+    const TextureSheetId sheet = leather ? sheets.leather : SHEET_5180;
+    if (natural)
+        DrawPlainLayer(at, part, picture, sheet);
+    else
+        DrawTintedLayer(at, part, picture, sheet, colour);
+}
+
 void DrawLegsLayer(const CharacterDraw& at, const CharacterSheets& sheets, uint16_t itemId, int w) {
     if (itemId == 0) return;
     const ItemType& item = GetItemType(itemId);
-    const uint32_t base = item.baseType;
-    const int d = at.direction;
     if (item.category == 8)
-        DrawTintedLayer(at, SpritePart::kLegs, LayerFrame(kPantsLayer, d, w), sheets.bodyLayers, item.colour);
-    else if (InList(base, {62, 209, 229}))
-        DrawTintedLayer(at, SpritePart::kLegs, LayerFrame(kMetalLegs62Layer, d, w), SHEET_5180, item.colour);
-    else if (base == 63)
-        DrawPlainLayer(at, SpritePart::kLegs, LayerFrame(kMetalLegs63Layer, d, w), SHEET_5180);
-    else if (base == 83)
-        DrawPlainLayer(at, SpritePart::kLegs, LayerFrame(kMetalLegs83Layer, d, w), SHEET_5180);
-    else if (base == 250 || InRange(base, 239, 243))
-        DrawTintedLayer(at, SpritePart::kLegs, LayerFrame(kLeatherLegsLayer, d, w), sheets.leather, item.colour);
+        DrawTintedLayer(at, SpritePart::kLegs, LayerFrame(kPantsLayer, at.direction, w), sheets.bodyLayers, item.colour);
+    else
+        DrawArmourLayer(at, sheets, SpritePart::kLegs, FindLegsArmourLayer(item.baseType), w, item.colour);
 }
 
 // The robe sheets: protection and resistance robes with the variant flag,
@@ -220,7 +225,6 @@ void DrawTorsoLayer(const CharacterDraw& at, const CharacterSheets& sheets, uint
                     bool female, int w) {
     if (itemId == 0) return;
     const ItemType& item = GetItemType(itemId);
-    const uint32_t base = item.baseType;
     const int d = at.direction;
     const SpritePart part = SpritePart::kTorso;
     TextureSheetId robe = SHEET_COUNT;
@@ -238,25 +242,13 @@ void DrawTorsoLayer(const CharacterDraw& at, const CharacterSheets& sheets, uint
         case 7: DrawTintedLayer(at, part, LayerFrame(kShirtLayer, d, 0), sheets.bodyLayers, item.colour); return;
         default: break;
     }
-    if (base == 57) DrawPlainLayer(at, part, LayerFrame(kMetalTorso57Layer, d, 0), SHEET_5180);
-    else if (base == 58) DrawTintedLayer(at, part, LayerFrame(kMetalTorso58Layer, d, 0), SHEET_5180, item.colour);
-    else if (InList(base, {48, 208, 228}))
-        DrawTintedLayer(at, part, LayerFrame(kMetalTorso48Layer, d, 0), SHEET_5180, item.colour);
-    else if (base == 249 || InRange(base, 234, 238))
-        DrawTintedLayer(at, part, LayerFrame(kLeatherTorsoLayer, d, w), sheets.leather, item.colour);
+    DrawArmourLayer(at, sheets, part, FindTorsoArmourLayer(item.baseType), w, item.colour);
 }
 
 void DrawArmsLayer(const CharacterDraw& at, const CharacterSheets& sheets, uint16_t itemId, int w) {
     if (itemId == 0) return;
     const ItemType& item = GetItemType(itemId);
-    const uint32_t base = item.baseType;
-    const int d = at.direction;
-    if (InList(base, {85, 210, 230}) || itemId == 84)
-        DrawTintedLayer(at, SpritePart::kArms, LayerFrame(kMetalArms230Layer, d, w), SHEET_5180, item.colour);
-    else if (base == 86)
-        DrawPlainLayer(at, SpritePart::kArms, LayerFrame(kMetalArms86Layer, d, w), SHEET_5180);
-    else if (base == 251 || InRange(base, 244, 248))
-        DrawTintedLayer(at, SpritePart::kArms, LayerFrame(kLeatherArmsLayer, d, w), sheets.leather, item.colour);
+    DrawArmourLayer(at, sheets, SpritePart::kArms, FindArmsArmourLayer(item.baseType, itemId), w, item.colour);
 }
 
 // Head tables of the picture data, by their place in it: which ones show the
@@ -279,13 +271,10 @@ void DrawHeadLayer(const CharacterDraw& at, uint16_t itemId, bool female, uint16
         DrawPlainLayer(at, SpritePart::kHead, picture, SHEET_5184);
 }
 
-void DrawShieldLayer(const CharacterDraw& at, uint16_t itemId) {
+void DrawShieldLayer(const CharacterDraw& at, const CharacterSheets& sheets, uint16_t itemId) {
     if (itemId == 0) return;
     const ItemType& item = GetItemType(itemId);
-    const int layer = FindShieldLayer(item.baseType);
-    const PictureRect picture = LayerFrame(layer, at.direction, 0);
-    if (layer == kShield64Layer) DrawTintedLayer(at, SpritePart::kShield, picture, SHEET_5180, item.colour);
-    else if (layer == kShield82Layer) DrawPlainLayer(at, SpritePart::kShield, picture, SHEET_5180);
+    DrawArmourLayer(at, sheets, SpritePart::kShield, FindShieldLayer(item.baseType), 0, item.colour);
 }
 
 void DrawWeaponLayer(const CharacterDraw& at, uint16_t itemId, int w) {
@@ -339,7 +328,7 @@ DrawnPicture DrawCharacter(FramePlan& target, int cell, const Pose& pose) {
     DrawTorsoLayer(at, sheets, look[2], cells.variant[At(cell)], female, w);
     DrawArmsLayer(at, sheets, look[6], w);
     DrawHeadLayer(at, look[1], female, look[15], look[16]);
-    DrawShieldLayer(at, look[4]);
+    DrawShieldLayer(at, sheets, look[4]);
     DrawWeaponLayer(at, look[0], w);
     return {sheets.body, bodyFrame};
 }

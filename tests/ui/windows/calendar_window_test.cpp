@@ -77,11 +77,22 @@ TEST_F(CalendarContent, TheMoonsPhaseAtItsBoundaries) {
                 {4, 999, 7}, {1, 31, 0},  {1, 32, 1},  {0, 0, 0},   {9, 270, 7}, {10, 500, 0}, {255, 500, 0}};
     for (const auto& row : rows) {
         const GameCalendar c = Calendar(1, row.month, row.day, 0, 0);
-        EXPECT_EQ(CalendarMoonPhase(c), row.phase) << int(row.month) << " " << row.day;
+        EXPECT_EQ(MoonPhaseOf(c), row.phase) << int(row.month) << " " << row.day;
         // A month past the last shows the last month's first cell.
         const int moonRow = row.month > 9 ? 9 : row.month;
         EXPECT_EQ(PicturesOf(BuildCalendarWindowContent(kX, kY, c)).at(1).source, GetMoonSpriteRect(moonRow, row.phase));
     }
+}
+
+// The phase comes from the phase lengths of the record the window is given,
+// not from the calendar the frame loop keeps.
+TEST_F(CalendarContent, TheMoonsPhaseFollowsThePhaseLengthsOfTheGivenCalendar) {
+    GameCalendar c = Calendar(1, 4, 25, 0, 0);
+    c.moonPhaseDays.fill(10);
+    EXPECT_EQ(MoonPhaseOf(c), 2);
+    EXPECT_EQ(PicturesOf(BuildCalendarWindowContent(kX, kY, c)).at(1).source, GetMoonSpriteRect(4, 2));
+    c.moonPhaseDays[4] = 0;
+    EXPECT_EQ(MoonPhaseOf(c), 0);
 }
 
 TEST_F(CalendarContent, MoonNamesAndTheClock) {

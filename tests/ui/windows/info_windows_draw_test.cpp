@@ -170,6 +170,7 @@ TEST_F(InfoWindowsDrawn, TheOverlayIsCutOncePerLayout) {
     sf::Image paper;
     paper.create(kept.getSize().x, kept.getSize().y, kPaper);
     ASSERT_TRUE(Sheet(SHEET_MAIN_WINDOWS).loadFromImage(paper));
+    ForgetSheetPixels();  // the pixel readers see the new picture
     SetMapWindowOpen(false);
     SetMapWindowOpen(true);
     EXPECT_TRUE(Near(Frame(DrawMapWindow).getPixel(probe.x, probe.y), 255, 30, 180));
@@ -179,6 +180,7 @@ TEST_F(InfoWindowsDrawn, TheOverlayIsCutOncePerLayout) {
     SetMapWindowOpen(true);
     EXPECT_TRUE(Near(Frame(DrawMapWindow).getPixel(probe.x, probe.y), kPaper));
     Sheet(SHEET_MAIN_WINDOWS) = kept;
+    ForgetSheetPixels();
     ClearWindowRectList();
 }
 
@@ -192,8 +194,8 @@ TEST_F(InfoWindowsDrawn, TheCalendarShowsTheMoonOfItsMonthInItsPhase) {
     for (uint64_t seconds : {1722600000ull, 1722600000ull + 4 * 86400ull, 1735000000ull}) {
         SetServerTime(seconds);
         const GameCalendar& c = GetGameCalendar();
-        phases.push_back(CalendarMoonPhase(c));
-        const PictureRect cell = GetMoonSpriteRect(c.gameMonth, CalendarMoonPhase(c));
+        phases.push_back(MoonPhaseOf(c));
+        const PictureRect cell = GetMoonSpriteRect(c.gameMonth, MoonPhaseOf(c));
         ASSERT_GT(cell.width, 0);
         const sf::Image image = Frame(DrawCalendarWindow);
         SCOPED_TRACE(testing::Message() << "month " << int(c.gameMonth) << " day " << c.gameDay);

@@ -234,6 +234,70 @@ TEST_F(CharacterDrawing, WornItemsDrawInLayerOrderWithTheirColours) {
     EXPECT_EQ(Layer(SpritePart::kLegs)[0].sheet, SHEET_5180);
 }
 
+// Every armour row by base type (each base item is its own id): the table,
+// the sheet, and whether the item's colour tints it. Facing 13 is the stance
+// pose, frame 2 of the three-frame tables.
+TEST_F(CharacterDrawing, ArmourByBaseTypeTakesItsTableSheetAndColour) {
+    struct Case {
+        int word;
+        uint16_t base;
+        bool female;
+        SpritePart part;
+        int layer;
+        TextureSheetId sheet;
+        bool natural;
+    };
+    const std::vector<Case> cases = {
+        {3, 62, false, SpritePart::kLegs, kMetalLegs62Layer, SHEET_5180, false},
+        {3, 209, false, SpritePart::kLegs, kMetalLegs62Layer, SHEET_5180, false},
+        {3, 229, false, SpritePart::kLegs, kMetalLegs62Layer, SHEET_5180, false},
+        {3, 63, false, SpritePart::kLegs, kMetalLegs63Layer, SHEET_5180, true},
+        {3, 83, false, SpritePart::kLegs, kMetalLegs83Layer, SHEET_5180, true},
+        {3, 250, false, SpritePart::kLegs, kLeatherLegsLayer, SHEET_7080, false},
+        {3, 239, true, SpritePart::kLegs, kLeatherLegsLayer, SHEET_7090, false},
+        {3, 243, false, SpritePart::kLegs, kLeatherLegsLayer, SHEET_7080, false},
+        {2, 57, false, SpritePart::kTorso, kMetalTorso57Layer, SHEET_5180, true},
+        {2, 58, false, SpritePart::kTorso, kMetalTorso58Layer, SHEET_5180, false},
+        {2, 48, false, SpritePart::kTorso, kMetalTorso48Layer, SHEET_5180, false},
+        {2, 208, false, SpritePart::kTorso, kMetalTorso48Layer, SHEET_5180, false},
+        {2, 228, true, SpritePart::kTorso, kMetalTorso48Layer, SHEET_5180, false},
+        {2, 249, false, SpritePart::kTorso, kLeatherTorsoLayer, SHEET_7080, false},
+        {2, 234, true, SpritePart::kTorso, kLeatherTorsoLayer, SHEET_7090, false},
+        {2, 238, false, SpritePart::kTorso, kLeatherTorsoLayer, SHEET_7080, false},
+        {6, 85, false, SpritePart::kArms, kMetalArms230Layer, SHEET_5180, false},
+        {6, 210, false, SpritePart::kArms, kMetalArms230Layer, SHEET_5180, false},
+        {6, 230, false, SpritePart::kArms, kMetalArms230Layer, SHEET_5180, false},
+        {6, 84, false, SpritePart::kArms, kMetalArms230Layer, SHEET_5180, false},
+        {6, 86, false, SpritePart::kArms, kMetalArms86Layer, SHEET_5180, true},
+        {6, 251, false, SpritePart::kArms, kLeatherArmsLayer, SHEET_7080, false},
+        {6, 244, true, SpritePart::kArms, kLeatherArmsLayer, SHEET_7090, false},
+        {6, 248, false, SpritePart::kArms, kLeatherArmsLayer, SHEET_7080, false},
+        {4, 64, false, SpritePart::kShield, kShield64Layer, SHEET_5180, false},
+        {4, 213, false, SpritePart::kShield, kShield64Layer, SHEET_5180, false},
+        {4, 214, false, SpritePart::kShield, kShield64Layer, SHEET_5180, false},
+        {4, 82, false, SpritePart::kShield, kShield82Layer, SHEET_5180, true},
+    };
+    for (const Case& c : cases) {
+        const ItemType& item = GetItemType(c.base);
+        ASSERT_EQ(item.baseType, c.base);
+        SetUp();
+        Dress({c.female, 0, 0, 13}, {{c.word, c.base}});
+        Build();
+        const auto drawn = Layer(c.part);
+        ASSERT_EQ(drawn.size(), 1u) << c.base;
+        EXPECT_EQ(drawn[0].sheet, c.sheet) << c.base;
+        EXPECT_EQ(drawn[0].source, DirectionFrame(GetCharacterLayer(c.layer).frames, 3, 2)) << c.base;
+        const bool tinted = !c.natural && HasTintPreset(item.colour);
+        EXPECT_EQ(drawn[0].tinted, tinted) << c.base;
+        if (tinted) {
+            EXPECT_EQ(drawn[0].tint.colour, TintPreset(item.colour)) << c.base;
+        }
+    }
+    // A natural layer stays plain even when its item has a colour.
+    EXPECT_TRUE(HasTintPreset(GetItemType(63).colour));
+    EXPECT_TRUE(HasTintPreset(GetItemType(57).colour));
+}
+
 TEST_F(CharacterDrawing, RobesComeFromTheRobeSheetsOnlyWithTheirVariant) {
     const int protection = FindId(1, kItemTypeCount - 1, [](int id) { return IsRobeOfProtection(id); });
     const int resistance = FindId(1, kItemTypeCount - 1, [](int id) { return IsRobeOfResistance(id); });
