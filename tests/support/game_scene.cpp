@@ -5,7 +5,6 @@
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
 #include "loopback/tls_test_server.h"
-#include "support/client_process.h"
 #include "support/wait_until.h"
 
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
@@ -39,11 +38,6 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
-}
-
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs) {
-    return TypeLoginUntilSent(window, name, password, ClientFrames().size(), timeoutMs) && WaitUntil(shown, timeoutMs);
 }
 
 std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs) {

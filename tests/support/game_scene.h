@@ -1,13 +1,11 @@
 #pragma once
 // What the real-process tests of the game screen share: a creature to look
-// at and click, pictures of one colour for the asset folder, the login typed
-// and then what the game screen shows waited for, and the frames
+// at and click, pictures of one colour for the asset folder, and the frames
 // the loopback server received.
 #include <SFML/Graphics/Color.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +24,6 @@ PictureRect DrawnGaperRect(int cell, int worldViewX, int worldViewY);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
-
-// The login form typed into and sent once it takes typing (as
-// TypeLoginUntilSent), then the condition waited for; false when either
-// did not come within timeoutMs.
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs);
 
 // The first frame of the message type that the test server received after
 // its first `from` frames, waiting at most timeoutMs; empty when none came.

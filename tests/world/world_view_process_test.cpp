@@ -11,9 +11,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +20,8 @@
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -74,9 +72,7 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", root / FontFilePath(3));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256, sf::Color::White));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563, sf::Color::White));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n"
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n"
            << "TEXT_LOG_WINDOW=OPEN\nTEXT_LOG_WINDOW_POSITION=" << kTextLogX << "," << kTextLogY << "\n"
            << "OPTION_KEYPAD_CONTROL=1\nOPTION_PATH_MOVEMENT=1\nOPTION_HOTKEYS=1\n";
 }
@@ -88,21 +84,12 @@ bool IsDark(sf::Color c) { return c.r < 70 && c.g < 70 && c.b < 70; }
 
 TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTextLog) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareGameAssets(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const std::size_t framesBefore = ClientFrames().size();
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", framesBefore, kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // The game screen: the world view's chat line, grey while it does not
     // take typing (hotkey mode).
@@ -167,7 +154,5 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
         << "the dark pixels of the rows lie at " << box.left << "," << box.top << ", " << box.Width() << " x "
         << box.Height() << "; the text is " << bounds.width << " wide";
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

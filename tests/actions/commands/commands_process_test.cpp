@@ -8,9 +8,7 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +18,8 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -58,9 +56,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 void PrepareGameAssets(const std::filesystem::path& root, const std::string& home) {
     ASSERT_TRUE(WriteStandInAssets(root));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
 }
 
 // Whether a frame with exactly these bytes arrived after index from.
@@ -83,26 +79,18 @@ void TypeChatLine(unsigned long window, const std::string& line) {
 TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareGameAssets(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const std::size_t framesBefore = ClientFrames().size();
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // Logged in once the creature shows on the game area.
     const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
     PixelBox creature;
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
             if (shot.getSize().x <= 600) return false;
@@ -144,8 +132,6 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
         << "the click after the target action did not walk";
     EXPECT_FALSE(FrameArrived(kick.Serialize(), seen));
 
-    EXPECT_GT(ClientFrames().size(), framesBefore);
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EXPECT_GT(ClientFrames().size(), client.framesBefore);
+    EndClientSession(client);
 }

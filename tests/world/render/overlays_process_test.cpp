@@ -8,7 +8,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "process_world.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -81,9 +80,9 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     const std::string home = PrepareClientFolder(folder.Path());
     // Solid text boxes, so that the bubble's box has one colour to look for.
     PrepareWorld(folder.Path(), home, "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n");
-    pid_t child = -1;
-    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
-    ASSERT_NE(window, 0u);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     const PictureRect effect = ScreenCellRect(EffectCell());
     const PictureRect speaker = ScreenCellRect(CreatureCell());
@@ -92,7 +91,6 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     const AreaRect above{float(kAreaX + speaker.left - 80), float(kAreaY + speaker.top - 60),
                          float(speaker.width + 160), 60};
     sf::Image shot;
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
             shot = CaptureWindow(window);
@@ -123,7 +121,5 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     ASSERT_FALSE(bar.Empty()) << "no health bar";
     EXPECT_NEAR(bar.Width(), 13, 1);
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

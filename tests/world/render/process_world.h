@@ -14,11 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "loopback/tls_test_server.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/stand_in_assets.h"
-#include "support/wait_until.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
@@ -53,26 +50,7 @@ inline void PrepareWorld(const std::filesystem::path& root, const std::string& h
         .write(reinterpret_cast<const char*>(map.data()), std::streamsize(map.size()));
     WriteSolidSheet(SHEET_5128, 128, 128, kGround);
     WriteSolidSheet(SHEET_5150, 400, 1700, kCreature);
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n" << moreSettings;
-}
-
-// The loopback server answering with `responder`, and the built client
-// started as `program` in the prepared home; the client's window, or 0 with
-// the test failed. The caller stops both (kill, WaitForExit, StopTestServer).
-inline unsigned long StartClientInWorld(const std::string& home, const char* program, TestServerResponder responder,
-                                        pid_t& child, int waitMs) {
-    const std::string client = BuiltProgramPath("drevin-client");
-    EXPECT_TRUE(std::filesystem::exists(client));
-    EXPECT_TRUE(StartTestServer());
-    SetTestServerResponder(std::move(responder));
-    child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), program});
-    EXPECT_GE(child, 0);
-    const unsigned long window = child < 0 ? 0 : WaitForClientWindow(program, 20000);
-    EXPECT_NE(window, 0u) << "the client opened no window";
-    EXPECT_TRUE(WaitForTestServerHandshakes(1, waitMs));
-    return window;
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n" << moreSettings;
 }
 
 }  // namespace process_world

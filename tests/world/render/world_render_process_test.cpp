@@ -7,10 +7,8 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +20,8 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "process_world.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -73,9 +71,9 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareWorld(folder.Path(), home);
-    pid_t child = -1;
-    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
-    ASSERT_NE(window, 0u);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // Where the game area's view-space points land in the window.
     const int areaX = kAreaX, areaY = kAreaY;
@@ -89,7 +87,6 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     const int creatureY = areaY + cell.top + cell.height - picture.height;
 
     sf::Image shot;
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
             shot = CaptureWindow(window);
@@ -107,7 +104,5 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     EXPECT_EQ(creature.Width(), picture.width);
     EXPECT_EQ(creature.Height(), picture.height);
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }
