@@ -32,20 +32,6 @@ constexpr int kWoodcrafting = 31;
 // IsCategoryEquipped of this asks whether both hands are empty.
 constexpr int kBareHands = 33;
 
-// A tool the skill needs: passes with one worn, takes the first from the
-// bag with a word, or says it is missing and stops.
-bool HoldTool(int category, const char* missing, const char* fromBag) {
-    if (IsCategoryEquipped(category)) return true;
-    const int row = FindCategoryRow(category);
-    if (row < 0) {
-        SayToPlayer(missing);
-        return false;
-    }
-    SayToPlayer(fromBag);
-    UseInventoryItem(row);
-    return true;
-}
-
 // The hands stay free even when a later check stops the action.
 void FreeHandsForWork() {
     if (!IsCategoryEquipped(kBareHands)) FreeHands(true);
