@@ -43,8 +43,7 @@ void AnswerLogins() {
     });
 }
 
-// The logins the server received after the typed one, which may have been
-// typed more than once before the first reached it.
+// The logins the server received.
 std::vector<RecordedFrame> Logins() {
     std::vector<RecordedFrame> logins;
     for (const RecordedFrame& frame : ClientFrames()) {
@@ -81,14 +80,7 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
         StopTestServer();
         FAIL() << "the client opened no window";
     }
-    // The form takes typing once the connection is up; until then the keys
-    // go nowhere and the login is typed again.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            TypeLoginForm(window, "alice", "secret1");
-            return WaitUntil([] { return !Logins().empty(); }, 500);
-        },
-        kWaitMs));
+    ASSERT_TRUE(TypeLoginUntilSent(window, "alice", "secret1", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs)) << "no game screen";
     const std::vector<uint8_t> login = Logins().front().bytes;
 
@@ -96,6 +88,10 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
     int reconnections = 0;
     for (Cut cut : {Cut::Close, Cut::OverCapHeader, Cut::ClosedRightAfterTheLoginAnswer}) {
         SCOPED_TRACE(static_cast<int>(cut));
+        // The answers to the last login are all out before the cut: a client
+        // cut off before its world update arrives was never put on the map,
+        // and goes back to the login screen instead.
+        ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
         const std::size_t loginsBefore = LoginsAfterTheFirstConnection().size();
         switch (cut) {
             case Cut::Close:

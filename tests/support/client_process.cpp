@@ -17,6 +17,7 @@
 #include "support/wait_until.h"
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
+#include "world/texture_sheets.h"
 
 void WriteEmptyWorldMap() {
     std::ofstream map("assets/Drevin World", std::ios::binary);
@@ -84,23 +85,35 @@ bool LoginRequestSince(size_t framesBefore) {
 
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs) {
-    return WaitUntil(
-        [&] {
-            TypeLoginForm(window, name, password);
-            return WaitUntil([&] { return LoginRequestSince(framesBefore); }, 500);
-        },
-        timeoutMs);
+    if (!WaitUntil([&] { return LoginFormShown(window); }, timeoutMs)) return false;
+    TypeLoginForm(window, name, password);
+    return WaitUntil([&] { return LoginRequestSince(framesBefore); }, timeoutMs);
+}
+
+namespace {
+// The centres of the login background's quadrants: no text of the form lies
+// there.
+constexpr struct {
+    unsigned x, y;
+} kLoginProbes[] = {{128, 128}, {384, 128}, {128, 384}, {384, 384}};
+}  // namespace
+
+bool LoginFormShown(unsigned long window) {
+    sf::Image background;
+    if (!background.loadFromFile(TextureSheetPath(SHEET_LOGIN_WINDOW)) || background.getSize() != sf::Vector2u(512, 512))
+        return false;
+    const sf::Image image = CaptureWindow(window);
+    if (image.getSize() != sf::Vector2u(512, 512)) return false;
+    for (const auto& probe : kLoginProbes)
+        if (image.getPixel(probe.x, probe.y) != background.getPixel(probe.x, probe.y)) return false;
+    return true;
 }
 
 bool LoginBackgroundGone(unsigned long window) {
     const sf::Image image = CaptureWindow(window);
     if (image.getSize().x < 512 || image.getSize().y < 512) return false;
-    const struct {
-        unsigned x, y;
-        sf::Color colour;
-    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
-                  {384, 384, sf::Color::White}};
-    for (const auto& probe : probes)
-        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
+    const sf::Color colours[] = {sf::Color::Red, sf::Color::Green, sf::Color::Blue, sf::Color::White};
+    for (size_t i = 0; i < 4; ++i)
+        if (image.getPixel(kLoginProbes[i].x, kLoginProbes[i].y) == colours[i]) return false;
     return true;
 }

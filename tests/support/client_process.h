@@ -33,13 +33,19 @@ int WaitForExit(pid_t child, int timeoutMs);
 // The window of the program of that name once it is mapped and carries its
 // title; 0 when none came within the time.
 unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs);
-// Types the account name and the password into the login form (each field
-// emptied first) and presses Enter, again and again, since the form takes
-// typing only once the connection is up, until the test server has received
-// a login request after its first framesBefore frames; false when none came
-// within the time.
+// Waits until the login form takes typing (connected, no status box or
+// dialog over it), then types the account name and the password into it
+// (each field emptied first) and presses Enter, once: keys typed again while
+// the login is on its way would reach the game screen that follows it. True
+// once the test server has received a login request after its first
+// framesBefore frames; false when the form or the request did not come
+// within the time (each).
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs);
+// The login form is drawn with nothing over it, as it is once the connection
+// is up: the login window shows the login background of the current folder
+// unshaded (at its quadrants' centres, where no text lies).
+bool LoginFormShown(unsigned long window);
 // The game screen covers the login background that PrepareClientFolder
 // writes: none of its four quadrants (red, green, blue, white) shows at the
 // quadrant's centre any more.

@@ -5,8 +5,8 @@
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
 #include "loopback/tls_test_server.h"
+#include "support/client_process.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
 
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     CreatureRecord gaper;
@@ -43,13 +43,7 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
 
 bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
                 const std::function<bool()>& shown, int timeoutMs) {
-    constexpr int kOneTryMs = 1000;
-    return WaitUntil(
-        [&] {
-            TypeLoginForm(window, name, password);
-            return WaitUntil(shown, kOneTryMs);
-        },
-        timeoutMs);
+    return TypeLoginUntilSent(window, name, password, ClientFrames().size(), timeoutMs) && WaitUntil(shown, timeoutMs);
 }
 
 std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs) {

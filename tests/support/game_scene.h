@@ -1,7 +1,7 @@
 #pragma once
 // What the real-process tests of the game screen share: a creature to look
 // at and click, pictures of one colour for the asset folder, the login typed
-// again until the game screen shows what the test waits for, and the frames
+// and then what the game screen shows waited for, and the frames
 // the loopback server received.
 #include <SFML/Graphics/Color.hpp>
 #include <cstddef>
@@ -27,9 +27,9 @@ PictureRect DrawnGaperRect(int cell, int worldViewX, int worldViewY);
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
 
-// The login form typed into and sent, then up to a second for the condition,
-// again and again (the form takes typing only once the connection is up)
-// until it holds; false when timeoutMs ran out first.
+// The login form typed into and sent once it takes typing (as
+// TypeLoginUntilSent), then the condition waited for; false when either
+// did not come within timeoutMs.
 bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
                 const std::function<bool()>& shown, int timeoutMs);
 

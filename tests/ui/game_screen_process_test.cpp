@@ -38,13 +38,6 @@ std::vector<NetworkMessage> AcceptLogin(const NetworkMessage& request) {
     return {answer};
 }
 
-size_t LoginRequests() {
-    size_t count = 0;
-    for (const RecordedFrame& frame : ClientFrames())
-        if (frame.bytes.size() >= 2 && frame.bytes[0] == 0 && frame.bytes[1] == LoginRequest) ++count;
-    return count;
-}
-
 // The title bar's light grey, between its top and bottom lines.
 bool IsTitleBar(sf::Color c) { return c.r > 215 && c.r == c.g && c.g == c.b; }
 
@@ -62,15 +55,7 @@ Client StartAndLogIn(const std::string& program, const std::string& home) {
     if (client.pid < 0) return client;
     client.window = WaitForClientWindow(kProgram, 20000);
     if (client.window == 0) return client;
-    // The form takes the login once the connection is up (the login window
-    // may lie partly below the screen, so its picture cannot be read).
-    const size_t loginsBefore = LoginRequests();
-    WaitUntil(
-        [&] {
-            TypeLoginForm(client.window, "Wanderer", "secret");
-            return WaitUntil([&] { return LoginRequests() > loginsBefore; }, 300);
-        },
-        kWaitMs);
+    TypeLoginUntilSent(client.window, "Wanderer", "secret", ClientFrames().size(), kWaitMs);
     WaitUntil([&] { return WindowSize(client.window, client.width, client.height) && client.width > 512; }, kWaitMs);
     return client;
 }

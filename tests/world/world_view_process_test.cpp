@@ -102,15 +102,7 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     const unsigned long window = WaitForClientWindow(kProgram, 20000);
     ASSERT_NE(window, 0u) << "the client opened no window";
 
-    // The form takes typing once the connection is up; until then the
-    // fields are typed again from empty.
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitForFrameOfType(LoginRequest, framesBefore, 500).size() > 0;
-        },
-        kWaitMs));
+    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", framesBefore, kWaitMs));
 
     // The game screen: the world view's chat line, grey while it does not
     // take typing (hotkey mode).

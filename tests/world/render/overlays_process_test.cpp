@@ -92,15 +92,11 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     const AreaRect above{float(kAreaX + speaker.left - 80), float(kAreaY + speaker.top - 60),
                          float(speaker.width + 160), 60};
     sf::Image shot;
+    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    shot = CaptureWindow(window);
-                    return shot.getSize().x > 600 && !FindPixels(shot, above, IsBox).Empty();
-                },
-                1000);
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && !FindPixels(shot, above, IsBox).Empty();
         },
         kWaitMs))
         << "no speech bubble showed";

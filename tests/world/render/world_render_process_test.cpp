@@ -89,16 +89,12 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     const int creatureY = areaY + cell.top + cell.height - picture.height;
 
     sf::Image shot;
+    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    shot = CaptureWindow(window);
-                    return shot.getSize().x > 600 &&
-                           Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
-                },
-                1000);
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 &&
+                   Near(shot.getPixel(unsigned(areaX + ground.left + 30), unsigned(areaY + ground.top + 40)), kGround);
         },
         kWaitMs))
         << "the ground of the map never showed";
