@@ -1,12 +1,77 @@
 #include "support/game_scene.h"
 
+#include <gtest/gtest.h>
+
 #include <SFML/Graphics/Image.hpp>
+
+#include <csignal>
+#include <fstream>
 
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
-#include "loopback/tls_test_server.h"
+#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/stand_in_assets.h"
 #include "support/wait_until.h"
+#include "world/texture_sheets.h"
+#include "world/world_grid.h"
+#include "world/world_map_file.h"
+
+namespace {
+constexpr uint16_t kGroundTile = 256;  // a ground tile of sheet 5128
+
+bool WriteFlatWorldMap(const std::filesystem::path& path) {
+    std::vector<char> map(std::size_t(kWorldCellCount) * 2);
+    for (std::size_t i = 0; i < map.size(); i += 2) {
+        map[i] = char(kGroundTile >> 8);
+        map[i + 1] = char(kGroundTile & 0xFF);
+    }
+    std::ofstream file(path, std::ios::binary);
+    file.write(map.data(), std::streamsize(map.size()));
+    return bool(file);
+}
+}  // namespace
+
+bool PrepareGameScene(const std::filesystem::path& root, const std::string& home, const std::string& moreSettings) {
+    if (!WriteStandInAssets(root) || !WriteFlatWorldMap(root / kWorldMapPath)) return false;
+    if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5128), 128, 128, kSceneGround)) return false;
+    if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kSceneCreature)) return false;
+    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
+    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
+    config << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n" << moreSettings;
+    return bool(config);
+}
+
+SceneClient StartSceneClient(const std::string& home, const char* program, TestServerResponder responder,
+                             int timeoutMs) {
+    SceneClient client;
+    const std::string built = BuiltProgramPath("drevin-client");
+    EXPECT_TRUE(std::filesystem::exists(built)) << built;
+    if (!StartTestServer()) {
+        ADD_FAILURE() << "the test server did not start";
+        return client;
+    }
+    SetTestServerResponder(std::move(responder));
+    client.child = StartClient(built, ClientLaunch{home, "", TestServerPort(), TestServerPin(), program});
+    if (client.child < 0) {
+        ADD_FAILURE() << "the client did not start";
+        return client;
+    }
+    const unsigned long window = WaitForClientWindow(program, 20000);
+    EXPECT_NE(window, 0u) << "the client opened no window";
+    const bool shook = window != 0 && WaitForTestServerHandshakes(1, timeoutMs);
+    EXPECT_TRUE(window == 0 || shook) << "the client did not shake hands with the test server";
+    if (shook) client.window = window;
+    return client;
+}
+
+void StopSceneClient(const SceneClient& client, int timeoutMs) {
+    if (client.child >= 0) {
+        kill(client.child, SIGKILL);
+        WaitForExit(client.child, timeoutMs);
+    }
+    StopTestServer();
+}
 
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     CreatureRecord gaper;
@@ -20,18 +85,14 @@ CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     return gaper;
 }
 
-PictureRect DrawnGaperRect(int cell, int worldViewX, int worldViewY) {
+PictureRect DrawnGaperRect(int cell) {
     InitScreenCellGeometry();
     InitPictureTables(0, 0, 0);
-    // The game area lies 1 and 14 units into the world view; its view space
-    // begins 24 units before it.
-    const int areaX = worldViewX + 1 - 24;
-    const int areaY = worldViewY + 14 - 24;
     const PictureRect cellRect = ScreenCellRect(cell);
     const PictureRect picture = CreatureFrame(kGaperKind, 2, 0);
     PictureRect drawn = picture;
-    drawn.left = areaX + cellRect.left - (picture.width - cellRect.width) / 2;
-    drawn.top = areaY + cellRect.top + cellRect.height - picture.height;
+    drawn.left = kSceneAreaX + cellRect.left - (picture.width - cellRect.width) / 2;
+    drawn.top = kSceneAreaY + cellRect.top + cellRect.height - picture.height;
     return drawn;
 }
 
