@@ -90,6 +90,15 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
         },
         kWaitMs))
         << "no speech bubble showed";
+    // The pulse grows and fades in frames that follow the clock, so a picture
+    // may catch it faint: it is read again until the pulse is at a strong
+    // frame (the glow is checked on that picture below).
+    WaitUntil(
+        [&] {
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kGround.r) + 60;
+        },
+        kWaitMs);
     const std::filesystem::path picture = std::filesystem::path(folder.Path()) / "overlays.png";
     shot.saveToFile(picture.string());
 
