@@ -96,7 +96,7 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     WaitUntil(
         [&] {
             shot = CaptureWindow(window);
-            return shot.getSize().x > 600 && int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kGround.r) + 60;
+            return shot.getSize().x > 600 && int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kSceneGround.r) + 60;
         },
         kWaitMs);
     const std::filesystem::path picture = std::filesystem::path(folder.Path()) / "overlays.png";
