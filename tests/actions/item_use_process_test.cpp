@@ -20,6 +20,7 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -82,16 +83,14 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     ASSERT_TRUE(PrepareGameScene(folder.Path(), home));
-    const SceneClient client = StartSceneClient(home, kProgram, Answer, kWaitMs);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_NE(window, 0u);
 
     const PictureRect creature = DrawnGaperRect(CreatureCell());
     const int clickX = creature.left + creature.width / 2;
     const int clickY = creature.top + creature.height / 2;
-
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
             return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kSceneCreature);
@@ -124,5 +123,5 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
         kWaitMs));
     EXPECT_EQ(sent, cast.Serialize());
 
-    StopSceneClient(client, kWaitMs);
+    EndClientSession(client);
 }

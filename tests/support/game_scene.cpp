@@ -1,15 +1,12 @@
 #include "support/game_scene.h"
 
-#include <gtest/gtest.h>
-
 #include <SFML/Graphics/Image.hpp>
 
-#include <csignal>
 #include <fstream>
 
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
-#include "support/built_programs.h"
+#include "loopback/tls_test_server.h"
 #include "support/client_process.h"
 #include "support/stand_in_assets.h"
 #include "support/wait_until.h"
@@ -36,41 +33,9 @@ bool PrepareGameScene(const std::filesystem::path& root, const std::string& home
     if (!WriteStandInAssets(root) || !WriteFlatWorldMap(root / kWorldMapPath)) return false;
     if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5128), 128, 128, kSceneGround)) return false;
     if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kSceneCreature)) return false;
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
+    std::ofstream config = ClientConfigFile(home);
     config << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n" << moreSettings;
     return bool(config);
-}
-
-SceneClient StartSceneClient(const std::string& home, const char* program, TestServerResponder responder,
-                             int timeoutMs) {
-    SceneClient client;
-    const std::string built = BuiltProgramPath("drevin-client");
-    EXPECT_TRUE(std::filesystem::exists(built)) << built;
-    if (!StartTestServer()) {
-        ADD_FAILURE() << "the test server did not start";
-        return client;
-    }
-    SetTestServerResponder(std::move(responder));
-    client.child = StartClient(built, ClientLaunch{home, "", TestServerPort(), TestServerPin(), program});
-    if (client.child < 0) {
-        ADD_FAILURE() << "the client did not start";
-        return client;
-    }
-    const unsigned long window = WaitForClientWindow(program, 20000);
-    EXPECT_NE(window, 0u) << "the client opened no window";
-    const bool shook = window != 0 && WaitForTestServerHandshakes(1, timeoutMs);
-    EXPECT_TRUE(window == 0 || shook) << "the client did not shake hands with the test server";
-    if (shook) client.window = window;
-    return client;
-}
-
-void StopSceneClient(const SceneClient& client, int timeoutMs) {
-    if (client.child >= 0) {
-        kill(client.child, SIGKILL);
-        WaitForExit(client.child, timeoutMs);
-    }
-    StopTestServer();
 }
 
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
@@ -100,11 +65,6 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
-}
-
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs) {
-    return TypeLoginUntilSent(window, name, password, ClientFrames().size(), timeoutMs) && WaitUntil(shown, timeoutMs);
 }
 
 std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs) {

@@ -1,22 +1,16 @@
 #pragma once
 // What the real-process tests of the game screen share: a world of one
-// ground with the world view at a known place, the client started against
-// the loopback test server and stopped again, a creature to look at and
-// click, pictures of one colour for the asset folder, the login typed and
-// then what the game screen shows waited for, and the frames the loopback
-// server received.
+// ground with the world view at a known place, a creature to look at and
+// click, pictures of one colour for the asset folder, and the frames the
+// loopback server received.
 #include <SFML/Graphics/Color.hpp>
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/graphics_tables.h"
-#include "loopback/tls_test_server.h"
 #include "net/handlers/world_update_record.h"
 
 // The world view at the top left of the client's window, under the menu bar
@@ -40,20 +34,6 @@ inline const sf::Color kSceneCreature(200, 30, 160);
 bool PrepareGameScene(const std::filesystem::path& root, const std::string& home,
                       const std::string& moreSettings = "");
 
-// A client process of a test and its window (0 when it has none).
-struct SceneClient {
-    pid_t child = -1;
-    unsigned long window = 0;
-};
-// The loopback test server started, answering with responder, and the built
-// client started in home as program, pointed at it; the window once the
-// client has shaken hands with the server. window is 0 when any of it failed
-// (the test then has failed).
-SceneClient StartSceneClient(const std::string& home, const char* program, TestServerResponder responder,
-                             int timeoutMs);
-// The client killed and waited for, then the test server stopped.
-void StopSceneClient(const SceneClient& client, int timeoutMs);
-
 // A Gaper (creature kind 3, drawn from sheet 5150) standing still on the
 // screen cell, facing 2, with full health; its key is its id.
 inline constexpr uint16_t kGaperKind = 3;
@@ -66,12 +46,6 @@ PictureRect DrawnGaperRect(int cell);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
-
-// The login form typed into and sent once it takes typing (as
-// TypeLoginUntilSent), then the condition waited for; false when either
-// did not come within timeoutMs.
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs);
 
 // The first frame of the message type that the test server received after
 // its first `from` frames, waiting at most timeoutMs; empty when none came.

@@ -12,7 +12,6 @@
 #include <SFML/Graphics/Text.hpp>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -39,7 +39,7 @@ constexpr const char* kProgram = "drevin-client-worldview";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
 // Where the settings put the text log (UI scale 1: pixels), beside the world
-// view.
+// view at the scene's place.
 constexpr int kTextLogX = 700;
 constexpr int kTextLogY = 100;
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
@@ -71,9 +71,7 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", root / FontFilePath(3));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256, sf::Color::White));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563, sf::Color::White));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n"
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n"
            << "TEXT_LOG_WINDOW=OPEN\nTEXT_LOG_WINDOW_POSITION=" << kTextLogX << "," << kTextLogY << "\n"
            << "OPTION_KEYPAD_CONTROL=1\nOPTION_PATH_MOVEMENT=1\nOPTION_HOTKEYS=1\n";
 }
@@ -88,12 +86,9 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareGameAssets(folder.Path(), home);
-    const SceneClient client = StartSceneClient(home, kProgram, Answer, kWaitMs);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_NE(window, 0u);
-    const std::size_t framesBefore = ClientFrames().size();
-
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", framesBefore, kWaitMs));
 
     // The game screen: the world view's chat line, grey while it does not
     // take typing (hotkey mode).
@@ -158,5 +153,5 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
         << "the dark pixels of the rows lie at " << box.left << "," << box.top << ", " << box.Width() << " x "
         << box.Height() << "; the text is " << bounds.width << " wide";
 
-    StopSceneClient(client, kWaitMs);
+    EndClientSession(client);
 }

@@ -18,6 +18,7 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -63,20 +64,19 @@ void TypeChatLine(unsigned long window, const std::string& line) {
 TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     // In hotkey mode, walking by path.
     ASSERT_TRUE(PrepareGameScene(folder.Path(), home, "OPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n"));
-    const SceneClient client = StartSceneClient(home, kProgram, Answer, kWaitMs);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_NE(window, 0u);
-    const std::size_t framesBefore = ClientFrames().size();
 
     // Logged in once the creature shows on the game area.
     const AreaRect gameArea{float(kSceneWorldViewX + 1), float(kSceneWorldViewY + 14), 512, 512};
     PixelBox creature;
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
             if (shot.getSize().x <= 600) return false;
@@ -118,6 +118,6 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
         << "the click after the target action did not walk";
     EXPECT_FALSE(FrameArrived(kick.Serialize(), seen));
 
-    EXPECT_GT(ClientFrames().size(), framesBefore);
-    StopSceneClient(client, kWaitMs);
+    EXPECT_GT(ClientFrames().size(), client.framesBefore);
+    EndClientSession(client);
 }

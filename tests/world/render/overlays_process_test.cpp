@@ -20,6 +20,7 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -71,9 +72,9 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     const std::string home = PrepareClientFolder(folder.Path());
     // Solid text boxes, so that the bubble's box has one colour to look for.
     ASSERT_TRUE(PrepareGameScene(folder.Path(), home, "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n"));
-    const SceneClient client = StartSceneClient(home, kProgram, Answer, kWaitMs);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_NE(window, 0u);
 
     const PictureRect effect = ScreenCellRect(EffectCell());
     const PictureRect speaker = ScreenCellRect(CreatureCell());
@@ -82,7 +83,6 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     const AreaRect above{float(kSceneAreaX + speaker.left - 80), float(kSceneAreaY + speaker.top - 60),
                          float(speaker.width + 160), 60};
     sf::Image shot;
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
             shot = CaptureWindow(window);
@@ -122,5 +122,5 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     ASSERT_FALSE(bar.Empty()) << "no health bar";
     EXPECT_NEAR(bar.Width(), 13, 1);
 
-    StopSceneClient(client, kWaitMs);
+    EndClientSession(client);
 }

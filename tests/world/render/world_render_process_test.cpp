@@ -15,6 +15,7 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -51,16 +52,15 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     ASSERT_TRUE(PrepareGameScene(folder.Path(), home));
-    const SceneClient client = StartSceneClient(home, kProgram, Answer, kWaitMs);
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_NE(window, 0u);
 
     InitScreenCellGeometry();
     const PictureRect ground = ScreenCellRect(FindScreenCell(10, 10));  // no creature stands there
     const PictureRect drawn = DrawnGaperRect(CreatureCell());
 
     sf::Image shot;
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Walker", "secret", 0, kWaitMs));
     ASSERT_TRUE(WaitUntil(
         [&] {
             shot = CaptureWindow(window);
@@ -80,5 +80,5 @@ TEST(WorldRenderProcess, TheGroundAndACreatureShowWhereTheWorldUpdatePutThem) {
     EXPECT_EQ(creature.Width(), drawn.width);
     EXPECT_EQ(creature.Height(), drawn.height);
 
-    StopSceneClient(client, kWaitMs);
+    EndClientSession(client);
 }
