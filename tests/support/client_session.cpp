@@ -35,10 +35,13 @@ bool LoginRequestSince(size_t framesBefore) {
     return false;
 }
 
+// Ended here, so that nothing is left for the test to end (its process id
+// may soon be another's).
 ClientSession Failed(ClientSession session, std::string failure) {
     EndClientSession(session);
-    session.failure = std::move(failure);
-    return session;
+    ClientSession ended;
+    ended.failure = std::move(failure);
+    return ended;
 }
 }  // namespace
 

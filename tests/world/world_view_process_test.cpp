@@ -38,9 +38,8 @@ constexpr const char* kProgram = "drevin-client-worldview";
 // The view origin the server puts the player at.
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-// Where the settings put the two windows (UI scale 1: pixels).
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
+// Where the settings put the text log (UI scale 1: pixels), beside the world
+// view at the scene's place.
 constexpr int kTextLogX = 700;
 constexpr int kTextLogY = 100;
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
@@ -72,7 +71,7 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", root / FontFilePath(3));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256, sf::Color::White));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563, sf::Color::White));
-    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n"
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n"
            << "TEXT_LOG_WINDOW=OPEN\nTEXT_LOG_WINDOW_POSITION=" << kTextLogX << "," << kTextLogY << "\n"
            << "OPTION_KEYPAD_CONTROL=1\nOPTION_PATH_MOVEMENT=1\nOPTION_HOTKEYS=1\n";
 }
@@ -93,12 +92,12 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
 
     // The game screen: the world view's chat line, grey while it does not
     // take typing (hotkey mode).
-    const int areaX = kWorldViewX + 1;
-    const int areaY = kWorldViewY + 14;
+    const int areaX = kSceneWorldViewX + 1;
+    const int areaY = kSceneWorldViewY + 14;
     ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image image = CaptureWindow(window);
-            return image.getSize().x > 600 && Near(image.getPixel(kWorldViewX + 100, kWorldViewY + 540), 160, 160, 160, 2);
+            return image.getSize().x > 600 && Near(image.getPixel(kSceneWorldViewX + 100, kSceneWorldViewY + 540), 160, 160, 160, 2);
         },
         kWaitMs));
 

@@ -8,7 +8,6 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,19 +25,14 @@
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-commands";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
 constexpr uint16_t kGaperId = 77;
-const sf::Color kCreature(200, 30, 160);
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
@@ -48,15 +42,6 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
     return answers;
-}
-
-// The stand-in assets with the creatures' sheet in one opaque colour, and
-// settings that put the world view at the top left, in hotkey mode, walking
-// by path.
-void PrepareGameAssets(const std::filesystem::path& root, const std::string& home) {
-    ASSERT_TRUE(WriteStandInAssets(root));
-    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
-    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
 }
 
 // Whether a frame with exactly these bytes arrived after index from.
@@ -82,19 +67,20 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-    PrepareGameAssets(folder.Path(), home);
+    // In hotkey mode, walking by path.
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home, "OPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n"));
     const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
     ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
 
     // Logged in once the creature shows on the game area.
-    const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
+    const AreaRect gameArea{float(kSceneWorldViewX + 1), float(kSceneWorldViewY + 14), 512, 512};
     PixelBox creature;
     ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
             if (shot.getSize().x <= 600) return false;
-            creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kCreature); });
+            creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kSceneCreature); });
             return !creature.Empty();
         },
         kWaitMs))
