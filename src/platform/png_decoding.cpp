@@ -32,6 +32,12 @@ bool ReadRgba(std::FILE* file, unsigned* width, unsigned* height, uint8_t** pixe
         return false;
     }
     png_init_io(png, file);
+    // Like the graphics library's own loader, which checks neither the
+    // chunks' CRCs nor the compressed data's checksum (and saves their cost).
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     png_set_expand(png);
     png_set_strip_16(png);

@@ -3,8 +3,9 @@
 // safely on any thread: the decoder writes no message of its own and shares
 // no state between calls. Palettes, grey and transparency keys are expanded,
 // 16-bit samples cut to their high byte and pictures without alpha made
-// opaque; no gamma or colour profile is applied, so the pixels are the ones
-// the graphics library's own loader gives for the same file.
+// opaque; no gamma or colour profile is applied, and checksums are not
+// checked, so the pixels are the ones the graphics library's own loader
+// gives for the same file.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -108,6 +108,26 @@ TEST(PngDecoding, GivesTheGraphicsLibrarysPixelsForEveryKindOfPicture) {
     }
 }
 
+TEST(PngDecoding, WrongChecksumsAreReadAsTheGraphicsLibraryReadsThem) {
+    TempFolder folder;
+    const std::string path = (folder.Path() / "picture.png").string();
+    WritePng(path, PngKind{"RGBA", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_NONE, false});
+    std::string bytes = ReadWholeFile(path);
+    // The last byte of the picture data's CRC, just before the IEND chunk,
+    // and the last byte of the compressed data's checksum before it.
+    const size_t end = bytes.rfind("IEND") - 4;
+    bytes[end - 1] = char(bytes[end - 1] ^ 0x5A);
+    bytes[end - 5] = char(bytes[end - 5] ^ 0x5A);
+    WriteWholeFile(path, bytes);
+
+    sf::Image expected;
+    ASSERT_TRUE(expected.loadFromFile(path));
+    DecodedPixels decoded;
+    ASSERT_TRUE(DecodePngFile(path, decoded));
+    ASSERT_EQ(decoded.width, expected.getSize().x);
+    EXPECT_EQ(std::memcmp(decoded.rgba.get(), expected.getPixelsPtr(), size_t(decoded.width) * decoded.height * 4), 0);
+}
+
 TEST(PngDecoding, WhatIsNotAPngPictureFailsQuietly) {
     TempFolder folder;
     sf::Image image;
