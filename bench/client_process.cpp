@@ -375,8 +375,9 @@ double ResidentMb(pid_t pid) {
 }
 
 constexpr std::chrono::seconds kIdleTime{10};
-// A screen that has just been shown settles (fonts, first connection) first.
-constexpr std::chrono::seconds kSettleTime{1};
+// A screen that has just been shown settles first: the connection comes up
+// and the frame loop makes the sheets' textures, one a frame.
+constexpr std::chrono::seconds kSettleTime{3};
 
 // The login form (connected to the development server, caret blinking)
 // left alone for 10 s, against the bare program redrawing for as long.

@@ -150,23 +150,26 @@ void OnFrame(const std::shared_ptr<Connection>& connection) {
     TestServerResponder responder;
     {
         std::lock_guard<std::mutex> lock(g_server->mutex);
-        g_server->frames.push_back(frame);
         responder = g_server->responder;
-        Notify();
     }
+    std::vector<NetworkMessage> answers;
     if (responder) {
         NetworkMessage request(NetworkMessage::HeaderType(connection->header.data()));
         request.body = connection->body;
         request.length = static_cast<uint32_t>(request.body.size());
-        for (const NetworkMessage& answer : responder(request)) {
-            {
-                std::lock_guard<std::mutex> lock(g_server->mutex);
-                ++g_server->writesQueued;
-            }
-            connection->writeQueue.push_back(std::make_shared<std::vector<uint8_t>>(answer.Serialize()));
-        }
-        if (!connection->writing) DoWrite(connection);
+        answers = responder(request);
     }
+    // The frame and its answers' writes are counted together: a test that
+    // has seen the frame and waits for the writes waits for these too.
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        g_server->frames.push_back(frame);
+        g_server->writesQueued += static_cast<int>(answers.size());
+        Notify();
+    }
+    for (const NetworkMessage& answer : answers)
+        connection->writeQueue.push_back(std::make_shared<std::vector<uint8_t>>(answer.Serialize()));
+    if (!answers.empty() && !connection->writing) DoWrite(connection);
     ReadHeader(connection);
 }
 

@@ -151,6 +151,18 @@ void FreeHands(bool say) {
     if (shieldRow != 0 && equipment[kShieldHandSlot] != 0) UnequipRow(shieldRow);
 }
 
+bool HoldTool(int category, const char* missing, const char* fromBag) {
+    if (IsCategoryEquipped(category)) return true;
+    const int row = FindCategoryRow(category);
+    if (row < 0) {
+        SayToPlayer(missing);
+        return false;
+    }
+    SayToPlayer(fromBag);
+    UseInventoryItem(row);
+    return true;
+}
+
 void ClickInventoryRow(int packRow) {
     if (GetTargetMode() == kRepairTargetMode) {
         RepairInventoryRow(packRow);

@@ -12,6 +12,11 @@
 // Empties both hands when either holds an item; says so when say is true.
 void FreeHands(bool say);
 
+// A tool of the item category that a skill or a repair needs: true with one
+// worn; else the first in the bag is put on, saying fromBag, and true; with
+// none there, says missing and gives false.
+bool HoldTool(int category, const char* missing, const char* fromBag);
+
 // The use button of pack row 1 to 38: repairs the row while the repair
 // target mode waits (and ends that mode), takes a worn row off, else uses it.
 void ClickInventoryRow(int packRow);

@@ -33,16 +33,6 @@ bool IsRepairable(int itemId, const ItemType& type) {
     if (itemId >= 812 && itemId <= 872 && (itemId - 812) % 3 == 0) return true;
     return itemId == 874;
 }
-
-// Takes the tool of the category out of the bag when none is worn; false
-// when there is none to take.
-bool HoldTool(int category, const char* fromBag) {
-    if (IsCategoryEquipped(category)) return true;
-    if (!HasCategory(category)) return false;
-    SayToPlayer(fromBag);
-    UseInventoryItem(FindCategoryRow(category));
-    return true;
-}
 }  // namespace
 
 void RepairInventoryRow(int packRow) {
@@ -84,16 +74,16 @@ void RepairInventoryRow(int packRow) {
     }
 
     if (type.skill == kWoodcrafting) {
-        if (!HoldTool(kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.")) {
-            SayToPlayer("You must have woodcrafting tools.");
+        if (!HoldTool(kCategoryWoodworkingTools, "You must have woodcrafting tools.",
+                      "You remove your woodworking tools from your bag.")) {
             return;
         }
         nw_SendRepair(packRow);
         return;
     }
     if (type.skill == kBlacksmithing) {
-        if (!HoldTool(kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.")) {
-            SayToPlayer("You must have a blacksmithing hammer.");
+        if (!HoldTool(kCategoryBlacksmithHammer, "You must have a blacksmithing hammer.",
+                      "You remove your blacksmithing hammer from your bag.")) {
             return;
         }
         if (IsFacingForge()) {

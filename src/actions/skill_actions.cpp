@@ -29,26 +29,10 @@ constexpr int kPoisoning = 20;
 constexpr int kTailoring = 27;
 constexpr int kTinkering = 29;
 constexpr int kWoodcrafting = 31;
-// IsCategoryEquipped of this asks whether both hands are empty.
-constexpr int kBareHands = 33;
-
-// A tool the skill needs: passes with one worn, takes the first from the
-// bag with a word, or says it is missing and stops.
-bool HoldTool(int category, const char* missing, const char* fromBag) {
-    if (IsCategoryEquipped(category)) return true;
-    const int row = FindCategoryRow(category);
-    if (row < 0) {
-        SayToPlayer(missing);
-        return false;
-    }
-    SayToPlayer(fromBag);
-    UseInventoryItem(row);
-    return true;
-}
-
-// The hands stay free even when a later check stops the action.
+// The hands stay free even when a later check stops the action. A hand that
+// names a row without an item holds nothing.
 void FreeHandsForWork() {
-    if (!IsCategoryEquipped(kBareHands)) FreeHands(true);
+    if (WornItemId(kWeaponHandSlot) != 0 || WornItemId(kShieldHandSlot) != 0) FreeHands(true);
 }
 
 // The tools, stations and free hands of the making skills; false stops.

@@ -37,6 +37,14 @@ bool CanUseSkill(int skillId) {
     return WornRingGrantsSkill(skillId);
 }
 
+bool IsSpellGrantedByWornRing(int32_t spellId) {
+    if (spellId <= 0) return false;
+    const auto asId = static_cast<uint32_t>(spellId);
+    for (int slot : kRingSlots)
+        if (EquippedItemField(slot) == asId) return true;
+    return false;
+}
+
 bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
     if (!IsTableId(itemId)) return false;
     const ItemType& type = GetItemType(itemId);
@@ -47,8 +55,7 @@ bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
     if (IsPlayerGameMaster()) return true;
     if (GetClassSkillValue(classId, skill) != 0) return true;
     // A worn ring may grant the spell to a class that cannot otherwise cast it.
-    const auto asId = static_cast<uint32_t>(itemId);
-    return asId == EquippedItemField(kFirstRingSlot) || asId == EquippedItemField(kSecondRingSlot);
+    return IsSpellGrantedByWornRing(itemId);
 }
 
 bool HasIngredients(int32_t itemId) {

@@ -16,6 +16,9 @@ bool IsPlayerGameMaster();
 // player is a game master.
 bool HasRequiredClass(int requiredClass);
 
+// Whether a ring or charm worn in equipment slot 8 or 9 grants the spell.
+bool IsSpellGrantedByWornRing(int32_t spellId);
+
 // Whether the player may make (or cast) the item with the skill at the level.
 bool CanMakeItem(int32_t itemId, int skill, int32_t level);
 // Whether the pack holds every ingredient of one craft or cast.

@@ -18,12 +18,6 @@ constexpr int kWizardMagery = 15;
 constexpr int kFirstArmourSlot = 1;
 constexpr int kLastArmourSlot = 12;
 
-bool GrantedByWornRing(int32_t spellId) {
-    if (spellId <= 0) return false;
-    const auto asId = static_cast<uint32_t>(spellId);
-    return EquippedItemField(kFirstRingSlot) == asId || EquippedItemField(kSecondRingSlot) == asId;
-}
-
 // The poking stick and the royal sceptre leave the hands free for magic; so
 // do empty hands.
 bool HandsFree() {
@@ -44,7 +38,7 @@ bool IsWearingArmour(bool metalOnly) {
 
 bool CheckSpellCast(int32_t spellId, uint8_t requiredClass, bool checkReagents, bool wearingArmour,
                     bool wearingMetalArmour) {
-    if (GrantedByWornRing(spellId)) return true;
+    if (IsSpellGrantedByWornRing(spellId)) return true;
     const int classId = GetPlayerState().classId;
     if (!HasRequiredClass(requiredClass)) return RefuseWith("You do not have the required class to cast this spell.");
     if (!HandsFree()) {

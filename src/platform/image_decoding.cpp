@@ -1,11 +1,10 @@
 #include "platform/image_decoding.h"
 
-#include <SFML/Graphics/Image.hpp>
-#include <SFML/System/Err.hpp>
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <numeric>
+#include <system_error>
 #include <thread>
 
 #include "platform/memory_return.h"
@@ -28,35 +27,30 @@ std::vector<size_t> LargestFirst(const std::vector<std::string>& paths) {
 }
 }  // namespace
 
-std::vector<bool> DecodeImagesAtOnce(const std::vector<std::string>& paths,
-                                     const std::vector<std::unique_ptr<sf::Image>>& images) {
-    // The decoded pixels are freed on another thread once they are textures.
+std::vector<DecodedPixels> DecodeImagesAtOnce(const std::vector<std::string>& paths, void (*meanwhile)()) {
+    // The pixels come from the helpers' own heaps and are freed much later,
+    // once they are textures: as blocks of their own they go back to the
+    // system then.
     ReturnLargeBlocksWhenFreed();
     const std::vector<size_t> order = LargestFirst(paths);
-    // Written by one thread each; std::vector<bool> packs its flags, so the
-    // results are bytes until every thread is done.
-    std::vector<char> decoded(paths.size(), 0);
+    std::vector<DecodedPixels> decoded(paths.size());
     std::atomic<size_t> next{0};
     auto decodeSome = [&] {
-        for (size_t k = next++; k < order.size(); k = next++) {
-            const size_t i = order[k];
-            // The narrow path goes through the file-system path type, as a
-            // texture load of the same file would.
-            decoded[i] = images[i]->loadFromFile(std::filesystem::path(paths[i]).string()) ? 1 : 0;
-        }
+        for (size_t k = next++; k < order.size(); k = next++) DecodePngFile(paths[order[k]], decoded[order[k]]);
     };
     const unsigned cores = std::max(1u, std::min(std::thread::hardware_concurrency(), kMostThreads));
+    // The calling thread joins in once its own work is done.
     const size_t helpers = std::min<size_t>(cores - 1, paths.size());
-
-    // The library's error stream writes nowhere while the threads decode: its
-    // lines would come out of order and from several threads at once.
-    std::streambuf* const errors = sf::err().rdbuf(nullptr);
     {
         std::vector<std::jthread> threads;
         threads.reserve(helpers);
-        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(decodeSome);
+        try {
+            for (size_t t = 0; t < helpers; ++t) threads.emplace_back(decodeSome);
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones there are do the work.
+        }
+        meanwhile();
         decodeSome();
     }  // every helper has ended here
-    sf::err().rdbuf(errors);
-    return std::vector<bool>(decoded.begin(), decoded.end());
+    return decoded;
 }

@@ -4,6 +4,7 @@
 
 #include "shell/settings/settings.h"
 #include "ui/window_content.h"
+#include "ui/window_frame.h"
 
 namespace {
 const sf::Color kMovingUpTint(235, 85, 95, 85);
@@ -67,7 +68,8 @@ float DropMarkerY(float, int32_t index, std::span<const DropSlot> slots, float d
     return last->top + std::max(defaultHeight, last->height) - 1;
 }
 
-void StartReorderDrag(ReorderDrag& drag, int32_t fromSlot, float y, std::span<const DropSlot> slots) {
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, float y, std::span<const DropSlot> slots) {
+    HoldPointerFor(owner);
     drag.active = true;
     drag.fromSlot = fromSlot;
     FollowReorderDrag(drag, y, slots);
@@ -79,9 +81,16 @@ void FollowReorderDrag(ReorderDrag& drag, float y, std::span<const DropSlot> slo
     MarkSettingsChanged();
 }
 
-void EndReorderDrag(ReorderDrag& drag) {
-    drag = ReorderDrag{};
+void EndReorderDrag(ReorderDrag& drag, WindowId owner) {
+    DropReorderDrag(drag, owner);
     MarkSettingsChanged();
+}
+
+void DropReorderDrag(ReorderDrag& drag, WindowId owner) {
+    // Only a drag going on holds the pointer: a title-bar drag of the same
+    // window keeps its hold.
+    if (drag.active) EndPointerHold(owner);
+    drag = ReorderDrag{};
 }
 
 ReorderTarget FindReorderTarget(const ReorderDrag& drag, std::span<const int32_t> rowSlots) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "state/game_state.h"
+#include "ui/window_id.h"
 
 struct WindowContent;
 
@@ -64,12 +65,18 @@ struct ReorderDrag {
     int32_t dropIndex = -1;
     float markerY = -1;
 };
-// The drag of a row of slot fromSlot, from the press at y; marks the settings changed.
-void StartReorderDrag(ReorderDrag& drag, int32_t fromSlot, float y, std::span<const DropSlot> slots);
+// The drag of a row of slot fromSlot of the owner window, from the press at
+// y; marks the settings changed. The drag holds the pointer until it ends, as
+// a title-bar drag does, so that a release the quit dialog swallows still
+// reaches the owner and no drag is left to drop the row on the next click.
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, float y, std::span<const DropSlot> slots);
 // The drop place follows the pointer; marks the settings changed.
 void FollowReorderDrag(ReorderDrag& drag, float y, std::span<const DropSlot> slots);
-// Inactive and unset; marks the settings changed.
-void EndReorderDrag(ReorderDrag& drag);
+// Inactive and unset, the pointer let go; marks the settings changed.
+void EndReorderDrag(ReorderDrag& drag, WindowId owner);
+// The same without marking the settings: for a window that closes, opens or
+// is reset.
+void DropReorderDrag(ReorderDrag& drag, WindowId owner);
 
 // The row the drop would land on, tinted while the drag lasts: none (-1)
 // when the dragged slot is not shown, no item row is shown, or the drop

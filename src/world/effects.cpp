@@ -37,7 +37,7 @@ constexpr uint8_t kSpriteSheetTypes[] = {101, 111, 112, 113, 123, 124, 125, 126,
                                          129, 130, 131, 132, 133, 134, 135, 136, 137, 138,
                                          139, 140, 141, 152, 162, 163, 173, 175, 176, 186};
 
-std::array<int32_t, 256> g_frameLimits{};
+std::array<int32_t, 256> g_effectFrameLimits{};
 std::array<EffectSlot, kEffectAnimationSlots> g_slots;
 std::array<SwarmState, kEffectAnimationSlots> g_swarms;
 
@@ -64,8 +64,8 @@ EffectSeams& GetEffectSeams() {
 }
 
 void InitEffects() {
-    g_frameLimits.fill(0);
-    for (const TypeFrames& row : kFrameLimits) g_frameLimits[row.type] = row.value;
+    g_effectFrameLimits.fill(0);
+    for (const TypeFrames& row : kFrameLimits) g_effectFrameLimits[row.type] = row.value;
     for (int32_t k = 0; k < kEffectAnimationSlots; ++k) {
         g_slots[static_cast<std::size_t>(k)] = EffectSlot{};
         ForgetSwarm(k);
@@ -120,7 +120,7 @@ bool AdvanceEffectSlot(int32_t slot) {
         if (s.frame > kLoopingFrameWrap) s.frame = 0;
         return true;
     }
-    const int32_t limit = EffectFrameLimit(s.effectType);
+    const int32_t limit = g_effectFrameLimits[s.effectType];
     if (limit <= 0) return true;
     s.frame += n;
     // A jump of several frames can pass the last one: that ends it too.
@@ -149,7 +149,7 @@ SwarmState& GetSwarmState(int32_t slot) {
     return nowhere;
 }
 
-int32_t EffectFrameLimit(uint8_t effectType) { return g_frameLimits[effectType]; }
+const std::array<int32_t, 256>& EffectFrameLimits() { return g_effectFrameLimits; }
 
 int32_t EffectFrameMs(uint8_t effectType) {
     for (const TypeFrames& row : kFrameDurations)

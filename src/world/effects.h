@@ -126,8 +126,8 @@ bool AdvanceEffectSlot(int32_t slot);
 EffectSlot& GetEffectSlot(int32_t slot);
 SwarmState& GetSwarmState(int32_t slot);
 
-// The number of frames of a one-shot type (0 for the others).
-int32_t EffectFrameLimit(uint8_t effectType);
+// The number of frames of each one-shot type, by type (0 for the others).
+const std::array<int32_t, 256>& EffectFrameLimits();
 // Milliseconds per frame of a type.
 int32_t EffectFrameMs(uint8_t effectType);
 bool IsLoopingEffect(uint8_t effectType);

@@ -13,35 +13,43 @@
 
 namespace {
 
-using SheetImages = std::array<std::unique_ptr<sf::Image>, SHEET_COUNT>;
-
 std::array<sf::Texture, SHEET_COUNT>& Sheets() {
     static auto& sheets = KeptForLife<std::array<sf::Texture, SHEET_COUNT>>();
     return sheets;
 }
 
 // The decoded pixels of the sheets that loaded but are not textures yet.
-SheetImages& Waiting() {
-    static auto& waiting = KeptForLife<SheetImages>();
+std::array<DecodedPixels, SHEET_COUNT>& Waiting() {
+    static auto& waiting = KeptForLife<std::array<DecodedPixels, SHEET_COUNT>>();
     return waiting;
 }
 
 // The processor copies of the sheets whose pixels the client reads.
-SheetImages& PixelCopies() {
-    static auto& copies = KeptForLife<SheetImages>();
+std::array<std::unique_ptr<sf::Image>, SHEET_COUNT>& PixelCopies() {
+    static auto& copies = KeptForLife<std::array<std::unique_ptr<sf::Image>, SHEET_COUNT>>();
     return copies;
 }
 
-// The decoded pixels become the sheet's texture; they are kept as its
-// processor copy when asked to, else freed.
-void UploadSheet(TextureSheetId sheet, bool keepPixels) {
-    std::unique_ptr<sf::Image> image = std::move(Waiting()[sheet]);
-    if (!image) return;
-    sf::Texture& texture = Sheets()[sheet];
+// The texture made as the graphics library makes it from an image of these
+// pixels; false (with its failure line written) when it cannot be.
+bool MakeTexture(sf::Texture& texture, const DecodedPixels& pixels) {
     texture.setSrgb(false);
-    texture.loadFromImage(*image);
-    if (keepPixels) PixelCopies()[sheet] = std::move(image);
-    image.reset();  // unless kept, the pixels are freed here
+    if (!texture.create(pixels.width, pixels.height)) return false;
+    texture.update(pixels.rgba.get());
+    return true;
+}
+
+// The decoded pixels become the sheet's texture; a processor copy is kept
+// when asked for, and the decoded pixels are freed.
+void UploadSheet(TextureSheetId sheet, bool keepPixels) {
+    DecodedPixels pixels = std::move(Waiting()[sheet]);
+    if (!pixels.rgba) return;
+    MakeTexture(Sheets()[sheet], pixels);
+    if (keepPixels) {
+        auto copy = std::make_unique<sf::Image>();
+        copy->create(pixels.width, pixels.height, pixels.rgba.get());
+        PixelCopies()[sheet] = std::move(copy);
+    }
 }
 
 unsigned NextPowerOfTwo(unsigned n) {
@@ -51,11 +59,38 @@ unsigned NextPowerOfTwo(unsigned n) {
 }
 
 // Whether a texture of this size can surely be made later (where the driver
-// needs power-of-two sizes they are rounded up), so that its upload cannot
+// needs power-of-two sizes they are rounded up), so that its making cannot
 // fail at a time when its failure could no longer stop the later sheets.
-bool SurelyFitsInATexture(const sf::Vector2u& size) {
+bool SurelyFitsInATexture(unsigned width, unsigned height) {
     const unsigned most = sf::Texture::getMaximumSize();
-    return size.x > 0 && size.y > 0 && NextPowerOfTwo(size.x) <= most && NextPowerOfTwo(size.y) <= most;
+    return width > 0 && height > 0 && NextPowerOfTwo(width) <= most && NextPowerOfTwo(height) <= most;
+}
+
+// In load order: the first sheet that does not load stops the loading, and
+// it and every later sheet stay as they are. The decoded pixels of the
+// sheets before it wait for their textures.
+bool TakeDecodedSheets(const std::vector<std::string>& paths, std::vector<DecodedPixels>& decoded) {
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        const auto sheet = TextureSheetId(i);
+        sf::Texture& texture = Sheets()[sheet];
+        DecodedPixels& pixels = decoded[sheet];
+        if (!pixels.rgba) {
+            // Loaded again here by the graphics library, which writes its
+            // failure line at this point of the start-up as it always did
+            // (or reads a file that libpng did not).
+            if (LoadTextureFromFile(texture, paths[sheet].c_str())) continue;
+            return false;
+        }
+        if (!SurelyFitsInATexture(pixels.width, pixels.height)) {
+            // Made now, so that a failure stops the loading here.
+            if (MakeTexture(texture, pixels)) continue;
+            return false;
+        }
+        // The texture is made when the sheet is first used, or by the frame
+        // loop before that, on the thread that owns the graphics context.
+        Waiting()[sheet] = std::move(pixels);
+    }
+    return true;
 }
 
 }  // namespace
@@ -68,56 +103,27 @@ bool LoadTextureFromFile(sf::Texture& texture, const char* path) {
     return texture.loadFromFile(fsPath.string());
 }
 
-namespace {
-
-// In load order: the first sheet that does not load stops the loading, and
-// it and every later sheet stay as they are. The decoded pixels of the
-// sheets before it wait for their textures.
-bool TakeDecodedSheets(const std::vector<std::string>& paths, const std::vector<bool>& decoded,
-                       std::vector<std::unique_ptr<sf::Image>>& images) {
-    for (int i = 0; i < SHEET_COUNT; ++i) {
-        const auto sheet = TextureSheetId(i);
-        sf::Texture& texture = Sheets()[sheet];
-        if (!decoded[sheet]) {
-            // Loaded again here, so that the graphics library writes its
-            // failure line at this point of the start-up, as it always did.
-            if (LoadTextureFromFile(texture, paths[sheet].c_str())) continue;
-            return false;
-        }
-        if (!SurelyFitsInATexture(images[sheet]->getSize())) {
-            // Made now, so that a failure stops the loading here.
-            texture.setSrgb(false);
-            if (texture.loadFromImage(*images[sheet])) continue;
-            return false;
-        }
-        // The texture is made when the sheet is first used, or by the frame
-        // loop before that, on the thread that owns the graphics context.
-        Waiting()[sheet] = std::move(images[sheet]);
-    }
-    return true;
-}
-
-}  // namespace
-
 bool LoadTextureSheets() {
     for (int i = 0; i < SHEET_COUNT; ++i) {
-        Waiting()[static_cast<size_t>(i)].reset();
+        Waiting()[static_cast<size_t>(i)] = DecodedPixels{};
         PixelCopies()[static_cast<size_t>(i)].reset();
     }
     std::vector<std::string> paths;
-    std::vector<std::unique_ptr<sf::Image>> images;
-    for (int i = 0; i < SHEET_COUNT; ++i) {
-        paths.push_back(TextureSheetPath(TextureSheetId(i)));
-        images.push_back(std::make_unique<sf::Image>());
-    }
-    const std::vector<bool> decoded = DecodeImagesAtOnce(paths, images);
-    return TakeDecodedSheets(paths, decoded, images);
+    for (int i = 0; i < SHEET_COUNT; ++i) paths.push_back(TextureSheetPath(TextureSheetId(i)));
+    // While the other threads decode, this one sets up the graphics context
+    // the textures will need (the sheets' texture objects hold it from here
+    // on), which takes about as long as a large sheet's decoding.
+    std::vector<DecodedPixels> decoded = DecodeImagesAtOnce(paths, [] {
+        Sheets();
+        sf::Texture::getMaximumSize();
+    });
+    return TakeDecodedSheets(paths, decoded);
 }
 
 bool UploadNextTextureSheet() {
     for (int i = 0; i < SHEET_COUNT; ++i) {
         const auto sheet = TextureSheetId(i);
-        if (!Waiting()[sheet]) continue;
+        if (!Waiting()[sheet].rgba) continue;
         UploadSheet(sheet, IsSheetReadByPixels(sheet));
         return true;
     }
@@ -129,7 +135,7 @@ void ReleaseTextureSheets() {
         const auto sheet = TextureSheetId(i);
         if (IsSheetKeptAtRelease(sheet)) continue;
         Sheets()[sheet] = sf::Texture();
-        Waiting()[sheet].reset();
+        Waiting()[sheet] = DecodedPixels{};
         PixelCopies()[sheet].reset();
     }
 }
@@ -139,7 +145,7 @@ const sf::Texture& GetSheetTexture(TextureSheetId sheet) {
         static const sf::Texture& empty = KeptForLife<sf::Texture>();
         return empty;
     }
-    if (Waiting()[sheet]) UploadSheet(sheet, IsSheetReadByPixels(sheet));
+    if (Waiting()[sheet].rgba) UploadSheet(sheet, IsSheetReadByPixels(sheet));
     return Sheets()[sheet];
 }
 
@@ -148,7 +154,7 @@ const sf::Image& GetSheetPixels(TextureSheetId sheet) {
         static const sf::Image& empty = KeptForLife<sf::Image>();
         return empty;
     }
-    if (Waiting()[sheet]) UploadSheet(sheet, true);
+    if (Waiting()[sheet].rgba) UploadSheet(sheet, true);
     std::unique_ptr<sf::Image>& copy = PixelCopies()[sheet];
     if (!copy) copy = std::make_unique<sf::Image>(Sheets()[sheet].copyToImage());
     return *copy;

@@ -8,7 +8,7 @@
 // first asked for, or earlier, one a frame, through UploadNextTextureSheet.
 // So the window opens without waiting for every texture, and every sheet is
 // a texture before anything draws from it or reads its size. Main thread
-// only, except where said.
+// only.
 #include <cstdint>
 #include <string>
 

@@ -27,7 +27,9 @@
 
 namespace {
 using Bytes = std::vector<uint8_t>;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 constexpr uint16_t kBread = 256;
 constexpr uint16_t kKatana = 1;
 

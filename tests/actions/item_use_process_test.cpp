@@ -9,9 +9,6 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,32 +19,27 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-itemuse";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
 constexpr uint16_t kGaperId = 77;
 constexpr uint16_t kLesserHealPotion = 282;
 constexpr uint16_t kLightningBolt = 331;  // a Wizard's spell that wants a target
 constexpr uint8_t kLightningBoltMode = 254;
 constexpr uint8_t kWizard = 6;
 constexpr std::size_t kClassStat = 15;
-const sf::Color kCreature(200, 30, 160);
 
 int CreatureCell() {
     InitScreenCellGeometry();
@@ -83,42 +75,25 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
             Binding(kLesserHealPotion, 85), Binding(kLightningBolt, 86)};
 }
 
-void PrepareWorld(const std::filesystem::path& root, const std::string& home) {
-    ASSERT_TRUE(WriteStandInAssets(root));
-    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n";
-}
-
 }  // namespace
 
 TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-    PrepareWorld(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
-    const PictureRect creature = DrawnGaperRect(CreatureCell(), kWorldViewX, kWorldViewY);
+    const PictureRect creature = DrawnGaperRect(CreatureCell());
     const int clickX = creature.left + creature.width / 2;
     const int clickY = creature.top + creature.height / 2;
-
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
-            return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kCreature);
+            return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kSceneCreature);
         },
         kWaitMs))
         << "the creature never showed";
@@ -148,7 +123,5 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
         kWaitMs));
     EXPECT_EQ(sent, cast.Serialize());
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

@@ -93,6 +93,9 @@ TEST_F(SkillActionTest, ToolsStationsAndHandsForEachMakingSkill) {
          [] { Fire(); Pack(4, kSword); Pack(5, kHammer); Wear(1, 4); Wear(5, 5); },
          {"You free your hands.", "You begin to cook the food..."}, {"equip(1,0)", "equip(5,0)", "craft(256)"}},
         {"cooking with bare hands", 5, 0, [] { Fire(); }, {"You begin to cook the food..."}, {"craft(256)"}},
+        // A hand that still names a row the item has left holds nothing.
+        {"cooking with a hand naming an emptied row", 5, 0, [] { Fire(); Wear(1, 4); },
+         {"You begin to cook the food..."}, {"craft(256)"}},
         {"alchemy away from a station keeps the hands", 0, 0, [] { Pack(4, kSword); Wear(1, 4); },
          {"You must be facing an alchemy station to practice alchemy."}, {}},
         {"alchemy at a station frees the hands", 1, 0, [] { InBank(); Pack(4, kSword); Wear(1, 4); },

@@ -3,6 +3,9 @@
 // played is heard, for every kind of definition, and the music fades in.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "audio/audio_seams.h"
 #include "audio/music.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
@@ -12,6 +15,7 @@
 #include "state/audio_lists.h"
 #include "support/sound_capture.h"
 #include "support/stand_in_assets.h"
+#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 
@@ -74,16 +78,34 @@ TEST_F(AudioOutput, ASoundOfEveryKindIsHeard) {
     }
 }
 
+// The music player's clock, held still by the fade test between its steps.
+std::chrono::steady_clock::time_point g_musicNow;
+std::chrono::steady_clock::time_point MusicNow() { return g_musicNow; }
+
 TEST_F(AudioOutput, TheLoginMusicFadesIn) {
+    // The fade follows the music player's clock, which stands still at each
+    // stage of the fade while the output is heard: what a stage sounds like
+    // then does not depend on how soon a busy machine mixes it.
+    SeamGuard<AudioSeams> seams(GetAudioSeams());
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    g_musicNow = start;
+    GetAudioSeams().steadyNow = MusicNow;
     // Sound effects play nothing here: only the music is heard.
-    const double start = Captured().Seconds();
     StartMusic();
     ASSERT_NE(GetMusicPlayer().state, kMusicIdle);
-    ASSERT_TRUE(PumpUntil([&] { return Captured().Seconds() >= start + 1.6; }, true));
-    const CapturedSound sound = Captured();
-    const float early = RmsBetween(sound, start + 0.05, start + 0.35);
-    const float middle = RmsBetween(sound, start + 0.55, start + 0.85);
-    const float late = RmsBetween(sound, start + 1.2, start + 1.5);
+    // The loudness at that time into the fade; what was mixed before the
+    // step (up to a tenth of a second) is left out.
+    const auto heardAt = [&](int ms) {
+        g_musicNow = start + std::chrono::milliseconds(ms);
+        UpdateMusic();
+        const double from = Captured().Seconds() + 0.1;
+        EXPECT_TRUE(PumpUntil([&] { return Captured().Seconds() >= from + 0.3; }, true));
+        return RmsBetween(Captured(), from, from + 0.3);
+    };
+    const float early = heardAt(200);
+    const float middle = heardAt(700);
+    EXPECT_EQ(GetMusicPlayer().state, kMusicFadingIn);
+    const float late = heardAt(1350);
     EXPECT_GT(late, 0.05f);
     EXPECT_LT(early, late * 0.5f);
     EXPECT_GT(middle, early);

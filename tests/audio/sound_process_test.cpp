@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "audio/sound_effects.h"
 #include "loopback/sample_messages.h"
@@ -15,8 +14,8 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "state/audio_lists.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/scoped_env.h"
 #include "support/sound_capture.h"
 #include "support/stand_in_assets.h"
@@ -58,17 +57,13 @@ void PrepareSounds(const std::filesystem::path& root, const std::string& home) {
     ASSERT_TRUE(WriteStandInAssets(assets.Path()));
     std::filesystem::copy(assets.Path() / kSoundsFolder, root / kSoundsFolder,
                           std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "OPTION_SOUND_LEVEL=8\nOPTION_MUSIC_LEVEL=0\nOPTION_SOUND_IN_BACKGROUND=1\n";
+    ClientConfigFile(home) << "OPTION_SOUND_LEVEL=8\nOPTION_MUSIC_LEVEL=0\nOPTION_SOUND_IN_BACKGROUND=1\n";
 }
 }  // namespace
 
 TEST(SoundProcess, AWorldUpdatesSoundGroupIsHeardAfterTheLogin) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
@@ -78,14 +73,8 @@ TEST(SoundProcess, AWorldUpdatesSoundGroupIsHeardAfterTheLogin) {
     if (!WriteSoundOutputConfig(output, config)) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
     const ScopedEnv soundOutput("ALSOFT_CONF", config.c_str());  // the client inherits it
 
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-
-    ASSERT_TRUE(TypeLoginUntilSent(window, "listener", "secret1", 0, kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "listener", "secret1", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
     ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
 
     // Logged in, with the catalogue and a world update without sounds: the
@@ -108,6 +97,5 @@ TEST(SoundProcess, AWorldUpdatesSoundGroupIsHeardAfterTheLogin) {
     EXPECT_GT(own, 0.0);
     EXPECT_NEAR(heard, own, own * 0.02);
 
-    WaitForExit(child, 0);
-    StopTestServer();
+    EndClientSession(client);
 }

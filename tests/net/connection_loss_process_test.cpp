@@ -14,11 +14,10 @@
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
 #include "support/x_display_hold.h"
 
 namespace {
@@ -37,14 +36,11 @@ std::vector<NetworkMessage> LoginAnswers() {
             SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()};
 }
 
-void AnswerLogins() {
-    SetTestServerResponder([](const NetworkMessage& request) {
-        return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
-    });
+std::vector<NetworkMessage> AnswerLogin(const NetworkMessage& request) {
+    return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
 }
 
-// The logins the server received after the typed one, which may have been
-// typed more than once before the first reached it.
+// The logins the server received.
 std::vector<RecordedFrame> Logins() {
     std::vector<RecordedFrame> logins;
     for (const RecordedFrame& frame : ClientFrames()) {
@@ -65,30 +61,11 @@ std::vector<RecordedFrame> LoginsAfterTheFirstConnection() {
 
 TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-    ASSERT_TRUE(StartTestServer());
-    AnswerLogins();
-
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
-    if (window == 0) {
-        WaitForExit(child, 0);
-        StopTestServer();
-        FAIL() << "the client opened no window";
-    }
-    // The form takes typing once the connection is up; until then the keys
-    // go nowhere and the login is typed again.
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            TypeLoginForm(window, "alice", "secret1");
-            return WaitUntil([] { return !Logins().empty(); }, 500);
-        },
-        kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, AnswerLogin, "alice", "secret1", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
     ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs)) << "no game screen";
     const std::vector<uint8_t> login = Logins().front().bytes;
 
@@ -96,6 +73,10 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
     int reconnections = 0;
     for (Cut cut : {Cut::Close, Cut::OverCapHeader, Cut::ClosedRightAfterTheLoginAnswer}) {
         SCOPED_TRACE(static_cast<int>(cut));
+        // The answers to the last login are all out before the cut: a client
+        // cut off before its world update arrives was never put on the map,
+        // and goes back to the login screen instead.
+        ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
         const std::size_t loginsBefore = LoginsAfterTheFirstConnection().size();
         switch (cut) {
             case Cut::Close:
@@ -112,7 +93,7 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
                 ++reconnections;
                 for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessage(answer);
                 ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
-                AnswerLogins();
+                SetTestServerResponder(AnswerLogin);
                 TestServerCloseConnection();
                 break;
         }
@@ -132,6 +113,5 @@ TEST(ConnectionLossProcess, CutOffInPlayTheClientLogsInAgainByItself) {
     }
     ASSERT_TRUE(WaitUntil([&] { return LoginBackgroundGone(window); }, kWaitMs));
 
-    WaitForExit(child, 0);
-    StopTestServer();
+    EndClientSession(client);
 }

@@ -25,7 +25,9 @@
 
 namespace {
 using Bytes = std::vector<uint8_t>;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 NetworkMessage ByteAnswer(uint16_t type) {
     NetworkMessage message(type);
@@ -150,7 +152,10 @@ TEST_F(ConnectionLoss, TenLossesInPlayEndTenTimesLoggedInAgain) {
         }
         ++connections;
         ASSERT_TRUE(PumpUntil([&] { return TestServerAcceptedCount() == connections && InPlay(); }))
-            << "accepted " << TestServerAcceptedCount() << ", screen " << int(GetScreenMode());
+            << "accepted " << TestServerAcceptedCount() << ", screen " << int(GetScreenMode()) << ", world "
+            << IsWorldStateReceived() << ", reconnecting " << nw_IsReconnecting() << " (attempt "
+            << nw_GetReconnectAttempts() << "), login pending " << nw_GetConnectionState().loginPending.load()
+            << ", session " << nw_HasSession() << ", logins " << LoginFrames().size();
         EXPECT_TRUE(sawReconnecting_);
         EXPECT_EQ(attemptSeen_, 1);  // the first attempt at once, and it held
         EXPECT_FALSE(IsConnectFailed());

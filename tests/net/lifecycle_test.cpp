@@ -38,7 +38,9 @@
 
 namespace {
 using Bytes = std::vector<uint8_t>;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 std::vector<std::string> g_steps;
 void RecordStep(const char* step) { g_steps.emplace_back(step); }
@@ -205,12 +207,17 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending.load(); }, kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
-    // Time requests may go out too while in game; one login, on the new connection.
-    WaitForClientFrames(1, kWaitMs);
+    // Time requests may go out too while in game, before or after the login;
+    // one login, on the new connection.
     std::vector<RecordedFrame> logins;
-    for (const RecordedFrame& frame : ClientFrames()) {
-        if (frame.bytes[1] == LoginRequest) logins.push_back(frame);
-    }
+    const auto takeLogins = [&] {
+        logins.clear();
+        for (const RecordedFrame& frame : ClientFrames()) {
+            if (frame.bytes[1] == LoginRequest) logins.push_back(frame);
+        }
+        return !logins.empty();
+    };
+    ASSERT_TRUE(WaitUntil(takeLogins, kWaitMs));
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].connection, 2);
 

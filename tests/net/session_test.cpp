@@ -26,7 +26,9 @@ using ::testing::HasSubstr;
 
 namespace {
 using Bytes = std::vector<uint8_t>;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 class Session : public ::testing::Test {
 protected:

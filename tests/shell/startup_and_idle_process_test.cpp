@@ -8,7 +8,6 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/rect.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -110,12 +110,9 @@ TEST_F(StartupAndIdleProcess, TheStartUpsFailureLinesComeInTheOrderOfItsSteps) {
 }
 
 TEST_F(StartupAndIdleProcess, TheIdleLoginScreenStillBlinksShowsTypingAndLogsIn) {
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(AcceptLogin);
-    const pid_t child = StartClient(client_, ClientLaunch{home_, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
+    const ClientSession client = LaunchClient(home_, kProgram, AcceptLogin, kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
     ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
 
     // Left alone, the form's caret goes out and comes back: the screen is
@@ -151,7 +148,5 @@ TEST_F(StartupAndIdleProcess, TheIdleLoginScreenStillBlinksShowsTypingAndLogsIn)
     int width = 0, height = 0;
     EXPECT_TRUE(WaitUntil([&] { return WindowSize(window, width, height) && width > 512; }, kWaitMs));
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

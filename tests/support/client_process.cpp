@@ -1,21 +1,16 @@
 #include "support/client_process.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <vector>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "loopback/tls_test_server.h"
-#include "net/message_type.h"
 #include "support/fixture_assets.h"
 #include "support/private_x_display.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
 #include "support/x11_probe.h"
 
 void WriteEmptyWorldMap() {
@@ -30,6 +25,12 @@ std::string PrepareClientFolder(const std::filesystem::path& root) {
     const std::filesystem::path home = root / "home";
     std::filesystem::create_directories(home);
     return home.string();
+}
+
+std::ofstream ClientConfigFile(const std::string& home) {
+    const std::filesystem::path folder = std::filesystem::path(home) / "Drevin_KV";
+    std::filesystem::create_directories(folder);
+    return std::ofstream(folder / "config.cfg");
 }
 
 pid_t StartClient(const std::string& client, const ClientLaunch& launch) {
@@ -69,38 +70,4 @@ unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs)
         },
         timeoutMs);
     return window != 0 && !WindowTitle(window).empty() ? window : 0;
-}
-
-namespace {
-bool LoginRequestSince(size_t framesBefore) {
-    const std::vector<RecordedFrame> frames = ClientFrames();
-    for (size_t i = framesBefore; i < frames.size(); ++i) {
-        const std::vector<uint8_t>& bytes = frames[i].bytes;
-        if (bytes.size() >= 2 && ((bytes[0] << 8) | bytes[1]) == LoginRequest) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
-                        size_t framesBefore, int timeoutMs) {
-    return WaitUntil(
-        [&] {
-            TypeLoginForm(window, name, password);
-            return WaitUntil([&] { return LoginRequestSince(framesBefore); }, 500);
-        },
-        timeoutMs);
-}
-
-bool LoginBackgroundGone(unsigned long window) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < 512 || image.getSize().y < 512) return false;
-    const struct {
-        unsigned x, y;
-        sf::Color colour;
-    } probes[] = {{128, 128, sf::Color::Red}, {384, 128, sf::Color::Green}, {128, 384, sf::Color::Blue},
-                  {384, 384, sf::Color::White}};
-    for (const auto& probe : probes)
-        if (image.getPixel(probe.x, probe.y) == probe.colour) return false;
-    return true;
 }

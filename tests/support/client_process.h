@@ -5,6 +5,7 @@
 // outlives a test that died.
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/types.h>
 
@@ -26,6 +27,9 @@ void WriteEmptyWorldMap();
 // empty world map and a home folder for the per-user files, whose path it
 // returns.
 std::string PrepareClientFolder(const std::filesystem::path& root);
+// The client's settings file in that home folder (config.cfg of its data
+// folder), opened for the test to write its lines into.
+std::ofstream ClientConfigFile(const std::string& home);
 pid_t StartClient(const std::string& client, const ClientLaunch& launch);
 // The exit status once the child has ended within the time, 128 when it was
 // ended by a signal; -1 when it did not end (it is then killed).
@@ -33,14 +37,3 @@ int WaitForExit(pid_t child, int timeoutMs);
 // The window of the program of that name once it is mapped and carries its
 // title; 0 when none came within the time.
 unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs);
-// Types the account name and the password into the login form (each field
-// emptied first) and presses Enter, again and again, since the form takes
-// typing only once the connection is up, until the test server has received
-// a login request after its first framesBefore frames; false when none came
-// within the time.
-bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
-                        size_t framesBefore, int timeoutMs);
-// The game screen covers the login background that PrepareClientFolder
-// writes: none of its four quadrants (red, green, blue, white) shows at the
-// quadrant's centre any more.
-bool LoginBackgroundGone(unsigned long window);

@@ -2,11 +2,41 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <fstream>
+
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
 #include "loopback/tls_test_server.h"
+#include "support/client_process.h"
+#include "support/stand_in_assets.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
+#include "world/texture_sheets.h"
+#include "world/world_grid.h"
+#include "world/world_map_file.h"
+
+namespace {
+constexpr uint16_t kGroundTile = 256;  // a ground tile of sheet 5128
+
+bool WriteFlatWorldMap(const std::filesystem::path& path) {
+    std::vector<char> map(std::size_t(kWorldCellCount) * 2);
+    for (std::size_t i = 0; i < map.size(); i += 2) {
+        map[i] = char(kGroundTile >> 8);
+        map[i + 1] = char(kGroundTile & 0xFF);
+    }
+    std::ofstream file(path, std::ios::binary);
+    file.write(map.data(), std::streamsize(map.size()));
+    return bool(file);
+}
+}  // namespace
+
+bool PrepareGameScene(const std::filesystem::path& root, const std::string& home, const std::string& moreSettings) {
+    if (!WriteStandInAssets(root) || !WriteFlatWorldMap(root / kWorldMapPath)) return false;
+    if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5128), 128, 128, kSceneGround)) return false;
+    if (!WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kSceneCreature)) return false;
+    std::ofstream config = ClientConfigFile(home);
+    config << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n" << moreSettings;
+    return bool(config);
+}
 
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     CreatureRecord gaper;
@@ -20,18 +50,14 @@ CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     return gaper;
 }
 
-PictureRect DrawnGaperRect(int cell, int worldViewX, int worldViewY) {
+PictureRect DrawnGaperRect(int cell) {
     InitScreenCellGeometry();
     InitPictureTables(0, 0, 0);
-    // The game area lies 1 and 14 units into the world view; its view space
-    // begins 24 units before it.
-    const int areaX = worldViewX + 1 - 24;
-    const int areaY = worldViewY + 14 - 24;
     const PictureRect cellRect = ScreenCellRect(cell);
     const PictureRect picture = CreatureFrame(kGaperKind, 2, 0);
     PictureRect drawn = picture;
-    drawn.left = areaX + cellRect.left - (picture.width - cellRect.width) / 2;
-    drawn.top = areaY + cellRect.top + cellRect.height - picture.height;
+    drawn.left = kSceneAreaX + cellRect.left - (picture.width - cellRect.width) / 2;
+    drawn.top = kSceneAreaY + cellRect.top + cellRect.height - picture.height;
     return drawn;
 }
 
@@ -39,17 +65,6 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
-}
-
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs) {
-    constexpr int kOneTryMs = 1000;
-    return WaitUntil(
-        [&] {
-            TypeLoginForm(window, name, password);
-            return WaitUntil(shown, kOneTryMs);
-        },
-        timeoutMs);
 }
 
 std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs) {

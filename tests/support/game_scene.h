@@ -1,18 +1,38 @@
 #pragma once
-// What the real-process tests of the game screen share: a creature to look
-// at and click, pictures of one colour for the asset folder, the login typed
-// again until the game screen shows what the test waits for, and the frames
-// the loopback server received.
+// What the real-process tests of the game screen share: a world of one
+// ground with the world view at a known place, a creature to look at and
+// click, pictures of one colour for the asset folder, and the frames the
+// loopback server received.
 #include <SFML/Graphics/Color.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/graphics_tables.h"
 #include "net/handlers/world_update_record.h"
+
+// The world view at the top left of the client's window, under the menu bar
+// (UI scale 1: pixels).
+inline constexpr int kSceneWorldViewX = 0;
+inline constexpr int kSceneWorldViewY = 22;
+// Where the game area's view-space point (0, 0) lands in the client's window:
+// the game area lies 1 and 14 units into the world view, and its view space
+// begins 24 units before it.
+inline constexpr int kSceneAreaX = kSceneWorldViewX + 1 - 24;
+inline constexpr int kSceneAreaY = kSceneWorldViewY + 14 - 24;
+// The scene's colours: the ground everywhere, and every creature.
+inline const sf::Color kSceneGround(20, 170, 60);
+inline const sf::Color kSceneCreature(200, 30, 160);
+
+// Below root: the stand-in assets with a world map of one ground tile of
+// sheet 5128 everywhere, that sheet in kSceneGround and the creatures' sheet
+// 5150 in kSceneCreature; in home, settings that put the world view at
+// (kSceneWorldViewX, kSceneWorldViewY), followed by moreSettings (whole
+// lines). False when a file could not be written.
+bool PrepareGameScene(const std::filesystem::path& root, const std::string& home,
+                      const std::string& moreSettings = "");
 
 // A Gaper (creature kind 3, drawn from sheet 5150) standing still on the
 // screen cell, facing 2, with full health; its key is its id.
@@ -20,18 +40,12 @@ inline constexpr uint16_t kGaperKind = 3;
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId);
 
 // Where the renderer draws that Gaper on the screen cell, in the pixels of
-// a window whose world view sits at (worldViewX, worldViewY) at UI scale 1:
-// centred on its cell and standing on the cell's bottom edge.
-PictureRect DrawnGaperRect(int cell, int worldViewX, int worldViewY);
+// the scene's window: centred on its cell and standing on the cell's bottom
+// edge.
+PictureRect DrawnGaperRect(int cell);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
-
-// The login form typed into and sent, then up to a second for the condition,
-// again and again (the form takes typing only once the connection is up)
-// until it holds; false when timeoutMs ran out first.
-bool LogInUntil(unsigned long window, const std::string& name, const std::string& password,
-                const std::function<bool()>& shown, int timeoutMs);
 
 // The first frame of the message type that the test server received after
 // its first `from` frames, waiting at most timeoutMs; empty when none came.

@@ -9,5 +9,9 @@
 std::string StandInAssetsToolPath();
 bool IsStandInAssetsToolBuilt();
 // Runs the tool on the folder (writing folder/assets); true when it ended
-// with status 0.
+// with status 0. For the tests of the tool itself.
+bool RunStandInAssetsTool(const std::filesystem::path& folder);
+// The same files in folder/assets, copied from the folder the build wrote
+// with the tool (DREVIN_BUILD_DIR/stand-in-assets), overwriting what is
+// there; the tool is run when the build wrote none. False when either failed.
 bool WriteStandInAssets(const std::filesystem::path& folder);

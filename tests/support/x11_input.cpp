@@ -172,14 +172,3 @@ sf::Image CaptureWindow(unsigned long window) {
     XCloseDisplay(display);
     return picture;
 }
-
-void TypeLoginForm(unsigned long window, const std::string& name, const std::string& password) {
-    constexpr int kFieldLength = 8;  // more than any test types
-    SendClick(window, 100, 226);     // the account name field
-    for (int i = 0; i < kFieldLength; ++i) SendKey(window, XK_BackSpace);
-    SendText(window, name);
-    SendKey(window, XK_Tab);
-    for (int i = 0; i < kFieldLength; ++i) SendKey(window, XK_BackSpace);
-    SendText(window, password);
-    SendKey(window, XK_Return);
-}

@@ -22,10 +22,6 @@ void SendClick(unsigned long window, int x, int y);
 void SendPress(unsigned long window, int x, int y);
 void SendDragMove(unsigned long window, int x, int y);
 void SendRelease(unsigned long window, int x, int y);
-// Fills the login screen's form and presses Enter: a click into the account
-// name field, each field emptied (a form typed into before the connection
-// was up may hold part of an earlier try) and typed, Tab between them.
-void TypeLoginForm(unsigned long window, const std::string& name, const std::string& password);
 // The window raised and its picture read from the screen; empty when it
 // cannot be read.
 sf::Image CaptureWindow(unsigned long window);

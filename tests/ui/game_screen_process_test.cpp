@@ -15,8 +15,8 @@
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -38,13 +38,6 @@ std::vector<NetworkMessage> AcceptLogin(const NetworkMessage& request) {
     return {answer};
 }
 
-size_t LoginRequests() {
-    size_t count = 0;
-    for (const RecordedFrame& frame : ClientFrames())
-        if (frame.bytes.size() >= 2 && frame.bytes[0] == 0 && frame.bytes[1] == LoginRequest) ++count;
-    return count;
-}
-
 // The title bar's light grey, between its top and bottom lines.
 bool IsTitleBar(sf::Color c) { return c.r > 215 && c.r == c.g && c.g == c.b; }
 
@@ -53,24 +46,14 @@ struct Client {
     unsigned long window = 0;
     int width = 0;
     int height = 0;
+    std::string failure;
 };
 
 // Starts the client, logs in through the form and waits for the game screen.
-Client StartAndLogIn(const std::string& program, const std::string& home) {
-    Client client;
-    client.pid = StartClient(program, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    if (client.pid < 0) return client;
-    client.window = WaitForClientWindow(kProgram, 20000);
-    if (client.window == 0) return client;
-    // The form takes the login once the connection is up (the login window
-    // may lie partly below the screen, so its picture cannot be read).
-    const size_t loginsBefore = LoginRequests();
-    WaitUntil(
-        [&] {
-            TypeLoginForm(client.window, "Wanderer", "secret");
-            return WaitUntil([&] { return LoginRequests() > loginsBefore; }, 300);
-        },
-        kWaitMs);
+Client StartAndLogIn(const std::string& home) {
+    const ClientSession session = LaunchAndLogIn(home, kProgram, AcceptLogin, "Wanderer", "secret", kWaitMs);
+    Client client{session.pid, session.window, 0, 0, session.failure};
+    if (!client.failure.empty()) return client;
     WaitUntil([&] { return WindowSize(client.window, client.width, client.height) && client.width > 512; }, kWaitMs);
     return client;
 }
@@ -97,8 +80,6 @@ bool CloseButtonAt(const Client& client, int x, int y) {
 
 TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQuitting) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string program = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(program));
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
@@ -109,11 +90,8 @@ TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQ
                                    std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(LoadFonts());  // this process lays the bar out as the client does
 
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(AcceptLogin);
-
-    Client client = StartAndLogIn(program, home);
-    ASSERT_GT(client.width, 512) << "no game screen after the login";
+    Client client = StartAndLogIn(home);
+    ASSERT_GT(client.width, 512) << "no game screen after the login " << client.failure;
     BuildMenuBarFor(static_cast<float>(client.width), static_cast<float>(client.height));
 
     // View > Inventory: the window opens where the settings' defaults put
@@ -146,8 +124,8 @@ TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQ
         << config;
 
     // Started again, the window opens where it was left.
-    client = StartAndLogIn(program, home);
-    ASSERT_GT(client.width, 512) << "no game screen after the second login";
+    client = StartAndLogIn(home);
+    ASSERT_GT(client.width, 512) << "no game screen after the second login " << client.failure;
     EXPECT_TRUE(WaitUntil([&] { return InventoryTitleBarAt(client, x1, y1); }, kWaitMs));
     SendCloseRequest(client.window);  // on the game screen only the quit dialog opens
     SendKey(client.window, XK_Return);

@@ -33,7 +33,7 @@ class AssetsTool : public testing::Test {
 protected:
     void SetUp() override {
         if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
-        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
+        ASSERT_TRUE(RunStandInAssetsTool(folder_.Path()));
     }
     TempWorkingFolder folder_;
 };
@@ -135,7 +135,7 @@ TEST_F(AssetsTool, RunningAgainOverwritesWithTheSameFiles) {
         sheets.push_back(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"));
     std::filesystem::resize_file("assets/Drevin World", 10);
     std::filesystem::resize_file("assets/Graphics/5128.png", 10);
-    ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
+    ASSERT_TRUE(RunStandInAssetsTool(folder_.Path()));
     EXPECT_EQ(ReadAll("assets/Drevin World"), map);
     for (int i = 0; i < SHEET_COUNT; ++i)
         EXPECT_EQ(ReadAll(std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png"), sheets[size_t(i)])

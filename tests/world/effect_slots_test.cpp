@@ -76,7 +76,7 @@ TEST_F(EffectSlots, EachTypeCountsAFrameAfterItsOwnDuration) {
         AdvanceEffectSlot(2);
         EXPECT_EQ(GetEffectSlot(1).frame, 0);
         // Types with no frames to play (93, 200) count only in the fraction.
-        const bool counts = IsLoopingEffect(c.type) || EffectFrameLimit(c.type) > 1;
+        const bool counts = IsLoopingEffect(c.type) || EffectFrameLimits()[c.type] > 1;
         EXPECT_EQ(GetEffectSlot(2).frame, counts ? 1 : 0);
         EXPECT_EQ(EffectFrameMs(c.type), c.ms);
     }

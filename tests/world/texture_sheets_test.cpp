@@ -103,6 +103,15 @@ TEST(TextureSheets, EverySheetGetsItsOwnPictureWhenEverItBecomesATexture) {
     TempWorkingFolder folder;
     std::filesystem::create_directories(kGraphicsFolder);
     for (int i = 0; i < SHEET_COUNT; ++i) WriteSheetOfItsOwn(i);
+    // A picture of another format under a sheet's name, which the graphics
+    // library reads all the same.
+    {
+        sf::Image image;
+        image.create(SheetWidth(SHEET_HEADERS), 3, SheetColour(SHEET_HEADERS));
+        image.setPixel(1, 2, sf::Color(1, 2, 3, 4));
+        ASSERT_TRUE(image.saveToFile("headers.tga"));
+        std::filesystem::rename("headers.tga", SheetPath(SHEET_HEADERS));
+    }
 
     ASSERT_TRUE(LoadTextureSheets());
     // Some made by the frame loop's step, the rest when first asked for.

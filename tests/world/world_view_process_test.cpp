@@ -11,9 +11,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <cmath>
-#include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +20,8 @@
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -40,9 +38,8 @@ constexpr const char* kProgram = "drevin-client-worldview";
 // The view origin the server puts the player at.
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-// Where the settings put the two windows (UI scale 1: pixels).
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
+// Where the settings put the text log (UI scale 1: pixels), beside the world
+// view at the scene's place.
 constexpr int kTextLogX = 700;
 constexpr int kTextLogY = 100;
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
@@ -74,9 +71,7 @@ void PrepareGameAssets(const std::filesystem::path& root, const std::string& hom
     std::filesystem::copy_file(std::string(kDejaVu) + "DejaVuSerif.ttf", root / FontFilePath(3));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_HEADERS), 256, 256, sf::Color::White));
     ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_MAIN_WINDOWS), 477, 563, sf::Color::White));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\n"
+    ClientConfigFile(home) << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n"
            << "TEXT_LOG_WINDOW=OPEN\nTEXT_LOG_WINDOW_POSITION=" << kTextLogX << "," << kTextLogY << "\n"
            << "OPTION_KEYPAD_CONTROL=1\nOPTION_PATH_MOVEMENT=1\nOPTION_HOTKEYS=1\n";
 }
@@ -88,38 +83,21 @@ bool IsDark(sf::Color c) { return c.r < 70 && c.g < 70 && c.b < 70; }
 
 TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTextLog) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     PrepareGameAssets(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const std::size_t framesBefore = ClientFrames().size();
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-
-    // The form takes typing once the connection is up; until then the
-    // fields are typed again from empty.
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitForFrameOfType(LoginRequest, framesBefore, 500).size() > 0;
-        },
-        kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // The game screen: the world view's chat line, grey while it does not
     // take typing (hotkey mode).
-    const int areaX = kWorldViewX + 1;
-    const int areaY = kWorldViewY + 14;
+    const int areaX = kSceneWorldViewX + 1;
+    const int areaY = kSceneWorldViewY + 14;
     ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image image = CaptureWindow(window);
-            return image.getSize().x > 600 && Near(image.getPixel(kWorldViewX + 100, kWorldViewY + 540), 160, 160, 160, 2);
+            return image.getSize().x > 600 && Near(image.getPixel(kSceneWorldViewX + 100, kSceneWorldViewY + 540), 160, 160, 160, 2);
         },
         kWaitMs));
 
@@ -175,7 +153,5 @@ TEST(WorldViewProcess, ClicksKeysAndTypingReachTheServerAndItsSpeechShowsInTheTe
         << "the dark pixels of the rows lie at " << box.left << "," << box.top << ", " << box.Width() << " x "
         << box.Height() << "; the text is " << bounds.width << " wide";
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

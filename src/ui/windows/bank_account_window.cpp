@@ -45,7 +45,7 @@ FramedWindow g_window{kBankAccountWindow,
 
 void LetGo() {
     g_view.press = BankPress{};
-    g_view.drag = ReorderDrag{};
+    DropReorderDrag(g_view.drag, kBankAccountWindow);
 }
 
 void CloseByButton() {
@@ -60,7 +60,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const BankViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             g_view.press = BankPress{};
-            StartReorderDrag(g_view.drag, row.slot, point.y, BuildBankDropSlots());
+            StartReorderDrag(g_view.drag, kBankAccountWindow, row.slot, point.y, BuildBankDropSlots());
             return;
         }
     }
@@ -85,7 +85,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
         const ReorderDrag drag = g_view.drag;
         if (CountBankItemRows() > 0 && drag.fromSlot > 0 && drag.dropIndex > 0) MoveBankItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag);
+        EndReorderDrag(g_view.drag, kBankAccountWindow);
         return;
     }
     const BankPress press = g_view.press;
@@ -179,6 +179,7 @@ WindowRect GetBankAccountWindowRect() { return FramedWindowRect(g_window); }
 bool BankAccountWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampBankAccountWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
 void ResetBankAccountWindow() {
+    LetGo();
     ResetFramedWindow(g_window);
     g_view = BankView{};
 }

@@ -162,7 +162,8 @@ void AddHeader(WindowContent& content, float x, float y) {
     content.Picture(part < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, banner, x, y + kTitleBarHeight);
 }
 
-void AddCategoryList(WindowContent& content, float x, bool ghost) {
+// The category list and the item list, as the window draws them.
+void DrawSkillCategoryList(WindowContent& content, float x, bool ghost) {
     for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
         if (SkillCategoryRect(i).width <= 0) continue;
         const float top = RowTop(i);
@@ -189,7 +190,11 @@ std::string RowName(int itemType) {
     return ItemName(itemType, master ? kNameMasterwork : kNameWithoutCount);
 }
 
-void AddItemList(WindowContent& content, float x, bool ghost) {
+void DrawSkillItemList(WindowContent& content, float x, bool ghost) {
+    if (g_page.skill == kMiscellaneousSkillId) {
+        AddSwiftStridesRow(content, x, ghost);
+        return;
+    }
     for (int32_t i = 0; i < static_cast<int32_t>(g_page.rows.size()); ++i) {
         const float top = RowTop(i);
         if (top > g_window.state.y + kLastRowTop) break;
@@ -198,7 +203,7 @@ void AddItemList(WindowContent& content, float x, bool ghost) {
             AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
                            i == g_page.press.row ? kHeldButtonTint : sf::Color::White);
         sf::Color colour = row.available ? sf::Color::Black : GhostInk();
-        if (IsSpecialSkill(g_page.skill)) colour = row.itemType == GetSelectedSpecialAttack() ? kSelectedAttack : sf::Color::Black;
+        if (IsSpecialSkill(g_page.skill) && row.itemType == GetSelectedSpecialAttack()) colour = kSelectedAttack;
         content.Text(RowName(row.itemType), x + kNameLeft, top, colour);
     }
 }
@@ -233,9 +238,8 @@ void OpenSpecificSkillWindow(int skillId, int category) {
 
 void CloseSpecificSkillWindow() {
     g_window.state.open = false;
-    g_window.state.dragging = false;
     g_window.state.closeHover = false;
-    g_window.state.snap = WindowSnapState{};
+    EndDragWithoutMove(g_window.state, kSpecificSkillWindow);
     const bool reopened = g_page.reopened;
     g_page = SkillPage{};
     g_page.reopened = reopened;
@@ -310,11 +314,9 @@ WindowContent BuildSpecificSkillContent() {
     AddHeader(content, x, y);
     const bool ghost = GetPlayerState().isGhost;
     if (g_page.showingCategories)
-        AddCategoryList(content, x, ghost);
-    else if (g_page.skill == kMiscellaneousSkillId)
-        AddSwiftStridesRow(content, x, ghost);
+        DrawSkillCategoryList(content, x, ghost);
     else
-        AddItemList(content, x, ghost);
+        DrawSkillItemList(content, x, ghost);
     content.Text(SpecificSkillWindowTitle(g_page.skill), x + 16, y + 1, kTitleColour);
     return content;
 }

@@ -6,9 +6,11 @@
 #include "data/item_names.h"
 #include "data/layout_rects.h"
 #include "data/skills.h"
+#include "platform/window_event.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "state/trader_service.h"
+#include "ui/game_view.h"
 #include "ui/list_buttons.h"
 #include "ui/shop_page.h"
 #include "ui/window_chrome.h"
@@ -126,6 +128,14 @@ void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t press
         if constexpr (requires { row.price; }) content.Text(row.price, right, top, colour, false, TextAnchor::Right);
     }
 }
+
+// The pages of the two services.
+void DrawSkillServiceList(WindowContent& content, sf::Color colour) {
+    AddPage(content, g_view.services, g_view.press.serviceRow, colour);
+}
+void DrawRingTradeList(WindowContent& content, sf::Color colour) {
+    AddPage(content, g_view.rings, g_view.press.ringRow, colour);
+}
 }  // namespace
 
 void BuildSkillServiceRows(float listTop) {
@@ -164,8 +174,8 @@ WindowContent BuildCustomTradeContent() {
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const int32_t mode = GetTraderService().mode;
     RebuildCurrentList();
-    if (mode == kTraderForeteller) AddPage(content, g_view.services, g_view.press.serviceRow, colour);
-    if (mode == kTraderOldRings) AddPage(content, g_view.rings, g_view.press.ringRow, colour);
+    if (mode == kTraderForeteller) DrawSkillServiceList(content, colour);
+    if (mode == kTraderOldRings) DrawRingTradeList(content, colour);
     return content;
 }
 
@@ -176,6 +186,11 @@ void LayoutCustomTradeWindow(float screenW, float screenH) {
     LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
 }
 void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
+    // A press on the title bar starts a drag there and lets go of any row
+    // still held (its release may have gone to the quit dialog).
+    if (g_window.state.open && event.kind == WindowEventKind::MouseButtonPressed && event.button == kMouseLeft &&
+        IsOnTitleBar(g_window.state, g_window.width, MapToGameView(event.x, event.y)))
+        g_view.press = CustomTradePress{};
     HandleFramedWindowEvent(g_window, window, event);
 }
 void DrawCustomTradeWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }

@@ -73,7 +73,7 @@ void ReleaseButtons() { g_view.press = InventoryPress{}; }
 
 void CloseByButton() {
     ReleaseButtons();
-    g_view.drag = ReorderDrag{};
+    DropReorderDrag(g_view.drag, kInventoryWindow);
     CloseFramedWindowByButton(g_window);
 }
 
@@ -84,7 +84,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const InventoryViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             ReleaseButtons();
-            StartReorderDrag(g_view.drag, row.slot, point.y, BuildInventoryDropSlots());
+            StartReorderDrag(g_view.drag, kInventoryWindow, row.slot, point.y, BuildInventoryDropSlots());
             return;
         }
     }
@@ -113,7 +113,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
         const ReorderDrag drag = g_view.drag;
         if (drag.fromSlot > 0 && drag.dropIndex > 0) MoveInventoryItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag);
+        EndReorderDrag(g_view.drag, kInventoryWindow);
         return;
     }
     const InventoryPress press = g_view.press;
@@ -221,6 +221,9 @@ void DrawInventoryWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindow
 bool IsInventoryWindowOpen() { return g_window.state.open; }
 void SetInventoryWindowOpen(bool show) {
     ReleaseButtons();
+    // A closed window sees no release: a drag left on would drop its row on
+    // the first click after the window opens again.
+    if (!show) DropReorderDrag(g_view.drag, kInventoryWindow);
     SetFramedWindowOpen(g_window, show);
 }
 void SetInventoryWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }

@@ -37,7 +37,7 @@ void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& eve
 void DrawInventoryWindow(sf::RenderTarget& target);
 void DrawInventoryWindowSnapPreview(sf::RenderTarget& target);
 bool IsInventoryWindowOpen();
-// Also lets go of a held button (a reorder drag goes on).
+// Also lets go of a held button; closing also ends a reorder drag.
 void SetInventoryWindowOpen(bool show);
 void SetInventoryWindowPosition(float x, float y);
 WindowRect GetInventoryWindowRect();

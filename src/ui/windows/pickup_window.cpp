@@ -49,7 +49,7 @@ bool Arrangeable() { return PickupContents().arrangeable; }
 
 void LetGo() {
     g_view.pressedRow = -1;
-    g_view.drag = ReorderDrag{};
+    DropReorderDrag(g_view.drag, kPickupInventoryWindow);
 }
 
 void CloseByButton() {
@@ -69,7 +69,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
             const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
             if (row.slot <= 0 || !RectContains(DragArea(i), point)) continue;
             g_view.pressedRow = -1;
-            StartReorderDrag(g_view.drag, row.slot, point.y, BuildPickupDropSlots());
+            StartReorderDrag(g_view.drag, kPickupInventoryWindow, row.slot, point.y, BuildPickupDropSlots());
             return;
         }
     }
@@ -87,7 +87,7 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
     if (!g_view.drag.active) return;
     // The server may turn the list into one that cannot be arranged meanwhile.
     if (!Arrangeable())
-        EndReorderDrag(g_view.drag);
+        EndReorderDrag(g_view.drag, kPickupInventoryWindow);
     else
         FollowReorderDrag(g_view.drag, point.y, BuildPickupDropSlots());
 }
@@ -96,7 +96,7 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
         const ReorderDrag drag = g_view.drag;
         MovePickupItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag);
+        EndReorderDrag(g_view.drag, kPickupInventoryWindow);
         return;
     }
     const int32_t pressed = g_view.pressedRow;
@@ -199,6 +199,7 @@ WindowRect GetPickupInventoryWindowRect() { return FramedWindowRect(g_window); }
 bool PickupInventoryWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
 void ClampPickupInventoryWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
 void ResetPickupInventoryWindow() {
+    LetGo();
     ResetFramedWindow(g_window);
     g_view = PickupView{};
 }

@@ -110,7 +110,7 @@ sf::Color DarkColour(EffectSlot& slot) {
 }
 
 void DrawSpriteSheetEffect(EffectShapes& out, const EffectDrawRequest& request, EffectSlot& slot) {
-    const int32_t limit = EffectFrameLimit(request.effectType);
+    const int32_t limit = EffectFrameLimits()[request.effectType];
     if (limit <= 0) return;
     const SheetEffectRow* row = FindSheetEffect(request.effectType);
     if (row == nullptr) return;
@@ -419,7 +419,8 @@ EffectShapeRange DrawEffect(EffectShapes& out, const EffectDrawRequest& request)
                type == 187) {
         DrawBolts(out, request, slot);
     } else if (type == 99 || (type >= 142 && type <= 144)) {
-        DrawSwarmEffect(out, request, slot);
+        UpdateSwarm(request, slot);
+        DrawSwarm(out, request);
     } else if (type == 100 || type == 145) {
         DrawSparkFountain(out, request, slot);
     }

@@ -51,22 +51,6 @@ void MoveParticle(SwarmState& swarm, int i) {
         case SwarmMotion::kNone: break;
     }
 }
-
-void DrawSwarm(EffectShapes& out, const SwarmState& swarm, const sf::Color& colour, int16_t slot) {
-    for (int i = 0; i < swarm.particleCount; ++i) {
-        if (swarm.delay[At(i)] > 0 || swarm.life[At(i)] <= 0) continue;
-        const double f = std::clamp(static_cast<double>(swarm.life[At(i)]) / kFullLife, 0.0, 1.0);
-        const auto a = static_cast<int32_t>(colour.a * f);
-        const int32_t core = a > 18 ? a : 18;
-        const int32_t halo = core / 3 > 8 ? core / 3 : 8;
-        const auto x = static_cast<float>(swarm.x[At(i)]), y = static_cast<float>(swarm.y[At(i)]);
-        const auto size = static_cast<float>(swarm.particleSize);
-        AddFilledCircle(out, EffectPiece::kSwarmHalo, slot, x, y, size + 1,
-                        sf::Color(colour.r, colour.g, colour.b, static_cast<uint8_t>(halo)));
-        AddFilledCircle(out, EffectPiece::kSwarmCore, slot, x, y, size,
-                        sf::Color(colour.r, colour.g, colour.b, static_cast<uint8_t>(core)));
-    }
-}
 }  // namespace
 
 void RespawnSwarmParticle(SwarmState& swarm, int i) {
@@ -100,7 +84,7 @@ void StepSwarm(SwarmState& swarm) {
     if (idle) swarm.respawnAll = true;
 }
 
-void DrawSwarmEffect(EffectShapes& out, const EffectDrawRequest& request, EffectSlot& slot) {
+void UpdateSwarm(const EffectDrawRequest& request, EffectSlot& slot) {
     const SwarmKind& kind = KindOf(request.effectType);
     SwarmState& swarm = GetSwarmState(request.slot);
     const int32_t centreX = request.targetX;
@@ -130,5 +114,24 @@ void DrawSwarmEffect(EffectShapes& out, const EffectDrawRequest& request, Effect
     if (steps > kMostSwarmSteps || steps < 0) steps = 1;
     for (int32_t n = 0; n < steps; ++n) StepSwarm(swarm);
     slot.swarmFrame = slot.frame;
-    DrawSwarm(out, swarm, kind.colour, static_cast<int16_t>(request.slot));
 }
+
+void DrawSwarm(EffectShapes& out, const EffectDrawRequest& request) {
+    const SwarmState& swarm = GetSwarmState(request.slot);
+    const sf::Color colour = KindOf(request.effectType).colour;
+    const auto slot = static_cast<int16_t>(request.slot);
+    for (int i = 0; i < swarm.particleCount; ++i) {
+        if (swarm.delay[At(i)] > 0 || swarm.life[At(i)] <= 0) continue;
+        const double f = std::clamp(static_cast<double>(swarm.life[At(i)]) / kFullLife, 0.0, 1.0);
+        const auto a = static_cast<int32_t>(colour.a * f);
+        const int32_t core = a > 18 ? a : 18;
+        const int32_t halo = core / 3 > 8 ? core / 3 : 8;
+        const auto x = static_cast<float>(swarm.x[At(i)]), y = static_cast<float>(swarm.y[At(i)]);
+        const auto size = static_cast<float>(swarm.particleSize);
+        AddFilledCircle(out, EffectPiece::kSwarmHalo, slot, x, y, size + 1,
+                        sf::Color(colour.r, colour.g, colour.b, static_cast<uint8_t>(halo)));
+        AddFilledCircle(out, EffectPiece::kSwarmCore, slot, x, y, size,
+                        sf::Color(colour.r, colour.g, colour.b, static_cast<uint8_t>(core)));
+    }
+}
+

@@ -7,10 +7,11 @@
 #include "world/effects.h"
 #include "world/render/effect_shapes.h"
 
-// Builds the swarm on its first draw, carries it with a moving target, steps
-// it by the frames the slot advanced (at most 8; a jump counts as 1) and
-// draws the living particles.
-void DrawSwarmEffect(EffectShapes& out, const EffectDrawRequest& request, EffectSlot& slot);
+// Builds the swarm on its first draw, carries it with a moving target and
+// steps it by the frames the slot advanced (at most 8; a jump counts as 1).
+void UpdateSwarm(const EffectDrawRequest& request, EffectSlot& slot);
+// The living particles of the request's swarm, each a halo and a core.
+void DrawSwarm(EffectShapes& out, const EffectDrawRequest& request);
 
 // One step of every particle (the respawn of all first when it is due).
 void StepSwarm(SwarmState& swarm);

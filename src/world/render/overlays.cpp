@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "actions/speech_display.h"
+#include "data/class_names.h"
 #include "data/creature_names.h"
 #include "data/layout_rects.h"
 #include "data/screen_geometry.h"
@@ -71,45 +72,38 @@ TextExtent Measure(TextRole role, unsigned size, const std::string& text) {
     return GetOverlaySeams().measureText(role, size, text);
 }
 
-void AddText(OverlayList& target, OverlayPart part, int16_t cell, float x, float y, TextRole role, unsigned size,
-             const std::string& text, sf::Color colour) {
-    OverlayCommand c;
-    c.kind = OverlayKind::kText;
-    c.part = part;
-    c.cell = cell;
-    c.x = x;
-    c.y = y;
-    c.role = role;
-    c.size = size;
-    c.text = text;
-    c.colour = colour;
-    target.push_back(std::move(c));
-}
-
-void AddRect(OverlayList& target, OverlayKind kind, OverlayPart part, int16_t cell, float x, float y, float w, float h,
-             sf::Color colour) {
-    OverlayCommand c;
+// A new command of the kind at (x, y), appended to the list.
+OverlayCommand& AddCommand(OverlayList& target, OverlayKind kind, OverlayPart part, int16_t cell, float x, float y) {
+    OverlayCommand& c = target.emplace_back();
     c.kind = kind;
     c.part = part;
     c.cell = cell;
     c.x = x;
     c.y = y;
+    return c;
+}
+
+void AddText(OverlayList& target, OverlayPart part, int16_t cell, float x, float y, TextRole role, unsigned size,
+             const std::string& text, sf::Color colour) {
+    OverlayCommand& c = AddCommand(target, OverlayKind::kText, part, cell, x, y);
+    c.role = role;
+    c.size = size;
+    c.text = text;
+    c.colour = colour;
+}
+
+void AddRect(OverlayList& target, OverlayKind kind, OverlayPart part, int16_t cell, float x, float y, float w, float h,
+             sf::Color colour) {
+    OverlayCommand& c = AddCommand(target, kind, part, cell, x, y);
     c.w = w;
     c.h = h;
     c.colour = colour;
-    target.push_back(std::move(c));
 }
 
 void AddPicture(OverlayList& target, OverlayPart part, int16_t cell, int entry, float x, float y) {
-    OverlayCommand c;
-    c.kind = OverlayKind::kPicture;
-    c.part = part;
-    c.cell = cell;
-    c.x = x;
-    c.y = y;
+    OverlayCommand& c = AddCommand(target, OverlayKind::kPicture, part, cell, x, y);
     c.sheet = SHEET_ICONS;
     c.source = ButtonStripRect(entry);
-    target.push_back(std::move(c));
 }
 
 std::string RoleName(uint16_t role) {
@@ -182,8 +176,9 @@ sf::Color HealthColour(int cell, int32_t percent) {
     return {0, 255, 0};
 }
 
+// Clerics, Druids and Wizards (also as 11, 12 and 16).
 bool IsSpellCaster(uint8_t classId) {
-    const int c = classId > 10 ? classId - 10 : classId;
+    const uint8_t c = ReducedClassId(classId);
     return c == 1 || c == 2 || c == 6;
 }
 

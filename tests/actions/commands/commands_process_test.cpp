@@ -8,9 +8,6 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,27 +17,22 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-commands";
 constexpr uint16_t kOriginRow = 1200;
 constexpr uint16_t kOriginCol = 1500;
-constexpr int kWorldViewX = 0;
-constexpr int kWorldViewY = 22;
 constexpr uint16_t kGaperId = 77;
-const sf::Color kCreature(200, 30, 160);
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
@@ -50,17 +42,6 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
     return answers;
-}
-
-// The stand-in assets with the creatures' sheet in one opaque colour, and
-// settings that put the world view at the top left, in hotkey mode, walking
-// by path.
-void PrepareGameAssets(const std::filesystem::path& root, const std::string& home) {
-    ASSERT_TRUE(WriteStandInAssets(root));
-    ASSERT_TRUE(WriteSolidPicture(root / TextureSheetPath(SHEET_5150), 400, 1700, kCreature));
-    std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-    std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-    config << "PLAY_WINDOW_POSITION=" << kWorldViewX << "," << kWorldViewY << "\nOPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n";
 }
 
 // Whether a frame with exactly these bytes arrived after index from.
@@ -83,30 +64,23 @@ void TypeChatLine(unsigned long window, const std::string& line) {
 TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-    PrepareGameAssets(folder.Path(), home);
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const std::size_t framesBefore = ClientFrames().size();
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(WaitForTestServerHandshakes(1, kWaitMs));
+    // In hotkey mode, walking by path.
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home, "OPTION_HOTKEYS=1\nOPTION_PATH_MOVEMENT=1\n"));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // Logged in once the creature shows on the game area.
-    const AreaRect gameArea{float(kWorldViewX + 1), float(kWorldViewY + 14), 512, 512};
+    const AreaRect gameArea{float(kSceneWorldViewX + 1), float(kSceneWorldViewY + 14), 512, 512};
     PixelBox creature;
-    ASSERT_TRUE(LogInUntil(
-        window, "Walker", "secret",
+    ASSERT_TRUE(WaitUntil(
         [&] {
             const sf::Image shot = CaptureWindow(window);
             if (shot.getSize().x <= 600) return false;
-            creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kCreature); });
+            creature = FindPixels(shot, gameArea, [](sf::Color c) { return Near(c, kSceneCreature); });
             return !creature.Empty();
         },
         kWaitMs))
@@ -144,8 +118,6 @@ TEST(CommandsProcess, TypedCommandsAndAClickOnACreatureReachTheServer) {
         << "the click after the target action did not walk";
     EXPECT_FALSE(FrameArrived(kick.Serialize(), seen));
 
-    EXPECT_GT(ClientFrames().size(), framesBefore);
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EXPECT_GT(ClientFrames().size(), client.framesBefore);
+    EndClientSession(client);
 }

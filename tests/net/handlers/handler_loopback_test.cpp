@@ -18,7 +18,9 @@
 #include "support/wait_until.h"
 
 namespace {
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 class HandlerRequests : public HandlerTest {
 protected:

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Image.hpp>
-#include <filesystem>
 
 #include "handler_test_fixture.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
-#include "support/x11_input.h"
 #include "support/x_display_hold.h"
 
 namespace {
@@ -34,14 +32,9 @@ std::vector<uint16_t> NameQueries() {
 
 TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder([](const NetworkMessage& request) {
+    const auto answer = [](const NetworkMessage& request) {
         std::vector<NetworkMessage> answers;
         if (request.type != LoginRequest) return answers;
         NetworkMessage accepted(MsgLoginResult);
@@ -50,18 +43,10 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         answers.push_back(SpeechMessage(12, 1, "hi"));
         answers.push_back(SpeechMessage(12, 1, "anyone?"));
         return answers;
-    });
-
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, kWaitMs);
-    if (window == 0) {
-        WaitForExit(child, 0);
-        StopTestServer();
-        FAIL() << "the client opened no window";
-    }
-
-    ASSERT_TRUE(TypeLoginUntilSent(window, "alice", "secret1", 0, kWaitMs));
+    };
+    const ClientSession client = LaunchAndLogIn(home, kProgram, answer, "alice", "secret1", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     // The login, then one name query for the speaker.
     const std::vector<RecordedFrame> frames = WaitForClientFrames(2, kWaitMs);
@@ -82,6 +67,5 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     EXPECT_TRUE(WaitUntil([] { return NameQueries().size() >= 2; }, kWaitMs));
     EXPECT_EQ(NameQueries(), (std::vector<uint16_t>{12, 13}));
 
-    WaitForExit(child, 0);
-    StopTestServer();
+    EndClientSession(client);
 }

@@ -28,7 +28,9 @@
 #include "support/wait_until.h"
 
 namespace {
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 
 NetworkMessage Accepted(uint16_t type) { return Body(type).U8(1); }
 

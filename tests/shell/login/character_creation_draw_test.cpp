@@ -19,6 +19,7 @@
 #include "shell/login/creation_text_fit.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
+#include "support/wait_until.h"
 
 namespace {
 using namespace login_pictures;
@@ -48,7 +49,18 @@ protected:
         sf::RenderTexture target;
         EXPECT_TRUE(target.create(width, height));
         SetLetterboxViewport(width, height);
-        DrawCharacterCreationScene(target);
+        // The caret as the test set it. Its blink follows the wall clock, and
+        // a draw on a busy machine may take longer than its half period: the
+        // scene is drawn again until a draw kept the caret as it was.
+        const bool caretVisible = F().caret_visible;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                F().caret_visible = caretVisible;
+                F().caret_clock.restart();
+                DrawCharacterCreationScene(target);
+                return F().caret_visible == caretVisible;
+            },
+            10000));
         const sf::Image image = ReadPixels(target);
         image.saveToFile((ShotFolder() / ("creation-" + name + ".png")).string());
         return image;
@@ -130,7 +142,6 @@ TEST_F(CharacterCreationDrawTest, LongTextsShowTheirEnd) {
     F().email = email;
     F().focus = kCreationEmail;
     F().caret[kCreationEmail] = email.size();
-    F().caret_clock.restart();
     const sf::Image image = Render("long-email-focused");
     EXPECT_GT(F().scroll[kCreationEmail], 0.0f);
     const AreaRect field = F().layout.fields[kCreationEmail];
@@ -145,7 +156,6 @@ TEST_F(CharacterCreationDrawTest, TheCounterCountsCodePoints) {
     F().focus = kCreationPassword;
     F().password = "abcd";
     F().caret_visible = false;  // no caret in the way of the asterisks
-    F().caret_clock.restart();
     const sf::Image image = Render("counters");
     const AreaRect name = F().layout.fields[kCreationUserName];
     const PixelBox counter = FindPixels(image, {name.left + name.width - 50, name.top - 18, 60, 15}, IsDim);

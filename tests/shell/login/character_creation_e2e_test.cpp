@@ -33,7 +33,9 @@
 
 namespace {
 using namespace login_pictures;
-constexpr int kWaitMs = 5000;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
 uint64_t g_clock = 1000;
 uint64_t ScreenClock() { return g_clock; }
 

@@ -19,8 +19,8 @@
 #include "net/message_type.h"
 #include "net/network_message.h"
 #include "support/x_display_hold.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -90,21 +90,15 @@ bool MessageDrawn(unsigned long window) {
 
 TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShowsItsAnswers) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string client = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(client));
-
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     std::filesystem::create_directories(folder.Path() / "assets/Fonts");
     std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", folder.Path() / FontFilePath(4));
 
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(AnswerCreate);
-    const size_t framesBefore = ClientFrames().size();
-    const pid_t child = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
+    const ClientSession client = LaunchClient(home, kProgram, AnswerCreate, kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
+    const size_t framesBefore = client.framesBefore;
 
     // The create line answers once the login form shows, when the connection
     // is up; the creation screen then sets its own window size.
@@ -178,6 +172,6 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
     EXPECT_TRUE(MessageDrawn(window));
 
     SendCloseRequest(window);
-    EXPECT_EQ(WaitForExit(child, 20000), 0);
+    EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
     StopTestServer();
 }

@@ -76,29 +76,17 @@ TEST_F(BankWindowTest, OneGoldPieceComesFirstThenTheItemsInListOrder) {
 }
 
 TEST_F(BankWindowTest, TheWithdrawAndTransferButtonsStartTheirRequests) {
-    struct Case {
-        const char* what;
-        int pressX, pressRow, releaseX;
-        int32_t heldKey;
-        std::vector<std::string> sent;
-        int32_t promptKind;
-        int32_t targetMode;
-    } cases[] = {
-        {"withdraw the gold", 110, 0, 110, -1, {"withdraw(0,1)"}, kPromptNone, kNoTargetMode},
-        {"withdraw the whole bread stack", 110, 2, 110, -1, {"withdraw(3,5)"}, kPromptNone, kNoTargetMode},
-        {"ask how many logs", 110, 3, 110, kKeyLAlt, {}, kPromptWithdraw, kNoTargetMode},
-        {"transfer the katana", 124, 1, 124, -1, {}, kPromptNone, kBankTransferTargetMode},
-        {"withdraw pressed, released on transfer", 110, 2, 124, -1, {}, kPromptNone, kNoTargetMode},
-        {"the text is no button", 200, 2, 200, -1, {}, kPromptNone, kNoTargetMode},
+    const ClickCase cases[] = {
+        {"withdraw the gold", 110, 0, 110, 0, -1, {"withdraw(0,1)"}, kPromptNone},
+        {"withdraw the whole bread stack", 110, 2, 110, 2, -1, {"withdraw(3,5)"}, kPromptNone},
+        {"ask how many logs", 110, 3, 110, 3, kKeyLAlt, {}, kPromptWithdraw},
+        {"transfer the katana", 124, 1, 124, 1, -1, {}, kPromptNone, kBankTransferTargetMode},
+        {"withdraw pressed, released on transfer", 110, 2, 124, 2, -1, {}, kPromptNone},
+        {"the text is no button", 200, 2, 200, 2, -1, {}, kPromptNone},
     };
-    for (const Case& c : cases) {
+    for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
-        NextCase(c.heldKey);
-        Press(c.pressX, RowY(c.pressRow));
-        Release(c.releaseX, RowY(c.pressRow));
-        EXPECT_EQ(Sent(), c.sent);
-        EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
-        EXPECT_EQ(GetTargetMode(), c.targetMode);
+        RunClickCase(c, RowY);
         EXPECT_EQ(GetBankPress().withdrawRow, -1);
         EXPECT_EQ(GetBankPress().transferRow, -1);
     }
@@ -181,29 +169,19 @@ TEST_F(PickupWindowTest, TheRowsOfACorpseAChestAndAPileOnTheGround) {
 }
 
 TEST_F(PickupWindowTest, AClickAnywhereOnARowTakesIt) {
-    struct Case {
-        const char* what;
-        int pressX, pressRow, releaseX, releaseRow;
-        int32_t heldKey;
-        std::vector<std::string> sent;
-        int32_t promptKind;
-    } cases[] = {
+    const ClickCase cases[] = {
         {"the gold by its button", 110, 0, 110, 0, -1, {"take(0,40)"}, kPromptNone},
         {"the logs by their name", 200, 1, 200, 1, -1, {"take(4,20)"}, kPromptNone},
         {"ask how many logs", 200, 1, 200, 1, kKeyLAlt, {}, kPromptTake},
         {"pressed on one row, released on another", 200, 1, 200, 2, -1, {}, kPromptNone},
         {"released beside the row", 200, 1, 340, 1, -1, {}, kPromptNone},
     };
-    for (const Case& c : cases) {
+    for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
-        NextCase(c.heldKey);
         PutGold(PickupContents().slots[0], 40);
         PickupContents().slots[4] = {258, 20, 1};
         BuildPickupRows();
-        Press(c.pressX, RowY(c.pressRow));
-        Release(c.releaseX, RowY(c.releaseRow));
-        EXPECT_EQ(Sent(), c.sent);
-        EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
+        RunClickCase(c, RowY);
         EXPECT_EQ(GetPickupPressedRow(), -1);
     }
 }

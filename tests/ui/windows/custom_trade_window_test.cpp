@@ -162,3 +162,17 @@ TEST_F(CustomTradeWindowTest, TheCloseButtonKeepsTheServiceAndClosingFromOutside
     EXPECT_EQ(GetTraderService().mode, kTraderNone);
     EXPECT_TRUE(GetTraderService().text.empty());
 }
+
+TEST_F(CustomTradeWindowTest, APressOnTheTitleBarLetsGoOfAHeldButton) {
+    AtForeteller(150);
+    Press(kButtonX, ButtonY(1));
+    OpenQuitDialog();  // the release goes to the dialog
+    Release(kButtonX, ButtonY(1));
+    ResetQuitDialog();
+    ASSERT_EQ(GetCustomTradePress().serviceRow, 1);
+    Press(200, kY + 5);  // the title bar: a drag begins
+    EXPECT_EQ(GetCustomTradePress().serviceRow, -1);
+    EXPECT_EQ(PicturesOf(BuildCustomTradeContent())[2].source, ButtonStripRect(3));
+    Release(kButtonX, ButtonY(1));
+    EXPECT_TRUE(Sent().empty());
+}

@@ -10,7 +10,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "net/message_type.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -93,32 +93,22 @@ int CellsShown(const sf::Image& image) {
 
 TEST(InfoWindowsProcess, TheMapShowsTheWorldAroundThePlayerAndTheCalendarAsksForTheTime) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string program = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(program));
     ASSERT_TRUE(IsStandInAssetsToolBuilt());
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     ASSERT_TRUE(WriteStandInAssets(folder.Path()));
-    {
-        std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-        std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-        config << "MAP_WINDOW_POSITION=" << kMapX << "," << kMapY << "\n"
-               << "CALENDAR_WINDOW_POSITION=" << kCalendarX << "," << kCalendarY << "\n";
-    }
+    ClientConfigFile(home) << "MAP_WINDOW_POSITION=" << kMapX << "," << kMapY << "\n"
+                           << "CALENDAR_WINDOW_POSITION=" << kCalendarX << "," << kCalendarY << "\n";
     // This process reads the same world and fonts: the cells' colours and
     // the menu bar's layout are worked out as the client works them out.
     ASSERT_TRUE(LoadWorldMap());
     InitTileDefTable();
     ASSERT_TRUE(LoadFonts());
 
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(program, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Wanderer", "secret", 0, kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Wanderer", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
     int width = 0, height = 0;
     ASSERT_TRUE(WaitUntil([&] { return WindowSize(window, width, height) && width > 512; }, kWaitMs))
         << "no game screen after the login";
@@ -162,7 +152,7 @@ TEST(InfoWindowsProcess, TheMapShowsTheWorldAroundThePlayerAndTheCalendarAsksFor
 
     SendCloseRequest(window);  // on the game screen the quit dialog opens,
     SendKey(window, XK_Return);  // which Enter confirms
-    EXPECT_EQ(WaitForExit(child, 20000), 0);
+    EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
     StopTestServer();
     ClearWorldTiles();
 }

@@ -145,33 +145,21 @@ TEST_F(InventoryWindowTest, AGhostSeesGreyTextsAndNoRowReacts) {
 }
 
 TEST_F(InventoryWindowTest, EachButtonStartsItsOwnRequestOnlyWhenReleasedOnItself) {
-    struct Case {
-        const char* what;
-        int pressX, pressRow, releaseX, releaseRow;
-        int32_t heldKey;
-        std::vector<std::string> sent;
-        int32_t promptKind;
-        int32_t targetMode;
-    } cases[] = {
-        {"drop one bread", kDropX, 2, kDropX, 2, -1, {"giveItem(255,2,1)"}, kPromptNone, kNoTargetMode},
-        {"drop one gold", kDropX, 0, kDropX, 0, -1, {"giveGold(255,1)"}, kPromptNone, kNoTargetMode},
-        {"ask how much bread", kDropX, 2, kDropX, 2, kKeyLAlt, {}, kPromptDrop, kNoTargetMode},
+    const ClickCase cases[] = {
+        {"drop one bread", kDropX, 2, kDropX, 2, -1, {"giveItem(255,2,1)"}, kPromptNone},
+        {"drop one gold", kDropX, 0, kDropX, 0, -1, {"giveGold(255,1)"}, kPromptNone},
+        {"ask how much bread", kDropX, 2, kDropX, 2, kKeyLAlt, {}, kPromptDrop},
         {"give the bread", kGiveX, 2, kGiveX, 2, -1, {}, kPromptNone, kGiveTargetMode},
-        {"take the worn katana off", kUseX, 1, kUseX, 1, -1, {"equip(1,0)"}, kPromptNone, kNoTargetMode},
-        {"far right on the row is its use button", 330, 1, 330, 1, -1, {"equip(1,0)"}, kPromptNone, kNoTargetMode},
-        {"drop pressed, released on give", kDropX, 2, kGiveX, 2, -1, {}, kPromptNone, kNoTargetMode},
-        {"drop pressed, released on the next row", kDropX, 2, kDropX, 3, -1, {}, kPromptNone, kNoTargetMode},
-        {"the gold line has no use button", kUseX, 0, kUseX, 0, -1, {}, kPromptNone, kNoTargetMode},
+        {"take the worn katana off", kUseX, 1, kUseX, 1, -1, {"equip(1,0)"}, kPromptNone},
+        {"far right on the row is its use button", 330, 1, 330, 1, -1, {"equip(1,0)"}, kPromptNone},
+        {"drop pressed, released on give", kDropX, 2, kGiveX, 2, -1, {}, kPromptNone},
+        {"drop pressed, released on the next row", kDropX, 2, kDropX, 3, -1, {}, kPromptNone},
+        {"the gold line has no use button", kUseX, 0, kUseX, 0, -1, {}, kPromptNone},
     };
-    for (const Case& c : cases) {
+    for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);
-        NextCase(c.heldKey);
         EquipmentSlots()[kWeaponHandSlot] = 4;
-        Press(c.pressX, RowY(c.pressRow));
-        Release(c.releaseX, RowY(c.releaseRow));
-        EXPECT_EQ(Sent(), c.sent);
-        EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
-        EXPECT_EQ(GetTargetMode(), c.targetMode);
+        RunClickCase(c, RowY);
         EXPECT_EQ(GetInventoryPress().dropRow, -1);
         EXPECT_EQ(GetInventoryPress().giveRow, -1);
         EXPECT_EQ(GetInventoryPress().useRow, -1);

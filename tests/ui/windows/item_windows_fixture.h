@@ -13,6 +13,18 @@
 #include "support/request_recorder.h"
 #include "support/window_content_reading.h"
 
+// One row of a table of clicks on a list window's rows: the left button
+// pressed on one row and released on another (or the same), at x positions
+// of their own, with a key held (-1 none); and what that started.
+struct ClickCase {
+    const char* what;
+    int pressX, pressRow, releaseX, releaseRow;
+    int32_t heldKey;
+    std::vector<std::string> sent;
+    int32_t promptKind;
+    int32_t targetMode = kNoTargetMode;
+};
+
 class ItemWindowTest : public GameScreenTest {
 protected:
     void SetUp() override {
@@ -42,6 +54,17 @@ protected:
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
         if (heldKey >= 0) Hold(heldKey);
+    }
+
+    // The case from a fresh start (NextCase), the rows' places given by
+    // rowY: the requests, the question and the target mode it left.
+    void RunClickCase(const ClickCase& c, int (*rowY)(int)) {
+        NextCase(c.heldKey);
+        Press(c.pressX, rowY(c.pressRow));
+        Release(c.releaseX, rowY(c.releaseRow));
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
+        EXPECT_EQ(GetTargetMode(), c.targetMode);
     }
 
     RequestRecorder recorder_;

@@ -12,7 +12,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +24,7 @@
 #include "net/requests_actions.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -101,28 +101,18 @@ bool RowDrawn(unsigned long window, int textX, int row) {
 
 TEST(ItemWindowsProcess, ARowDraggedInTheInventoryAndAnOfferClickedInTheShopReachTheServer) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    const std::string program = BuiltProgramPath("drevin-client");
-    ASSERT_TRUE(std::filesystem::exists(program));
     ASSERT_TRUE(IsStandInAssetsToolBuilt());
 
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     ASSERT_TRUE(WriteStandInAssets(folder.Path()));
-    {
-        std::filesystem::create_directories(std::filesystem::path(home) / "Drevin_KV");
-        std::ofstream config(std::filesystem::path(home) / "Drevin_KV/config.cfg");
-        config << "INVENTORY_WINDOW_POSITION=" << kInventoryX << "," << kWindowY << "\n"
-               << "SHOP_BUY_WINDOW_POSITION=" << kShopX << "," << kWindowY << "\n";
-    }
+    ClientConfigFile(home) << "INVENTORY_WINDOW_POSITION=" << kInventoryX << "," << kWindowY << "\n"
+                           << "SHOP_BUY_WINDOW_POSITION=" << kShopX << "," << kWindowY << "\n";
     ASSERT_TRUE(LoadFonts());  // the menu bar laid out as the client lays it out
 
-    ASSERT_TRUE(StartTestServer());
-    SetTestServerResponder(Answer);
-    const pid_t child = StartClient(program, ClientLaunch{home, "", TestServerPort(), TestServerPin(), kProgram});
-    ASSERT_GE(child, 0);
-    const unsigned long window = WaitForClientWindow(kProgram, 20000);
-    ASSERT_NE(window, 0u) << "the client opened no window";
-    ASSERT_TRUE(TypeLoginUntilSent(window, "Wanderer", "secret", 0, kWaitMs));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Wanderer", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
     int width = 0, height = 0;
     ASSERT_TRUE(WaitUntil([&] { return WindowSize(window, width, height) && width > kShopX + 238; }, kWaitMs))
         << "no game screen after the login";
@@ -176,6 +166,6 @@ TEST(ItemWindowsProcess, ARowDraggedInTheInventoryAndAnOfferClickedInTheShopReac
 
     SendCloseRequest(window);  // on the game screen only the quit dialog opens
     SendKey(window, XK_Return);
-    EXPECT_EQ(WaitForExit(child, 20000), 0);
+    EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
     StopTestServer();
 }

@@ -8,6 +8,7 @@
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
 #include "state/swift_strides_counter.h"
+#include "ui/window_frame.h"
 #include "ui/windows/crafting_window.h"
 #include "ui/windows/skills_window.h"
 
@@ -270,6 +271,27 @@ TEST_F(CraftingWindowTest, AnAvailableRowStartsItsActionAndTheSelectedAttackIsBl
     EXPECT_TRUE(g_begun.empty());
     Click(200, RowY(2));
     EXPECT_EQ(g_begun, (std::vector<std::pair<int32_t, bool>>{{2102, false}}));
+}
+
+TEST_F(CraftingWindowTest, AnAttackThePackCannotPayForIsGreyUnlessSelected) {
+    GetPlayerState().classId = 4;  // Ranger
+    SkillLevels()[24] = 4;
+    Stage(6906, 24, 0, 6950, 1);  // wants an item the pack lacks
+    Open(24, 99);
+    ASSERT_EQ(ListedTypes(), (std::vector<int32_t>{2100, 2101, 2102, 6906}));
+    ASSERT_FALSE(IsAvailable(6906));
+    EXPECT_EQ(TextsOf(BuildSpecificSkillContent())[3].colour, sf::Color(128, 128, 128, 255));
+    SetSelectedSpecialAttack(6906);
+    EXPECT_EQ(TextsOf(BuildSpecificSkillContent())[3].colour, sf::Color(0, 0, 255, 255));
+    SetSelectedSpecialAttack(0);
+}
+
+TEST_F(CraftingWindowTest, ClosingDuringATitleBarDragLetsGoOfThePointer) {
+    Open(29, 99);
+    Press(200, kY + 5);
+    ASSERT_EQ(GetDraggedWindow(), kSpecificSkillWindow);
+    CloseSpecificSkillWindow();
+    EXPECT_EQ(GetDraggedWindow(), -1);
 }
 
 TEST_F(CraftingWindowTest, SwiftStridesIsSentWhileTheCharmIsWorn) {

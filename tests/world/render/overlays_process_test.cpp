@@ -8,7 +8,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,18 +19,17 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
-#include "process_world.h"
-#include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/client_session.h"
+#include "support/game_scene.h"
 #include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
 #include "support/x_display_hold.h"
 
 namespace {
-using namespace process_world;
-
 constexpr int kWaitMs = 10000;
 constexpr const char* kProgram = "drevin-client-overlays";
 constexpr uint16_t kSpeaker = 88;
@@ -53,20 +51,13 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     update.creatures.clear();
     update.cellEffects.clear();
     update.directedEffects.clear();
-    CreatureRecord gaper;
-    gaper.cell = uint16_t(CreatureCell());
-    gaper.creatureKey = kSpeaker;
-    gaper.creatureId = kSpeaker;
-    gaper.kind = kGaper;
-    gaper.facing = 2;
-    gaper.stepDirection = 4;
-    gaper.hp = 25;
-    gaper.maxHp = 50;
+    CreatureRecord gaper = StandingGaper(uint16_t(CreatureCell()), kSpeaker);
+    gaper.hp = 25;  // of 50
     update.creatures.push_back(gaper);
     update.cellEffects.push_back({uint16_t(EffectCell()), 501, kGlowType});
     std::vector<NetworkMessage> answers = SampleLoginAccepted();
     answers.push_back(WriteWorldUpdate(update));
-    answers.push_back(SampleSpeech(kSpeaker, kGaper, "Well met, traveller"));
+    answers.push_back(SampleSpeech(kSpeaker, kGaperKind, "Well met, traveller"));
     return answers;
 }
 
@@ -80,54 +71,56 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     // Solid text boxes, so that the bubble's box has one colour to look for.
-    PrepareWorld(folder.Path(), home, "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n");
-    pid_t child = -1;
-    const unsigned long window = StartClientInWorld(home, kProgram, Answer, child, kWaitMs);
-    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home, "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n"));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
 
     const PictureRect effect = ScreenCellRect(EffectCell());
     const PictureRect speaker = ScreenCellRect(CreatureCell());
-    const int glowX = kAreaX + effect.left + effect.width / 2, glowY = kAreaY + effect.top + (effect.height - 14) / 2;
+    const int glowX = kSceneAreaX + effect.left + effect.width / 2, glowY = kSceneAreaY + effect.top + (effect.height - 14) / 2;
     // The bubble stands above the speaker's cell, inside the game area.
-    const AreaRect above{float(kAreaX + speaker.left - 80), float(kAreaY + speaker.top - 60),
+    const AreaRect above{float(kSceneAreaX + speaker.left - 80), float(kSceneAreaY + speaker.top - 60),
                          float(speaker.width + 160), 60};
     sf::Image shot;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            TypeLoginForm(window, "Walker", "secret");
-            return WaitUntil(
-                [&] {
-                    shot = CaptureWindow(window);
-                    return shot.getSize().x > 600 && !FindPixels(shot, above, IsBox).Empty();
-                },
-                1000);
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && !FindPixels(shot, above, IsBox).Empty();
         },
         kWaitMs))
         << "no speech bubble showed";
+    // The pulse grows and fades in frames that follow the clock, so a picture
+    // may catch it faint: it is read again until the pulse is at a strong
+    // frame (the glow is checked on that picture below).
+    WaitUntil(
+        [&] {
+            shot = CaptureWindow(window);
+            return shot.getSize().x > 600 && int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kSceneGround.r) + 60;
+        },
+        kWaitMs);
     const std::filesystem::path picture = std::filesystem::path(folder.Path()) / "overlays.png";
     shot.saveToFile(picture.string());
 
     // The glow is added onto the green ground: far more red than the ground has.
     const sf::Color glow = shot.getPixel(unsigned(glowX), unsigned(glowY));
-    EXPECT_GT(int(glow.r), int(kGround.r) + 60) << "no glow at the effect's cell";
+    EXPECT_GT(int(glow.r), int(kSceneGround.r) + 60) << "no glow at the effect's cell";
     const sf::Color far = shot.getPixel(unsigned(glowX - 140), unsigned(glowY));
-    EXPECT_TRUE(Near(far, kGround)) << "the glow reaches too far";
+    EXPECT_TRUE(Near(far, kSceneGround)) << "the glow reaches too far";
 
     const PixelBox box = FindPixels(shot, above, IsBox);
     const PixelBox words = FindPixels(shot, {float(box.left), float(box.top), float(box.Width()), float(box.Height())},
                                       IsLight);
     EXPECT_FALSE(words.Empty()) << "the bubble holds no text";
     EXPECT_GT(words.Width(), 60);
-    EXPECT_NEAR(box.CentreX(), float(kAreaX + speaker.left) + float(speaker.width) / 2, 3);
+    EXPECT_NEAR(box.CentreX(), float(kSceneAreaX + speaker.left) + float(speaker.width) / 2, 3);
 
     // Half of the 30-unit bar is green under the creature: 25 of 50 hp.
-    const PixelBox bar = FindPixels(shot, {float(kAreaX + speaker.left), float(kAreaY + speaker.top),
+    const PixelBox bar = FindPixels(shot, {float(kSceneAreaX + speaker.left), float(kSceneAreaY + speaker.top),
                                            float(speaker.width), float(speaker.height + 20)},
                                     [](sf::Color c) { return Near(c, 0, 255, 0); });
     ASSERT_FALSE(bar.Empty()) << "no health bar";
     EXPECT_NEAR(bar.Width(), 13, 1);
 
-    kill(child, SIGKILL);
-    WaitForExit(child, kWaitMs);
-    StopTestServer();
+    EndClientSession(client);
 }

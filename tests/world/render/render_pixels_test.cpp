@@ -8,15 +8,14 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "data/sprite_frames.h"
 #include "support/x_display_hold.h"
 #include "render_fixture.h"
-#include "support/built_programs.h"
 #include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "world/render/colorize.h"
 #include "world/render/frame_submit.h"
@@ -153,9 +152,8 @@ protected:
     void SetUp() override {
         RenderPixels::SetUp();
         if (IsSkipped()) return;
-        if (!std::filesystem::exists(BuiltProgramPath("drevin-assets"))) GTEST_SKIP() << "drevin-assets is not built";
-        const std::string command = "'" + BuiltProgramPath("drevin-assets") + "' '" + folder_.Text() + "' > /dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
         ASSERT_TRUE(LoadTextureSheets());
     }
     void ShadersOn() {
