@@ -1,12 +1,12 @@
-#include "actions/special_attacks.h"
+#include "actions/fighting_moves.h"
 
 #include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "actions/skill_checks.h"
+#include "data/fighting_move_table.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "data/special_attack_table.h"
 #include "shell/game_messages.h"
 #include "state/game_state.h"
 

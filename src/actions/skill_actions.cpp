@@ -2,10 +2,10 @@
 
 #include "actions/action_feedback.h"
 #include "actions/craft_texts.h"
+#include "actions/fighting_moves.h"
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/prompts.h"
-#include "actions/special_attacks.h"
 #include "actions/spell_casting.h"
 #include "actions/stations.h"
 #include "data/item_enums.h"
