@@ -17,7 +17,6 @@ constexpr int kBareHandsQuery = 33;
 // Equipment slots 0, 7 and 14 are not looked at by the category and weapon-class queries.
 constexpr int kQueriedEquipmentSlots[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
 
-bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
 bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
 
 void FeedLittleEndian32(uint32_t& hash, uint32_t value) {
@@ -46,7 +45,7 @@ const ItemType* WornType(int equipmentSlot) {
     const int row = WornRow(equipmentSlot);
     if (row == 0) return nullptr;
     const int itemId = PackRow(row).itemId;
-    if (!IsTableId(itemId)) return nullptr;
+    if (!HasItemRecord(itemId)) return nullptr;
     return &GetItemType(itemId);
 }
 
@@ -105,7 +104,7 @@ int32_t StackLimit(int32_t itemId) {
 
 int32_t StackRoom(int32_t itemId, int32_t n) {
     // Nothing fits of an id the table does not know, nor of a count below 1.
-    if (!IsTableId(itemId) || n <= 0) return 0;
+    if (!HasItemRecord(itemId) || n <= 0) return 0;
     const ItemType& type = GetItemType(itemId);
     if (type.category == kCategorySpell || type.category == kCategorySpecialAbility) return 1;
     const int32_t limit = StackLimit(itemId);
@@ -176,7 +175,7 @@ bool HasItem(int itemId) { return FindItemRow(itemId) != -1; }
 int FindCategoryRow(int category) {
     for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
         const int itemId = PackRow(slot).itemId;
-        if (IsTableId(itemId) && GetItemType(itemId).category == category) return slot;
+        if (HasItemRecord(itemId) && GetItemType(itemId).category == category) return slot;
     }
     return -1;
 }
@@ -184,7 +183,7 @@ int FindCategoryRow(int category) {
 bool HasCategory(int category) { return FindCategoryRow(category) != -1; }
 
 int32_t CountItem(int32_t itemId) {
-    if (!IsTableId(itemId)) return 0;
+    if (!HasItemRecord(itemId)) return 0;
     const bool stackable = IsStackable(itemId);
     int32_t total = 0;
     for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
@@ -203,7 +202,7 @@ bool IsRowEquipped(int slot) {
 }
 
 bool IsItemEquipped(int itemId) {
-    if (!IsTableId(itemId)) return false;
+    if (!HasItemRecord(itemId)) return false;
     for (int e = 0; e < kEquipmentSlotCount; ++e) {
         const int row = WornRow(e);
         if (row != 0 && PackRow(row).itemId == itemId) return true;
@@ -220,7 +219,7 @@ int WornItemId(int equipmentSlot) {
     const int row = WornRow(equipmentSlot);
     if (row == 0) return 0;
     const int itemId = PackRow(row).itemId;
-    return IsTableId(itemId) ? itemId : 0;
+    return HasItemRecord(itemId) ? itemId : 0;
 }
 
 uint32_t EquippedItemField(int32_t equipmentSlot) {

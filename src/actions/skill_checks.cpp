@@ -10,8 +10,6 @@
 namespace {
 constexpr int kRingSlots[] = {kFirstRingSlot, kSecondRingSlot};
 
-bool IsTableId(int32_t itemId) { return itemId >= 1 && itemId < kItemTypeCount; }
-
 bool WornRingGrantsSkill(int skillId) {
     for (int slot : kRingSlots) {
         const uint32_t spell = EquippedItemField(slot);
@@ -46,7 +44,7 @@ bool IsSpellGrantedByWornRing(int32_t spellId) {
 }
 
 bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
-    if (!IsTableId(itemId)) return false;
+    if (!HasItemRecord(itemId)) return false;
     const ItemType& type = GetItemType(itemId);
     if (type.skill == kNoSkill || type.skill != skill) return false;
     if (type.minLevel > level) return false;
@@ -59,7 +57,7 @@ bool CanMakeItem(int32_t itemId, int skill, int32_t level) {
 }
 
 bool HasIngredients(int32_t itemId) {
-    if (!IsTableId(itemId)) return false;
+    if (!HasItemRecord(itemId)) return false;
     const ItemType& type = GetItemType(itemId);
     for (std::size_t i = 0; i < type.ingredientCount.size(); ++i) {
         const int32_t needed = type.ingredientCount[i];
