@@ -1,5 +1,6 @@
 #include "actions/chat_line.h"
 
+#include "actions/action_feedback.h"
 #include "actions/chat_parsers.h"
 #include "actions/commands/chat_commands.h"
 #include "actions/hotkey_bindings.h"
@@ -7,23 +8,20 @@
 #include "actions/prompts.h"
 #include "net/requests_speech.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
 
 namespace {
 ChatLineSeams g_seams{nw_SendChat};
-
-void Say(const std::string& text) { ShowFeedback(text, false, true); }
 
 void BindKey(const std::string& line) {
     switch (ParseBindCommand(line)) {
         case 1:
             return;
         case 0:
-            Say("Failed to bind hotkey: \"" + line + "\"");
-            Say("Syntax: /bind <hotkey> <command>");
+            SayToPlayer("Failed to bind hotkey: \"" + line + "\"");
+            SayToPlayer("Syntax: /bind <hotkey> <command>");
             return;
         default:
-            Say("Unknown result binding hotkey.");
+            SayToPlayer("Unknown result binding hotkey.");
             return;
     }
 }
@@ -31,11 +29,11 @@ void BindKey(const std::string& line) {
 
 ChatLineSeams& GetChatLineSeams() { return g_seams; }
 
-void ShowCreatureSyntax() { Say("Creature syntax: '/creature <creature-id> [amount]'"); }
+void ShowCreatureSyntax() { SayToPlayer("Creature syntax: '/creature <creature-id> [amount]'"); }
 
 void ShowPetswapSyntax() {
-    Say("Petswap syntax: '/petswap <pet-slot> <new-pet-slot>': '/petswap 1 2'");
-    Say("Range from 1 to 7.");
+    SayToPlayer("Petswap syntax: '/petswap <pet-slot> <new-pet-slot>': '/petswap 1 2'");
+    SayToPlayer("Range from 1 to 7.");
 }
 
 void ProcessChatLine(const std::string& line) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "actions/action_feedback.h"
 #include "actions/commands/chat_commands.h"
 #include "actions/commands/exact_command_table.h"
 #include "actions/pick_up_items.h"
@@ -16,8 +17,6 @@
 #include "ui/windows/map_window.h"
 
 namespace {
-void Say(const char* text) { ShowFeedback(text, false, true); }
-
 void RunTableRow(const ExactCommand& row) {
     switch (row.kind) {
         case ExactCommandKind::TargetModeCommand:
@@ -36,9 +35,9 @@ void RunTableRow(const ExactCommand& row) {
 }
 
 void DisplayHotkeys() {
-    Say("Saving hotkeys to Drevin Logs...");
-    Say(GetChatCommandSeams().writeHotkeysReport() ? "Saved hotkeys to Drevin Logs."
-                                                   : "Failed to save hotkeys to Drevin Logs.");
+    SayToPlayer("Saving hotkeys to Drevin Logs...");
+    SayToPlayer(GetChatCommandSeams().writeHotkeysReport() ? "Saved hotkeys to Drevin Logs."
+                                                           : "Failed to save hotkeys to Drevin Logs.");
 }
 
 // "/get": the Get All key's action, except that the prompt is cancelled even
@@ -68,8 +67,8 @@ struct LocalCommand {
 constexpr auto kLocalCommands = std::to_array<LocalCommand>({
     {"/debug containers", false, [] { nw_SendDebugRequest(kDebugContainers); }},
     {"/display hotkeys", false, DisplayHotkeys},
-    {"/reload healthbar colours", false, [] { Say("Healthbar colours reloaded."); }},
-    {"/reload name colours", false, [] { Say("Name colours reloaded."); }},
+    {"/reload healthbar colours", false, [] { SayToPlayer("Healthbar colours reloaded."); }},
+    {"/reload name colours", false, [] { SayToPlayer("Name colours reloaded."); }},
     {"/hchest", false, [] { nw_SendGmCommand(GmHouseChest, 0, 0); }},
     {"/hclear", false, [] { nw_SendGmCommand(GmHouseClear, 0, 0); }},
     {"/get", true, GetAll},
