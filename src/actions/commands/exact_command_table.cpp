@@ -71,8 +71,6 @@ constexpr auto kRows = std::to_array<ExactCommand>({
 });
 }  // namespace
 
-std::span<const ExactCommand> ExactCommandRows() { return kRows; }
-
 const ExactCommand* FindExactCommand(std::string_view lowered) {
     for (const ExactCommand& row : kRows) {
         if (lowered == row.command) return &row;

@@ -4,7 +4,6 @@
 // sent at once, and the skills they start. Commands with more to do than a
 // number are in exact_commands.cpp.
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 enum class ExactCommandKind : uint8_t {
@@ -23,6 +22,5 @@ struct ExactCommand {
     const char* prompt = nullptr; // shown on screen only when the target mode starts
 };
 
-std::span<const ExactCommand> ExactCommandRows();
 // The row whose command equals the lowered line, or null.
 const ExactCommand* FindExactCommand(std::string_view lowered);

@@ -90,8 +90,6 @@ constexpr auto kRows = std::to_array<PrefixCommand>({
 });
 }  // namespace
 
-std::span<const PrefixCommand> PrefixCommandRows() { return kRows; }
-
 const PrefixCommand* FindPrefixCommand(std::string_view lowered) {
     for (const PrefixCommand& row : kRows) {
         if (lowered.starts_with(row.prefix) && lowered.size() > row.longerThan) return &row;

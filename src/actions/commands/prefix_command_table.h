@@ -8,7 +8,6 @@
 // even when its argument is refused.
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,7 +44,6 @@ struct PrefixCommand {
     StaffRule staff{};
 };
 
-std::span<const PrefixCommand> PrefixCommandRows();
 // The first row, in table order, whose prefix begins the lowered line and
 // whose length rule the line meets; null for none.
 const PrefixCommand* FindPrefixCommand(std::string_view lowered);
