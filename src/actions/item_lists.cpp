@@ -85,9 +85,16 @@ GoldWords EncodeGold(uint32_t amount) {
     return GoldWords{static_cast<uint16_t>(amount >> 8), static_cast<uint16_t>(amount & 0xFFu)};
 }
 
+uint32_t ReadGoldSlot(const ItemSlot& slot) { return DecodeGold(slot.itemId, slot.count); }
+
+void WriteGoldSlot(ItemSlot& slot, uint32_t amount) {
+    const GoldWords words = EncodeGold(amount);
+    slot.itemId = words.first;
+    slot.count = words.second;
+}
+
 int32_t ClampGoldAdd(int32_t n) {
-    const ItemSlot& gold = PlayerInventory()[0];
-    const int64_t held = DecodeGold(gold.itemId, gold.count);
+    const int64_t held = ReadGoldSlot(PlayerInventory()[0]);
     if (held + n <= static_cast<int64_t>(kGoldCap)) return n;
     // A server that stored more than the cap leaves no room rather than a negative one.
     return static_cast<int32_t>(std::max<int64_t>(0, static_cast<int64_t>(kGoldCap) - held));

@@ -33,6 +33,10 @@ struct GoldWords {
 uint32_t DecodeGold(uint16_t first, uint16_t second);
 // Caps the amount at 10,000,000 first.
 GoldWords EncodeGold(uint32_t amount);
+// The gold of a list's slot 0, and rewriting it with an amount (capped as
+// EncodeGold caps it).
+uint32_t ReadGoldSlot(const ItemSlot& slot);
+void WriteGoldSlot(ItemSlot& slot, uint32_t amount);
 // How much of n more gold fits into the pack (0 when the pack already holds
 // the cap or more).
 int32_t ClampGoldAdd(int32_t n);

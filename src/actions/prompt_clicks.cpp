@@ -74,14 +74,6 @@ const ShopListEntry* FindShopBuyOffer(int32_t itemId) {
     return nullptr;
 }
 
-uint32_t ReadGoldSlot(const ItemSlot& slot) { return DecodeGold(slot.itemId, slot.count); }
-
-void WriteGoldSlot(ItemSlot& slot, uint32_t amount) {
-    const GoldWords words = EncodeGold(amount);
-    slot.itemId = words.first;
-    slot.count = words.second;
-}
-
 void TakeFromContainerSlot(ItemSlot& slot, int32_t n) {
     if (IsStackable(slot.itemId)) {
         slot.count = static_cast<uint16_t>(n >= slot.count ? 0 : slot.count - n);

@@ -41,6 +41,3 @@ const ShopListEntry* FindShopBuyOffer(int32_t itemId);
 struct ItemSlot;
 void TakeFromContainerSlot(ItemSlot& slot, int32_t n);
 void TakeFromBankSlot(ItemSlot& slot, int32_t n);
-// Rewrites a gold slot with an amount.
-void WriteGoldSlot(ItemSlot& slot, uint32_t amount);
-uint32_t ReadGoldSlot(const ItemSlot& slot);

@@ -13,8 +13,7 @@ void RequestForetelling(int32_t skillId) {
         SayToPlayer("You must be standing at the foreteller.");
         return;
     }
-    const ItemSlot& gold = PlayerInventory()[0];
-    if (DecodeGold(gold.itemId, gold.count) < service.price) {
+    if (ReadGoldSlot(PlayerInventory()[0]) < service.price) {
         SayToPlayer("You don't have enough gold.");
         return;
     }
