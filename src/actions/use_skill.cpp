@@ -180,8 +180,8 @@ SkillUseInputs GatherSkillUseInputs(int skillId) {
     in.classAllows = skillId == kMiscellaneousSkillId || CanUseSkill(skillId);
     if (const ToolRule* rule = FindToolRule(skillId)) {
         in.toolEquipped = IsCategoryEquipped(rule->category);
-        in.toolInPack = HasCategory(rule->category);
-        in.toolPackRow = in.toolInPack ? FindCategoryRow(rule->category) : -1;
+        in.toolPackRow = FindCategoryRow(rule->category);
+        in.toolInPack = in.toolPackRow >= 0;
     }
     switch (skillId) {
         case 0: case 1: in.facingStation = IsFacingAlchemyStation(); break;
