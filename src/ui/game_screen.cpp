@@ -78,13 +78,12 @@ void SetBackgroundSize(float width, float height) {
     strip[3] = sf::Vertex(sf::Vector2f(width, height), kBackgroundBottom);
 }
 
+// An id outside 0 to 16 reaches the family that does nothing and is never open.
 void RouteWindowEvent(WindowId id, sf::RenderWindow& window, const WindowEvent& event) {
-    if (id < 0 || id >= kWindowCount) return;
     GetWindowFamily(id).handleEvent(window, event);
 }
 
 bool WindowContains(WindowId id, ViewPoint point) {
-    if (id < 0 || id >= kWindowCount) return false;
     const WindowFamily& family = GetWindowFamily(id);
     return family.isOpen() && family.contains(point);
 }
