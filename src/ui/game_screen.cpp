@@ -45,15 +45,6 @@ void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
     for (std::size_t i = 0; i < count; ++i) RouteWindowEvent(order[i], window, event);
 }
 
-void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleMenuBarEvent(window, event);
-    SetGameView(window, event.width, event.height, GetUiScale());
-    const GameViewSize view = GetGameViewSize();
-    SetBackgroundSize(view.width, view.height);
-    // Each window converts the pixel size to UI units itself.
-    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, event);
-}
-
 void HandlePress(sf::RenderWindow& window, const WindowEvent& event) {
     if (HandleMenuBarEvent(window, event)) return;
     const ViewPoint point = MapToGameView(event.x, event.y);
@@ -76,6 +67,15 @@ void SetBackgroundSize(float width, float height) {
     strip[1] = sf::Vertex(sf::Vector2f(width, 0), kBackgroundTop);
     strip[2] = sf::Vertex(sf::Vector2f(0, height), kBackgroundBottom);
     strip[3] = sf::Vertex(sf::Vector2f(width, height), kBackgroundBottom);
+}
+
+void ResizeGameScreen(sf::RenderWindow& window, const WindowEvent& event) {
+    HandleMenuBarEvent(window, event);
+    SetGameView(window, event.width, event.height, GetUiScale());
+    const GameViewSize view = GetGameViewSize();
+    SetBackgroundSize(view.width, view.height);
+    // Each window converts the pixel size to UI units itself.
+    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, event);
 }
 
 // An id outside 0 to 16 reaches the family that does nothing and is never open.
@@ -129,7 +129,7 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();
     switch (event.kind) {
         case WindowEventKind::Resized:
-            HandleResize(window, event);
+            ResizeGameScreen(window, event);
             break;
         case WindowEventKind::MouseButtonPressed:
             HandlePress(window, event);
