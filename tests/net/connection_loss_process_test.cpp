@@ -16,6 +16,7 @@
 #include "net/message_type.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/received_frames.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
@@ -41,13 +42,7 @@ std::vector<NetworkMessage> AnswerLogin(const NetworkMessage& request) {
 }
 
 // The logins the server received.
-std::vector<RecordedFrame> Logins() {
-    std::vector<RecordedFrame> logins;
-    for (const RecordedFrame& frame : ClientFrames()) {
-        if (frame.bytes.size() > 1 && frame.bytes[1] == LoginRequest) logins.push_back(frame);
-    }
-    return logins;
-}
+std::vector<RecordedFrame> Logins() { return FramesOfType(LoginRequest); }
 
 std::vector<RecordedFrame> LoginsAfterTheFirstConnection() {
     std::vector<RecordedFrame> later;
