@@ -26,15 +26,11 @@ constexpr int kWaitMs = 20000;
 // The program's own name tells its window from those of other tests.
 constexpr const char* kProgram = "drevin-client-reconnect";
 
-NetworkMessage Accepted(uint16_t type) {
-    NetworkMessage message(type);
-    message.PushU8(1);
-    return message;
-}
-
 std::vector<NetworkMessage> LoginAnswers() {
-    return {Accepted(MsgVersionCheckResult), Accepted(MsgLoginResult), PopulatedWorldUpdate(1400, 1500),
-            SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.insert(answers.end(),
+                   {PopulatedWorldUpdate(1400, 1500), SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()});
+    return answers;
 }
 
 std::vector<NetworkMessage> AnswerLogin(const NetworkMessage& request) {

@@ -51,11 +51,9 @@ bool SameIn(const sf::Image& a, const sf::Image& b, const AreaRect& r) {
 
 std::vector<NetworkMessage> AcceptLogin(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
-    return {version, login, SampleWorldUpdate(1200, 1500)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(SampleWorldUpdate(1200, 1500));
+    return answers;
 }
 
 bool HasLoginFrameWithName(const std::string& name) {
