@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/screen_geometry.h"
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
@@ -53,11 +54,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     } else if (request.type == ChatRequest) {
         // A Gaper (creature kind 3) answers with the same words.
         NetworkMessage body = request;
-        NetworkMessage speech(MsgSpeech);
-        speech.PushU16(7);
-        speech.PushU8(3);
-        speech.PushString(body.PopString());
-        answers.push_back(speech);
+        answers.push_back(SampleSpeech(7, 3, body.PopString()));
     }
     return answers;
 }
