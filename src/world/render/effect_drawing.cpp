@@ -375,13 +375,8 @@ void DrawBoltSegment(EffectShapes& out, int16_t slot, float x1, float y1, float 
         points.at[points.count++] = {px, py};
     }
     if (glow) DrawThickPolyline(out, EffectPiece::kBoltGlow, slot, points, std::max(width, 1), sf::Color(255, 170, 110, 70));
-    const int32_t core = std::max(width - 1, 1);
-    const sf::Color coreColour(colour.r, colour.g, colour.b, 185);
-    if (core > 1) {
-        DrawNineShifted(out, EffectPiece::kBoltCore, slot, points, coreColour, std::max(core / 2, 1));
-    } else {
-        DrawPolyline(out, EffectPiece::kBoltCore, slot, points, coreColour, 0, 0);
-    }
+    DrawThickPolyline(out, EffectPiece::kBoltCore, slot, points, std::max(width - 1, 1),
+                      sf::Color(colour.r, colour.g, colour.b, 185));
     DrawPolyline(out, EffectPiece::kBoltCentre, slot, points, sf::Color(255, 235, 200, 210), 0, 0);
 }
 
