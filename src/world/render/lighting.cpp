@@ -396,7 +396,6 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     const sf::Vector2u size = target.getSize();
     target.setView(TextureView(target));
     sf::Shader& shader = GetShader(kLightingShader);
-    shader.setUniform("texture", sf::Shader::CurrentTexture);
     shader.setUniform("uAmbient", plan.lighting.ambient);
     shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
     shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
@@ -413,7 +412,6 @@ void RunGrayscaleShader(sf::RenderTexture& target) {
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
     sf::Shader& shader = GetShader(kGrayscaleShader);
-    shader.setUniform("texture", sf::Shader::CurrentTexture);
     shader.setUniform("uGrayAmount", 1.0f);
     shader.setUniform("uContrast", 0.9f);
     sf::RenderStates states(sf::BlendNone);
