@@ -20,7 +20,6 @@
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
-#include "ui/window_stack.h"
 
 namespace {
 constexpr int kLastSkill = 32;
@@ -40,6 +39,12 @@ constexpr int32_t kAnyLevel = 500000;  // a ring's spell is never limited by the
 constexpr int kSwiftStridesCharm = 985;
 const sf::Color kTitleColour(38, 38, 38, 255);
 const sf::Color kSelectedAttack(0, 0, 255, 255);
+
+// The category or item row under a press that is still held; -1 none.
+struct SpecificSkillPress {
+    int32_t category = -1;
+    int32_t row = -1;
+};
 
 struct SkillPage {
     int skill = -1;
@@ -132,13 +137,11 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
         g_page.press = SpecificSkillPress{};
         return;
     }
-    const float x = g_window.state.x;
-    const float y = g_window.state.y;
     if (press.category >= 0 && g_page.showingCategories) {
         if (RectContains(SkillCategoryRect(press.category), point)) ChooseCategory(press.category);
     } else if (press.row >= 0 && !g_page.showingCategories) {
         ClickSkillItem(point);
-    } else if (point.x >= x && point.x <= x + kWidth && point.y >= y && point.y <= y + kHeight) {
+    } else if (FramedWindowContains(g_window, point)) {
         if (g_page.showingCategories)
             ClickSkillCategory(point);
         else
@@ -224,15 +227,11 @@ void OpenSpecificSkillWindow(int skillId, int category) {
     }
     g_page.skill = skillId;
     g_page.category = category;
-    g_window.state.open = true;
-    RaiseWindow(kSpecificSkillWindow);
-    g_window.state.closeHover = false;
     g_page.showingCategories = HasCategories(skillId) && (category == 99 || category == 0);
     g_page.press = SpecificSkillPress{};
     g_page.rows.clear();
     g_page.reopened = true;
-    if (g_window.state.savedScreenW > 0 && g_window.state.savedScreenH > 0)
-        ClampFramedWindow(g_window, g_window.state.savedScreenW, g_window.state.savedScreenH);
+    SetFramedWindowOpen(g_window, true);
     MarkSettingsChanged();
 }
 
@@ -255,7 +254,6 @@ int GetSpecificSkillWindowSkill() { return g_page.skill; }
 int GetSpecificSkillWindowCategory() { return g_page.category; }
 bool IsSpecificSkillWindowShowingCategories() { return g_page.showingCategories; }
 const std::vector<SkillItemRow>& GetSkillItemRows() { return g_page.rows; }
-const SpecificSkillPress& GetSpecificSkillPress() { return g_page.press; }
 
 void BuildSkillItemList() {
     g_page.rows.clear();
