@@ -1,4 +1,4 @@
-#include "actions/special_attacks.h"
+#include "actions/fighting_moves.h"
 
 #include "actions/action_feedback.h"
 #include "actions/item_lists.h"
@@ -6,7 +6,7 @@
 #include "actions/skill_checks.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "data/special_attack_table.h"
+#include "data/fighting_move_table.h"
 #include "shell/game_messages.h"
 #include "state/game_state.h"
 

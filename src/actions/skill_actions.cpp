@@ -5,7 +5,7 @@
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/prompts.h"
-#include "actions/special_attacks.h"
+#include "actions/fighting_moves.h"
 #include "actions/spell_casting.h"
 #include "actions/stations.h"
 #include "data/item_enums.h"

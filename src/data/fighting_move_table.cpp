@@ -1,4 +1,4 @@
-#include "data/special_attack_table.h"
+#include "data/fighting_move_table.h"
 
 namespace {
 constexpr uint8_t kFighter = 3;

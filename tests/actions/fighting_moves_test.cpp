@@ -2,7 +2,7 @@
 // without a test, then the level, the class (staff classes and game masters
 // pass) and each attack's further requirements in their order, each refusal
 // with its text or notice and the selection kept.
-#include "actions/special_attacks.h"
+#include "actions/fighting_moves.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "actions/prompts.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "data/special_attack_table.h"
+#include "data/fighting_move_table.h"
 #include "state/game_state.h"
 #include "action_test_fixture.h"
 
