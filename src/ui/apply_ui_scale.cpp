@@ -4,7 +4,6 @@
 #include "shell/settings/ui_scale.h"
 #include "ui/game_screen.h"
 #include "ui/game_view.h"
-#include "ui/menu_bar.h"
 #include "ui/window_families.h"
 
 namespace {
@@ -23,18 +22,11 @@ void mw_ApplyUiScale(sf::RenderWindow& window) {
         const WindowRect rect = family.getRect();
         family.setPosition(rect.x * factor, rect.y * factor);
     }
-    const unsigned width = GetGameViewPixelWidth();
-    const unsigned height = GetGameViewPixelHeight();
-    SetGameView(window, width, height, scale);
-    const GameViewSize view = GetGameViewSize();
-    SetBackgroundSize(view.width, view.height);
-
     // The unchanged pixel size, seen as a resize at the new scale.
     WindowEvent resized;
     resized.kind = WindowEventKind::Resized;
-    resized.width = width;
-    resized.height = height;
-    HandleMenuBarEvent(window, resized);
-    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, resized);
+    resized.width = GetGameViewPixelWidth();
+    resized.height = GetGameViewPixelHeight();
+    ResizeGameScreen(window, resized);
     g_applied = scale;
 }

@@ -6,7 +6,6 @@
 
 #include "actions/prompts.h"
 #include "data/screen_geometry.h"
-#include "platform/key_codes.h"
 #include "platform/sprite_draw.h"
 #include "shell/base/key_state.h"
 #include "shell/settings/game_options.h"
@@ -75,8 +74,8 @@ float WalkArrowAngle(ViewPoint p) {
 void DrawCursorAt(sf::RenderTarget& target, ViewPoint p) {
     CursorSituation s;
     s.targetModeWaiting = GetTargetMode() != kNoTargetMode;
-    s.altHeld = IsKeyDown(kKeyLAlt) || IsKeyDown(kKeyRAlt);
-    s.controlHeld = IsKeyDown(kKeyLControl) || IsKeyDown(kKeyRControl);
+    s.altHeld = IsAltDown();
+    s.controlHeld = IsControlDown();
     s.pathMovement = GetGameOptions().pathMovement != 0;
     s.inGameArea = IsInGameArea(p);
     s.inWorldView = WorldViewWindowContains(p);

@@ -4,19 +4,18 @@
 #include "net/requests_actions.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
-#include "shell/feedback.h"
 #include "shell/settings/game_options.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/settings_values.h"
 #include "state/game_state.h"
 #include "ui/game_screen.h"
 #include "ui/game_screen_calls.h"
+#include "ui/target_prompts.h"
 #include "ui/window_families.h"
 #include "world/chat_input_line.h"
 
 namespace {
 constexpr int kNoRequest = -1;
-constexpr int32_t kIdentifyTargetMode = 251;
 
 constexpr GameHotkey kHotkeys[] = {
     {kHotkeyGet, HotkeyPlace::Anywhere, HotkeyAction::PickUp, kWorldViewWindow, kNoRequest},
@@ -74,12 +73,10 @@ bool RunHotkeyRow(const GameHotkey& row, const OpenFlagSnapshot& snapshot) {
         case HotkeyAction::Repair:
             OpenFromHotkey(kInventoryWindow, kNoRequest);
             RefrontOpenedWindows(snapshot);
-            SetTargetMode(kRepairTargetMode);
-            ShowFeedback("Target an item in your inventory for repair...", false, false);
+            StartRepairTargeting();
             return false;
         case HotkeyAction::Identify:
-            SetTargetMode(kIdentifyTargetMode);
-            ShowFeedback("Target a creature...", false, false);
+            StartIdentifyTargeting();
             return false;
     }
     return true;

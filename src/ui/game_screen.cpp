@@ -45,15 +45,6 @@ void RouteToAllBottomUp(sf::RenderWindow& window, const WindowEvent& event) {
     for (std::size_t i = 0; i < count; ++i) RouteWindowEvent(order[i], window, event);
 }
 
-void HandleResize(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleMenuBarEvent(window, event);
-    SetGameView(window, event.width, event.height, GetUiScale());
-    const GameViewSize view = GetGameViewSize();
-    SetBackgroundSize(view.width, view.height);
-    // Each window converts the pixel size to UI units itself.
-    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, event);
-}
-
 void HandlePress(sf::RenderWindow& window, const WindowEvent& event) {
     if (HandleMenuBarEvent(window, event)) return;
     const ViewPoint point = MapToGameView(event.x, event.y);
@@ -78,13 +69,21 @@ void SetBackgroundSize(float width, float height) {
     strip[3] = sf::Vertex(sf::Vector2f(width, height), kBackgroundBottom);
 }
 
+void ResizeGameScreen(sf::RenderWindow& window, const WindowEvent& event) {
+    HandleMenuBarEvent(window, event);
+    SetGameView(window, event.width, event.height, GetUiScale());
+    const GameViewSize view = GetGameViewSize();
+    SetBackgroundSize(view.width, view.height);
+    // Each window converts the pixel size to UI units itself.
+    for (int id = 0; id < kWindowCount; ++id) RouteWindowEvent(static_cast<WindowId>(id), window, event);
+}
+
+// An id outside 0 to 16 reaches the family that does nothing and is never open.
 void RouteWindowEvent(WindowId id, sf::RenderWindow& window, const WindowEvent& event) {
-    if (id < 0 || id >= kWindowCount) return;
     GetWindowFamily(id).handleEvent(window, event);
 }
 
 bool WindowContains(WindowId id, ViewPoint point) {
-    if (id < 0 || id >= kWindowCount) return false;
     const WindowFamily& family = GetWindowFamily(id);
     return family.isOpen() && family.contains(point);
 }
@@ -130,7 +129,7 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();
     switch (event.kind) {
         case WindowEventKind::Resized:
-            HandleResize(window, event);
+            ResizeGameScreen(window, event);
             break;
         case WindowEventKind::MouseButtonPressed:
             HandlePress(window, event);

@@ -34,6 +34,10 @@ void DrawGameScreen(sf::RenderWindow& window);
 void DrawGameScreenContents(sf::RenderTarget& target);
 // Moves the background strip to cover a view of width x height UI units.
 void SetBackgroundSize(float width, float height);
+// A resize to the event's pixel size at the current UI scale: the menu bar,
+// the view and the background, then every window in id order. A changed UI
+// scale is brought in the same way, as a resize to the unchanged size.
+void ResizeGameScreen(sf::RenderWindow& window, const WindowEvent& event);
 
 // The event handler of window id, with the event as received; other ids do nothing.
 void RouteWindowEvent(WindowId id, sf::RenderWindow& window, const WindowEvent& event);

@@ -2,10 +2,8 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
-#include "actions/prompts.h"
 #include "net/requests_actions.h"
 #include "platform/window_event.h"
-#include "shell/feedback.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/ui_scale.h"
 #include "shell/settings/user_folder.h"
@@ -14,6 +12,7 @@
 #include "ui/game_view.h"
 #include "ui/menu_bar_model.h"
 #include "ui/quit_dialog.h"
+#include "ui/target_prompts.h"
 #include "ui/window_families.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/custom_trade_window.h"
@@ -24,8 +23,6 @@
 #include "world/font_settings.h"
 
 namespace {
-constexpr int32_t kIdentifyTargetMode = 251;
-
 bool InRect(const AreaRect& rect, ViewPoint point) { return ContainsHalfOpen(rect, point.x, point.y); }
 
 // The title under a point of the bar, or -1.
@@ -96,14 +93,10 @@ void RunEntry(sf::RenderWindow& window, const MenuEntry& entry) {
             SetShopSellWindowOpen(true);
             MarkSettingsChanged();
             break;
-        case MenuAction::Identify:
-            SetTargetMode(kIdentifyTargetMode);
-            ShowFeedback("Target a creature...", false, false);
-            break;
+        case MenuAction::Identify: StartIdentifyTargeting(); break;
         case MenuAction::Repair:
             if (!IsInventoryWindowOpen()) SetInventoryWindowOpen(true);
-            SetTargetMode(kRepairTargetMode);
-            ShowFeedback("Target an item in your inventory for repair...", false, false);
+            StartRepairTargeting();
             MarkSettingsChanged();
             break;
         case MenuAction::Trade:

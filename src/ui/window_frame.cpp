@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/base/key_state.h"
 #include "shell/settings/game_options.h"
@@ -57,8 +56,7 @@ void ClampWindowState(WindowState& state, float width, float screenW, float scre
 }
 
 bool IsSnappingActive() {
-    const bool control = IsKeyDown(kKeyLControl) || IsKeyDown(kKeyRControl);
-    return control != (GetGameOptions().snapEnabled != 0);
+    return IsControlDown() != (GetGameOptions().snapEnabled != 0);
 }
 
 bool IsOnTitleBar(const WindowState& state, float width, ViewPoint point) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "actions/item_lists.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -45,8 +46,6 @@ constexpr std::array<IconPlace, kEquipmentSlotCount> kIconPlaces = {{
     {},
     {},
 }};
-constexpr int kFirstPackRow = 1;
-constexpr int kLastPackRow = 38;
 constexpr float kConditionRise = 10;  // the condition text's top above the icon's bottom edge
 const sf::Color kConditionColour(0, 255, 0, 255);
 
@@ -65,7 +64,7 @@ WindowContent BuildCharacterWindowContent(float x, float y,
     for (std::size_t slot = 0; slot < equipment.size(); ++slot) {
         const IconPlace& place = kIconPlaces[slot];
         const int row = equipment[slot];
-        if (!place.shown || row < kFirstPackRow || row > kLastPackRow) continue;
+        if (!place.shown || row < kFirstItemRow || row > kLastItemRow) continue;
         const ItemSlot& item = pack[static_cast<std::size_t>(row)];
         if (!HasItemRecord(item.itemId)) continue;
         const PictureRect cell = IconGridCell(GetItemType(item.itemId).icon);

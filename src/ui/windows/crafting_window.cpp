@@ -20,7 +20,6 @@
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
-#include "ui/window_stack.h"
 
 namespace {
 constexpr int kLastSkill = 32;
@@ -132,13 +131,11 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
         g_page.press = SpecificSkillPress{};
         return;
     }
-    const float x = g_window.state.x;
-    const float y = g_window.state.y;
     if (press.category >= 0 && g_page.showingCategories) {
         if (RectContains(SkillCategoryRect(press.category), point)) ChooseCategory(press.category);
     } else if (press.row >= 0 && !g_page.showingCategories) {
         ClickSkillItem(point);
-    } else if (point.x >= x && point.x <= x + kWidth && point.y >= y && point.y <= y + kHeight) {
+    } else if (FramedWindowContains(g_window, point)) {
         if (g_page.showingCategories)
             ClickSkillCategory(point);
         else
@@ -224,15 +221,11 @@ void OpenSpecificSkillWindow(int skillId, int category) {
     }
     g_page.skill = skillId;
     g_page.category = category;
-    g_window.state.open = true;
-    RaiseWindow(kSpecificSkillWindow);
-    g_window.state.closeHover = false;
     g_page.showingCategories = HasCategories(skillId) && (category == 99 || category == 0);
     g_page.press = SpecificSkillPress{};
     g_page.rows.clear();
     g_page.reopened = true;
-    if (g_window.state.savedScreenW > 0 && g_window.state.savedScreenH > 0)
-        ClampFramedWindow(g_window, g_window.state.savedScreenW, g_window.state.savedScreenH);
+    SetFramedWindowOpen(g_window, true);
     MarkSettingsChanged();
 }
 

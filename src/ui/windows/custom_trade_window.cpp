@@ -32,8 +32,6 @@ constexpr float kRightMargin = 6;
 constexpr uint16_t kBrokenRings[] = {591, 596, 597};
 
 struct CustomTradeView {
-    float width = 238;
-    float height = 577;
     CustomTradePress press;
     std::vector<SkillServiceRow> services;
     std::vector<RingTradeRow> rings;
@@ -115,8 +113,8 @@ template <typename Row>
 void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t pressedRow, sf::Color colour) {
     const float x = g_window.state.x;
     const float y = g_window.state.y;
-    const float right = x + g_view.width - kRightMargin;
-    content.SizedText(GetTraderService().text, x + g_view.width / 2, y + kHeadingTop, colour, kHeadingSize,
+    const float right = x + g_window.width - kRightMargin;
+    content.SizedText(GetTraderService().text, x + g_window.width / 2, y + kHeadingTop, colour, kHeadingSize,
                       TextAnchor::Centre);
     AddGoldLine(content, x, y + kGoldLineTop);
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -181,8 +179,6 @@ WindowContent BuildCustomTradeContent() {
 
 void LayoutCustomTradeWindow(float screenW, float screenH) {
     g_view = CustomTradeView{};
-    g_window.width = g_view.width;
-    g_window.height = g_view.height;
     LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
 }
 void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {

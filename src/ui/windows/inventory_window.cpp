@@ -208,8 +208,6 @@ const InventoryPress& GetInventoryPress() { return g_view.press; }
 const ReorderDrag& GetInventoryReorderDrag() { return g_view.drag; }
 
 void LayoutInventoryWindow(float screenW, float screenH) {
-    g_window.width = 238;
-    g_window.height = 577;
     g_view = InventoryView{};
     LayoutFramedWindow(g_window, screenW, screenH, {kInventoryWindow, IsInventoryWindowOpen, GetInventoryWindowRect});
 }
