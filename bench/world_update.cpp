@@ -10,12 +10,12 @@
 #include "actions/item_lists.h"
 #include "data/item_conditions.h"
 #include "data/item_type.h"
+#include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/dispatcher.h"
 #include "net/handlers/handler_seams.h"
 #include "net/handlers/item_list_messages.h"
 #include "net/handlers/world_update.h"
-#include "net/message_type.h"
 #include "state/game_state.h"
 
 namespace {
@@ -71,16 +71,7 @@ NetworkMessage FullRefresh() {
     for (int slot = 1; slot < kItemSlotCount; ++slot) {
         pack[slot] = ItemSlot{static_cast<uint16_t>(255 + slot), static_cast<uint16_t>(slot), static_cast<uint8_t>(slot)};
     }
-    NetworkMessage m(MsgInventoryRefresh);
-    for (const ItemSlot& s : pack) m.PushU16(s.itemId);
-    m.PushU32(kItemSlotCount);
-    for (const ItemSlot& s : pack) m.PushU16(s.count);
-    m.PushU32(kItemSlotCount);
-    std::vector<uint8_t> positions;
-    for (const ItemSlot& s : pack) positions.push_back(s.listPosition);
-    m.PushByteArray(positions);
-    m.PushU32(InventoryChecksum(pack));
-    return m;
+    return PackRefreshMessage(pack, pack.size());
 }
 
 // The client moves each message out of its inbox, so the copies the

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/kept_for_life.h"
 #include "platform/openal_devices.h"
 
 namespace {
@@ -44,10 +45,10 @@ struct SoundObjects {
     bool deviceOpen = false;
 };
 
-// Never destroyed: the process ends without tearing the audio down.
+// The process ends without tearing the audio down.
 SoundObjects& Objects() {
-    static SoundObjects* objects = new SoundObjects;
-    return *objects;
+    static SoundObjects& objects = KeptForLife<SoundObjects>();
+    return objects;
 }
 
 void OpenDevice(SoundObjects& objects) {
@@ -66,19 +67,15 @@ SoundObjects& OpenedObjects() {
     return objects;
 }
 
-BufferSlot* FindBuffer(int32_t handle) {
-    std::vector<BufferSlot>& buffers = Objects().buffers;
-    if (handle <= 0 || static_cast<size_t>(handle) > buffers.size()) return nullptr;
-    BufferSlot& slot = buffers[static_cast<size_t>(handle - 1)];
+template <typename Slot>
+Slot* FindSlot(std::vector<Slot>& slots, int32_t handle) {
+    if (handle <= 0 || static_cast<size_t>(handle) > slots.size()) return nullptr;
+    Slot& slot = slots[static_cast<size_t>(handle - 1)];
     return slot.used ? &slot : nullptr;
 }
 
-VoiceSlot* FindVoice(int32_t handle) {
-    std::vector<VoiceSlot>& voices = Objects().voices;
-    if (handle <= 0 || static_cast<size_t>(handle) > voices.size()) return nullptr;
-    VoiceSlot& slot = voices[static_cast<size_t>(handle - 1)];
-    return slot.used ? &slot : nullptr;
-}
+BufferSlot* FindBuffer(int32_t handle) { return FindSlot(Objects().buffers, handle); }
+VoiceSlot* FindVoice(int32_t handle) { return FindSlot(Objects().voices, handle); }
 
 template <typename Slot>
 int32_t TakeSlot(std::vector<Slot>& slots) {

@@ -23,6 +23,7 @@
 #include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
+#include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -59,10 +60,6 @@ NetworkMessage Binding(uint16_t itemId, uint16_t keyCode) {
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
     WorldUpdateRecord update = SampleWorldRecord(kOriginRow, kOriginCol);
     update.stats[kClassStat] = kWizard;
     update.creatures.push_back(StandingGaper(uint16_t(CreatureCell()), kGaperId));
@@ -71,8 +68,10 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     pack[3] = ItemSlot{kLesserHealPotion, 3, 1};
     pack[4] = ItemSlot{302, 4, 2};  // the two reagents of the spell
     pack[5] = ItemSlot{299, 4, 3};
-    return {version, login, WriteWorldUpdate(update), PackRefreshMessage(pack, 6), SampleSkillLevels(),
-            Binding(kLesserHealPotion, 85), Binding(kLightningBolt, 86)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.insert(answers.end(), {WriteWorldUpdate(update), PackRefreshMessage(pack, 6), SampleSkillLevels(),
+                                   Binding(kLesserHealPotion, 85), Binding(kLightningBolt, 86)});
+    return answers;
 }
 
 }  // namespace

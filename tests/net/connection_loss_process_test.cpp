@@ -16,6 +16,7 @@
 #include "net/message_type.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/received_frames.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
@@ -25,15 +26,11 @@ constexpr int kWaitMs = 20000;
 // The program's own name tells its window from those of other tests.
 constexpr const char* kProgram = "drevin-client-reconnect";
 
-NetworkMessage Accepted(uint16_t type) {
-    NetworkMessage message(type);
-    message.PushU8(1);
-    return message;
-}
-
 std::vector<NetworkMessage> LoginAnswers() {
-    return {Accepted(MsgVersionCheckResult), Accepted(MsgLoginResult), PopulatedWorldUpdate(1400, 1500),
-            SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.insert(answers.end(),
+                   {PopulatedWorldUpdate(1400, 1500), SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()});
+    return answers;
 }
 
 std::vector<NetworkMessage> AnswerLogin(const NetworkMessage& request) {
@@ -41,13 +38,7 @@ std::vector<NetworkMessage> AnswerLogin(const NetworkMessage& request) {
 }
 
 // The logins the server received.
-std::vector<RecordedFrame> Logins() {
-    std::vector<RecordedFrame> logins;
-    for (const RecordedFrame& frame : ClientFrames()) {
-        if (frame.bytes.size() > 1 && frame.bytes[1] == LoginRequest) logins.push_back(frame);
-    }
-    return logins;
-}
+std::vector<RecordedFrame> Logins() { return FramesOfType(LoginRequest); }
 
 std::vector<RecordedFrame> LoginsAfterTheFirstConnection() {
     std::vector<RecordedFrame> later;

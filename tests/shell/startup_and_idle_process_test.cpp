@@ -21,6 +21,7 @@
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -50,16 +51,13 @@ bool SameIn(const sf::Image& a, const sf::Image& b, const AreaRect& r) {
 
 std::vector<NetworkMessage> AcceptLogin(const NetworkMessage& request) {
     if (request.type != LoginRequest) return {};
-    NetworkMessage version(MsgVersionCheckResult);
-    version.PushU8(1);
-    NetworkMessage login(MsgLoginResult);
-    login.PushU8(1);
-    return {version, login, SampleWorldUpdate(1200, 1500)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(SampleWorldUpdate(1200, 1500));
+    return answers;
 }
 
-bool HasLoginFrameWithName(const std::vector<RecordedFrame>& frames, const std::string& name) {
-    for (const RecordedFrame& f : frames) {
-        if (f.bytes.size() < 2 || f.bytes[0] != 0 || f.bytes[1] != LoginRequest) continue;
+bool HasLoginFrameWithName(const std::string& name) {
+    for (const RecordedFrame& f : FramesOfType(LoginRequest)) {
         const std::string body(f.bytes.begin(), f.bytes.end());
         if (body.find(name) != std::string::npos) return true;
     }
@@ -142,7 +140,7 @@ TEST_F(StartupAndIdleProcess, TheIdleLoginScreenStillBlinksShowsTypingAndLogsIn)
         << "the typed name never showed";
 
     TypeLoginForm(window, "Idler", "secret");
-    EXPECT_TRUE(WaitUntil([] { return HasLoginFrameWithName(ClientFrames(), "Idler"); }, kWaitMs))
+    EXPECT_TRUE(WaitUntil([] { return HasLoginFrameWithName("Idler"); }, kWaitMs))
         << "no login request came";
     // The game screen takes the desktop's size and draws from the sheets.
     int width = 0, height = 0;

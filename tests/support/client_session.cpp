@@ -7,11 +7,11 @@
 #include <csignal>
 #include <filesystem>
 #include <utility>
-#include <vector>
 
 #include "net/message_type.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
+#include "support/received_frames.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
 #include "world/texture_sheets.h"
@@ -25,15 +25,6 @@ constexpr int kEndWaitMs = 20000;     // a killed child ends at once; bounded al
 constexpr struct {
     unsigned x, y;
 } kLoginProbes[] = {{128, 128}, {384, 128}, {128, 384}, {384, 384}};
-
-bool LoginRequestSince(size_t framesBefore) {
-    const std::vector<RecordedFrame> frames = ClientFrames();
-    for (size_t i = framesBefore; i < frames.size(); ++i) {
-        const std::vector<uint8_t>& bytes = frames[i].bytes;
-        if (bytes.size() >= 2 && ((bytes[0] << 8) | bytes[1]) == LoginRequest) return true;
-    }
-    return false;
-}
 
 // Ended here, so that nothing is left for the test to end (its process id
 // may soon be another's).
@@ -93,7 +84,7 @@ bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std
                         size_t framesBefore, int timeoutMs) {
     if (!WaitUntil([&] { return LoginFormShown(window); }, timeoutMs)) return false;
     TypeLoginForm(window, name, password);
-    return WaitUntil([&] { return LoginRequestSince(framesBefore); }, timeoutMs);
+    return WaitUntil([&] { return !FramesOfType(LoginRequest, framesBefore).empty(); }, timeoutMs);
 }
 
 bool LoginFormShown(unsigned long window) {

@@ -5,12 +5,17 @@
 #include "support/temp_folder.h"
 #include "world/fonts.h"
 
+void WriteDejaVuFonts(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "assets/Fonts");
+    for (int font = 1; font <= kFontCount; ++font)
+        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / FontFilePath(font),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 bool LoadDejaVuFonts() {
     static const bool loaded = [] {
         TempWorkingFolder folder;
-        std::filesystem::create_directories("assets/Fonts");
-        for (int font = 1; font <= kFontCount; ++font)
-            std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", FontFilePath(font));
+        WriteDejaVuFonts(folder.Path());
         return LoadFonts();
     }();
     return loaded;

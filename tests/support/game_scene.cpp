@@ -3,13 +3,12 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <fstream>
+#include <vector>
 
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
-#include "loopback/tls_test_server.h"
 #include "support/client_process.h"
 #include "support/stand_in_assets.h"
-#include "support/wait_until.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
@@ -65,22 +64,4 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
-}
-
-std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs) {
-    std::vector<uint8_t> found;
-    WaitUntil(
-        [&] {
-            const std::vector<RecordedFrame> frames = ClientFrames();
-            for (std::size_t i = from; i < frames.size(); ++i) {
-                const std::vector<uint8_t>& bytes = frames[i].bytes;
-                if (bytes.size() >= 2 && (bytes[0] << 8 | bytes[1]) == type) {
-                    found = bytes;
-                    return true;
-                }
-            }
-            return false;
-        },
-        timeoutMs);
-    return found;
 }

@@ -1,14 +1,11 @@
 #pragma once
 // What the real-process tests of the game screen share: a world of one
 // ground with the world view at a known place, a creature to look at and
-// click, pictures of one colour for the asset folder, and the frames the
-// loopback server received.
+// click, and pictures of one colour for the asset folder.
 #include <SFML/Graphics/Color.hpp>
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "data/graphics_tables.h"
 #include "net/handlers/world_update_record.h"
@@ -46,7 +43,3 @@ PictureRect DrawnGaperRect(int cell);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
-
-// The first frame of the message type that the test server received after
-// its first `from` frames, waiting at most timeoutMs; empty when none came.
-std::vector<uint8_t> WaitForFrameOfType(uint16_t type, std::size_t from, int timeoutMs);

@@ -1,20 +1,14 @@
 #include "support/x11_input.h"
 
-#include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <vector>
 
+#include "support/x11_connection.h"
+
 namespace {
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-Display* OpenInputDisplay() {
-    XSetErrorHandler(IgnoreXError);
-    return XOpenDisplay(nullptr);
-}
-
 // Events carry a time that grows, so the window library never takes a
 // release and the next press for one held key.
 Time NextTime() {
@@ -86,61 +80,46 @@ void SendMotionEvent(Display* display, Window window, int x, int y) {
     motion.same_screen = True;
     XSendEvent(display, window, True, PointerMotionMask | Button1MotionMask, &event);
 }
-
-template <typename Send>
-void WithDisplay(Send send) {
-    Display* display = OpenInputDisplay();
-    if (display == nullptr) return;
-    send(display);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
 }  // namespace
 
 void SendPress(unsigned long window, int x, int y) {
-    WithDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, true); });
+    WithWindowProbeDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, true); });
 }
 
 void SendDragMove(unsigned long window, int x, int y) {
-    WithDisplay([&](Display* display) { SendMotionEvent(display, window, x, y); });
+    WithWindowProbeDisplay([&](Display* display) { SendMotionEvent(display, window, x, y); });
 }
 
 void SendRelease(unsigned long window, int x, int y) {
-    WithDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, false); });
+    WithWindowProbeDisplay([&](Display* display) { SendButtonEvent(display, window, x, y, false); });
 }
 
 void SendKey(unsigned long window, unsigned long keysym) {
-    Display* display = OpenInputDisplay();
-    if (display == nullptr) return;
-    SendKeysym(display, window, keysym);
-    XSync(display, False);
-    XCloseDisplay(display);
+    WithWindowProbeDisplay([&](Display* display) { SendKeysym(display, window, keysym); });
 }
 
 void SendKeyDown(unsigned long window, unsigned long keysym) {
-    WithDisplay([&](Display* display) {
+    WithWindowProbeDisplay([&](Display* display) {
         if (const KeyCode keycode = XKeysymToKeycode(display, keysym)) SendKeyEvent(display, window, keycode, 0, true);
     });
 }
 
 void SendKeyUp(unsigned long window, unsigned long keysym) {
-    WithDisplay([&](Display* display) {
+    WithWindowProbeDisplay([&](Display* display) {
         if (const KeyCode keycode = XKeysymToKeycode(display, keysym)) SendKeyEvent(display, window, keycode, 0, false);
     });
 }
 
 void SendText(unsigned long window, const std::string& text) {
-    Display* display = OpenInputDisplay();
-    if (display == nullptr) return;
-    // Printable ASCII keysyms are the characters' own codes.
-    for (unsigned char c : text)
-        if (c >= 32 && c <= 126) SendKeysym(display, window, c == ' ' ? XK_space : KeySym(c));
-    XSync(display, False);
-    XCloseDisplay(display);
+    WithWindowProbeDisplay([&](Display* display) {
+        // Printable ASCII keysyms are the characters' own codes.
+        for (unsigned char c : text)
+            if (c >= 32 && c <= 126) SendKeysym(display, window, c == ' ' ? XK_space : KeySym(c));
+    });
 }
 
 void SendClick(unsigned long window, int x, int y) {
-    WithDisplay([&](Display* display) {
+    WithWindowProbeDisplay([&](Display* display) {
         SendButtonEvent(display, window, x, y, true);
         SendButtonEvent(display, window, x, y, false);
     });
@@ -148,7 +127,7 @@ void SendClick(unsigned long window, int x, int y) {
 
 sf::Image CaptureWindow(unsigned long window) {
     sf::Image picture;
-    Display* display = OpenInputDisplay();
+    Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return picture;
     XRaiseWindow(display, window);
     XSync(display, False);

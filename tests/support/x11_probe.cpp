@@ -1,24 +1,12 @@
 #include "support/x11_probe.h"
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-namespace {
-// Windows of other tests come and go while this one looks at the screen: a
-// request about a window that has just gone is no failure here (Xlib's own
-// handler would end the process).
-int IgnoreXError(Display*, XErrorEvent*) { return 0; }
-
-Display* OpenProbeDisplay() {
-    XSetErrorHandler(IgnoreXError);
-    return XOpenDisplay(nullptr);
-}
-}  // namespace
-
+#include "support/x11_connection.h"
 
 std::string WindowTitle(unsigned long window) {
-    Display* display = OpenProbeDisplay();
+    Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return {};
     std::string title;
     char* name = nullptr;
@@ -31,7 +19,7 @@ std::string WindowTitle(unsigned long window) {
 }
 
 bool WindowSize(unsigned long window, int& width, int& height) {
-    Display* display = OpenProbeDisplay();
+    Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return false;
     XWindowAttributes attributes;
     const bool ok = XGetWindowAttributes(display, window, &attributes) != 0;
@@ -44,23 +32,21 @@ bool WindowSize(unsigned long window, int& width, int& height) {
 }
 
 void SendCloseRequest(unsigned long window) {
-    Display* display = OpenProbeDisplay();
-    if (display == nullptr) return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
-    XCloseDisplay(display);
+    WithWindowProbeDisplay([&](Display* display) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+    });
 }
 
 
 unsigned long FindWindowOfProgram(const std::string& programName) {
-    Display* display = OpenProbeDisplay();
+    Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return 0;
     unsigned long found = 0;
     Window root = 0, parent = 0;
@@ -81,7 +67,7 @@ unsigned long FindWindowOfProgram(const std::string& programName) {
 }
 
 bool WindowHasIcon(unsigned long window) {
-    Display* display = OpenProbeDisplay();
+    Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return false;
     Atom type = 0;
     int format = 0;

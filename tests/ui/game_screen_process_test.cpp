@@ -17,6 +17,7 @@
 #include "net/network_message.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/dejavu_fonts.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
@@ -84,10 +85,7 @@ TEST(GameScreenProcess, AWindowOpenedFromTheMenuAndDraggedIsWhereItWasLeftAfterQ
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     // Every font, so the menu bar's titles have their widths.
-    std::filesystem::create_directories(folder.Path() / "assets/Fonts");
-    for (int font = 1; font <= kFontCount; ++font)
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder.Path() / FontFilePath(font),
-                                   std::filesystem::copy_options::overwrite_existing);
+    WriteDejaVuFonts(folder.Path());
     ASSERT_TRUE(LoadFonts());  // this process lays the bar out as the client does
 
     Client client = StartAndLogIn(home);

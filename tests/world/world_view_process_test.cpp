@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/screen_geometry.h"
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
@@ -24,6 +25,7 @@
 #include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
+#include "support/received_frames.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
@@ -52,11 +54,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     } else if (request.type == ChatRequest) {
         // A Gaper (creature kind 3) answers with the same words.
         NetworkMessage body = request;
-        NetworkMessage speech(MsgSpeech);
-        speech.PushU16(7);
-        speech.PushU8(3);
-        speech.PushString(body.PopString());
-        answers.push_back(speech);
+        answers.push_back(SampleSpeech(7, 3, body.PopString()));
     }
     return answers;
 }

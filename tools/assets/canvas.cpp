@@ -92,16 +92,16 @@ void DrawNumber(Canvas& canvas, int x, int y, int number, int scale) {
         DrawGlyph(canvas, x + int(i) * 4 * scale, y, digits[i] - '0', scale, {255, 255, 255, 255});
 }
 
+void DrawCornerNumber(Canvas& canvas, PixelRect rect, int number, int scale) {
+    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, scale);
+}
+
 void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
     OutlineRect(canvas, rect, colour);
     const int inset = std::min(rect.width, rect.height) >= 8 ? 2 : 0;
     FillShape(canvas, Inset(rect, inset), std::abs(number) % 5, colour);
-    // Numbers only where they fit, so small icons stay a plain shape.
-    if (rect.width >= 14 && rect.height >= 9) {
-        const int scale = rect.width >= 120 && rect.height >= 60 ? 2 : 1;
-        DrawNumber(canvas, rect.left + 2, rect.top + 2, number, scale);
-    }
+    DrawCornerNumber(canvas, rect, number, rect.width >= 120 && rect.height >= 60 ? 2 : 1);
 }
 
 void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number) {
@@ -122,7 +122,7 @@ void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int
     FillShape(canvas, {cx + int(dx * reach) - 3, cy + int(dy * reach) - 3, 7, 7}, 0, {255, 255, 255, 255});
     for (int k = 0; k <= frame && 3 + 4 * k + 3 <= rect.width; ++k)
         FillRect(canvas, {rect.left + 2 + 4 * k, rect.top + rect.height - 5, 3, 3}, {255, 255, 255, 255});
-    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+    DrawCornerNumber(canvas, rect, number);
 }
 
 void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
@@ -151,7 +151,7 @@ void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int
     FillRect(canvas, rect, {ground.r, ground.g, ground.b, 255});
     FillShape(canvas, Inset(rect, 2), 1, Blend({ground.r, ground.g, ground.b, 255}, {255, 255, 255, 255}, 15 + std::abs(number) % 4 * 10));
     OutlineRect(canvas, rect, edge);
-    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
+    DrawCornerNumber(canvas, rect, number);
 }
 
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {
@@ -179,7 +179,7 @@ void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int fram
             if (d <= grow && d >= grow * 0.6) canvas.Set(x, y, colour);
             else if (d <= grow * 0.25) canvas.Set(x, y, {255, 255, 255, 200});
         }
-    if (rect.width >= 14 && rect.height >= 9) DrawNumber(canvas, rect.left + 2, rect.top + 2, frame, 1);
+    DrawCornerNumber(canvas, rect, frame);
 }
 
 void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,

@@ -48,6 +48,9 @@ void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour);
 // Draws a decimal number in a 3 x 5 block font, each block scale pixels,
 // white with a dark edge so it reads on any background.
 void DrawNumber(Canvas& canvas, int x, int y, int number, int scale);
+// The number in the rectangle's top-left corner, only where it fits (14 x 9
+// and more), so that small pictures stay a plain shape.
+void DrawCornerNumber(Canvas& canvas, PixelRect rect, int number, int scale = 1);
 
 // The one picture style of the stand-in sheets: the rectangle's outline, one
 // of five filled shapes (chosen by the number) and the number itself, so that

@@ -79,7 +79,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
             PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint), p.number);
             break;
         case PictureStyle::kCharacterLayer:
-            PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame, p.number);
+            PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame);
             break;
     }
 }

@@ -23,10 +23,6 @@ void Line(Canvas& c, double x0, double y0, double x1, double y1, int thickness, 
     }
 }
 
-void Number(Canvas& c, PixelRect r, int number) {
-    if (r.width >= 14 && r.height >= 9) DrawNumber(c, r.left + 2, r.top + 2, number, 1);
-}
-
 constexpr Rgba kBark{110, 70, 35, 255};
 constexpr Rgba kLeaves{30, 140, 40, 255};
 constexpr Rgba kStone{125, 125, 130, 255};
@@ -91,10 +87,10 @@ void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour, int 
             FillRect(c, {r.left + r.width / 6, bottom - r.height / 2, r.width * 2 / 3, 3}, Blend(colour, {255, 255, 255, 255}, 40));
             break;
     }
-    Number(c, r, number);
+    DrawCornerNumber(c, r, number);
 }
 
-void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, int frame, int number) {
+void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, int frame) {
     if (r.width <= 0 || r.height <= 0) return;
     const double cx = r.left + r.width / 2.0;
     const double h = r.height, w = r.width;
@@ -152,5 +148,4 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
             FillRect(c, {int(cx + w * 0.18), int(top + h * 0.3), int(w * 0.06), int(h * 0.5)}, kCloth);
             break;
     }
-    (void)number;
 }

@@ -12,4 +12,4 @@ void PaintWorldObject(Canvas& canvas, PixelRect rect, ObjectLook look, Rgba colo
 enum class LayerLook : uint8_t { kBody, kLegs, kTorso, kArms, kHead, kHair, kShield, kWeapon, kBack, kGhost };
 // Worn layers are painted light, so that the colour a worn item is tinted
 // with shows; the body and the natural metals keep their own colours.
-void PaintCharacterLayer(Canvas& canvas, PixelRect rect, LayerLook look, int direction, int frame, int number);
+void PaintCharacterLayer(Canvas& canvas, PixelRect rect, LayerLook look, int direction, int frame);

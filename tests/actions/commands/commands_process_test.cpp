@@ -21,6 +21,7 @@
 #include "support/client_session.h"
 #include "support/game_scene.h"
 #include "support/pixel_region.h"
+#include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"

@@ -10,6 +10,7 @@
 #include "net/message_type.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/received_frames.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
@@ -22,9 +23,9 @@ constexpr const char* kProgram = "drevin-client-names";
 
 std::vector<uint16_t> NameQueries() {
     std::vector<uint16_t> ids;
-    for (const RecordedFrame& frame : ClientFrames()) {
+    for (const RecordedFrame& frame : FramesOfType(NameQueryRequest)) {
         const std::vector<uint8_t>& b = frame.bytes;
-        if (b.size() == 8 && ((b[0] << 8) | b[1]) == NameQueryRequest) ids.push_back(uint16_t((b[6] << 8) | b[7]));
+        if (b.size() == 8) ids.push_back(uint16_t((b[6] << 8) | b[7]));
     }
     return ids;
 }

@@ -22,6 +22,7 @@
 #include "support/client_session.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
+#include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -61,12 +62,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     return answers;
 }
 
-size_t TimeRequests() {
-    size_t count = 0;
-    for (const RecordedFrame& frame : ClientFrames())
-        if (frame.bytes.size() >= 2 && ((frame.bytes[0] << 8) | frame.bytes[1]) == TimeSyncRequest) ++count;
-    return count;
-}
+size_t TimeRequests() { return FramesOfType(TimeSyncRequest).size(); }
 
 // The cells around the player in the window's picture, where the minimap
 // puts them: the cell dR rows and dC columns away on (x + 73 + dC - dR,

@@ -27,6 +27,7 @@
 #include "support/client_session.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
+#include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -72,16 +73,14 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 // The body of the last request of the type the server received, if any.
 std::optional<std::vector<uint8_t>> LastBody(uint16_t type) {
     std::optional<std::vector<uint8_t>> body;
-    for (const RecordedFrame& frame : ClientFrames())
-        if (frame.bytes.size() >= 6 && ((frame.bytes[0] << 8) | frame.bytes[1]) == type)
-            body = std::vector<uint8_t>(frame.bytes.begin() + 6, frame.bytes.end());
+    for (const RecordedFrame& frame : FramesOfType(type))
+        if (frame.bytes.size() >= 6) body = std::vector<uint8_t>(frame.bytes.begin() + 6, frame.bytes.end());
     return body;
 }
 
 bool ActionSent(uint8_t code) {
-    for (const RecordedFrame& frame : ClientFrames())
-        if (frame.bytes.size() == 7 && ((frame.bytes[0] << 8) | frame.bytes[1]) == ActionRequest && frame.bytes[6] == code)
-            return true;
+    for (const RecordedFrame& frame : FramesOfType(ActionRequest))
+        if (frame.bytes.size() == 7 && frame.bytes[6] == code) return true;
     return false;
 }
 
