@@ -86,14 +86,14 @@ bool RunMainWindowWith(FrameState& state);
 
 // One frame: the frame steps in order until one ends the frame.
 void RunFrame(FrameState& state);
-// Frame step 8 after the focus: the screen's update, then its drawing when
-// its picture has changed, something marked it stale or the repaint
-// interval has passed; else the wait until the frame's time is up.
+// The drawing half of the step FocusAndDraw: the screen's update, then its
+// drawing when its picture has changed, something marked it stale or the
+// repaint interval has passed; else the wait until the frame's time is up.
 void DrawIfChanged(FrameState& state);
 
-// Frame step 4: sets the window up for a changed screen mode.
+// The step SetUpScreen: sets the window up for a changed screen mode.
 void SetUpScreenIfChanged(FrameState& state);
-// One window event (frame step 7); false when the frame must end.
+// One window event (of the step HandleEvents); false when the frame must end.
 bool HandleWindowEvent(FrameState& state, const WindowEvent& event);
 // Reads the window's focus; passes a change on and applies the cursor rule.
 void RefreshFocus(FrameState& state);

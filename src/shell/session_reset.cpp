@@ -51,7 +51,6 @@ void ResetSession() {
     craft.successText.clear();
     craft.failureText.clear();
     nw_ResetActionTimers();
-    GetTrackingMarks().expiryMs = 0;
     GetWalkRepeatTimers() = WalkRepeatTimers{};
 
     // Nothing of the old world is drawn until the next world update.

@@ -55,7 +55,6 @@ void DrawCreationField(sf::RenderTarget& target, CharacterCreationForm& f, int i
                    r.top + 5, kWhite, kFieldTextSize);
         return;
     }
-    AdvanceCreationCaret();
     const float caretX = TextPrefixWidth(shown, std::min(f.caret[index], shown.size()), kFieldTextSize);
     const float full = TextWidth(shown, kFieldTextSize);
     float& scroll = f.scroll[index];

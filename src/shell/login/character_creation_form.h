@@ -100,7 +100,8 @@ void ClearCharacterCreationForm();
 void WipeCreationPasswords();
 void RestartCreationCaret();
 // The caret's blink in the focused field: shown and hidden by turns, each
-// for just over half a second.
+// for just over half a second. The screen's update of every frame moves it
+// on; the drawing only reads it.
 void AdvanceCreationCaret();
 
 // 10 minus the levels spent above 1.

@@ -37,7 +37,6 @@ std::string WithCaret(std::string text, bool focused, bool caretVisible) {
 }  // namespace
 
 void DrawLoginForm(sf::RenderTarget& target) {
-    AdvanceLoginCaret();
     const LoginScreenState& s = GetLoginScreenState();
     // The version the login request carries.
     const std::string version = std::string("v") + kClientVersionText;

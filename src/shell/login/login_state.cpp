@@ -22,8 +22,6 @@ LoginScreenState& State() {
     return *state;
 }
 
-// Overwrites the bytes before emptying, so the password does not linger in
-// the string's buffer.
 void ClearLoginFlags() {
     SetConnected(false);
     SetConnectFailed(false);

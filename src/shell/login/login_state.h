@@ -63,7 +63,8 @@ void ResetLoginState();
 // typing, erasing or a change of focus).
 void RestartLoginCaret();
 // Main thread. The caret's blink: shown and hidden by turns for half a
-// second each, while the form is drawn.
+// second each. The screen's update of every frame moves it on while the
+// form shows; the drawing only reads it.
 void AdvanceLoginCaret();
 
 // Main thread. A status text from the connection side ("You were logged

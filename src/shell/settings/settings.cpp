@@ -11,7 +11,6 @@
 #include "shell/settings/ui_scale.h"
 #include "shell/settings/user_folder.h"
 #include "ui/window_families.h"
-#include "ui/windows/crafting_window.h"
 #include "world/font_settings.h"
 #include "world/world_view_window.h"
 
@@ -62,11 +61,9 @@ void ApplyWindows(const SettingsRecord& s) {
         window.setOpen(id != kBankAccountWindow && s.windowOpen[window.settingsWindow] != 0);
     }
     for (WindowId id : kPlacedWindows) {
-        PlaceWindow(s, GetWindowFamily(id));
-        if (id == kSpecificSkillWindow)
-            CloseSpecificSkillWindow();
-        else
-            GetWindowFamily(id).setOpen(false);
+        const WindowFamily& window = GetWindowFamily(id);
+        PlaceWindow(s, window);
+        window.setOpen(false);
     }
 }
 

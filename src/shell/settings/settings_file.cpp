@@ -56,8 +56,6 @@ bool WriteAll(int fd, const std::string& text) {
     return true;
 }
 
-// Writes the text to a new temporary file next to the file, flushes it to
-// disk and renames it over the file.
 // The file a save replaces: the path itself or, when it is a symbolic link,
 // the file at the end of its links, so that the links stay links. False for
 // links that lead in a circle or too deep.
@@ -77,8 +75,9 @@ bool SaveTarget(const std::string& path, std::string& target) {
     return false;
 }
 
-// Writes a temporary file beside the target and renames it over the target,
-// so that a failed write never leaves a half-written file.
+// Writes the text to a new temporary file beside the target, flushes it to
+// disk and renames it over the target, so that a failed write never leaves a
+// half-written file.
 bool ReplaceFileContents(const std::string& linkOrFile, const std::string& text) {
     std::string path;
     if (!SaveTarget(linkOrFile, path)) return false;
