@@ -40,6 +40,12 @@ constexpr int kSwiftStridesCharm = 985;
 const sf::Color kTitleColour(38, 38, 38, 255);
 const sf::Color kSelectedAttack(0, 0, 255, 255);
 
+// The category or item row under a press that is still held; -1 none.
+struct SpecificSkillPress {
+    int32_t category = -1;
+    int32_t row = -1;
+};
+
 struct SkillPage {
     int skill = -1;
     int category = -1;
@@ -248,7 +254,6 @@ int GetSpecificSkillWindowSkill() { return g_page.skill; }
 int GetSpecificSkillWindowCategory() { return g_page.category; }
 bool IsSpecificSkillWindowShowingCategories() { return g_page.showingCategories; }
 const std::vector<SkillItemRow>& GetSkillItemRows() { return g_page.rows; }
-const SpecificSkillPress& GetSpecificSkillPress() { return g_page.press; }
 
 void BuildSkillItemList() {
     g_page.rows.clear();

@@ -78,9 +78,3 @@ struct SpecificSkillWindowSeams {
     void (*beginSkillAction)(int32_t itemType, bool checkReagents);
 };
 SpecificSkillWindowSeams& GetSpecificSkillWindowSeams();
-
-struct SpecificSkillPress {
-    int32_t category = -1;
-    int32_t row = -1;
-};
-const SpecificSkillPress& GetSpecificSkillPress();
