@@ -51,12 +51,8 @@ void ScheduleFirstTurn(AmbientZoneState& state, const AmbientZone& zone, uint64_
 }
 
 void TakeTurn(AmbientZoneState& state, const AmbientZone& zone, uint64_t now) {
-    uint16_t soundId = zone.sounds[0];
-    if (zone.sounds.size() > 1) {
-        std::uniform_int_distribution<size_t> pick(0, zone.sounds.size() - 1);
-        soundId = zone.sounds[pick(AudioRandomEngine())];
-    }
-    const int32_t length = soundId != 0 ? PlaySound(soundId, IsForcedSound(soundId)) : 0;
+    const uint16_t soundId = zone.sounds[AudioRandomBetween(0, zone.sounds.size() - 1)];
+    const int32_t length = PlaySound(soundId, IsForcedSound(soundId));
     if (length > 0) {
         state.playing = true;
         state.waiting = false;

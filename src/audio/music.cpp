@@ -238,9 +238,7 @@ void EndTrackBeforeChange() {
         player.state = kMusicChangeTrackGap;
         return;
     }
-    StopStream();
-    player.deadline = Now() + std::chrono::milliseconds(player.pendingGapMs);
-    player.state = kMusicChangeGap;
+    StartChangeGap();
 }
 
 bool DeadlinePassed() { return Now() >= Player().deadline; }
@@ -335,7 +333,6 @@ void BeginRegionChange(const MusicRegion& region) {
     if (governing.mode == kModeCut) {
         player.pendingFadeIn = false;
         player.pendingFadeInMs = 0;
-        StopStream();
         StartChangeGap();
     } else if (governing.mode == kModeFade) {
         player.pendingFadeInMs = governing.fadeInMs;

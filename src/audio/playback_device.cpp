@@ -40,12 +40,10 @@ void InitPlaybackDevice() {
     follower = PlaybackDeviceFollower{};
     follower.nextPollMs = now + kDevicePollIntervalMs;
     follower.retryMs = now;
-    follower.currentName = DefaultPlaybackDeviceName();
     // The name chosen is kept even when it could not be selected.
-    if (follower.currentName.empty() || !GetAudioSeams().selectDevice(follower.currentName)) {
-        follower.failed = true;
-        follower.retryMs = now + kDeviceRetryDelayMs;
-    }
+    const std::string name = DefaultPlaybackDeviceName();
+    follower.currentName = name;
+    Select(follower, name, now);
 }
 
 void FollowPlaybackDevice() {
@@ -54,14 +52,9 @@ void FollowPlaybackDevice() {
     if (now < follower.nextPollMs) return;
     follower.nextPollMs = now + kDevicePollIntervalMs;
     const std::string name = DefaultPlaybackDeviceName();
-    if (follower.reselect) {
-        follower.reselect = false;
-        Select(follower, name, now);
-    } else if (name != follower.currentName) {
-        Select(follower, name, now);
-    } else if (follower.failed && now >= follower.retryMs) {
-        Select(follower, name, now);
-    }
+    const bool due = follower.reselect || name != follower.currentName || (follower.failed && now >= follower.retryMs);
+    follower.reselect = false;
+    if (due) Select(follower, name, now);
 }
 
 void RequestPlaybackDeviceReselect() { Follower().reselect = true; }

@@ -210,13 +210,8 @@ void PlaySoundById(int32_t soundId) {
 void PlaySoundFromGroup(uint16_t groupId) {
     const std::span<const uint16_t> members = SoundGroupMembers(groupId);
     if (members.empty()) return;
-    uint16_t soundId = members[0];
-    if (members.size() > 1) {
-        std::uniform_int_distribution<size_t> pick(0, members.size() - 1);
-        soundId = members[pick(AudioRandomEngine())];
-    }
     // No second pick: a member the catalogue lacks plays nothing.
-    if (soundId == 0 || FindSoundDefinition(soundId) == nullptr) return;
+    const uint16_t soundId = members[AudioRandomBetween(0, members.size() - 1)];
     PlaySound(soundId, IsForcedSound(soundId));
 }
 

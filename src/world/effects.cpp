@@ -93,7 +93,6 @@ void SetEffectSlot(int32_t slot, uint16_t effectId, uint8_t effectType) {
     s.frame = 0;
     s.frameFraction = 0;
     s.lastTimeMs = static_cast<int64_t>(GetEffectSeams().nowMs());
-    s.timed = true;
     s.swarmFrame = -1;
     s.seed = StartSeed(effectId, effectType, slot);
     ForgetSwarm(slot);
@@ -104,10 +103,9 @@ bool AdvanceEffectSlot(int32_t slot) {
     EffectSlot& s = g_slots[static_cast<std::size_t>(slot)];
     if (!s.active) return false;
     const int64_t now = static_cast<int64_t>(GetEffectSeams().nowMs());
-    int64_t elapsed = 0;
-    if (s.timed) elapsed = std::clamp<int64_t>(now - s.lastTimeMs, 0, kLongestAdvanceMs);
+    // A running slot always holds a time: its start set one.
+    const int64_t elapsed = std::clamp<int64_t>(now - s.lastTimeMs, 0, kLongestAdvanceMs);
     s.lastTimeMs = now;
-    s.timed = true;
 
     s.frameFraction += static_cast<double>(elapsed) / static_cast<double>(EffectFrameMs(s.effectType));
     if (s.frameFraction < 1) return true;

@@ -61,8 +61,7 @@ struct EffectSlot {
     uint8_t effectType = 0;
     int32_t frame = 0;           // frames advanced since the start
     double frameFraction = 0;    // the part of a frame not yet counted
-    int64_t lastTimeMs = 0;      // NowMs of the last advance, meaningful only while `timed`
-    bool timed = false;          // lastTimeMs holds a time (NowMs can itself be 0)
+    int64_t lastTimeMs = 0;      // NowMs of the start or of the last advance
     uint32_t seed = 0;           // the slot's effect sequence
     int32_t swarmFrame = 0;      // the frame up to which the swarm was stepped; -1 at start
 

@@ -38,7 +38,9 @@ void LoadShaders() {
         if (!available) return;
         sf::Shader& shader = Shaders()[static_cast<size_t>(i)];
         g_ready[static_cast<size_t>(i)] = shader.loadFromFile(kShaderPaths[static_cast<size_t>(i)], sf::Shader::Fragment);
-        if (i == kColorizeShader && g_ready[static_cast<size_t>(i)]) shader.setUniform("texture", sf::Shader::CurrentTexture);
+        // Every shader reads the picture it is drawn with as "texture": bound
+        // once here rather than before each pass.
+        if (g_ready[static_cast<size_t>(i)]) shader.setUniform("texture", sf::Shader::CurrentTexture);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "world/utf8_text.h"
 
+#include "shell/base/utf8_text.h"
+
 namespace {
 constexpr uint32_t kMalformed = 0;
 constexpr uint32_t kLastCodePoint = 0x10FFFF;
@@ -89,29 +91,8 @@ std::size_t Utf8Size(const sf::String& text) {
 std::string ToUtf8String(const sf::String& text) {
     std::string out;
     out.reserve(text.getSize());
-    for (const sf::Uint32 c : text) {
-        switch (Utf8Size(c)) {
-            case 1:
-                out.push_back(static_cast<char>(c));
-                break;
-            case 2:
-                out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                break;
-            case 3:
-                out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-                out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                break;
-            case 4:
-                out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-                out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-                out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-                break;
-            default:
-                break;  // cannot be written in UTF-8
-        }
-    }
+    // Code points that cannot be written in UTF-8 are left out.
+    for (const sf::Uint32 c : text)
+        if (Utf8Size(c) != 0) out += EncodeUtf8(c);
     return out;
 }

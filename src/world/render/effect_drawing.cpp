@@ -1,6 +1,7 @@
 #include "world/render/effect_drawing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -375,24 +376,29 @@ void DrawBoltSegment(EffectShapes& out, int16_t slot, float x1, float y1, float 
         points.at[points.count++] = {px, py};
     }
     if (glow) DrawThickPolyline(out, EffectPiece::kBoltGlow, slot, points, std::max(width, 1), sf::Color(255, 170, 110, 70));
-    const int32_t core = std::max(width - 1, 1);
-    const sf::Color coreColour(colour.r, colour.g, colour.b, 185);
-    if (core > 1) {
-        DrawNineShifted(out, EffectPiece::kBoltCore, slot, points, coreColour, std::max(core / 2, 1));
-    } else {
-        DrawPolyline(out, EffectPiece::kBoltCore, slot, points, coreColour, 0, 0);
-    }
+    DrawThickPolyline(out, EffectPiece::kBoltCore, slot, points, std::max(width - 1, 1),
+                      sf::Color(colour.r, colour.g, colour.b, 185));
     DrawPolyline(out, EffectPiece::kBoltCentre, slot, points, sf::Color(255, 235, 200, 210), 0, 0);
 }
 
 void AddFilledCircle(EffectShapes& out, EffectPiece piece, int16_t slot, float cx, float cy, float radius,
                      sf::Color colour) {
+    // A swarm draws two circles a particle every frame: the rim's directions
+    // are worked out once.
     constexpr int kRimPoints = 30;
+    static const std::array<sf::Vector2f, kRimPoints> rim = [] {
+        std::array<sf::Vector2f, kRimPoints> points;
+        for (int i = 0; i < kRimPoints; ++i) {
+            const float angle = 2 * kPi * static_cast<float>(i) / kRimPoints;
+            points[static_cast<std::size_t>(i)] = {std::cos(angle), std::sin(angle)};
+        }
+        return points;
+    }();
     BeginEffectShape(out, piece, sf::TriangleFan, false, slot);
     AddShapeVertex(out, cx, cy, colour);
     for (int i = 0; i <= kRimPoints; ++i) {
-        const float angle = 2 * kPi * static_cast<float>(i % kRimPoints) / kRimPoints;
-        AddShapeVertex(out, cx + std::cos(angle) * radius, cy + std::sin(angle) * radius, colour);
+        const sf::Vector2f& direction = rim[static_cast<std::size_t>(i % kRimPoints)];
+        AddShapeVertex(out, cx + direction.x * radius, cy + direction.y * radius, colour);
     }
 }
 

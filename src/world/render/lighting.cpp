@@ -4,7 +4,7 @@
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include <algorithm>
 #include <array>
@@ -151,14 +151,25 @@ LitPart LightsReaching(const std::array<ShaderLight, kShaderLightLimit>& lights,
     return part;
 }
 
-void AddTintedRect(sf::VertexArray& quads, const LightRect& r, sf::Color level) {
+void AddTintedRect(std::vector<sf::Vertex>& quads, const LightRect& r, sf::Color level) {
     if (r.empty()) return;
     const float x0 = static_cast<float>(r.left), y0 = static_cast<float>(r.top);
     const float x1 = static_cast<float>(r.right), y1 = static_cast<float>(r.bottom);
-    quads.append(sf::Vertex({x0, y0}, level, {x0, y0}));
-    quads.append(sf::Vertex({x1, y0}, level, {x1, y0}));
-    quads.append(sf::Vertex({x1, y1}, level, {x1, y1}));
-    quads.append(sf::Vertex({x0, y1}, level, {x0, y1}));
+    quads.emplace_back(sf::Vector2f(x0, y0), level, sf::Vector2f(x0, y0));
+    quads.emplace_back(sf::Vector2f(x1, y0), level, sf::Vector2f(x1, y0));
+    quads.emplace_back(sf::Vector2f(x1, y1), level, sf::Vector2f(x1, y1));
+    quads.emplace_back(sf::Vector2f(x0, y1), level, sf::Vector2f(x0, y1));
+}
+
+// The unlit quads and the lit parts of a frame, kept between frames: the
+// pass runs every frame at night.
+std::vector<sf::Vertex>& UnlitQuads() {
+    static auto* quads = new std::vector<sf::Vertex>();
+    return *quads;
+}
+std::vector<LitPart>& LitParts() {
+    static auto* parts = new std::vector<LitPart>();
+    return *parts;
 }
 
 void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
@@ -175,8 +186,10 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
     const sf::Color shade(level, level, level);
-    sf::VertexArray unlit(sf::Quads);
-    std::vector<LitPart> parts;
+    std::vector<sf::Vertex>& unlit = UnlitQuads();
+    std::vector<LitPart>& parts = LitParts();
+    unlit.clear();
+    parts.clear();
     for (int top = 0; top < height; top += kLightTile)
         for (int left = 0; left < width; left += kLightTile) {
             const LightRect tile{left, top, std::min(left + kLightTile, width), std::min(top + kLightTile, height)};
@@ -196,7 +209,7 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
         }
     sf::RenderStates copy(sf::BlendNone);
     copy.texture = &source;
-    target.draw(unlit, copy);
+    if (!unlit.empty()) target.draw(unlit.data(), unlit.size(), sf::Quads, copy);
 
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
@@ -396,7 +409,6 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     const sf::Vector2u size = target.getSize();
     target.setView(TextureView(target));
     sf::Shader& shader = GetShader(kLightingShader);
-    shader.setUniform("texture", sf::Shader::CurrentTexture);
     shader.setUniform("uAmbient", plan.lighting.ambient);
     shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
     shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
@@ -413,7 +425,6 @@ void RunGrayscaleShader(sf::RenderTexture& target) {
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
     sf::Shader& shader = GetShader(kGrayscaleShader);
-    shader.setUniform("texture", sf::Shader::CurrentTexture);
     shader.setUniform("uGrayAmount", 1.0f);
     shader.setUniform("uContrast", 0.9f);
     sf::RenderStates states(sf::BlendNone);
