@@ -1,8 +1,5 @@
 #include "data/client_notices.h"
 
-#include <array>
-
-
 namespace {
 // Notice 18 sends the player to the game's bug-report page.
 constexpr const char* kBugReportNotice = "Please post bugs at:  https://www.example.com/bugs";

@@ -1,7 +1,6 @@
 #pragma once
 // The client's own numbered notices: ids 1 to 16, 18 to 57, 132, 133 and 147.
 #include <cstdint>
-#include <string>
 
 struct ClientNotice {
     int32_t id;

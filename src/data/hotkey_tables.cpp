@@ -51,7 +51,6 @@ constexpr auto kActions = std::to_array<HotkeyAction>({
 });
 }  // namespace
 
-std::span<const HotkeyKeyName> HotkeyKeyNames() { return kKeyNames; }
 std::span<const HotkeyAction> HotkeyActionTable() { return kActions; }
 
 const HotkeyKeyName* FindHotkeyKeyName(std::string_view lowered) {

@@ -18,13 +18,11 @@ struct HotkeyAction {
     uint16_t itemId;
 };
 
-// "f1" to "f15": key codes 85 to 99.
-std::span<const HotkeyKeyName> HotkeyKeyNames();
 // The 105 rows in order: 54 spells, 20 special attacks, 30 potions (each
 // name also with a final "s") and Swift Strides.
 std::span<const HotkeyAction> HotkeyActionTable();
 
-// The row whose name equals the lowered text; null for none. The first
-// matching action row wins.
+// The row whose name equals the lowered text; null for none. The key names
+// are "f1" to "f15", key codes 85 to 99; the first matching action row wins.
 const HotkeyKeyName* FindHotkeyKeyName(std::string_view lowered);
 const HotkeyAction* FindHotkeyAction(std::string_view lowered);

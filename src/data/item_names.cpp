@@ -58,7 +58,7 @@ std::string PluralOf(int itemId, const std::string& singular) {
 }
 
 // Ids from 7000 up have no item type: no stackability test is made.
-bool IsStackableId(int itemId) { return itemId > 0 && itemId < kItemTypeCount && IsStackable(itemId); }
+bool IsStackableId(int itemId) { return HasItemRecord(itemId) && IsStackable(itemId); }
 
 bool KeepsCondition(int itemId, bool stackable) {
     return itemId >= 1 && itemId < kFirstIdWithoutCondition && !stackable;

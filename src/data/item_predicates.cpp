@@ -1,6 +1,5 @@
 #include "data/item_predicates.h"
 
-#include <cstddef>
 #include <initializer_list>
 
 #include "data/item_enums.h"
@@ -13,7 +12,6 @@ bool IsOneOf(uint16_t category, std::initializer_list<uint16_t> values) {
     }
     return false;
 }
-
 }  // namespace
 
 bool IsRobeOfProtection(int itemId) {

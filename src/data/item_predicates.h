@@ -22,7 +22,8 @@ bool IsRobeOfResistance(int itemId);
 int32_t ItemUseIconIndex(int itemId);
 
 // Whether units of the item share one pack slot: not for scrolls, weapons,
-// armour, magic robes and rings, mounts and charms, nor for id 0.
+// armour, magic robes and rings, mounts and charms, nor for id 0. An id from
+// 7000 up, an undefined type, answers true.
 bool IsStackable(int32_t itemId);
 // The same rules over a given record, for callers that hold one already.
 bool IsArmorType(int itemId, const ItemType& type, bool categoryOnly);

@@ -13,15 +13,16 @@ struct TintColour {
     friend bool operator==(const TintColour&, const TintColour&) = default;
 };
 
+inline constexpr float kDefaultSkipThreshold = 0.97f;
+
 // A tint with the luma from which pixels keep their own colour.
 struct SpriteTint {
     TintColour colour;
-    float skipThreshold = 0.97f;
+    float skipThreshold = kDefaultSkipThreshold;
     friend bool operator==(const SpriteTint&, const SpriteTint&) = default;
 };
 
 inline constexpr int kSpriteTintCount = 20;  // indexes 1 to 19; 0 = plain
-inline constexpr float kDefaultSkipThreshold = 0.97f;
 
 // Tint index 1 to 19 of DrawSprite; any other index gives (1, 1, 1) with the
 // threshold 0.97.
