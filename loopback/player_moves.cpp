@@ -5,7 +5,6 @@
 #include "net/message_type.h"
 
 namespace {
-constexpr int kLastOrigin = 2986;  // 3000 cells less the 13 on each side of the player and one
 constexpr int kPlayerOffset = 13;
 
 struct Delta {
@@ -16,8 +15,8 @@ struct Delta {
 constexpr Delta kSteps[9] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 
 bool PlaceOrigin(ServerPlayer& player, int row, int col) {
-    const auto newRow = static_cast<uint16_t>(std::clamp(row, 0, kLastOrigin));
-    const auto newCol = static_cast<uint16_t>(std::clamp(col, 0, kLastOrigin));
+    const auto newRow = static_cast<uint16_t>(std::clamp(row, 0, kLastViewOrigin));
+    const auto newCol = static_cast<uint16_t>(std::clamp(col, 0, kLastViewOrigin));
     if (newRow == player.row && newCol == player.col) return false;
     player.row = newRow;
     player.col = newCol;

@@ -15,13 +15,17 @@ struct ServerPlayer {
     uint16_t col = 0;
 };
 
+// The highest view origin row or column: 3000 cells less the 13 on each side
+// of the player and one, so that a whole screen fits on the map.
+inline constexpr int kLastViewOrigin = 2986;
+
 // The player's creature id in the sample world updates.
 inline constexpr uint16_t kSamplePlayerId = 1;
 
 // A step request (action codes 1 to 8) moves the origin one cell, a walk-to
-// puts the player on its target cell; the origin stays where a whole screen
-// fits on the map (0 to 2986). False, the player unmoved, for any other
-// request and for a body too short.
+// puts the player on its target cell; the origin stays within 0 to
+// kLastViewOrigin. False, the player unmoved, for any other request and for
+// a body too short.
 bool MoveServerPlayer(const NetworkMessage& request, ServerPlayer& player);
 
 // The speech message {u16 speaker id, u8 speaker kind, text}.

@@ -80,10 +80,14 @@ constexpr HandlerTable BuildHandlerTable() {
 const HandlerTable kHandlers = BuildHandlerTable();
 }  // namespace
 
+bool nw_HasMessageHandler(uint16_t type) {
+    // Only server message codes lie inside the table.
+    return nw_MessageDirection(type) == MessageDirection::ServerMessage && kHandlers[type].handler != nullptr;
+}
+
 bool nw_DispatchMessage(NetworkMessage& message) {
-    if (nw_MessageDirection(message.type) != MessageDirection::ServerMessage) return false;
+    if (!nw_HasMessageHandler(message.type)) return false;
     const HandlerEntry& entry = kHandlers[message.type];
-    if (entry.handler == nullptr) return false;
     try {
         entry.handler(message);
     } catch (const CodecError& error) {
@@ -93,10 +97,6 @@ bool nw_DispatchMessage(NetworkMessage& message) {
         return false;
     }
     return true;
-}
-
-bool nw_HasMessageHandler(uint16_t type) {
-    return nw_MessageDirection(type) == MessageDirection::ServerMessage && kHandlers[type].handler != nullptr;
 }
 
 void nw_ProcessIncomingMessages() {

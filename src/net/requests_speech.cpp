@@ -7,10 +7,7 @@
 
 bool nw_SendChat(const std::string& text) {
     if (text.empty()) return false;
-    if (!nw_ThrottleRequest()) return false;
-    NetworkMessage message(ChatRequest);
-    message.PushString(text);
-    return nw_SendMessage(std::move(message));
+    return nw_SendTextRequest(ChatRequest, text);
 }
 
 bool nw_SendWhisper(uint16_t targetId, std::string text) {

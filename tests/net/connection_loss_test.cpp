@@ -21,6 +21,7 @@
 #include "shell/login/login_state.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -29,15 +30,16 @@ using Bytes = std::vector<uint8_t>;
 // condition that holds ends as soon as it does.
 constexpr int kWaitMs = 20000;
 
-NetworkMessage ByteAnswer(uint16_t type) {
-    NetworkMessage message(type);
-    message.PushU8(1);
-    return message;
-}
-
 // What the server says to a login: accepted, and the player on the map.
 std::vector<NetworkMessage> LoginAnswers() {
-    return {ByteAnswer(MsgVersionCheckResult), ByteAnswer(MsgLoginResult), SampleWorldUpdate(100, 200)};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(SampleWorldUpdate(100, 200));
+    return answers;
+}
+
+// The responder of a server that answers every login with LoginAnswers.
+std::vector<NetworkMessage> AnswerLogins(const NetworkMessage& request) {
+    return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
 }
 
 std::vector<RecordedFrame> LoginFrames() {
@@ -59,9 +61,7 @@ protected:
         ResetConnectionForTest();
         ResetSession();
         ASSERT_TRUE(StartTestServer());
-        SetTestServerResponder([](const NetworkMessage& request) {
-            return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
-        });
+        SetTestServerResponder(AnswerLogins);
         PointClientAt(TestServerPort(), TestServerPin());
     }
     void TearDown() override {
@@ -73,9 +73,8 @@ protected:
     // Runs the frame's message step until the condition holds; notes whether
     // the reconnect state was seen on the game screen, and at which attempt.
     bool PumpUntil(const std::function<bool()>& condition) {
-        return WaitUntil(
+        return PumpMessagesUntil(
             [&] {
-                nw_ProcessIncomingMessages();
                 if (nw_IsReconnecting() && GetScreenMode() == kScreenGame) {
                     sawReconnecting_ = true;
                     attemptSeen_ = nw_GetReconnectAttempts();
@@ -143,9 +142,7 @@ TEST_F(ConnectionLoss, TenLossesInPlayEndTenTimesLoggedInAgain) {
                 for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessage(answer);
                 ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
                 TestServerCloseConnection();
-                SetTestServerResponder([](const NetworkMessage& request) {
-                    return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
-                });
+                SetTestServerResponder(AnswerLogins);
                 sawReconnecting_ = false;
                 break;
             }
@@ -176,9 +173,7 @@ TEST_F(ConnectionLoss, ALossBeforeAnyWorldUpdateOnlyRaisesTheFailureBox) {
     ASSERT_TRUE(PumpUntil([] { return nw_HasSession(); }));
     // Accepted, but the server closes before it puts the player on the map.
     SetTestServerResponder([](const NetworkMessage& request) {
-        return request.type == LoginRequest
-                   ? std::vector<NetworkMessage>{ByteAnswer(MsgVersionCheckResult), ByteAnswer(MsgLoginResult)}
-                   : std::vector<NetworkMessage>{};
+        return request.type == LoginRequest ? SampleLoginAccepted() : std::vector<NetworkMessage>{};
     });
     nw_Login("alice", "secret");
     ASSERT_TRUE(PumpUntil([] { return GetScreenMode() == kScreenGame; }));
@@ -197,9 +192,7 @@ TEST_F(ConnectionLoss, AFirstLoginAnsweredAndClosedAtOnceIsLoggedInAgain) {
     ASSERT_TRUE(PumpUntil([] { return nw_HasSession(); }));
     nw_Login("alice", "secret");
     ASSERT_TRUE(PumpUntil([] { return LoginFrames().size() == 1; }));
-    SetTestServerResponder([](const NetworkMessage& request) {
-        return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
-    });
+    SetTestServerResponder(AnswerLogins);
     for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessage(answer);
     ASSERT_TRUE(WaitForTestServerWrites(kWaitMs));
     TestServerCloseConnection();

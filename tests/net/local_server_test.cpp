@@ -10,9 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include <functional>
 #include <set>
 
@@ -41,13 +38,6 @@ extern char** environ;
 
 namespace {
 constexpr int kWaitMs = 10000;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
@@ -67,9 +57,9 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     pid_t server = 0;
     ASSERT_EQ(posix_spawn(&server, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
 
-    ASSERT_TRUE(WaitUntil([&] { return ReadFile(pinFile).size() == 44; }, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(pinFile).size() == 44; }, kWaitMs));
     ResetConnectionForTest();
-    PointClientAt(static_cast<uint16_t>(std::stoi(port)), ReadFile(pinFile));
+    PointClientAt(static_cast<uint16_t>(std::stoi(port)), ReadWholeFile(pinFile));
     nw_ConnectToServer();
     EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
     nw_Login("anyone", "anything");

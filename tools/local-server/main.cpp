@@ -43,9 +43,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         long number = 0;
         if (flag == "--port" && ParseNumber(value, 1, 65535, number)) {
             options.port = static_cast<uint16_t>(number);
-        } else if (flag == "--row" && ParseNumber(value, 0, 2986, number)) {
+        } else if (flag == "--row" && ParseNumber(value, 0, kLastViewOrigin, number)) {
             options.row = static_cast<uint16_t>(number);
-        } else if (flag == "--col" && ParseNumber(value, 0, 2986, number)) {
+        } else if (flag == "--col" && ParseNumber(value, 0, kLastViewOrigin, number)) {
             options.col = static_cast<uint16_t>(number);
         } else if (flag == "--pin-file") {
             options.pinFile = value;

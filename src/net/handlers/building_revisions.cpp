@@ -9,7 +9,7 @@ namespace {
 uint8_t StoredRevision(uint8_t revision) { return revision >= 254 ? 255 : static_cast<uint8_t>(revision + 1); }
 }  // namespace
 
-void SyncIdRevisions(std::vector<BuildingRevision> revisions) {
+void SyncIdRevisions(const std::vector<BuildingRevision>& revisions) {
     IdRevisionTable& table = GetIdRevisionTable();
     std::array<bool, kBuildingIdCount> seen{};
     bool mayAsk = true;

@@ -7,4 +7,4 @@
 #include "state/building_revisions.h"
 
 // Called by the world update once per update with its revision list.
-void SyncIdRevisions(std::vector<BuildingRevision> revisions);
+void SyncIdRevisions(const std::vector<BuildingRevision>& revisions);

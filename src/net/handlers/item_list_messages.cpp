@@ -6,6 +6,7 @@
 
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
+#include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -33,17 +34,8 @@ void ComparePackChecksum(uint32_t serverChecksum) {
 
 void Say(const std::string& line) { ShowFeedback(line, false, true); }
 
-uint32_t HeldGold() {
-    const ItemSlot& gold = PlayerInventory()[0];
-    return DecodeGold(gold.itemId, gold.count);
-}
-
-void StoreGold(uint32_t amount) {
-    const GoldWords words = EncodeGold(amount);
-    ItemSlot& gold = PlayerInventory()[0];
-    gold.itemId = words.first;
-    gold.count = words.second;
-}
+uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[kGoldSlot]); }
+void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[kGoldSlot], amount); }
 
 // An item row the client cannot show: an id beyond the item table, or, in
 // the container and bank lists, any id above 5500.

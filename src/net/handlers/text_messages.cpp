@@ -1,7 +1,5 @@
 #include "net/handlers/text_messages.h"
 
-#include <string_view>
-
 #include "net/handlers/handler_seams.h"
 #include "shell/base/text_case.h"
 #include "shell/feedback.h"
@@ -12,10 +10,6 @@ namespace {
 constexpr uint16_t kFirstSilentSpeaker = 50000;
 // Played for help requests and news, even while the window has no focus.
 constexpr int32_t kAttentionSound = 200;
-
-bool StartsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
 }  // namespace
 
 void nw_HandleGameEvent(NetworkMessage& message) { ShowGameMessage(message.PopU8()); }
@@ -38,7 +32,7 @@ void nw_HandleSystemMessage(NetworkMessage& message) {
     if (text.empty()) return;
     ShowFeedback(text, true, true);
     const std::string lower = ToLower(text);
-    if (StartsWith(lower, "help request: ") || StartsWith(lower, "new: ")) {
+    if (lower.starts_with("help request: ") || lower.starts_with("new: ")) {
         GetMessageHandlerSeams().playSoundById(kAttentionSound);
     }
 }

@@ -13,7 +13,6 @@
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
-#include "net/dispatcher.h"
 #include "net/handlers/connection_events.h"
 #include "net/message_type.h"
 #include "net/net_test_helpers.h"
@@ -25,23 +24,21 @@
 #include "state/lighting_schedule.h"
 #include "state/party_list.h"
 #include "support/session_digest.h"
-#include "support/wait_until.h"
+#include "support/test_server_client.h"
 
 namespace {
 // Long enough for a machine that runs many tests at once: a wait on a
 // condition that holds ends as soon as it does.
 constexpr int kWaitMs = 20000;
 
-NetworkMessage Accepted(uint16_t type) { return Body(type).U8(1); }
-
 // Everything a server tells the first character: the populated world with
 // its pack, skills and equipment, a party member, a name, speech, a shop's
 // list, the bank, a container, the pets' names, a key binding and a
 // lighting schedule.
 std::vector<NetworkMessage> AliceSession() {
-    std::vector<NetworkMessage> m = {Accepted(MsgVersionCheckResult), Accepted(MsgLoginResult),
-                                     PopulatedWorldUpdate(100, 200), SamplePackRefresh(), SampleSkillLevels(),
-                                     SampleEquipmentSlots()};
+    std::vector<NetworkMessage> m = SampleLoginAccepted();
+    m.insert(m.end(),
+             {PopulatedWorldUpdate(100, 200), SamplePackRefresh(), SampleSkillLevels(), SampleEquipmentSlots()});
     if (auto name = SampleObjectName(2, "alice")) m.push_back(*name);
     m.push_back(Body(MsgPartyMember).Bool(true).U8(3).Text("Zed").Bool(true).Bool(true).Bool(false).U8(1).U8(2).U8(3));
     m.push_back(Body(MsgSpeech).U16(2).U8(1).Text("hello"));
@@ -64,7 +61,9 @@ std::vector<NetworkMessage> AliceSession() {
 // The second character's server says little: accepted, and the player alone
 // on the map elsewhere.
 std::vector<NetworkMessage> BobSession() {
-    return {Accepted(MsgVersionCheckResult), Accepted(MsgLoginResult), SampleWorldUpdate(300, 400)};
+    std::vector<NetworkMessage> m = SampleLoginAccepted();
+    m.push_back(SampleWorldUpdate(300, 400));
+    return m;
 }
 
 class SessionChange : public HandlerTest {
@@ -92,19 +91,10 @@ protected:
         HandlerTest::TearDown();
     }
 
-    bool PumpUntil(const std::function<bool()>& condition) {
-        return WaitUntil(
-            [&] {
-                nw_ProcessIncomingMessages();
-                return condition();
-            },
-            kWaitMs);
-    }
-
     void ConnectAndLogIn(const std::string& account, const std::function<bool()>& done) {
-        ASSERT_TRUE(PumpUntil([] { return IsConnected() && nw_HasSession(); }));
+        ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
         nw_Login(account, "secret");
-        ASSERT_TRUE(PumpUntil(done));
+        ASSERT_TRUE(PumpMessagesUntil(done, kWaitMs));
     }
 };
 }  // namespace
