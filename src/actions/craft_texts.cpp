@@ -4,6 +4,7 @@
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
+#include "data/skills.h"
 #include "shell/base/text_case.h"
 
 namespace {
@@ -11,12 +12,12 @@ constexpr int32_t kArrows = 279;
 constexpr int32_t kBolts = 280;
 constexpr int32_t kShafts = 290;
 constexpr int32_t kMixedNotByName = 146;
-constexpr int kEnchanting = 7;
-constexpr int kCooking = 5;
 // The condition an item that does not stack is named with.
 constexpr int32_t kNamedCondition = 127;
 
-bool IsAlchemyOrPoisoning(int skill) { return skill == 0 || skill == 1 || skill == 20; }
+bool IsAlchemyOrPoisoning(int skill) {
+    return skill == kAlchemyClericSkill || skill == kAlchemyDruidSkill || skill == kPoisoningSkill;
+}
 
 // "the " or "a " + name, framed by the three verbs.
 CraftTexts Named(const char* begin, const char* success, const char* failure, const std::string& name) {
@@ -50,17 +51,17 @@ CraftTexts ChooseCraftTexts(int32_t itemType) {
         }
         return {"You begin to make the potion...", "You successfully make the potion.", "You fail to make the potion."};
     }
-    if (skill == kEnchanting && category == kCategoryInfusedCrystal) {
+    if (skill == kEnchantingSkill && category == kCategoryInfusedCrystal) {
         return {"You begin to infuse the crystal...", "You successfully infuse the crystal.",
                 "You fail to infuse the crystal."};
     }
-    if (skill == kEnchanting && category == kCategoryEtherite) {
+    if (skill == kEnchantingSkill && category == kCategoryEtherite) {
         return {"You begin to extract Etherite...", "You successfully extract Etherite.", "You fail to extract anything."};
     }
-    if (skill == kCooking) {
+    if (skill == kCookingSkill) {
         return {"You begin to cook the food...", "You successfully cook the food.", "You fail to cook the food."};
     }
-    if (skill != kEnchanting && (IsWeaponItem(itemType) || IsArmorItem(itemType, false))) {
+    if (skill != kEnchantingSkill && (IsWeaponItem(itemType) || IsArmorItem(itemType, false))) {
         return Named("You begin to craft a ", "You successfully craft a ", "You fail to craft a ", name);
     }
     return {"You begin to make the item...", "You successfully craft the item.", "You fail to craft the item."};

@@ -9,14 +9,11 @@
 #include "data/item_conditions.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
+#include "data/skills.h"
 #include "net/requests_items.h"
 #include "state/game_state.h"
 
 namespace {
-constexpr int kBlacksmithing = 4;
-constexpr int kTailoring = 27;
-constexpr int kWoodcrafting = 31;
-
 bool IsRepairable(int itemId, const ItemType& type) {
     if (!HasItemRecord(itemId)) return false;
     switch (type.category) {
@@ -41,7 +38,7 @@ void RepairInventoryRow(int packRow) {
     // The gold slot is never an item.
     const int itemId = packRow == 0 ? 0 : row.itemId;
     const ItemType& type = GetItemType(itemId);
-    if (!IsRepairable(itemId, type) || type.skill == kTailoring) {
+    if (!IsRepairable(itemId, type) || type.skill == kTailoringSkill) {
         SayToPlayer("You cannot repair that item.");
         return;
     }
@@ -73,7 +70,7 @@ void RepairInventoryRow(int packRow) {
         return;
     }
 
-    if (type.skill == kWoodcrafting) {
+    if (type.skill == kWoodcraftingSkill) {
         if (!HoldTool(kCategoryWoodworkingTools, "You must have woodcrafting tools.",
                       "You remove your woodworking tools from your bag.")) {
             return;
@@ -81,7 +78,7 @@ void RepairInventoryRow(int packRow) {
         nw_SendRepair(packRow);
         return;
     }
-    if (type.skill == kBlacksmithing) {
+    if (type.skill == kBlacksmithingSkill) {
         if (!HoldTool(kCategoryBlacksmithHammer, "You must have a blacksmithing hammer.",
                       "You remove your blacksmithing hammer from your bag.")) {
             return;

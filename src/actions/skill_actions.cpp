@@ -10,6 +10,7 @@
 #include "actions/stations.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
+#include "data/skills.h"
 #include "data/spell_table.h"
 #include "net/requests.h"
 #include "net/requests_actions.h"
@@ -18,17 +19,6 @@
 
 
 namespace {
-constexpr int kAlchemy = 0;
-constexpr int kAlchemyToo = 1;
-constexpr int kBlacksmithing = 4;
-constexpr int kCooking = 5;
-constexpr int kEnchanting = 7;
-constexpr int kClericMagery = 13;
-constexpr int kWizardMagery = 15;
-constexpr int kPoisoning = 20;
-constexpr int kTailoring = 27;
-constexpr int kTinkering = 29;
-constexpr int kWoodcrafting = 31;
 // The hands stay free even when a later check stops the action. A hand that
 // names a row without an item holds nothing.
 void FreeHandsForWork() {
@@ -38,34 +28,34 @@ void FreeHandsForWork() {
 // The tools, stations and free hands of the making skills; false stops.
 bool PrepareForSkill(int skill) {
     switch (skill) {
-        case kTailoring:
+        case kTailoringSkill:
             return HoldTool(kCategoryShears, "You must have a pair of shears.", "You remove your shears from your bag.");
-        case kCooking:
+        case kCookingSkill:
             if (!IsFacingFire()) {
                 SayToPlayer("You must be facing a fire to cook.");
                 return false;
             }
             FreeHandsForWork();
             return true;
-        case kAlchemy:
-        case kAlchemyToo:
+        case kAlchemyClericSkill:
+        case kAlchemyDruidSkill:
             if (!IsFacingAlchemyStation()) {
                 SayToPlayer("You must be facing an alchemy station to practice alchemy.");
                 return false;
             }
             FreeHandsForWork();
             return true;
-        case kEnchanting:
-        case kPoisoning:
+        case kEnchantingSkill:
+        case kPoisoningSkill:
             FreeHandsForWork();
             return true;
-        case kWoodcrafting:
+        case kWoodcraftingSkill:
             return HoldTool(kCategoryWoodworkingTools, "You must have woodworking tools.",
                             "You remove your woodworking tools from your bag.");
-        case kTinkering:
+        case kTinkeringSkill:
             return HoldTool(kCategoryTinkeringTools, "You must have tinkering tools.",
                             "You remove your tinkering tools from your bag.");
-        case kBlacksmithing:
+        case kBlacksmithingSkill:
             if (!IsFacingForge()) {
                 SayToPlayer("You must be facing a forge.");
                 return false;
@@ -111,7 +101,7 @@ void BeginSkillAction(int32_t itemType, bool checkReagents) {
         if (SelectSpecialAttack(itemType)) nw_SendSpecialAttack(GetSelectedSpecialAttack());
         return;
     }
-    if (type.skill >= kClericMagery && type.skill <= kWizardMagery) {
+    if (type.skill >= kClericMagerySkill && type.skill <= kWizardMagerySkill) {
         CastSpell(itemType, checkReagents);
         return;
     }

@@ -6,15 +6,13 @@
 #include "data/class_skills.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
+#include "data/skills.h"
 #include "state/game_state.h"
 
 namespace {
 constexpr int kPokingStick = 216;
 constexpr int kRoyalSceptre = 233;
 constexpr int kClericClass = 1;
-constexpr int kClericMagery = 13;
-constexpr int kDruidMagery = 14;
-constexpr int kWizardMagery = 15;
 constexpr int kFirstArmourSlot = 1;
 constexpr int kLastArmourSlot = 12;
 
@@ -48,8 +46,8 @@ bool CheckSpellCast(int32_t spellId, uint8_t requiredClass, bool checkReagents, 
     const ItemType& spell = GetItemType(spellId);
     if (classId <= kHighestPlayerClass) {
         // Any armour blocks a Wizard's magic; only metal blocks a Cleric's or a Druid's.
-        const bool blocked = (spell.skill == kWizardMagery && wearingArmour) ||
-                             ((spell.skill == kClericMagery || spell.skill == kDruidMagery) && wearingMetalArmour);
+        const bool metalBlocks = spell.skill == kClericMagerySkill || spell.skill == kDruidMagerySkill;
+        const bool blocked = (spell.skill == kWizardMagerySkill && wearingArmour) || (metalBlocks && wearingMetalArmour);
         if (blocked) return RefuseWith("Your armor is interfering with the magic energy.");
     }
     if (SkillLevel(spell.skill) < spell.minLevel) return RefuseWith("You lack the required level to cast this spell.");

@@ -6,6 +6,20 @@
 inline constexpr int kSkillIdCount = 33;           // skill ids 0 to 32
 inline constexpr int kMiscellaneousSkillId = 999;  // the "Miscellaneous" crafting list
 
+// The skill ids the actions test by name.
+inline constexpr int kAlchemyClericSkill = 0;
+inline constexpr int kAlchemyDruidSkill = 1;
+inline constexpr int kBlacksmithingSkill = 4;
+inline constexpr int kCookingSkill = 5;
+inline constexpr int kEnchantingSkill = 7;
+inline constexpr int kClericMagerySkill = 13;
+inline constexpr int kDruidMagerySkill = 14;
+inline constexpr int kWizardMagerySkill = 15;
+inline constexpr int kPoisoningSkill = 20;
+inline constexpr int kTailoringSkill = 27;
+inline constexpr int kTinkeringSkill = 29;
+inline constexpr int kWoodcraftingSkill = 31;
+
 // The skill's name for 0 to 32, "<unknown>" for every other id.
 std::string SkillName(int skillId);
 
