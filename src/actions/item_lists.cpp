@@ -17,8 +17,6 @@ constexpr int kBareHandsQuery = 33;
 // Equipment slots 0, 7 and 14 are not looked at by the category and weapon-class queries.
 constexpr int kQueriedEquipmentSlots[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13};
 
-bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
-
 void FeedLittleEndian32(uint32_t& hash, uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) {
         hash ^= (value >> shift) & 0xFFu;

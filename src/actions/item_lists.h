@@ -12,6 +12,8 @@ struct ItemType;
 inline constexpr uint32_t kGoldCap = 10000000;
 inline constexpr int kFirstItemRow = 1;
 inline constexpr int kLastItemRow = kItemSlotCount - 1;  // 38
+// Whether a slot number names one of the item rows 1 to 38 (slot 0 is the gold).
+constexpr bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
 inline constexpr int32_t kPotionStackLimit = 20;
 inline constexpr int32_t kSpellStackLimit = 1;
 inline constexpr int32_t kStackLimit = 50000;

@@ -32,7 +32,6 @@ constexpr int kLastSextantCell = 1842;
 // Item 145 is named in the plural ("pairs of shears").
 constexpr int kPluralNamedItem = 145;
 
-bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
 ItemSlot& PackRow(int slot) { return PlayerInventory()[static_cast<std::size_t>(slot)]; }
 
 // Robes are worn over the torso and cover the legs.

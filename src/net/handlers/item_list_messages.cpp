@@ -24,8 +24,6 @@ constexpr std::size_t kSlotRecordBytes = 5;
 constexpr uint16_t kHighestListedItemId = 5500;
 constexpr uint16_t kLastUnlistedItemId = 59999;
 
-bool IsItemRow(int slot) { return slot >= kFirstItemRow && slot <= kLastItemRow; }
-
 void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
 
 void ComparePackChecksum(uint32_t serverChecksum) {
