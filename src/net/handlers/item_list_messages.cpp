@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/prompt_clicks.h"
@@ -13,7 +14,6 @@
 #include "net/handlers/item_reason_prefixes.h"
 #include "net/record_reader.h"
 #include "net/requests_actions.h"
-#include "shell/feedback.h"
 
 namespace {
 constexpr uint8_t kNoLineReason = 4;
@@ -29,8 +29,6 @@ void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
 void ComparePackChecksum(uint32_t serverChecksum) {
     if (InventoryChecksum(PlayerInventory()) != serverChecksum) AskForPack();
 }
-
-void Say(const std::string& line) { ShowFeedback(line, false, true); }
 
 uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[kGoldSlot]); }
 void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[kGoldSlot], amount); }
@@ -97,7 +95,7 @@ bool AddToSlot(ItemSlot& slot, uint16_t itemId, uint16_t count) {
 
 void ShowLoss(const LossLine& loss, const std::string& what) {
     if (!loss.shown) return;
-    Say(loss.prefix + what);
+    SayToPlayer(loss.prefix + what);
     if (loss.request != 0) nw_SendAction(loss.request, true);
 }
 }  // namespace
@@ -145,7 +143,7 @@ void nw_HandleItemGained(NetworkMessage& message) {
     }
     row.listPosition = listPosition;
     const std::string line = GainReasonPrefix(reason, sourceId) + ItemName(itemId, count);
-    if (reason != kNoLineReason) Say(line);
+    if (reason != kNoLineReason) SayToPlayer(line);
     ComparePackChecksum(checksum);
     const NpcProximityFlags& near = GetPlayerState().proximity;
     if (near.inShop || near.atTrader) nw_SendAction(kActionShopBuyList, true);
@@ -165,7 +163,7 @@ void nw_HandleGoldGained(NetworkMessage& message) {
     const uint32_t old = HeldGold();
     const uint32_t gained = static_cast<uint32_t>(amountHigh) * 256u + amountLow;
     const std::string prefix = GoldGainReasonPrefix(reason, sourceId);
-    if (reason != kNoLineReason) Say(prefix + std::to_string(gained) + " " + GoldPieces(gained));
+    if (reason != kNoLineReason) SayToPlayer(prefix + std::to_string(gained) + " " + GoldPieces(gained));
     StoreGold(old + gained);
     ComparePackChecksum(checksum);
 }
