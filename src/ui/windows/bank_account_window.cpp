@@ -116,7 +116,7 @@ void BuildBankRows() {
     g_view.rows.clear();
     if (!IsWorldStateReceived()) return;
     const ItemSlotList& bank = BankContents();
-    const uint32_t gold = DecodeGold(bank[0].itemId, bank[0].count);
+    const uint32_t gold = ReadGoldSlot(bank[0]);
     if (gold != 0) g_view.rows.push_back(RowAt(0, GoldPiecesText(gold), 0));
     for (int32_t slot : ShownItemSlots(bank, true, UINT16_MAX)) {
         const ItemSlot& item = bank[static_cast<std::size_t>(slot)];

@@ -152,7 +152,7 @@ void BuildInventoryRows() {
     const ItemSlotList& pack = PlayerInventory();
     InventoryViewRow gold = RowAt(0, 0);
     gold.name = "Gold Pieces:";
-    gold.value = std::to_string(DecodeGold(pack[0].itemId, pack[0].count));
+    gold.value = std::to_string(ReadGoldSlot(pack[0]));
     g_view.rows.push_back(gold);
     for (int32_t slot : ShownItemSlots(pack, true, UINT16_MAX)) {
         const ItemSlot& item = pack[static_cast<std::size_t>(slot)];

@@ -134,7 +134,7 @@ void BuildPickupRows() {
     const ItemSlotList& slots = pickup.slots;
     if (slots[0].itemId == kCannotTakeMark) return;
     if (!pickup.title.empty()) AddRow("The corpse of " + pickup.title, -1, true);
-    const uint32_t gold = DecodeGold(slots[0].itemId, slots[0].count);
+    const uint32_t gold = ReadGoldSlot(slots[0]);
     if (gold != 0) AddRow(GoldPiecesText(gold), 0, false);
     for (int32_t slot : ShownItemSlots(slots, pickup.arrangeable, kLastRealItem)) {
         const ItemSlot& item = slots[static_cast<std::size_t>(slot)];
