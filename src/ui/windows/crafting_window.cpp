@@ -188,8 +188,8 @@ void AddSwiftStridesRow(WindowContent& content, float x, bool ghost) {
 
 std::string RowName(int itemType) {
     if (IsStackable(itemType)) return ItemName(itemType, 0);
-    const bool master = ShowsMasterworkNames(g_page.skill) &&
-                        SkillLevels()[static_cast<std::size_t>(g_page.skill)] >= 2 * GetItemType(itemType).minLevel;
+    const bool master =
+        ShowsMasterworkNames(g_page.skill) && SkillLevel(g_page.skill) >= 2 * GetItemType(itemType).minLevel;
     return ItemName(itemType, master ? kNameMasterwork : kNameWithoutCount);
 }
 
@@ -259,7 +259,7 @@ void BuildSkillItemList() {
     g_page.rows.clear();
     const int skill = g_page.skill;
     if (skill < 0 || skill > kLastSkill) return;
-    const int32_t level = SkillLevels()[static_cast<std::size_t>(skill)];
+    const int32_t level = SkillLevel(skill);
     for (int id = 1; id < kItemTypeCount; ++id) {
         if (GetItemType(id).skill != skill || !IsListedType(id)) continue;
         if (id >= 802 && id <= 805) continue;
