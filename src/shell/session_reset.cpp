@@ -66,13 +66,7 @@ void ResetSession() {
     SetSwiftStridesCounter(0);
     ClearPartyList();
 
-    PetSlots& pets = GetPetSlots();
-    pets.species.fill(0);
-    pets.command.fill(0);
-    pets.hunger.fill(0);
-    pets.inStable.fill(0);
-    pets.active.fill(0);
-    pets.name.fill(std::string());
+    GetPetSlots() = PetSlots{};
 
     ClearObjectNames();
     ClearSpeechBubbles();
