@@ -6,6 +6,7 @@
 
 #include "data/calendar.h"
 #include "handler_test_fixture.h"
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
@@ -65,7 +66,7 @@ std::vector<std::vector<uint8_t>> FrameBytesOfType(uint16_t type) {
 
 TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     UseRealSpeechDisplay();
-    ServerSays({SpeechMessage(12, 1, "hi"), SpeechMessage(12, 1, "anyone?")}, 2);
+    ServerSays({SampleSpeech(12, 1, "hi"), SampleSpeech(12, 1, "anyone?")}, 2);
     ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
 
     NetworkMessage name(MsgObjectName);
@@ -73,7 +74,7 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     name.PushU64(0);  // not on screen: asked under creature key 0
     name.PushString("Alice");
     name.PushBool(false);
-    ServerSays({name, SpeechMessage(12, 1, "me again")}, 3);
+    ServerSays({name, SampleSpeech(12, 1, "me again")}, 3);
 
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
     // One name query, for creature 12, and nothing else.
