@@ -6,7 +6,6 @@
 
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -34,8 +33,9 @@ void ComparePackChecksum(uint32_t serverChecksum) {
 
 void Say(const std::string& line) { ShowFeedback(line, false, true); }
 
-uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[kGoldSlot]); }
-void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[kGoldSlot], amount); }
+// The pack's gold lies in slot 0.
+uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
+void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
 // An item row the client cannot show: an id beyond the item table, or, in
 // the container and bank lists, any id above 5500.
