@@ -9,6 +9,7 @@
 #include "audio/music_regions.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
+#include "platform/kept_for_life.h"
 #include "shell/settings/game_options.h"
 
 namespace {
@@ -23,8 +24,8 @@ constexpr uint16_t kModeCut = 4;
 
 // Never destroyed: the stream outlives the process's end.
 MusicPlayer& Player() {
-    static MusicPlayer* player = new MusicPlayer;
-    return *player;
+    static auto& player = KeptForLife<MusicPlayer>();
+    return player;
 }
 
 Clock::time_point Now() { return GetAudioSeams().steadyNow(); }

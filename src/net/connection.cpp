@@ -12,6 +12,7 @@
 #include "net/name_resolution.h"
 #include "net/server_endpoint.h"
 #include "net/session.h"
+#include "platform/kept_for_life.h"
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
 
@@ -19,8 +20,8 @@ namespace asio = boost::asio;
 
 namespace {
 asio::io_context& IoContext() {
-    static asio::io_context* context = new asio::io_context();  // never destroyed
-    return *context;
+    static auto& context = KeptForLife<asio::io_context>();
+    return context;
 }
 
 std::thread g_networkThread;

@@ -6,6 +6,7 @@
 
 #include <SFML/Graphics/Text.hpp>
 
+#include "platform/kept_for_life.h"
 #include "shell/base/clock.h"
 #include "shell/base/text_case.h"
 #include "world/fonts.h"
@@ -35,8 +36,8 @@ struct TextLog {
     TextLogView view;
 };
 TextLog& Log() {
-    static auto* log = new TextLog();  // never destroyed
-    return *log;
+    static auto& log = KeptForLife<TextLog>();
+    return log;
 }
 
 // Splits the line into words at white space and wraps them into rows;

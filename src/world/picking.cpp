@@ -10,6 +10,7 @@
 #include "actions/prompts.h"
 #include "actions/target_mode.h"
 #include "data/screen_geometry.h"
+#include "platform/kept_for_life.h"
 #include "state/game_state.h"
 #include "world/render/render_results.h"
 #include "world/texture_sheets.h"
@@ -40,8 +41,8 @@ ViewPoint ToViewSpace(ViewPoint p) {
 
 using MaskKey = std::tuple<TextureSheetId, int32_t, int32_t, int32_t, int32_t>;
 std::map<MaskKey, std::vector<uint8_t>>& MaskCache() {
-    static auto* cache = new std::map<MaskKey, std::vector<uint8_t>>();  // never destroyed
-    return *cache;
+    static auto& cache = KeptForLife<std::map<MaskKey, std::vector<uint8_t>>>();
+    return cache;
 }
 
 struct PickRadii {

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "state/game_state.h"
 #include "ui/game_view.h"
@@ -33,8 +34,8 @@ WindowState g_state;
 
 // The game area's picture: made at the first drawing after a layout or reset.
 std::unique_ptr<sf::RenderTexture>& WorldTexture() {
-    static auto* texture = new std::unique_ptr<sf::RenderTexture>();  // never destroyed
-    return *texture;
+    static auto& texture = KeptForLife<std::unique_ptr<sf::RenderTexture>>();
+    return texture;
 }
 
 void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, const sf::Color& colour) {

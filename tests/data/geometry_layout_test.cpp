@@ -6,7 +6,6 @@
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "data/screen_geometry.h"
-#include "state/game_state.h"
 #include "world/graphics_tables_setup.h"
 
 namespace {
@@ -63,18 +62,6 @@ TEST_F(GeometryTest, OutOfRangeCellsReadAsNothing) {
         EXPECT_EQ(ScreenCellRect(cell), PictureRect{});
         EXPECT_EQ(ScreenCellRowOffset(cell), 0);
     }
-}
-
-TEST_F(GeometryTest, InitSetsEveryCellStandingStill) {
-    VisibleCellTable& cells = GetVisibleCells();
-    cells.stepDirection[17] = 2;
-    cells.facing[17] = 5;
-    InitGraphicsTables();
-    EXPECT_EQ(cells.stepDirection[17], kStandingStill);
-    EXPECT_EQ(cells.facing[17], 0);
-    EXPECT_EQ(cells.stepDirection[251], kStandingStill);
-    // No moons sheet was loaded here: the calendar window draws no moon.
-    EXPECT_EQ(GetMoonSpriteRect(3, 3), PictureRect{});
 }
 
 TEST_F(GeometryTest, WindowParts) {

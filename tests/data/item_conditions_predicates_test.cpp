@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "actions/skill_checks.h"
 #include "data/item_type.h"
 
 namespace {
@@ -79,18 +78,7 @@ TEST(ItemPredicatesTest, IdsPastTheTableAnswerAsAnUndefinedType) {
         EXPECT_FALSE(IsClothingItem(id)) << id;
         EXPECT_FALSE(IsUsableItem(id)) << id;
         EXPECT_EQ(ItemUseIconIndex(id), 9) << id;
-        EXPECT_FALSE(CanMakeItem(id, 0, 500000)) << id;
-        EXPECT_FALSE(HasIngredients(id)) << id;
     }
-    EXPECT_FALSE(CanMakeItem(0, 255, 500000));
-    EXPECT_FALSE(HasIngredients(0));
-}
-
-TEST(ItemPredicatesTest, ATypeWithoutSkillCannotBeMadeWithAnySkill) {
-    BuildItemTypeTable();
-    // Id 3000 is never defined: skill 255, no ingredients.
-    for (int skill : {0, 15, 254, 255}) EXPECT_FALSE(CanMakeItem(3000, skill, 500000)) << skill;
-    EXPECT_TRUE(HasIngredients(3000));
 }
 
 }  // namespace

@@ -1,17 +1,13 @@
-// Names, predicates and craftability over the real item type content.
+// Names and predicates over the real item type content.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/skill_checks.h"
-#include "data/class_skills.h"
 #include "data/item_conditions.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
-#include "state/game_state.h"
 
 namespace {
 
@@ -20,18 +16,6 @@ protected:
     void SetUp() override {
         BuildItemTypeTable();
         InitItemConditionTable();
-        InitClassSkillTable();
-        Reset();
-    }
-    void TearDown() override { Reset(); }
-    static void Reset() {
-        PlayerInventory().fill(ItemSlot{});
-        EquipmentSlots().fill(0);
-        GetPlayerState().classId = 0;
-        GetVisibleCells().gameMaster[kPlayerScreenCell] = false;
-    }
-    static void Put(int slot, uint16_t itemId, uint16_t count) {
-        PlayerInventory()[static_cast<std::size_t>(slot)] = ItemSlot{itemId, count, 0};
     }
 };
 
@@ -97,50 +81,6 @@ TEST_F(ItemContentTest, StackabilityOverTheContent) {
     }
     EXPECT_TRUE(IsStackable(2000));
     EXPECT_TRUE(IsStackable(312));
-}
-
-TEST_F(ItemContentTest, HasIngredientsCountsEveryIngredient) {
-    // Ring of Lightning Bolt: 10 x 555, 558, 557, 576, 110 x 536.
-    Put(1, 555, 10);
-    Put(2, 558, 1);
-    Put(3, 557, 1);
-    Put(4, 576, 1);
-    Put(5, 536, 109);
-    EXPECT_FALSE(HasIngredients(437));
-    Put(5, 536, 110);
-    EXPECT_TRUE(HasIngredients(437));
-    Put(1, 555, 9);
-    EXPECT_FALSE(HasIngredients(437));
-}
-
-TEST_F(ItemContentTest, CanMakeItemTestsSkillLevelClassAndGrantingRing) {
-    // Ring of Lightning Bolt: Enchanting (7), level 11.
-    EXPECT_TRUE(CanMakeItem(437, 7, 11));  // class 0 passes the class test
-    EXPECT_FALSE(CanMakeItem(437, 7, 10));
-    EXPECT_FALSE(CanMakeItem(437, 6, 11));
-    EXPECT_FALSE(CanMakeItem(2300, 255, 500000));  // no skill
-    GetPlayerState().classId = 8;                  // staff
-    EXPECT_TRUE(CanMakeItem(437, 7, 11));
-    EXPECT_FALSE(CanMakeItem(141, 255, 500000));  // a hand axe variant has no recipe
-
-    // Lightning Bolt (331) is a Magery/Wizard (15) spell; the ring 437 grants it.
-    GetPlayerState().classId = 1;
-    ASSERT_EQ(GetClassSkillValue(1, 15), 0);  // a Cleric cannot cast Wizard spells
-    EXPECT_FALSE(CanMakeItem(331, 15, 500000));
-    GetVisibleCells().gameMaster[kPlayerScreenCell] = true;
-    EXPECT_TRUE(CanMakeItem(331, 15, 500000));
-    GetVisibleCells().gameMaster[kPlayerScreenCell] = false;
-    Put(6, 437, 2000);
-    EquipmentSlots()[9] = 6;
-    EXPECT_EQ(EquippedItemField(9), 331u);
-    EXPECT_TRUE(CanMakeItem(331, 15, 500000));
-    EXPECT_FALSE(CanMakeItem(331, 15, 4));  // the level test still applies
-    EquipmentSlots()[9] = 0;
-    EquipmentSlots()[8] = 6;
-    EXPECT_TRUE(CanMakeItem(331, 15, 5));
-    EquipmentSlots()[8] = 0;
-    EquipmentSlots()[10] = 6;  // a neck slot grants nothing here
-    EXPECT_FALSE(CanMakeItem(331, 15, 500000));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/login/login_state.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
+#include "support/received_frames.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
 
@@ -42,13 +43,7 @@ std::vector<NetworkMessage> AnswerLogins(const NetworkMessage& request) {
     return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
 }
 
-std::vector<RecordedFrame> LoginFrames() {
-    std::vector<RecordedFrame> logins;
-    for (const RecordedFrame& frame : ClientFrames()) {
-        if (frame.bytes.size() > 1 && frame.bytes[1] == LoginRequest) logins.push_back(frame);
-    }
-    return logins;
-}
+std::vector<RecordedFrame> LoginFrames() { return FramesOfType(LoginRequest); }
 
 bool InPlay() {
     return GetScreenMode() == kScreenGame && IsWorldStateReceived() && !nw_IsReconnecting() &&

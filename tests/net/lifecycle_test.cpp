@@ -33,6 +33,7 @@
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
 #include "loopback/tls_test_server.h"
+#include "support/received_frames.h"
 #include "support/seam_guard.h"
 #include "support/wait_until.h"
 
@@ -211,10 +212,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     // one login, on the new connection.
     std::vector<RecordedFrame> logins;
     const auto takeLogins = [&] {
-        logins.clear();
-        for (const RecordedFrame& frame : ClientFrames()) {
-            if (frame.bytes[1] == LoginRequest) logins.push_back(frame);
-        }
+        logins = FramesOfType(LoginRequest);
         return !logins.empty();
     };
     ASSERT_TRUE(WaitUntil(takeLogins, kWaitMs));

@@ -7,7 +7,6 @@
 #include "actions/action_feedback.h"
 #include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
@@ -30,8 +29,9 @@ void ComparePackChecksum(uint32_t serverChecksum) {
     if (InventoryChecksum(PlayerInventory()) != serverChecksum) AskForPack();
 }
 
-uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[kGoldSlot]); }
-void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[kGoldSlot], amount); }
+// The pack's gold lies in slot 0.
+uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
+void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
 // An item row the client cannot show: an id beyond the item table, or, in
 // the container and bank lists, any id above 5500.

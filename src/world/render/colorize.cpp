@@ -12,6 +12,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/kept_for_life.h"
 #include "world/shaders.h"
 #include "world/texture_sheets.h"
 
@@ -33,8 +34,8 @@ struct CacheKey {
 // pictures have changed and the oldest set is dropped whole.
 constexpr std::size_t kCacheLimit = 4096;
 std::map<CacheKey, sf::Texture*>& Cache() {
-    static auto* cache = new std::map<CacheKey, sf::Texture*>();  // never destroyed
-    return *cache;
+    static auto& cache = KeptForLife<std::map<CacheKey, sf::Texture*>>();
+    return cache;
 }
 
 void DropColorizedPictures() {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "platform/kept_for_life.h"
 #include "world/render/colorize.h"
 
 namespace {
@@ -15,8 +16,8 @@ bool Batches(const SpriteCommand& c) { return !c.tinted && c.part != SpritePart:
 
 // The run's quads, kept between frames.
 std::vector<sf::Vertex>& RunVertices() {
-    static auto* vertices = new std::vector<sf::Vertex>();
-    return *vertices;
+    static auto& vertices = KeptForLife<std::vector<sf::Vertex>>();
+    return vertices;
 }
 
 void AppendQuad(std::vector<sf::Vertex>& out, const SpriteCommand& c) {

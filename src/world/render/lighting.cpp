@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/kept_for_life.h"
 #include "world/shaders.h"
 
 namespace {
@@ -51,8 +52,8 @@ bool g_sceneInLightingTarget = false;
 
 // The processor passes' picture, kept between frames.
 sf::Texture& ProcessorTexture() {
-    static sf::Texture* texture = new sf::Texture();
-    return *texture;
+    static auto& texture = KeptForLife<sf::Texture>();
+    return texture;
 }
 
 sf::View TextureView(const sf::RenderTexture& target) {
@@ -164,12 +165,12 @@ void AddTintedRect(std::vector<sf::Vertex>& quads, const LightRect& r, sf::Color
 // The unlit quads and the lit parts of a frame, kept between frames: the
 // pass runs every frame at night.
 std::vector<sf::Vertex>& UnlitQuads() {
-    static auto* quads = new std::vector<sf::Vertex>();
-    return *quads;
+    static auto& quads = KeptForLife<std::vector<sf::Vertex>>();
+    return quads;
 }
 std::vector<LitPart>& LitParts() {
-    static auto* parts = new std::vector<LitPart>();
-    return *parts;
+    static auto& parts = KeptForLife<std::vector<LitPart>>();
+    return parts;
 }
 
 void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {

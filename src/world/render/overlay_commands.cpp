@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/kept_for_life.h"
 #include "world/fonts.h"
 #include "world/utf8_text.h"
 
@@ -25,8 +26,8 @@ const sf::Font& FontOf(TextRole role) {
 // One sf::Text reused for every overlay text: setting its string is cheaper
 // than making a new one each time.
 sf::Text& SharedText() {
-    static auto* text = new sf::Text();
-    return *text;
+    static auto& text = KeptForLife<sf::Text>();
+    return text;
 }
 
 sf::Text& SetText(TextRole role, unsigned size, const std::string& utf8) {
@@ -44,8 +45,8 @@ TextExtent MeasureWithFont(TextRole role, unsigned size, const std::string& utf8
 
 // Quads waiting to go out in one vertex array.
 std::vector<sf::Vertex>& Batch() {
-    static auto* vertices = new std::vector<sf::Vertex>();
-    return *vertices;
+    static auto& vertices = KeptForLife<std::vector<sf::Vertex>>();
+    return vertices;
 }
 
 void AddQuad(float x, float y, float w, float h, sf::Color colour) {
@@ -63,8 +64,8 @@ void Flush(sf::RenderTarget& target) {
 }
 
 std::vector<ShadeStrip>& Strips() {
-    static auto* strips = new std::vector<ShadeStrip>();
-    return *strips;
+    static auto& strips = KeptForLife<std::vector<ShadeStrip>>();
+    return strips;
 }
 }  // namespace
 

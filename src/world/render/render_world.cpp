@@ -9,6 +9,7 @@
 #include "actions/speech_display.h"
 #include "data/calendar.h"
 #include "data/sprite_frames.h"
+#include "platform/kept_for_life.h"
 #include "shell/base/clock.h"
 #include "shell/settings/game_options.h"
 #include "state/game_state.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr int32_t kDoorSound = 141;
 
 FramePlan& Plan() {
-    static auto* plan = new FramePlan();
-    return *plan;
+    static auto& plan = KeptForLife<FramePlan>();
+    return plan;
 }
 
 void AddTargetMarkers(FramePlan& plan) {

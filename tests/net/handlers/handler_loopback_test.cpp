@@ -6,6 +6,7 @@
 
 #include "data/calendar.h"
 #include "handler_test_fixture.h"
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
@@ -15,6 +16,7 @@
 #include "net/net_test_helpers.h"
 #include "shell/login/login_state.h"
 #include "state/game_state.h"
+#include "support/received_frames.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -54,18 +56,17 @@ NetworkMessage UpdateListingBuilding(uint8_t buildingId, uint8_t revision) {
     return WriteWorldUpdate(update);
 }
 
-std::vector<std::vector<uint8_t>> FramesOfType(uint16_t type) {
-    std::vector<std::vector<uint8_t>> frames;
-    for (const RecordedFrame& frame : ClientFrames()) {
-        if (frame.bytes.size() >= 2 && ((frame.bytes[0] << 8) | frame.bytes[1]) == type) frames.push_back(frame.bytes);
-    }
-    return frames;
+// The bytes of every frame of the type the server received.
+std::vector<std::vector<uint8_t>> FrameBytesOfType(uint16_t type) {
+    std::vector<std::vector<uint8_t>> bytes;
+    for (RecordedFrame& frame : FramesOfType(type)) bytes.push_back(std::move(frame.bytes));
+    return bytes;
 }
 }  // namespace
 
 TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     UseRealSpeechDisplay();
-    ServerSays({SpeechMessage(12, 1, "hi"), SpeechMessage(12, 1, "anyone?")}, 2);
+    ServerSays({SampleSpeech(12, 1, "hi"), SampleSpeech(12, 1, "anyone?")}, 2);
     ASSERT_EQ(WaitForClientFrames(1, kWaitMs).size(), 1u);
 
     NetworkMessage name(MsgObjectName);
@@ -73,11 +74,11 @@ TEST_F(HandlerRequests, AnUnknownSpeakerIsAskedForByNameOnce) {
     name.PushU64(0);  // not on screen: asked under creature key 0
     name.PushString("Alice");
     name.PushBool(false);
-    ServerSays({name, SpeechMessage(12, 1, "me again")}, 3);
+    ServerSays({name, SampleSpeech(12, 1, "me again")}, 3);
 
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"speech: hi", "speech: anyone?", "speech: (Alice): me again"}));
     // One name query, for creature 12, and nothing else.
-    EXPECT_EQ(FramesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
+    EXPECT_EQ(FrameBytesOfType(NameQueryRequest), (std::vector<std::vector<uint8_t>>{{0, 42, 0, 0, 0, 2, 0, 12}}));
     EXPECT_EQ(ClientFrames().size(), 1u);
 }
 
@@ -129,7 +130,7 @@ TEST_F(HandlerRequests, TheFirstWorldUpdateAsksForTheClockAndTheSecondDoesNot) {
 }
 
 TEST_F(HandlerRequests, ABuildingRevisionIsAskedAboutOnce) {
-    auto revisionQueries = [] { return FramesOfType(IdRevisionQueryRequest); };
+    auto revisionQueries = [] { return FrameBytesOfType(IdRevisionQueryRequest); };
     for (int update = 0; update < 2; ++update) TestServerSendMessage(UpdateListingBuilding(7, 3));
     ASSERT_TRUE(PumpMessagesUntil([&] { return !revisionQueries().empty(); }, kWaitMs));
     // A changed revision, later than the request throttle: the query for it

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include "handler_test_fixture.h"
+#include "loopback/player_moves.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "support/client_process.h"
@@ -41,8 +42,8 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
         NetworkMessage accepted(MsgLoginResult);
         accepted.PushU8(1);
         answers.push_back(accepted);
-        answers.push_back(SpeechMessage(12, 1, "hi"));
-        answers.push_back(SpeechMessage(12, 1, "anyone?"));
+        answers.push_back(SampleSpeech(12, 1, "hi"));
+        answers.push_back(SampleSpeech(12, 1, "anyone?"));
         return answers;
     };
     const ClientSession client = LaunchAndLogIn(home, kProgram, answer, "alice", "secret1", kWaitMs);
@@ -63,8 +64,8 @@ TEST(HandlerProcess, ASpeakerTheClientDoesNotKnowIsAskedForByNameOnce) {
     name.PushString("Alice");
     name.PushBool(false);
     TestServerSendMessage(name);
-    TestServerSendMessage(SpeechMessage(12, 1, "me again"));
-    TestServerSendMessage(SpeechMessage(13, 1, "and me"));
+    TestServerSendMessage(SampleSpeech(12, 1, "me again"));
+    TestServerSendMessage(SampleSpeech(13, 1, "and me"));
     EXPECT_TRUE(WaitUntil([] { return NameQueries().size() >= 2; }, kWaitMs));
     EXPECT_EQ(NameQueries(), (std::vector<uint16_t>{12, 13}));
 

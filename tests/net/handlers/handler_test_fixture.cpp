@@ -5,7 +5,6 @@
 #include "actions/speech_display.h"
 #include "net/connection_state.h"
 #include "net/dispatcher.h"
-#include "net/message_type.h"
 #include "net/net_test_helpers.h"
 #include "shell/feedback.h"
 
@@ -100,6 +99,3 @@ bool Dispatch(const NetworkMessage& message) {
     return nw_DispatchMessage(copy);
 }
 
-NetworkMessage SpeechMessage(uint16_t speakerId, uint8_t speakerKind, const std::string& text) {
-    return Body(MsgSpeech).U16(speakerId).U8(speakerKind).Text(text);
-}

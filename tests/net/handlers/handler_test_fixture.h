@@ -61,8 +61,5 @@ private:
     NetworkMessage message_;
 };
 
-// A speech message: speaker id, speaker kind (1 a player), text.
-NetworkMessage SpeechMessage(uint16_t speakerId, uint8_t speakerKind, const std::string& text);
-
 // Hands the message to the dispatcher; true when a handler took it whole.
 bool Dispatch(const NetworkMessage& message);

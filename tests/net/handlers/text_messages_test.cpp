@@ -4,6 +4,7 @@
 
 #include "actions/speech_display.h"
 #include "handler_test_fixture.h"
+#include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
@@ -27,12 +28,12 @@ TEST_F(TextMessages, SpeechGoesToTheSystemLinesTheSpeechDisplayOrNowhere) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"the server speaks", SpeechMessage(0, 1, "Server restart soon."), {"system: Server restart soon."}},
-        {"a player speaks", SpeechMessage(12, 1, "hello"), {"show speech 12 1 hello"}},
-        {"a creature speaks", SpeechMessage(49999, 3, "grr"), {"show speech 49999 3 grr"}},
-        {"speaker 50000 is silent", SpeechMessage(50000, 1, "hidden"), {}},
-        {"an empty text is nothing", SpeechMessage(0, 1, ""), {}},
-        {"an empty text of a player too", SpeechMessage(12, 1, ""), {}},
+        {"the server speaks", SampleSpeech(0, 1, "Server restart soon."), {"system: Server restart soon."}},
+        {"a player speaks", SampleSpeech(12, 1, "hello"), {"show speech 12 1 hello"}},
+        {"a creature speaks", SampleSpeech(49999, 3, "grr"), {"show speech 49999 3 grr"}},
+        {"speaker 50000 is silent", SampleSpeech(50000, 1, "hidden"), {}},
+        {"an empty text is nothing", SampleSpeech(0, 1, ""), {}},
+        {"an empty text of a player too", SampleSpeech(12, 1, ""), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,8 +75,8 @@ TEST_F(TextMessages, AnUnknownPlayerIsAskedForOnceAndNamedAfterTheAnswer) {
     UseRealSpeechDisplay();
     GetVisibleCells().creatureId[40] = 12;
     GetVisibleCells().creatureKey[40] = 0x1122334455667788ull;
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "hi")));
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "anyone?")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "hi")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "anyone?")));
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{
                                    "sent 42 000c",  // the name query for creature 12
                                    "speech: hi",
@@ -83,9 +84,9 @@ TEST_F(TextMessages, AnUnknownPlayerIsAskedForOnceAndNamedAfterTheAnswer) {
                                }));
     ASSERT_TRUE(Dispatch(Body(MsgObjectName).U16(12).U64(0x1122334455667788ull).Text("Alice").Bool(false)));
     RecordedCalls().clear();
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "me again")));
-    ASSERT_TRUE(Dispatch(SpeechMessage(3, 3, "grr")));
-    ASSERT_TRUE(Dispatch(SpeechMessage(4, 0, "?")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "me again")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(3, 3, "grr")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(4, 0, "?")));
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{
                                    "speech: (Alice): me again",
                                    "speech: (Gaper): grr",
@@ -100,11 +101,11 @@ TEST_F(TextMessages, AnUnknownPlayerIsAskedForOnceAndNamedAfterTheAnswer) {
 TEST_F(TextMessages, ANameQueryThatCouldNotBeSentIsAskedAgain) {
     UseRealSpeechDisplay();
     SetSessionUp(false);
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "hi")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "hi")));
     EXPECT_EQ(FindObjectName({12, 0}), nullptr);
     SetSessionUp(true);
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "hi again")));
-    ASSERT_TRUE(Dispatch(SpeechMessage(12, 1, "and again")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "hi again")));
+    ASSERT_TRUE(Dispatch(SampleSpeech(12, 1, "and again")));
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{
                                    "speech: hi",
                                    "sent 42 000c",

@@ -19,7 +19,6 @@
 #include "shell/login/creation_text_fit.h"
 #include "support/pixel_region.h"
 #include "support/temp_folder.h"
-#include "support/wait_until.h"
 
 namespace {
 using namespace login_pictures;
@@ -49,18 +48,9 @@ protected:
         sf::RenderTexture target;
         EXPECT_TRUE(target.create(width, height));
         SetLetterboxViewport(width, height);
-        // The caret as the test set it. Its blink follows the wall clock, and
-        // a draw on a busy machine may take longer than its half period: the
-        // scene is drawn again until a draw kept the caret as it was.
-        const bool caretVisible = F().caret_visible;
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                F().caret_visible = caretVisible;
-                F().caret_clock.restart();
-                DrawCharacterCreationScene(target);
-                return F().caret_visible == caretVisible;
-            },
-            10000));
+        // The caret as the test set it: only the screen's update moves its
+        // blink on, drawing only reads it.
+        DrawCharacterCreationScene(target);
         const sf::Image image = ReadPixels(target);
         image.saveToFile((ShotFolder() / ("creation-" + name + ".png")).string());
         return image;

@@ -16,7 +16,6 @@
 #include "shell/login/login_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
-#include "support/wait_until.h"
 #include "world/fonts.h"
 #include "world/texture_sheets.h"
 
@@ -59,18 +58,10 @@ inline sf::Image RenderLoginScene(const std::string& name, unsigned width = 512,
     sf::RenderTexture target;
     EXPECT_TRUE(target.create(width, height));
     LetterboxView(width, height);
-    // The caret shows. Its blink follows the wall clock, and a first draw on
-    // a busy machine may take longer than its half period: the scene is drawn
-    // again until a draw kept the caret as it was set.
-    LoginScreenState& s = GetLoginScreenState();
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            s.caret_visible = true;
-            s.caret_clock.restart();
-            DrawLoginScene(target);
-            return s.caret_visible;
-        },
-        10000));
+    // The caret shows: only the screen's update moves its blink on, drawing
+    // only reads it.
+    GetLoginScreenState().caret_visible = true;
+    DrawLoginScene(target);
     const sf::Image image = ReadPixels(target);
     image.saveToFile((ShotFolder() / ("login-" + name + ".png")).string());
     return image;
