@@ -40,7 +40,7 @@ void AddGoldLine(WindowContent& content, float x, float top) {
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const ItemSlot& gold = PlayerInventory()[0];
     content.Text("Gold Pieces:", x + kLeft, top, colour);
-    content.Text(PriceText(DecodeGold(gold.itemId, gold.count)), RightEdge(x), top, colour, false, TextAnchor::Right);
+    content.Text(PriceText(ReadGoldSlot(gold)), RightEdge(x), top, colour, false, TextAnchor::Right);
 }
 
 void AddShopPageRow(WindowContent& content, const ShopPagePictures& pictures, float x, float y, int32_t row,
