@@ -15,10 +15,6 @@ constexpr int32_t kMixedNotByName = 146;
 // The condition an item that does not stack is named with.
 constexpr int32_t kNamedCondition = 127;
 
-bool IsAlchemyOrPoisoning(int skill) {
-    return skill == kAlchemyClericSkill || skill == kAlchemyDruidSkill || skill == kPoisoningSkill;
-}
-
 // "the " or "a " + name, framed by the three verbs.
 CraftTexts Named(const char* begin, const char* success, const char* failure, const std::string& name) {
     return {std::string(begin) + name + "...", std::string(success) + name + ".", std::string(failure) + name + "."};

@@ -20,6 +20,11 @@ inline constexpr int kTailoringSkill = 27;
 inline constexpr int kTinkeringSkill = 29;
 inline constexpr int kWoodcraftingSkill = 31;
 
+// The skills that mix what they make: both alchemies and poisoning.
+constexpr bool IsAlchemyOrPoisoning(int skill) {
+    return skill == kAlchemyClericSkill || skill == kAlchemyDruidSkill || skill == kPoisoningSkill;
+}
+
 // The skill's name for 0 to 32, "<unknown>" for every other id.
 std::string SkillName(int skillId);
 

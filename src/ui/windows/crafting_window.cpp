@@ -22,7 +22,6 @@
 #include "ui/window_frame.h"
 
 namespace {
-constexpr int kLastSkill = 32;
 constexpr float kWidth = 238;
 constexpr float kHeight = 577;
 constexpr float kRowLeft = 6;
@@ -71,10 +70,12 @@ FramedWindow g_window{kSpecificSkillWindow,
                       {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
                       {}};
 
-bool HasCategories(int skill) { return skill == 4 || skill == 7 || skill == 27; }
+bool HasCategories(int skill) {
+    return skill == kBlacksmithingSkill || skill == kEnchantingSkill || skill == kTailoringSkill;
+}
 bool IsSpecialSkill(int skill) { return skill >= 23 && skill <= 25; }
 // Alchemy, Alchemy/Druid and Poisoning never show the "GM " names.
-bool ShowsMasterworkNames(int skill) { return skill != 0 && skill != 1 && skill != 20; }
+bool ShowsMasterworkNames(int skill) { return !IsAlchemyOrPoisoning(skill); }
 
 // Only the skills with categories keep showing their list.
 void DropCategoryListOfOtherSkills() {
@@ -216,7 +217,7 @@ SpecificSkillWindowSeams& GetSpecificSkillWindowSeams() { return g_seams; }
 
 std::string SpecificSkillWindowTitle(int skillId) {
     if (skillId == kMiscellaneousSkillId) return "Miscellaneous";
-    if (skillId < 0 || skillId > kLastSkill) return "Unknown Skill";
+    if (skillId < 0 || skillId >= kSkillIdCount) return "Unknown Skill";
     return SkillName(skillId);
 }
 
@@ -258,7 +259,7 @@ const std::vector<SkillItemRow>& GetSkillItemRows() { return g_page.rows; }
 void BuildSkillItemList() {
     g_page.rows.clear();
     const int skill = g_page.skill;
-    if (skill < 0 || skill > kLastSkill) return;
+    if (skill < 0 || skill >= kSkillIdCount) return;
     const int32_t level = SkillLevel(skill);
     for (int id = 1; id < kItemTypeCount; ++id) {
         if (GetItemType(id).skill != skill || !IsListedType(id)) continue;
