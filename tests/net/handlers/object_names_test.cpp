@@ -9,6 +9,7 @@
 #include "net/net_test_helpers.h"
 #include "state/building_revisions.h"
 #include "state/object_names.h"
+#include "support/feedback_recorder.h"
 
 namespace {
 using ObjectNames = HandlerTest;
@@ -113,11 +114,12 @@ TEST_F(BuildingRevisions, ChangedBuildingsAreAskedAboutOnce) {
     }
 }
 
-TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdate) {
+TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdateAndTellsThePlayerNothing) {
+    const FeedbackRecorder feedback;
     const std::vector<BuildingRevision> list{{3, 0, 1}, {4, 0, 1}, {5, 0, 1}};
     SyncIdRevisions(list);
     // The throttle lets one query through per 10 ms and refuses the second;
-    // the third waits without another refusal.
+    // the third waits for the next update too.
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"sent 77 03"});
     EXPECT_EQ(GetIdRevisionTable()[3], 2);
     EXPECT_EQ(GetIdRevisionTable()[4], 0);
@@ -133,6 +135,9 @@ TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdate) {
     AdvanceTestClock(20);
     SyncIdRevisions(list);
     EXPECT_EQ(RecordedCalls().size(), 3u);
+    // The client asked by itself: no wait notice on screen or in the log.
+    EXPECT_TRUE(feedback.ScreenTexts().empty());
+    EXPECT_TRUE(feedback.LogTexts().empty());
 }
 
 TEST_F(BuildingRevisions, NoSessionStoresNothingSoTheNextUpdateAsks) {
