@@ -59,7 +59,16 @@ struct MusicPlayer {
     int64_t remainingWaitMs = 0;
     int64_t remainingFadeMs = 0;
     uint8_t levelSeen = 0;  // the music level at the last update
+    // The last region none of whose tracks could be opened, and when it may
+    // be tried again: a missing music folder costs a few attempts, not every
+    // track of the region every frame.
+    MusicRegion unopenedRegion;
+    bool unopenedValid = false;
+    std::chrono::steady_clock::time_point unopenedRetry{};
 };
+// How long a region none of whose tracks could be opened waits before the
+// next attempt, on the music player's clock.
+inline constexpr int64_t kUnopenedRegionRetryMs = 5000;
 const MusicPlayer& GetMusicPlayer();
 // The music player's own random engine, used only to shuffle tracks.
 std::mt19937& MusicRandomEngine();
