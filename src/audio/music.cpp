@@ -426,6 +426,12 @@ void UpdateMusic() {
 
 const MusicPlayer& GetMusicPlayer() { return Player(); }
 
+int32_t SwapMusicStream(int32_t stream) {
+    const int32_t held = Player().stream;
+    Player().stream = stream;
+    return held;
+}
+
 std::mt19937& MusicRandomEngine() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;

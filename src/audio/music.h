@@ -70,5 +70,10 @@ struct MusicPlayer {
 // next attempt, on the music player's clock.
 inline constexpr int64_t kUnopenedRegionRetryMs = 5000;
 const MusicPlayer& GetMusicPlayer();
+// Hands the player another stream voice and returns the one it held
+// (kNoSoundObject: a new one is made for the next track). The player makes
+// its stream once and keeps it for the run; tests that put a stand-in for
+// the audio objects in place hold the real stream aside meanwhile.
+int32_t SwapMusicStream(int32_t stream);
 // The music player's own random engine, used only to shuffle tracks.
 std::mt19937& MusicRandomEngine();
