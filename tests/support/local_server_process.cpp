@@ -78,6 +78,8 @@ LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vec
                              int timeoutMs) {
     LocalServer server;
     server.folder = folder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     server.extraArgs = extraArgs;
     server.port = FreeLoopbackPort();
     if (server.port == 0) {
