@@ -2,7 +2,9 @@
 // Bringing the game screen in line with a changed UI scale: every window
 // keeps its place on the screen in pixels, the view and the background take
 // the new size, and the menu bar and the open windows see the size as a
-// resize. Main thread only.
+// resize. A window the resize clamped and that has not moved since keeps
+// the pixel place it had before the clamp, so a scale and its reverse put
+// it back. Main thread only.
 namespace sf {
 class RenderWindow;
 }
@@ -12,5 +14,6 @@ class RenderWindow;
 void mw_ApplyUiScale(sf::RenderWindow& window);
 // The scale the game screen was last laid out or rescaled for.
 float GetAppliedUiScale();
-// Entering the game screen lays it out at this scale.
+// Entering the game screen lays it out at this scale; the windows' places
+// start afresh.
 void SetAppliedUiScale(float scale);

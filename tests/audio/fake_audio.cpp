@@ -156,6 +156,7 @@ void InstallFakeAudio(AudioSeams& seams) {
 
 void AudioTest::SetUp() {
     Fake() = FakeAudio{};
+    realMusicStream_ = SwapMusicStream(kNoSoundObject);
     InstallFakeAudio(GetAudioSeams());
     GameOptions& options = GetGameOptions();
     options.soundLevel = 8;
@@ -182,6 +183,7 @@ void AudioTest::TearDown() {
     SetWindowFocused(true);
     ResetSoundEffects();
     InitMusic();
+    SwapMusicStream(realMusicStream_);  // the fake's stream is the fake's alone
     GetGameOptions() = GameOptions{};
     SoundDefinitionList().clear();
     AmbientZoneList().clear();

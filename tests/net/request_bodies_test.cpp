@@ -311,7 +311,7 @@ TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
         {3100, [] { return nw_SendChat(""); }, false},           // empty: the throttle is not touched
         {3105, [] { return nw_SendChat("f"); }, false},          // within 10 ms of "e"
         {3111, [] { return nw_SendIdRevisionQuery(1); }, true},
-        {3111, [] { return nw_SendIdRevisionQuery(2); }, false}, // same millisecond
+        {3111, [] { return nw_SendIdRevisionQuery(2); }, false}, // same millisecond, and silent
         {3111, [] { return nw_SendRingTrade(1, 2); }, true},     // the action cooldown is its own
         {3200, [] { return nw_SendForetelling(3); }, false},     // within 250 ms
         {3200, [] { return nw_SendUseItem(5); }, true},          // no gate
@@ -325,7 +325,7 @@ TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
         UseTestClock(start + step.atMs);
         EXPECT_EQ(step.call(), step.sent) << "at " << step.atMs;
     }
-    EXPECT_EQ(feedback_.ScreenTexts(), (std::vector<std::string>{whisper, whisper, wait, wait, wait, wait}));
+    EXPECT_EQ(feedback_.ScreenTexts(), (std::vector<std::string>{whisper, whisper, wait, wait, wait}));
     EXPECT_TRUE(feedback_.LogLines().empty());  // waiting is never written to the text log
 }
 

@@ -61,3 +61,49 @@ TEST_F(UiScale, TheScaleIsClampedAndPointersMapThroughIt) {
     EXPECT_FLOAT_EQ(p.x, 602);
     EXPECT_FLOAT_EQ(p.y, 82);
 }
+
+TEST_F(UiScale, AScaleAndItsReversePutEveryWindowBackWhereItWas) {
+    // At the top below the menu bar and at the right edge, at the bottom
+    // edge, and closed; the world view at its centred default.
+    SetInventoryWindowOpen(true);
+    SetInventoryWindowPosition(800 - 238, 22);
+    SetMapWindowOpen(true);
+    const float mapX = 40, mapY = 600 - 14;
+    SetMapWindowPosition(mapX, mapY);
+    SetSkillsWindowPosition(10, 22);
+    const WindowRect worldView = GetWorldViewWindowRect();
+    auto expectBack = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FLOAT_EQ(GetInventoryWindowRect().x, 800 - 238);
+        EXPECT_FLOAT_EQ(GetInventoryWindowRect().y, 22);
+        EXPECT_FLOAT_EQ(GetMapWindowRect().x, mapX);
+        EXPECT_FLOAT_EQ(GetMapWindowRect().y, mapY);
+        EXPECT_FLOAT_EQ(GetSkillsWindowRect().x, 10);
+        EXPECT_FLOAT_EQ(GetSkillsWindowRect().y, 22);
+        EXPECT_FLOAT_EQ(GetWorldViewWindowRect().x, worldView.x);
+        EXPECT_FLOAT_EQ(GetWorldViewWindowRect().y, worldView.y);
+    };
+
+    SetUiScale(1.5f);
+    mw_ApplyUiScale(*window_);
+    ASSERT_FLOAT_EQ(GetInventoryWindowRect().y, 22);  // clamped below the menu bar
+    ASSERT_FLOAT_EQ(GetInventoryWindowRect().x, 800 / 1.5f - 238);
+    SetUiScale(1.0f);
+    mw_ApplyUiScale(*window_);
+    expectBack("150 % and back");
+
+    for (float scale : {1.5f, 2.0f, 0.5f, 1.0f}) {
+        SetUiScale(scale);
+        mw_ApplyUiScale(*window_);
+    }
+    expectBack("through 150 %, 200 % and 50 %");
+
+    // A window moved at another scale keeps the pixel place it was moved to.
+    SetUiScale(2.0f);
+    mw_ApplyUiScale(*window_);
+    SetInventoryWindowPosition(100, 50);
+    SetUiScale(1.0f);
+    mw_ApplyUiScale(*window_);
+    EXPECT_FLOAT_EQ(GetInventoryWindowRect().x, 200);
+    EXPECT_FLOAT_EQ(GetInventoryWindowRect().y, 100);
+}

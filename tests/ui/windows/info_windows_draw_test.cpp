@@ -21,6 +21,7 @@
 #include "state/identification_result.h"
 #include "state/party_list.h"
 #include "support/game_state_fixture.h"
+#include "support/drawing_assets.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -49,20 +50,9 @@ sf::Texture& Sheet(TextureSheetId sheet) { return const_cast<sf::Texture&>(GetSh
 class InfoWindowsDrawn : public GameStateTest {
 protected:
     static void SetUpTestSuite() {
-        if (!HoldXDisplay() || !IsStandInAssetsToolBuilt()) return;
-        folder_ = std::make_unique<TempWorkingFolder>();
-        if (!WriteStandInAssets(folder_->Path())) return;
-        bool loaded = LoadFonts() && LoadGuildEmblems();
-        for (TextureSheetId sheet : {SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS})
-            loaded = loaded && LoadTextureFromFile(Sheet(sheet), TextureSheetPath(sheet).c_str());
-        ready_ = loaded;
+        ready_ = assets_.Load({SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS}, true);
     }
-    static void TearDownTestSuite() {
-        for (TextureSheetId sheet : {SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS})
-            Sheet(sheet) = sf::Texture();
-        ReleaseGuildEmblems();
-        folder_.reset();
-    }
+    static void TearDownTestSuite() { assets_.Release(); }
 
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -107,7 +97,7 @@ protected:
     }
 
     sf::RenderTexture target_;
-    static inline std::unique_ptr<TempWorkingFolder> folder_;
+    static inline StandInDrawingAssets assets_;
     static inline bool ready_ = false;
 };
 

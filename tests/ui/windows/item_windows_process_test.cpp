@@ -11,6 +11,7 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "net/requests.h"
 #include "net/requests_actions.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
@@ -150,11 +152,16 @@ TEST(ItemWindowsProcess, ARowDraggedInTheInventoryAndAnOfferClickedInTheShopReac
     EXPECT_EQ(BigEndian32(*move, 2), InventoryChecksum(moved));
 
     // Actions > Buy: the merchant's list arrives; a click on its first offer
-    // buys one loaf.
+    // buys one loaf. The list's request is an action, which starts the
+    // client's action wait, and a purchase inside it is refused: the click
+    // waits until the wait is over. The client sent the request before the
+    // server had it, and both processes read the same steady clock.
     ASSERT_TRUE(ChooseFromMenuBar(window, kActionMenu, kBuyRow, kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return ActionSent(kActionShopBuyList); }, kWaitMs));
+    const auto actionWaitOver = std::chrono::steady_clock::now() + std::chrono::milliseconds(kActionGapMs + 1);
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window, kShopX + 20, 1); }, kWaitMs))
         << "the shop's offers were not drawn";
+    ASSERT_TRUE(WaitUntil([&] { return std::chrono::steady_clock::now() >= actionWaitOver; }, kWaitMs));
     SendClick(window, kShopX + 100, RowTop(1) + 6);
     std::optional<std::vector<uint8_t>> buy;
     ASSERT_TRUE(WaitUntil([&] { return (buy = LastBody(BuyRequest)).has_value(); }, kWaitMs)) << "no purchase arrived";
