@@ -39,22 +39,12 @@ constexpr int kWaitMs = 20000;
 constexpr int kListX = 900;
 constexpr int kInventoryX = 600;
 constexpr int kListY = 150;
-constexpr int kActionMenu = 1;
-constexpr int kGetRow = 0;
-constexpr int kBuyRow = 2;
-constexpr int kViewMenu = 2;
-constexpr int kInventoryRow = 0;
-constexpr int kBankRow = 7;
 
 int RowTop(int row) { return kListY + 56 + 13 * row; }
 
-bool Dark(sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; }
-
-// A row's text is drawn: dark pixels where it starts.
+// A row's text is drawn where it starts.
 bool RowDrawn(unsigned long window, int textX, int row) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < unsigned(textX + 150)) return false;
-    return !FindPixels(image, AreaRect{float(textX), float(RowTop(row)), 120, 13}, Dark).Empty();
+    return ListRowTextDrawn(CaptureWindow(window), float(textX), float(RowTop(row)));
 }
 
 bool GameScreenShown(unsigned long window) {
@@ -250,7 +240,7 @@ TEST_F(DevWorldProcess, ADepositAtTheBankerReachesTheServerAndShowsInTheAccount)
     // (-1, +1) twice.
     ASSERT_TRUE(StepWith(XK_KP_Right));
     ASSERT_TRUE(StepWith(XK_KP_Right));
-    ASSERT_TRUE(ChooseWhenAvailable(kViewMenu, kBankRow));
+    ASSERT_TRUE(ChooseWhenAvailable(kViewMenu, kBankAccountRow));
     // The account: its gold, the ferrite and the hat; no fourth row yet.
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 38, 2); }, kWaitMs)) << "the account was not drawn";
     EXPECT_FALSE(RowDrawn(window_, kListX + 38, 3));

@@ -98,20 +98,14 @@ std::vector<NetworkMessage> AnswerTakeAll(DevWorld& world) {
 std::vector<NetworkMessage> AnswerDrop(DevWorld& world, int row, uint32_t count) {
     ItemSlotList& pack = world.player.pack;
     if (!IsItemRow(row) || pack[row].itemId == 0) return {PackMessage(pack)};
-    const uint16_t itemId = pack[row].itemId;
-    const uint16_t moved = MovableCount(pack[row], count);
     GroundPile* pile = PileAt(world, world.player.at);
     if (pile == nullptr) {
-        world.piles.push_back(GroundPile{world.player.at, "", GroundCodeOf(itemId), {}});
+        world.piles.push_back(GroundPile{world.player.at, "", GroundCodeOf(pack[row].itemId), {}});
         pile = &world.piles.back();
     }
-    const int to = SlotFor(pile->items, itemId);
-    if (to < 0) return {PackMessage(pack)};
-    AddToSlot(pile->items, to, itemId, moved);
-    std::vector<NetworkMessage> out;
-    if (auto lost = LoseItem(pack, row, moved, kReasonDropped)) out.push_back(*lost);
-    out.push_back(SendableWorldUpdate(world));
-    return out;
+    auto lost = MoveToList(pack, row, count, pile->items, kReasonDropped);
+    if (!lost) return {PackMessage(pack)};
+    return {*lost, SendableWorldUpdate(world)};
 }
 
 std::vector<NetworkMessage> AnswerDropGold(DevWorld& world, uint32_t amount) {

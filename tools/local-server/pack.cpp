@@ -88,6 +88,17 @@ std::optional<NetworkMessage> LoseItem(ItemSlotList& pack, int slot, uint16_t co
     return m;
 }
 
+std::optional<NetworkMessage> MoveToList(ItemSlotList& pack, int slot, uint32_t count, ItemSlotList& into,
+                                         uint8_t reason) {
+    if (!IsItemRow(slot) || pack[slot].itemId == 0) return std::nullopt;
+    const uint16_t itemId = pack[slot].itemId;
+    const int to = SlotFor(into, itemId);
+    if (to < 0) return std::nullopt;
+    const uint16_t moved = MovableCount(pack[slot], count);
+    AddToSlot(into, to, itemId, moved);
+    return LoseItem(pack, slot, moved, reason);
+}
+
 NetworkMessage GainGold(ItemSlotList& pack, uint32_t amount, uint8_t reason) {
     amount = std::min(amount, kGoldCap - std::min(kGoldCap, ReadGoldSlot(pack[0])));
     WriteGoldSlot(pack[0], ReadGoldSlot(pack[0]) + amount);

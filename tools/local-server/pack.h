@@ -43,6 +43,10 @@ uint16_t MovableCount(const ItemSlot& slot, uint32_t asked);
 std::optional<NetworkMessage> GainItem(ItemSlotList& pack, uint16_t itemId, uint16_t count, uint8_t reason);
 std::optional<NetworkMessage> LoseItem(ItemSlotList& pack, int slot, uint16_t count, uint8_t reason,
                                        uint16_t otherId = 0);
+// Units of a pack row moved into another list (a pile on the ground, the
+// bank): the loss message, or none when the list has no room for them.
+std::optional<NetworkMessage> MoveToList(ItemSlotList& pack, int slot, uint32_t count, ItemSlotList& into,
+                                         uint8_t reason);
 NetworkMessage GainGold(ItemSlotList& pack, uint32_t amount, uint8_t reason);
 std::optional<NetworkMessage> LoseGold(ItemSlotList& pack, uint32_t amount, uint8_t reason, uint16_t otherId = 0);
 

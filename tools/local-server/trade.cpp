@@ -81,18 +81,9 @@ std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count)
 }
 
 std::vector<NetworkMessage> AnswerDeposit(DevWorld& world, int row, uint16_t count) {
-    ItemSlotList& pack = world.player.pack;
-    ItemSlotList& bank = world.player.bank;
-    if (!IsItemRow(row) || pack[row].itemId == 0) return {PackMessage(pack)};
-    const uint16_t itemId = pack[row].itemId;
-    const int to = SlotFor(bank, itemId);
-    if (to < 0) return {Says("The banker says: your account is full."), PackMessage(pack)};
-    const uint16_t moved = MovableCount(pack[row], count);
-    AddToSlot(bank, to, itemId, moved);
-    std::vector<NetworkMessage> out;
-    if (auto lost = LoseItem(pack, row, moved, kReasonDeposited)) out.push_back(*lost);
-    out.push_back(BankMessage(bank));
-    return out;
+    auto lost = MoveToList(world.player.pack, row, count, world.player.bank, kReasonDeposited);
+    if (!lost) return {Says("The banker says: that cannot go into your account."), PackMessage(world.player.pack)};
+    return {*lost, BankMessage(world.player.bank)};
 }
 
 std::vector<NetworkMessage> AnswerDepositGold(DevWorld& world, uint32_t amount) {
