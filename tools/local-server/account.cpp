@@ -22,7 +22,7 @@ void GivePlayerBelongings(DevPlayer& p) {
     p.pack[4] = ItemSlot{258, 20, 4};   // 20 Logs, which the shop keeper buys
     p.pack[5] = ItemSlot{58, 90, 5};    // Chain Breast, worn
     p.pack[6] = ItemSlot{74, 100, 6};   // Open Plate Helmet, to put on
-    p.pack[7] = ItemSlot{591, 40, 7};   // Broken Strength Ring, for the old rings trader
+    p.pack[7] = ItemSlot{591, 1, 7};    // Broken Strength Ring, for the old rings trader
     p.bank = {};
     WriteGoldSlot(p.bank[0], 500);
     p.bank[1] = ItemSlot{263, 12, 1};   // 12 Ferrite

@@ -151,7 +151,7 @@ std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t i
         if (swap.broken != itemId) continue;
         std::vector<NetworkMessage> out;
         if (auto lost = LoseItem(pack, row, 1, kReasonSold)) out.push_back(*lost);
-        if (auto gained = GainItem(pack, swap.whole, 100, kReasonReward)) out.push_back(*gained);
+        if (auto gained = GainItem(pack, swap.whole, 1, kReasonReward)) out.push_back(*gained);
         return out;
     }
     return {Says("The old rings trader says: that ring is not broken.")};
