@@ -1,15 +1,18 @@
 // build/drevin-local-server as ./run.sh starts it: the client connects with
-// the pin it writes, logs in and is put on the map among creatures, with its
-// pack, skills and equipment; the server answers time, name and building
-// revision queries.
+// the pin it writes, logs in and is put on the map among the town's people
+// and beasts, with its pack, skills and equipment; the server answers time,
+// name and building revision queries. Its key lives in a file beside the pin
+// file, readable by its owner only, and a restart keeps the pin.
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -29,6 +32,7 @@
 #include "state/object_names.h"
 #include "support/built_programs.h"
 #include "support/connection_test_state.h"
+#include "support/local_server_process.h"
 #include "support/temp_folder.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
@@ -76,7 +80,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
         return false;
     };
     ASSERT_TRUE(PumpMessagesUntil([&] {
-        return GetScreenMode() == kScreenGame && IsWorldStateReceived() && PlayerInventory()[0].itemId != 0 &&
+        return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0 &&
                EquipmentSlots()[kWeaponHandSlot] == 1 && houseStamped();
     }));
     EXPECT_FALSE(IsLoginRejected());
@@ -93,11 +97,13 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
         if (cells.groundItem[cell] != 0) ++groundItems;
     }
     EXPECT_EQ(cells.creatureId[kPlayerScreenCell], 1);
-    EXPECT_EQ(creatures, 7);
-    EXPECT_GE(kinds.size(), 5u);  // characters, humanoids and three kinds of beast
+    // The player, four keepers, a guard, Mira and three beasts, of whom the
+    // wanderers may have strayed.
+    EXPECT_GE(creatures, 8);
+    EXPECT_GE(kinds.size(), 5u);  // characters, two kinds of humanoid and beasts
     EXPECT_GE(groundItems, 3);
-    EXPECT_NE(GetActiveEffects()[0].effectId, 0);
-    EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 1234u);
+    EXPECT_NE(cells.groundItem[kPlayerScreenCell], 0);  // a pouch lies at the start
+    EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 120u);
     EXPECT_NE(PlayerInventory()[1].itemId, 0);
     EXPECT_NE(SkillLevels()[0], 0);
 
@@ -119,4 +125,45 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     int status = 0;
     EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
     EXPECT_TRUE(WIFEXITED(status));
+}
+
+TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
+    const TempFolder folder;
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
+    const std::string firstPin = server.pin;
+    struct stat info {};
+    ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);  // a private key: the owner's only
+
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, firstPin);
+
+    // A key file others may read is narrowed to its owner at the next start.
+    ASSERT_TRUE(StopLocalServer(server, kWaitMs));
+    chmod(LocalServerKeyFile(server).c_str(), 0644);
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, firstPin);
+    ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs));
+}
+
+TEST(LocalServer, AKeyFileThatHoldsNoKeyStopsTheStartAndIsLeftAsItWas) {
+    const TempFolder folder;
+    LocalServer server;
+    server.folder = folder.Path();
+    {
+        std::ofstream broken(LocalServerKeyFile(server));
+        broken << "not a key\n";
+    }
+    chmod(LocalServerKeyFile(server).c_str(), 0600);
+    server = StartLocalServer(folder.Path(), {}, 1500);
+    EXPECT_FALSE(server.failure.empty());  // no pin was written
+    int status = 0;
+    ASSERT_GT(server.pid, 0);
+    EXPECT_TRUE(WaitUntil([&] { return waitpid(server.pid, &status, WNOHANG) == server.pid; }, kWaitMs));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadWholeFile(LocalServerKeyFile(server).string()), "not a key\n");
 }

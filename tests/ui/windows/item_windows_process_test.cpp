@@ -47,10 +47,6 @@ constexpr const char* kProgram = "drevin-client-item-windows";
 constexpr int kInventoryX = 1100;
 constexpr int kShopX = 1400;
 constexpr int kWindowY = 300;
-constexpr int kActionMenu = 1;
-constexpr int kBuyRow = 2;
-constexpr int kViewMenu = 2;
-constexpr int kInventoryRow = 0;
 
 int RowTop(int row) { return kWindowY + 56 + 13 * row; }
 
@@ -90,13 +86,9 @@ uint32_t BigEndian32(const std::vector<uint8_t>& bytes, std::size_t at) {
     return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
 }
 
-bool Dark(sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; }
-
-// A row's text is drawn: dark pixels right of its buttons.
+// A row's text is drawn where it starts.
 bool RowDrawn(unsigned long window, int textX, int row) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < unsigned(textX + 150)) return false;
-    return !FindPixels(image, AreaRect{float(textX), float(RowTop(row)), 120, 13}, Dark).Empty();
+    return ListRowTextDrawn(CaptureWindow(window), float(textX), float(RowTop(row)));
 }
 }  // namespace
 

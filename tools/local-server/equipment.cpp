@@ -1,0 +1,19 @@
+#include "equipment.h"
+
+#include "net/message_type.h"
+#include "state/item_list_rules.h"
+#include "world_view.h"
+
+NetworkMessage EquipmentMessage(const DevPlayer& player) {
+    NetworkMessage m(MsgEquipmentSlots);
+    for (uint16_t row : player.equipment) m.PushU16(row);
+    m.PushU32(uint32_t(player.equipment.size()));
+    return m;
+}
+
+std::vector<NetworkMessage> AnswerEquip(DevWorld& world, int slot, int row) {
+    DevPlayer& p = world.player;
+    if (slot >= 0 && slot < int(p.equipment.size()) && (row == 0 || (IsItemRow(row) && p.pack[row].itemId != 0)))
+        p.equipment[size_t(slot)] = uint16_t(row);
+    return {EquipmentMessage(p), SendableWorldUpdate(world)};
+}
