@@ -1,5 +1,7 @@
 #include "sheet_words.h"
 
+#include <algorithm>
+
 #include "data/layout_rects.h"
 #include "sheet_plans.h"
 #include "shell/login/login_layout.h"
@@ -82,10 +84,48 @@ void CharacterWords(Canvas& c, Rgba border) {
         PaintWordsCentred(c, box, place.text, 8, kInk);
     }
 }
+// A header strip names the columns of the list below it: each button's
+// word on one of two lines with a tick down to the button's column, the
+// item's name and the price where the rows show them.
+struct Column {
+    int x;           // the button's centre, or the text's left edge
+    const char* word;
+    int line;        // 0 upper, 1 lower
+    bool tick;       // a button: centred over a tick
+};
+
+void HeaderWords(Canvas& c, int part, std::initializer_list<Column> columns, const char* right = nullptr) {
+    const PixelRect strip = Part(part);
+    FillRect(c, strip, {200, 185, 155, 255});
+    OutlineRect(c, strip, {120, 90, 60, 255});
+    constexpr int kSize = 8, kLineTop = 8, kLinePitch = 12;
+    for (const Column& col : columns) {
+        const int top = strip.top + kLineTop + col.line * kLinePitch;
+        const int width = WordsWidth(col.word, kSize);
+        const int left = col.tick ? std::max(strip.left + 2, strip.left + col.x - width / 2) : strip.left + col.x;
+        PaintWords(c, left, top, col.word, kSize, kInk);
+        if (col.tick) FillRect(c, {strip.left + col.x, top + kSize, 1, strip.top + strip.height - 1 - (top + kSize)}, kInk);
+    }
+    if (right != nullptr) {
+        const int width = WordsWidth(right, kSize);
+        PaintWords(c, strip.left + strip.width - 6 - width, strip.top + kLineTop + kLinePitch, right, kSize, kInk);
+    }
+}
+
+// The header strips of the list windows, by their part of the headers sheet.
+void ListHeaders(Canvas& c) {  // inventory first
+    HeaderWords(c, 8, {{12, "Drop", 0, true}, {26, "Give", 1, true}, {40, "Use", 0, true}, {48, "Item", 1, false}});
+    // The bank's buttons withdraw a row and send it to another player's account.
+    HeaderWords(c, 5, {{12, "Take", 0, true}, {26, "Send", 1, true}, {38, "Item", 0, false}});
+    HeaderWords(c, 6, {{12, "Take", 0, true}, {20, "Item", 1, false}});              // Get
+    HeaderWords(c, 4, {{12, "Buy", 0, true}, {20, "Item", 1, false}}, "Price");      // shop buy
+    HeaderWords(c, 3, {{12, "Sell", 0, true}, {20, "Item", 1, false}}, "Price");     // shop sell
+}
 }  // namespace
 
 void PaintSheetWords(Canvas& canvas, TextureSheetId sheet) {
     if (sheet == SHEET_LOGIN_WINDOW) LoginWords(canvas);
+    if (sheet == SHEET_HEADERS) ListHeaders(canvas);
     if (sheet != SHEET_MAIN_WINDOWS) return;
     const Rgba border{120, 90, 60, 255};
     StatsWords(canvas, kFighterStatsBodyPart, "Special", border);

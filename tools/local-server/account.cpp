@@ -1,6 +1,7 @@
 #include "account.h"
 
 #include "equipment.h"
+#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "pack.h"
@@ -47,6 +48,11 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
     out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack), SampleSkillLevels(), EquipmentMessage(p),
                            PetNamesMessage(world)});
     for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
+    // What nothing on the screen says: a system line in the text log.
+    out.push_back(SampleSpeech(0, 0,
+                               "Welcome to the development world. Press Enter to type a line (the chat line starts "
+                               "in hotkey mode). Walk by clicking the ground, or with the keypad once Options > "
+                               "Keypad Control is ticked. /help tells what this world offers."));
     return out;
 }
 

@@ -158,6 +158,7 @@ std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMes
             MoveRowToPlace(list, row, place);
             return CheckedAgainst(list, checksum, bank ? BankMessage : PackMessage);
         }
+        case RepairRequest: return AnswerRepair(world, body.PopU8());
         case ForetellingRequest: return AnswerForetelling(world, body.PopU16());
         case RingTradeRequest: {
             const uint16_t itemId = body.PopU16();

@@ -17,3 +17,15 @@ std::vector<NetworkMessage> AnswerEquip(DevWorld& world, int slot, int row) {
         p.equipment[size_t(slot)] = uint16_t(row);
     return {EquipmentMessage(p), SendableWorldUpdate(world)};
 }
+
+std::vector<NetworkMessage> AnswerRepair(DevWorld& world, int row) {
+    ItemSlotList& pack = world.player.pack;
+    if (!IsItemRow(row) || pack[row].itemId == 0) return {};
+    // The best condition of the default scale: 127, or 255 for a raised piece.
+    constexpr uint16_t kBestCondition = 127, kBestRaisedCondition = 255;
+    pack[row].count = pack[row].count > kBestCondition ? kBestRaisedCondition : kBestCondition;
+    NetworkMessage m(MsgRepairResult);
+    m.PushU8(uint8_t(row));
+    m.PushU16(pack[row].count);
+    return {m};
+}
