@@ -164,6 +164,16 @@ void StartNetworkThreadIfNone() {
     g_workGuard.emplace(asio::make_work_guard(IoContext()));
     g_networkThread = std::thread(nw_NetworkThreadMain);
 }
+
+// The network thread's part, or, without threads of the connection's own,
+// the completions that are ready now, run here.
+void RunNetworkWork() {
+    if (nw_GetConnectionSeams().ownThreads()) {
+        StartNetworkThreadIfNone();
+    } else {
+        IoContext().poll();
+    }
+}
 }  // namespace
 
 void nw_OnConnectionLost(uint64_t connectionId) {
@@ -201,7 +211,7 @@ void nw_ConnectToServer() {
                                                             const ResolvedAddresses& addresses) {
                                nw_OnResolved(error, addresses, socket, connectionId, endpoint);
                            });
-    StartNetworkThreadIfNone();
+    RunNetworkWork();
 }
 
 void nw_Reconnect() {

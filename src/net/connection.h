@@ -8,7 +8,8 @@
 
 // Starts one connection attempt and returns at once: the server's name is
 // resolved on a thread of its own, the connect follows on the network
-// thread, which is started when none is running.
+// thread, which is started when none is running (or both on the calling
+// thread, as far as they can go at once, when the connection seams say so).
 void nw_ConnectToServer();
 // Full teardown (I/O context stopped and network thread joined first, then
 // the session stopped and a pending socket closed, the login screen reset

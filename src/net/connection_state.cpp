@@ -10,8 +10,9 @@ SavedCredentials g_credentials;
 std::string g_statusLineText;
 int HandshakeTimeoutMs() { return kHandshakeTimeoutMs; }
 void NoTeardownStepWatch(const char*) {}
+bool OwnThreads() { return true; }
 
-ConnectionSeams g_seams = {NowMs, HandshakeTimeoutMs, NoTeardownStepWatch};
+ConnectionSeams g_seams = {NowMs, HandshakeTimeoutMs, NoTeardownStepWatch, OwnThreads};
 }  // namespace
 
 ConnectionState& nw_GetConnectionState() { return g_state; }

@@ -53,13 +53,21 @@ uint64_t nw_Now();
 inline constexpr int kHandshakeTimeoutMs = 15000;
 
 // What the connection reads from outside and tells about itself: the clock of
-// its deadlines (NowMs), the handshake time limit (kHandshakeTimeoutMs) and
-// each teardown step as it runs (nothing). Tests swap entries through
-// SeamGuard; the handshake limit is read on the network thread, so it is
-// changed only while none runs.
+// its deadlines (NowMs), the handshake time limit (kHandshakeTimeoutMs), each
+// teardown step as it runs (nothing) and whether its work runs on threads of
+// its own (true). Tests swap entries through SeamGuard; the handshake limit
+// is read on the network thread, so it is changed only while none runs.
+//
+// With ownThreads false, nw_ConnectToServer looks the name up and runs the
+// I/O context's ready work on the calling thread before it returns, and no
+// thread is started: a lookup that fails ends the attempt within the call,
+// with nothing left queued anywhere, so that a log-off ends within its
+// message (the fuzz target). A connect that needs the network goes no
+// further than its start.
 struct ConnectionSeams {
     uint64_t (*now)();
     int (*handshakeTimeoutMs)();
     void (*teardownStep)(const char* step);
+    bool (*ownThreads)();
 };
 ConnectionSeams& nw_GetConnectionSeams();

@@ -1,5 +1,7 @@
 #include "net/name_resolution.h"
 
+#include "net/connection_state.h"
+
 #include <optional>
 #include <thread>
 
@@ -40,11 +42,18 @@ NameResolutionSeams& GetNameResolutionSeams() { return g_seams; }
 void nw_ResolveInBackground(asio::io_context& context, const std::string& host, const std::string& service,
                             ResolveDone done) {
     const auto resolve = g_seams.resolve;
-    asio::post(Lookups().context, [&context, host, service, resolve, done = std::move(done)]() mutable {
+    auto lookup = [&context, host, service, resolve, done = std::move(done)]() mutable {
         boost::system::error_code error;
         ResolvedAddresses addresses = resolve(host, service, error);
         asio::post(context, [done = std::move(done), error, addresses = std::move(addresses)]() {
             done(error, addresses);
         });
-    });
+    };
+    // Without threads of its own the connection looks the name up at once;
+    // the result still reaches done through the context.
+    if (nw_GetConnectionSeams().ownThreads()) {
+        asio::post(Lookups().context, std::move(lookup));
+    } else {
+        lookup();
+    }
 }

@@ -34,6 +34,7 @@
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
 #include "support/received_frames.h"
+#include "support/scoped_env.h"
 #include "support/seam_guard.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
@@ -373,6 +374,39 @@ TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
               std::string::npos);
+}
+
+TEST_F(Lifecycle, WithoutThreadsOfItsOwnAFailedLookupEndsTheAttemptWithinTheCall) {
+    SeamGuard<NameResolutionSeams> seams(GetNameResolutionSeams());
+    GetNameResolutionSeams().resolve = [](const std::string&, const std::string&, boost::system::error_code& error) {
+        error = boost::asio::error::host_not_found;
+        return ResolvedAddresses();
+    };
+    nw_GetConnectionSeams().ownThreads = [] { return false; };
+    const ScopedEnv host("DREVIN_SERVER_HOST", "nowhere.invalid");
+    testing::internal::CaptureStderr();
+    nw_ConnectToServer();
+    EXPECT_FALSE(nw_IsConnecting());
+    EXPECT_FALSE(nw_HasNetworkThread());
+    nw_ProcessIncomingMessages();  // the frame that learns of the failure
+    EXPECT_TRUE(IsConnectFailed());
+
+    // A log-off tears down and tries again: that attempt too has ended once
+    // the message is handled.
+    SetWorldStateReceived(true);
+    SetScreenMode(kScreenGame);
+    nw_PushIncomingMessage(ByteMessage(MsgLoggedOff, 0));
+    nw_ProcessIncomingMessages();
+    nw_ProcessIncomingMessages();
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_FALSE(nw_IsConnecting());
+    EXPECT_FALSE(nw_HasNetworkThread());
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string line = "[nw_ConnectToServer] Cannot resolve the server address \"nowhere.invalid:";
+    const std::size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find(line, first + 1), std::string::npos) << log;
 }
 
 TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
