@@ -279,13 +279,19 @@ void StopTestServer() {
     g_server->guard.reset();
     g_server->io.stop();
     if (g_server->thread.joinable()) g_server->thread.join();
-    // The io thread is gone: its objects can be closed from here.
+    // The io thread is gone: its objects can be closed from here. Every
+    // connection still open is closed, and the handlers the thread left
+    // behind run here, each ending on its closed socket, so that nothing
+    // holds a part of the state once it is freed. A later start makes a new
+    // server.
     boost::system::error_code ignored;
     g_server->acceptor->close(ignored);
-    if (g_server->newest) CloseConnection(g_server->newest);
+    for (const auto& entry : g_server->open)
+        if (const std::shared_ptr<Connection> connection = entry.second.lock()) CloseConnection(connection);
     g_server->newest.reset();
-    // The state is left allocated on purpose: handlers that never ran may
-    // still hold parts of it. A later start makes a new server.
+    g_server->io.restart();
+    g_server->io.run();
+    delete g_server;
     g_server = nullptr;
 }
 

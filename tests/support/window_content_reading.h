@@ -24,9 +24,11 @@ inline std::vector<std::string> WordsOf(const WindowContent& content) {
     return words;
 }
 
-// The first text that reads exactly so; nullptr when none does.
+// The first text that reads exactly so; nullptr when none does. The texts
+// must outlive the pointer, so a list made in the call is refused.
 inline const ContentText* FindText(const std::vector<ContentText>& texts, const std::string& words) {
     for (const ContentText& text : texts)
         if (text.text == words) return &text;
     return nullptr;
 }
+const ContentText* FindText(std::vector<ContentText>&& texts, const std::string& words) = delete;

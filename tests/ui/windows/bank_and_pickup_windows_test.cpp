@@ -144,11 +144,12 @@ TEST_F(PickupWindowTest, TheRowsOfACorpseAChestAndAPileOnTheGround) {
     EXPECT_FALSE(title.takeable);
     EXPECT_EQ(title.takeRect.width, 0);
     const WindowContent content = BuildPickupContent();
-    const ContentText* heading = FindText(TextsOf(content), "The corpse of Gaper");
+    const std::vector<ContentText> texts = TextsOf(content);
+    const ContentText* heading = FindText(texts, "The corpse of Gaper");
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(heading->anchor, TextAnchor::Centre);
     EXPECT_FLOAT_EQ(heading->x, kX + 119);
-    EXPECT_EQ(FindText(TextsOf(content), "1 Gold Piece")->x, kX + 20);
+    EXPECT_EQ(FindText(texts, "1 Gold Piece")->x, kX + 20);
     // A button on every row but the title.
     EXPECT_EQ(PicturesOf(content).size(), 2u + 3u);
 
