@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the test programs into build-asan/ with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs their tests under a virtual X server
+# (many tests make textures), all but the process tests, which start the
+# built client and stay with the plain build. The programs the tests run
+# (the stand-in asset writer, the development server) and the stand-in asset
+# folder are those of the plain build, which must be built first
+# (scripts/build.sh or ./test.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+if [ ! -f build/stand-in-assets/written ]; then
+  echo "sanitized-tests.sh: build the plain build first (scripts/build.sh)" >&2
+  exit 1
+fi
+if [ ! -f build-asan/build.ninja ]; then
+  cmake -S . -B build-asan -G Ninja -DDREVIN_SANITIZE=ON -DDREVIN_BENCH=OFF
+fi
+cmake --build build-asan -j "$(nproc)" --target test-programs
+cd build-asan
+export DREVIN_BUILD_DIR="$root/build"
+export ASAN_OPTIONS="detect_leaks=1"
+export UBSAN_OPTIONS="print_stacktrace=1"
+# The software rasterizer of the virtual display draws on the calling
+# thread: no rasterizer threads for the leak check to stop at the exit, and
+# the small pictures of the tests draw faster that way.
+export LP_NUM_THREADS=0
+xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'Process\.'
