@@ -24,6 +24,19 @@ void nw_StopLoginWait() {
 SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
 std::string& nw_StatusLineText() { return g_statusLineText; }
 
+void nw_ResetConnectionState() {
+    g_state.loginPending = false;
+    g_state.autoLoginPending = false;
+    g_state.reconnecting = false;
+    g_state.disconnecting = false;
+    g_state.loginSentAtMs = 0;
+    g_state.reconnectAttempts = 0;
+    g_state.nextReconnectAtMs = 0;
+    g_state.sessionStartedPending = false;
+    g_credentials = SavedCredentials{};
+    g_statusLineText.clear();
+}
+
 void nw_WipeSavedPassword() {
     WipeSecret(g_credentials.password);
     g_credentials.password.shrink_to_fit();

@@ -35,6 +35,11 @@ void nw_WipeSavedPassword();
 // The text waiting for a login-screen dialog after a log-off or a time-out.
 std::string& nw_StatusLineText();
 
+// Every flag, counter and deadline back to its start, the saved login and
+// the status line emptied: the state of a process that has not connected
+// yet, in which tests and the fuzz target start each case.
+void nw_ResetConnectionState();
+
 inline constexpr int32_t kMaxReconnectAttempts = 10;
 inline constexpr uint64_t kLoginTimeoutMs = 15000;
 // The wait after attempt n (1-based).

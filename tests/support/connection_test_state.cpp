@@ -24,17 +24,7 @@ void AdvanceTestClock(uint64_t ms) { g_testNowMs.fetch_add(ms); }
 
 void ResetConnectionForTest() {
     nw_Disconnect();
-    ConnectionState& state = nw_GetConnectionState();
-    state.loginPending = false;
-    state.autoLoginPending = false;
-    state.reconnecting = false;
-    state.disconnecting = false;
-    state.loginSentAtMs = 0;
-    state.reconnectAttempts = 0;
-    state.nextReconnectAtMs = 0;
-    state.sessionStartedPending = false;
-    nw_GetSavedCredentials() = SavedCredentials{};
-    nw_StatusLineText().clear();
+    nw_ResetConnectionState();
     nw_ResetActionTimers();
     nw_DiscardIncomingMessages();
     ResetLoginState();
