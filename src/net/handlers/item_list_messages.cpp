@@ -13,6 +13,7 @@
 #include "net/handlers/item_reason_prefixes.h"
 #include "net/record_reader.h"
 #include "net/requests_actions.h"
+#include "net/server_text.h"
 #include "state/item_list_rules.h"
 
 namespace {
@@ -208,7 +209,7 @@ void nw_HandleGoldLost(NetworkMessage& message) {
 void nw_HandlePickupContents(NetworkMessage& message) {
     ItemSlotList slots = PopSlotList(message);
     const bool arrangeable = message.PopBool();
-    std::string title = message.PopString();
+    std::string title = PopServerText(message);
     TidyWholeList(slots);
     PickupContentsRecord& pickup = PickupContents();
     pickup.slots = slots;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/item_names.h"
+#include "net/server_text.h"
 #include "shell/base/feedback.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
@@ -32,7 +33,7 @@ struct TransferText {
 
 TransferText DecodeTransfer(NetworkMessage& message) {
     TransferText transfer;
-    transfer.otherName = message.PopString();
+    transfer.otherName = PopServerText(message);
     transfer.isGold = message.PopBool();
     transfer.amount = message.PopU32();
     transfer.itemId = message.PopU32();
@@ -68,7 +69,7 @@ void nw_HandleShopSellList(NetworkMessage& message) { ShopSellList() = DecodeSho
 
 void nw_HandleForetellerOffer(NetworkMessage& message) {
     const uint32_t price = message.PopU32();
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     ResetNpcService();
     TraderService& service = GetTraderService();
     service.text = text;
@@ -77,7 +78,7 @@ void nw_HandleForetellerOffer(NetworkMessage& message) {
 }
 
 void nw_HandleRingTraderOffer(NetworkMessage& message) {
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     ResetNpcService();
     TraderService& service = GetTraderService();
     service.mode = kTraderOldRings;
