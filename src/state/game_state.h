@@ -1,7 +1,6 @@
 // The global game-state records that the server messages write and the
-// windows, the renderer and the player actions read. Main thread only, except
-// the world-state flag, which stays atomic so that any thread may read it (a
-// lost connection is judged by the main thread, behind the messages before it).
+// windows, the renderer and the player actions read. Main thread only (a lost
+// connection is judged by the main thread too, behind the messages before it).
 #pragma once
 
 #include <array>
