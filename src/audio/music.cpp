@@ -10,7 +10,7 @@
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "platform/kept_for_life.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

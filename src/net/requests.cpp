@@ -3,7 +3,7 @@
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 
 namespace {
 ActionTimers g_timers;

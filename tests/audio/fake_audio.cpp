@@ -5,7 +5,7 @@
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "shell/base/screen_mode.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
 

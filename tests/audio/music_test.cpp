@@ -10,7 +10,7 @@
 #include "audio/playback_device.h"
 #include "fake_audio.h"
 #include "shell/base/screen_mode.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
 #include "support/temp_folder.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
@@ -20,11 +18,14 @@
 #include "net/requests_queries.h"
 #include "net/requests_speech.h"
 #include "net/requests_staff.h"
-#include "net_test_helpers.h"
+#include "support/connection_test_state.h"
+
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
-#include "shell/login/login_state.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/login_screen_state.h"
+#include "state/pending_prompt.h"
 #include "support/built_events.h"
 #include "support/feedback_recorder.h"
 #include "support/seam_guard.h"

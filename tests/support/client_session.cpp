@@ -14,7 +14,6 @@
 #include "support/received_frames.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWindowWaitMs = 20000;  // a busy machine maps a new window late
@@ -90,7 +89,7 @@ bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std
 
 bool LoginFormShown(unsigned long window) {
     sf::Image background;
-    if (!background.loadFromFile(TextureSheetPath(SHEET_LOGIN_WINDOW)) || background.getSize() != sf::Vector2u(512, 512))
+    if (!background.loadFromFile("assets/Graphics/LoginWindow.png") || background.getSize() != sf::Vector2u(512, 512))
         return false;
     const sf::Image image = CaptureWindow(window);
     if (image.getSize() != sf::Vector2u(512, 512)) return false;

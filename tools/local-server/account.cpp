@@ -1,6 +1,5 @@
 #include "account.h"
 
-#include "actions/item_lists.h"
 #include "equipment.h"
 #include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
@@ -8,6 +7,7 @@
 #include "pack.h"
 #include "shell/base/text_case.h"
 #include "social.h"
+#include "state/item_list_rules.h"
 #include "world_view.h"
 
 namespace {

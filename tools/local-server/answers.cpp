@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "account.h"
-#include "actions/item_lists.h"
 #include "combat.h"
 #include "equipment.h"
 #include "ground.h"
@@ -15,6 +14,7 @@
 #include "net/requests_actions.h"
 #include "pack.h"
 #include "social.h"
+#include "state/item_list_rules.h"
 #include "town.h"
 #include "trade.h"
 #include "world_view.h"

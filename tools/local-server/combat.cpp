@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "actions/item_lists.h"
 #include "ground.h"
 #include "loopback/player_moves.h"
+#include "state/item_list_rules.h"
 #include "world_view.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "equipment.h"
 
-#include "actions/item_lists.h"
 #include "net/message_type.h"
+#include "state/item_list_rules.h"
 #include "world_view.h"
 
 NetworkMessage EquipmentMessage(const DevPlayer& player) {

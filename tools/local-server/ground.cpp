@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "actions/item_lists.h"
 #include "pack.h"
+#include "state/item_list_rules.h"
 #include "world_view.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "answers.h"
-#include "data/screen_geometry.h"
 #include "combat.h"
+#include "data/screen_geometry.h"
 #include "loopback/player_moves.h"
 #include "loopback/tls_test_server.h"
 #include "movement.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "data/item_predicates.h"
 #include "loopback/sample_messages.h"
 #include "net/message_type.h"
+#include "state/item_list_rules.h"
 
 namespace {
 constexpr uint32_t kMaxStack = 50000;

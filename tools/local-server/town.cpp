@@ -1,6 +1,6 @@
 #include "town.h"
 
-#include "actions/item_lists.h"
+#include "state/item_list_rules.h"
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,

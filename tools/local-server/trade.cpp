@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "actions/item_lists.h"
 #include "data/item_predicates.h"
 #include "data/skills.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "pack.h"
+#include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 
 namespace {

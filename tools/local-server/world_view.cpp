@@ -1,9 +1,9 @@
 #include "world_view.h"
 
-#include "actions/item_lists.h"
 #include "data/screen_geometry.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
+#include "state/item_list_rules.h"
 #include "town.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include "net/handlers/building_revisions.h"
 #include "net/message_type.h"
 #include "net/name_queries.h"
-#include "net/net_test_helpers.h"
 #include "state/building_revisions.h"
 #include "state/object_names.h"
+#include "support/connection_test_state.h"
 #include "support/feedback_recorder.h"
+#include "support/test_server_client.h"
 
 namespace {
 using ObjectNames = HandlerTest;

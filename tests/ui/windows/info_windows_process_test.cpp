@@ -29,7 +29,7 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "ui/menu_bar_model.h"
+#include "ui/screen/menu_bar_model.h"
 #include "ui/windows/map_window.h"
 #include "world/fonts.h"
 #include "world/world_grid.h"

@@ -8,10 +8,10 @@
 
 #include <memory>
 
-#include "actions/item_lists.h"
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
 #include "support/drawing_assets.h"

@@ -17,13 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/requests.h"
 #include "net/requests_actions.h"
+#include "state/item_list_rules.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
@@ -36,7 +36,7 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "ui/menu_bar_model.h"
+#include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
 
 namespace {

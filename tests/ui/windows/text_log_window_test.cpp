@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "../game_screen_fixture.h"
+#include "../screen/game_screen_fixture.h"
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "support/drawing_assets.h"
