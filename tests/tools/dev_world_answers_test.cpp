@@ -105,7 +105,9 @@ protected:
     void TearDown() override {
         ResetConnectionForTest();
         ClearWorldTiles();
-        EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        if (server_.pid > 0) {
+            EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        }
     }
     // No pack (action 9) nor bank (52) copy was asked for again: every
     // checksum the server sent matched the client's list after the change.
@@ -176,7 +178,8 @@ TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
 }
 
 TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
-    EXPECT_TRUE(TextLogHas("Welcome to the development world."));
+    // The login's answers end with a word of welcome.
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
     Send([] { return nw_SendAction(kActionHelp, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Help: the shop keeper"); }, kWaitMs));
 }
