@@ -34,3 +34,6 @@ int SkillLevel(int skillId) {
 
 bool IsWorldStateReceived() { return g_worldStateReceived; }
 void SetWorldStateReceived(bool received) { g_worldStateReceived = received; }
+
+void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
+void ClearSkillLevels() { SkillLevels().fill(0); }

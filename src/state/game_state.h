@@ -145,6 +145,12 @@ std::array<uint8_t, kSkillIdCount>& SkillLevels();  // level per skill id
 // The player's level of a skill; 0 for an id outside 0 to 32 (255 is "none").
 int SkillLevel(int skillId);
 
+// The 15 equipment slots become 0 (nothing worn); the dispatcher also calls
+// it just before it applies an equipment-slots message.
+void ClearEquipmentSlots();
+// The 33 skill levels become 0; also just before a skill-levels message.
+void ClearSkillLevels();
+
 // True once a world update was applied since the last session reset.
 bool IsWorldStateReceived();
 void SetWorldStateReceived(bool received);
