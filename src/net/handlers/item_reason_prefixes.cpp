@@ -3,7 +3,7 @@
 #include "net/requests_actions.h"
 #include "state/object_names.h"
 #include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 // The name of the other party when the cache knows it.

@@ -39,13 +39,20 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kInventoryWindow,
-                      {"Inventory", 10},
-                      {20, 300, 0},
-                      238,
-                      577,
-                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kInventoryWindow,
+    .title = {.text = "Inventory", .size = 10},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
+    .width = 238,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 // The potions whose names carry the player's strain of their kind.
 int StrainOf(int itemId) {

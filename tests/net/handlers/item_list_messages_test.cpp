@@ -14,7 +14,7 @@
 #include "state/item_list_rules.h"
 #include "state/object_names.h"
 #include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 constexpr uint16_t kBread = 256;   // stacks
