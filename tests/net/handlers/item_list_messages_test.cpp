@@ -407,7 +407,6 @@ TEST_F(ItemLists, MessagesShortOfTheirFieldsChangeNothing) {
         SCOPED_TRACE(handler);
         NetworkMessage shortOfOne = message;
         shortOfOne.body.erase(shortOfOne.body.begin());
-        shortOfOne.length = static_cast<uint32_t>(shortOfOne.body.size());
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Dispatch(shortOfOne));
         const std::string log = testing::internal::GetCapturedStderr();

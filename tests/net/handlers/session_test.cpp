@@ -206,7 +206,7 @@ TEST_F(Session, FramesSplitOrJoinedArriveAsTheServerSentThem) {
     EXPECT_EQ(received[0].type, MsgSpeech);
     EXPECT_EQ(received[0].body, first.body);
     EXPECT_EQ(received[1].type, MsgClearObjectNames);
-    EXPECT_EQ(received[1].length, 0u);
+    EXPECT_EQ(received[1].Length(), 0u);
     EXPECT_EQ(received[2].type, MsgLoginResult);
     EXPECT_EQ(received[2].body, Bytes{1});
     EXPECT_EQ(received[3].type, MsgClearObjectNames);

@@ -89,7 +89,6 @@ TEST_F(ShortBodies, EveryMessageLackingItsFirstBytesIsDroppedWhole) {
         for (std::size_t cut = 1; cut <= whole.body.size(); ++cut) {
             NetworkMessage shortened = whole;
             shortened.body.erase(shortened.body.begin(), shortened.body.begin() + std::ptrdiff_t(cut));
-            shortened.length = uint32_t(shortened.body.size());
             testing::internal::CaptureStderr();
             const bool taken = Dispatch(shortened);
             const std::string errorLine = testing::internal::GetCapturedStderr();
