@@ -17,6 +17,14 @@ inline constexpr int kLastScrollId = 4999;
 // One item type. The defaults here are those of an undefined id; the builder
 // gives every defined type speed 5000, power 3 and durability 20 unless it is
 // a weapon with statistics of its own.
+// The player's three potion strains, by the kind of potion.
+enum PotionStrain : int8_t {
+    kNoPotionStrain = -1,
+    kHealStrain = 0,
+    kManaStrain = 1,
+    kDetoxifyStrain = 2,
+};
+
 struct ItemType {
     uint8_t equipKind = 0;  // EquipKind
     uint8_t twoHanded = 0;
@@ -43,6 +51,9 @@ struct ItemType {
     uint8_t poison = 0;
     uint8_t metal = 0;
     uint32_t grantedSpell = 0;  // spell granted while worn in a ring slot
+    // Which of the player's three potion strains a potion's name shows
+    // (PotionStrain); kNoPotionStrain for every other type.
+    int8_t potionStrain = kNoPotionStrain;
 
     bool operator==(const ItemType&) const = default;
 };

@@ -33,7 +33,9 @@ TEST_F(SessionRecords, EachRecordOnceWithItsResetAndItsText) {
             EXPECT_TRUE(names.insert(record.name).second) << record.name << " twice";
             EXPECT_NE(record.reset, nullptr) << record.name;
             const bool aboveThisFloor = std::string(record.name) == "sounds" || std::string(record.name) == "chat-log queue";
-            if (!aboveThisFloor) EXPECT_NE(record.digest, nullptr) << record.name;
+            if (!aboveThisFloor) {
+                EXPECT_NE(record.digest, nullptr) << record.name;
+            }
         }
     }
     EXPECT_FALSE(InstallSessionRecord("no such record", nullptr, nullptr));

@@ -5,6 +5,7 @@
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
+#include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
@@ -54,19 +55,10 @@ FramedWindow g_window{
     },
 };
 
-// The potions whose names carry the player's strain of their kind.
-int StrainOf(int itemId) {
-    switch (itemId) {
-        case 282: case 361: case 362: return 0;  // heal
-        case 283: case 806: return 1;            // mana
-        case 342: case 363: case 364: return 2;  // detoxify
-        default: return -1;
-    }
-}
-
+// A potion's name carries the player's strain of its kind.
 std::string StrainSuffix(int itemId) {
-    const int strain = StrainOf(itemId);
-    if (strain < 0) return "";
+    const int strain = GetItemType(itemId).potionStrain;
+    if (strain == kNoPotionStrain) return "";
     switch (GetPlayerState().potionStrain[static_cast<std::size_t>(strain)]) {
         case 1: return " (-)";
         case 2: return " (--)";
