@@ -8,13 +8,11 @@
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
-#include "shell/logs/chat_log.h"
 #include "shell/session_reset.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "state/settings_in_force.h"
-#include "ui/text_log.h"
 
 void nw_ShowPendingStatusLine() {
     std::string& status = nw_StatusLineText();
@@ -124,26 +122,4 @@ void nw_RunConnectionTimers() {
 
     AdvanceServerTime();
     if (IsWorldStateReceived() && IsTimeRequestDue()) nw_SendTimeSync();
-}
-
-void nw_Logout() {
-    ConnectionState& state = nw_GetConnectionState();
-    state.disconnecting = true;
-    state.reconnecting = false;
-    state.reconnectAttempts = 0;
-    nw_StatusLineText().clear();
-    nw_SendAction(kActionLogout, true);
-    FlushChatLogNow();
-    DiscardChatLog();
-    ClearTextLog();
-    SaveSettings();
-    nw_GetSavedCredentials().accountName.clear();
-    nw_WipeSavedPassword();
-    ResetSession();
-    SetScreenMode(kScreenLogin);
-    // The form waits for the new connection from now on.
-    ResetLoginState();
-    // The logout request is written before the teardown closes the socket;
-    // the frames go on meanwhile.
-    nw_ReconnectAfterPendingWrites(kLogoutWriteWaitMs);
 }

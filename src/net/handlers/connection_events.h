@@ -39,7 +39,3 @@ void nw_ShowPendingStatusLine();
 void nw_LeaveGameForLoginScreen();
 // Ends the reconnect loop: back to the login screen with its failure box.
 void nw_GiveUpReconnecting();
-// The player logs out from the menu bar. The teardown that follows waits at
-// most this long for the logout request to be written.
-inline constexpr uint64_t kLogoutWriteWaitMs = 1000;
-void nw_Logout();

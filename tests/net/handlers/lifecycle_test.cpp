@@ -30,6 +30,7 @@
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
+#include "shell/logout.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"

@@ -16,6 +16,7 @@
 #include "net/message_type.h"
 #include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
+#include "shell/logout.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
