@@ -20,8 +20,7 @@ constexpr uint8_t kNoLineReason = 4;
 constexpr uint8_t kDestroyedReason = 13;
 constexpr uint8_t kFirstUnknownSource = 200;
 constexpr std::size_t kSlotRecordBytes = 5;
-// Container and bank rows above this id hold no item the client shows.
-constexpr uint16_t kHighestListedItemId = 5500;
+// Container and bank rows above the listed ids hold no item the client shows.
 constexpr uint16_t kLastUnlistedItemId = 59999;
 
 void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
@@ -35,7 +34,7 @@ uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
 void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
 // An item row the client cannot show: an id beyond the item table, or, in
-// the container and bank lists, any id above 5500.
+// the container and bank lists, any id above the listed ones.
 bool IsUnknownPackItem(uint16_t itemId) { return itemId != 0 && !HasItemRecord(itemId); }
 bool IsUnlistedItem(uint16_t itemId) {
     return IsUnknownPackItem(itemId) || (itemId > kHighestListedItemId && itemId <= kLastUnlistedItemId);
