@@ -345,7 +345,7 @@ TEST_F(RequestBodies, ALoginThatCannotBeSentShowsTheFailureAndKeepsTheSavedCrede
     EXPECT_FALSE(nw_Login("new", "pw"));
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_FALSE(IsLoggingIn());
-    EXPECT_FALSE(nw_GetConnectionState().loginPending.load());
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_EQ(nw_GetSavedCredentials().accountName, "old");
     g_sessionUp = true;
     SetConnectFailed(false);

@@ -22,8 +22,8 @@
 #include "state/lighting_schedule.h"
 #include "state/login_screen_state.h"
 #include "state/party_list.h"
+#include "state/session_records.h"
 #include "support/connection_test_state.h"
-#include "support/session_digest.h"
 #include "support/test_server_client.h"
 
 namespace {
