@@ -13,6 +13,11 @@ inline constexpr uint8_t kNoSkill = 255;     // a type that cannot be made
 // Every id of this range is a scroll.
 inline constexpr int kFirstScrollId = 4000;
 inline constexpr int kLastScrollId = 4999;
+// The highest id the server lists as an item of a bank or container row, a
+// merchant's offer or a figure's outfit; ids above it name none of those
+// (bank and container rows of 5501 to 59999 are emptied, and from 60000 a
+// container row carries the container's own marks).
+inline constexpr uint16_t kHighestListedItemId = 5500;
 
 // One item type. The defaults here are those of an undefined id; the builder
 // gives every defined type speed 5000, power 3 and durability 20 unless it is
