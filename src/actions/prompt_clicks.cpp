@@ -55,6 +55,17 @@ int32_t ClickCount(const ItemSlot& slot, bool control) {
     return control ? kControlItems : 1;
 }
 
+// A give, drop or sale that does not ask carries an item that does not stack
+// whole, with its condition as the count, and the request carries no count
+// of 0: an empty slot does nothing, and such an item whose count reads 0 is
+// refused with the text. True when the slot can go.
+bool CanGoWhole(const ItemSlot& item, const char* refusal) {
+    if (IsEmptySlot(item)) return false;
+    if (IsStackable(item.itemId) || item.count != 0) return true;
+    ShowFeedback(refusal, false, true);
+    return false;
+}
+
 // The give and bank-transfer clicks that do not ask carry their amount into
 // the target mode.
 void AwaitRecipient(int32_t row, int32_t amount, int32_t targetMode) {
@@ -110,6 +121,7 @@ void PromptDepositOrDrop(int32_t slot) {
         Ask(kind, slot, atBanker ? "How many do you want to deposit?" : "How many do you want to drop?");
         return;
     }
+    if (!CanGoWhole(item, atBanker ? "That item can't be deposited." : "That item can't be dropped.")) return;
     if (!ThrottleAction()) return;
     GetPromptSeams().sendGiveItem(kGiveToNobody, slot, ClickCount(item, control));
 }
@@ -130,6 +142,11 @@ void PromptGive(int32_t slot) {
     }
     if (alt && IsStack(item)) {
         Ask(kPromptGive, slot, "How many do you want to give?");
+        return;
+    }
+    // No target mode waits for a give that could never go out.
+    if (!CanGoWhole(item, "That item can't be given.")) {
+        EndTargetMode();
         return;
     }
     AwaitRecipient(slot, ClickCount(item, control), kGiveTargetMode);
@@ -278,6 +295,7 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
         Ask(kPromptSell, slot, "How many do you want to sell?");
         return;
     }
+    if (!CanGoWhole(item, "That item can't be sold.")) return;
     if (!ThrottleAction()) return;
     GetPromptSeams().sendGiveItem(kGiveToMerchant, slot, stackable ? 1 : item.count);
 }

@@ -34,13 +34,11 @@ uint32_t NetworkMessage::HeaderLength(const uint8_t* header) {
 NetworkMessage NetworkMessage::FromHeader(const uint8_t* header) {
     NetworkMessage message(HeaderType(header));
     message.body.assign(HeaderLength(header), 0);
-    message.SyncLength();
     return message;
 }
 
 void NetworkMessage::AppendBigEndian(uint64_t value, std::size_t width) {
     WriteBigEndian(body, value, width);
-    SyncLength();
 }
 
 uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
@@ -134,7 +132,7 @@ std::vector<uint8_t> NetworkMessage::Serialize() const {
     std::vector<uint8_t> frame;
     frame.reserve(kFrameHeaderSize + body.size());
     WriteBigEndian(frame, type, 2);
-    WriteBigEndian(frame, length, 4);
+    WriteBigEndian(frame, Length(), 4);
     frame.insert(frame.end(), body.begin(), body.end());
     return frame;
 }

@@ -22,8 +22,10 @@ inline constexpr std::size_t kFrameHeaderSize = 6;
 class NetworkMessage {
 public:
     uint16_t type = 0;
-    uint32_t length = 0;  // always equal to body.size()
     std::vector<uint8_t> body;
+
+    // The 32-bit length the header carries: the body's size.
+    uint32_t Length() const { return static_cast<uint32_t>(body.size()); }
 
     NetworkMessage() = default;
     explicit NetworkMessage(uint16_t messageType) : type(messageType) {}
@@ -93,10 +95,6 @@ private:
     // Takes count strings off the end of the body without copying them.
     void SkipStrings(uint32_t count);
     // Removes the last size bytes of the body.
-    void DropTail(std::size_t size) {
-        body.resize(body.size() - size);
-        SyncLength();
-    }
+    void DropTail(std::size_t size) { body.resize(body.size() - size); }
     [[noreturn]] static void ThrowShortRecord(std::size_t size);
-    void SyncLength() { length = static_cast<uint32_t>(body.size()); }
 };

@@ -31,7 +31,6 @@ TEST(Codec, FramesAreTypeLengthAndBodyBigEndian) {
     numbers.PushBool(true);
     numbers.PushBool(false);
     EXPECT_EQ(numbers.body, (Bytes{0x12, 0x34, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
-    EXPECT_EQ(numbers.length, numbers.body.size());
 }
 
 TEST(Codec, PopsTakeFieldsFromTheEndInReverseOrder) {
@@ -40,10 +39,10 @@ TEST(Codec, PopsTakeFieldsFromTheEndInReverseOrder) {
     message.PushU16(300);
     EXPECT_EQ(message.body, (Bytes{0x07, 0x01, 0x2C}));
     EXPECT_EQ(message.PopU16(), 300);
-    EXPECT_EQ(message.length, 1u);
+    EXPECT_EQ(message.Length(), 1u);
     EXPECT_EQ(message.PopU8(), 7);
     EXPECT_TRUE(message.body.empty());
-    EXPECT_EQ(message.length, 0u);
+    EXPECT_EQ(message.Length(), 0u);
 }
 
 TEST(Codec, EveryFieldTypeRoundTrips) {
@@ -72,7 +71,7 @@ TEST(Codec, EveryFieldTypeRoundTrips) {
     EXPECT_EQ(message.PopU16(), 0xBEEF);
     EXPECT_TRUE(message.PopBool());
     EXPECT_EQ(message.PopU8(), 0xFE);
-    EXPECT_EQ(message.length, 0u);
+    EXPECT_EQ(message.Length(), 0u);
 }
 
 TEST(Codec, StringsAndByteArraysShareOneForm) {
@@ -138,7 +137,6 @@ TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
         } else {
             EXPECT_EQ(probe.body.size(), 14u);  // the count is left in place too
         }
-        EXPECT_EQ(probe.length, probe.body.size());
     }
 }
 
@@ -149,14 +147,14 @@ TEST(Codec, AStringArrayFailingPartWayKeepsWhatItTook) {
     message.PushU32(2);
     EXPECT_THROW(message.PopStringArray(7), CodecError);
     EXPECT_EQ(message.body.size(), 4u);
-    EXPECT_EQ(message.length, 4u);
+    EXPECT_EQ(message.Length(), 4u);
 }
 
 TEST(Codec, AMessageIsBuiltFromAReceivedHeader) {
     const uint8_t header[6] = {0x00, 0x6D, 0x00, 0x00, 0x01, 0x02};
     const NetworkMessage message = NetworkMessage::FromHeader(header);
     EXPECT_EQ(message.type, 109);
-    EXPECT_EQ(message.length, 0x102u);
+    EXPECT_EQ(message.Length(), 0x102u);
     EXPECT_EQ(message.body, Bytes(0x102, 0));
     const uint8_t huge[6] = {0x00, 0x03, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(NetworkMessage::HeaderLength(huge), 0xFFFFFFFFu);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "data/item_names.h"
+#include "data/item_type.h"
 #include "net/server_text.h"
 #include "shell/base/feedback.h"
 #include "state/pending_prompt.h"
@@ -11,15 +12,13 @@
 #include "state/trader_service.h"
 
 namespace {
-// Merchants never trade items from here up; such entries are left empty.
-constexpr uint16_t kLastShopItemId = 5500;
-
 ShopList DecodeShopList(NetworkMessage& message) {
     ShopList list{};
     for (int entry = kShopEntryCount - 1; entry >= 0; --entry) {
         const uint16_t itemId = message.PopU16();
         const uint16_t price = message.PopU16();  // the price comes first on the wire
-        if (itemId != 0 && itemId <= kLastShopItemId) list[entry] = {itemId, price};
+        // Merchants trade no item above the listed ids; such entries are left empty.
+        if (itemId != 0 && itemId <= kHighestListedItemId) list[entry] = {itemId, price};
     }
     return list;
 }

@@ -8,8 +8,7 @@
 #include "net/server_text.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
-#include "ui/windows/identification_window.h"
-#include "ui/windows/party_window.h"
+#include "state/window_families.h"
 
 IdentificationResult DecodeIdentificationResult(NetworkMessage& message) {
     IdentificationResult result;
@@ -35,7 +34,7 @@ void nw_HandleIdentificationResult(NetworkMessage& message) {
     ClearIdentificationRecord();
     result.valid = true;
     GetIdentificationResult() = result;
-    SetIdentificationWindowOpen(true);  // shows and raises it
+    GetWindowFamily(kIdentificationWindow).setOpen(true);  // shows and raises it
 }
 
 void nw_HandleCreateCharacterResult(NetworkMessage& message) {
@@ -83,5 +82,5 @@ void nw_HandlePartyMember(NetworkMessage& message) {
     PartyMemberMessage decoded = DecodePartyMember(message);
     if (decoded.partySlot >= kPartySlotCount) return;  // the window stays as it is too
     GetPartyList()[decoded.partySlot] = std::move(decoded.member);
-    if (decoded.openWindow) SetPartyWindowOpen(true);
+    if (decoded.openWindow) GetWindowFamily(kPartyWindow).setOpen(true);
 }

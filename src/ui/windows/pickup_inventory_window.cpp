@@ -1,4 +1,4 @@
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 #include "actions/item_moves.h"
 #include "actions/prompt_clicks.h"
@@ -37,13 +37,20 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kPickupInventoryWindow,
-                      {"Get"},
-                      {20, 300, 50},
-                      kWidth,
-                      577,
-                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kPickupInventoryWindow,
+    .title = {.text = "Get"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
+    .width = kWidth,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 bool Arrangeable() { return PickupContents().arrangeable; }
 
