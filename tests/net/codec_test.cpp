@@ -96,7 +96,7 @@ TEST(Codec, ABoundedPopTakesTheWholeFieldAndKeepsItsStart) {
     // other three are taken off the body as well.
     EXPECT_EQ(message.PopStringArray(2, 2), (std::vector<std::string>{"ab", "de"}));
     EXPECT_EQ(message.PopU8(), 0x5A);
-    EXPECT_EQ(message.length, 0u);
+    EXPECT_EQ(message.Length(), 0u);
 
     NetworkMessage few(0);
     for (const char* text : {"p", "q"}) few.PushString(text);

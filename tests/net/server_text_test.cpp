@@ -76,7 +76,7 @@ TEST(ServerText, AnArrayKeepsItsFirstTextsEachBounded) {
     many.body.assign(4u * 1000000, 0);
     many.PushU32(1000000);
     EXPECT_EQ(PopServerTexts(many, 7), std::vector<std::string>(7));
-    EXPECT_EQ(many.length, 0u);
+    EXPECT_EQ(many.Length(), 0u);
 }
 
 }  // namespace
