@@ -4,6 +4,7 @@
 
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
+#include "data/item_type.h"
 #include "net/requests_items.h"
 #include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int32_t kLastSlot = kItemSlotCount - 1;
 constexpr int32_t kControlGold = static_cast<int32_t>(kGoldCap);  // 10,000,000
 constexpr int32_t kControlItems = kStackLimit;                    // 50,000
-constexpr int32_t kLastContainerItemId = 59999;
-constexpr int32_t kLastItemId = 6999;
 
 constexpr int32_t kTakeGoldQuestionNotice = 31;
 constexpr int32_t kTakeItemsQuestionNotice = 32;
@@ -227,7 +226,7 @@ void PromptWithdraw(int32_t slot) {
 void PromptTake(int32_t slot) {
     if (!ValidSlot(slot)) return;
     ItemSlot& item = SlotOf(PickupContents().slots, slot);
-    if (IsEmptySlot(item) || item.itemId > kLastContainerItemId) return;
+    if (IsEmptySlot(item) || item.itemId >= kFirstContainerMark) return;
     const bool alt = IsAltDown();
     if (slot == kGoldSlot) {
         if (alt) {
@@ -245,7 +244,7 @@ void PromptTake(int32_t slot) {
 }
 
 void PromptBuy(int32_t itemId) {
-    if (itemId < 1 || itemId > kLastItemId) return;
+    if (!HasItemRecord(itemId)) return;
     const ShopListEntry* offer = FindShopBuyOffer(itemId);
     if (offer == nullptr) return;
     if (IsAltDown() && IsStackable(itemId)) {
@@ -269,7 +268,7 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
         ShowFeedback("Invalid inventory slot.", false, true);
         return;
     }
-    if (itemId < 1 || itemId > kLastItemId) {
+    if (!HasItemRecord(itemId)) {
         ShowFeedback("Invalid item.", false, true);
         return;
     }

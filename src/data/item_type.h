@@ -18,6 +18,9 @@ inline constexpr int kLastScrollId = 4999;
 // (bank and container rows of 5501 to 59999 are emptied, and from 60000 a
 // container row carries the container's own marks).
 inline constexpr uint16_t kHighestListedItemId = 5500;
+// From this id on, a container row holds a mark of the container (locked,
+// nothing to take), not an item.
+inline constexpr uint16_t kFirstContainerMark = 60000;
 
 // One item type. The defaults here are those of an undefined id; the builder
 // gives every defined type speed 5000, power 3 and durability 20 unless it is

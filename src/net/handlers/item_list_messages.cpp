@@ -21,10 +21,8 @@ constexpr uint8_t kNoLineReason = 4;
 constexpr uint8_t kDestroyedReason = 13;
 constexpr uint8_t kFirstUnknownSource = 200;
 constexpr std::size_t kSlotRecordBytes = 5;
-// Container and bank rows from above the listed ids to this one hold no
-// item; from 60000 on a row carries a mark of the container (locked, can't
-// take), which the pickup window reads.
-constexpr uint16_t kLastUnlistedItemId = 59999;
+// Container and bank rows from above the listed ids to the first container
+// mark hold no item; the marks (locked, can't take) the pickup window reads.
 
 void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
 
@@ -36,7 +34,7 @@ void ComparePackChecksum(uint32_t serverChecksum) {
 uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
 void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
-bool IsUnlistedItem(uint16_t itemId) { return itemId > kHighestListedItemId && itemId <= kLastUnlistedItemId; }
+bool IsUnlistedItem(uint16_t itemId) { return itemId > kHighestListedItemId && itemId < kFirstContainerMark; }
 
 // The 39 slots of a whole list, popped from slot 38 down to slot 0.
 ItemSlotList PopSlotList(NetworkMessage& message) {
