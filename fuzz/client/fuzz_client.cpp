@@ -30,6 +30,7 @@
 #include "shell/session_reset.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
+#include "state/session_records.h"
 #include "state/window_families.h"
 #include "ui/text_log.h"
 #include "ui/window_frame.h"
@@ -142,10 +143,7 @@ void ResetConnection() {
 // What the session reset leaves for the next world update or for the rest
 // of the run, put back too, so that every input starts alike.
 void ResetWhatOutlivesASession() {
-    GetPlayerState() = PlayerState{};
-    GetVisibleCells() = VisibleCellTable{};
-    GetStepScroll() = StepScroll{};
-    GetActiveEffects() = ActiveEffectTable{};
+    for (const SessionRecord& record : GetLastingRecords()) record.reset();
     InitEffects();
     GetMessageLines() = MessageLines{};
     ClearTextLog();

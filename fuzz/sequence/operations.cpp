@@ -23,7 +23,6 @@ void ReadOperation(FieldSource& in, OperationSink& out) {
         case kOpRawBody: {
             NetworkMessage message(TypedMessageType(U8(in, 0, TypedMessageCount() - 1)));
             message.body = in.Bytes(in.Count(kMostPlainBytes, {0, 64}));
-            message.length = static_cast<uint32_t>(message.body.size());
             out.Message(std::move(message));
             return;
         }

@@ -18,21 +18,14 @@ ConnectionSeams g_seams = {NowMs, HandshakeTimeoutMs, NoTeardownStepWatch, OwnTh
 ConnectionState& nw_GetConnectionState() { return g_state; }
 
 void nw_StopLoginWait() {
-    g_state.loginPending.store(false);
-    g_state.loginSentAtMs.store(0);
+    g_state.loginPending = false;
+    g_state.loginSentAtMs = 0;
 }
 SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
 std::string& nw_StatusLineText() { return g_statusLineText; }
 
 void nw_ResetConnectionState() {
-    g_state.loginPending = false;
-    g_state.autoLoginPending = false;
-    g_state.reconnecting = false;
-    g_state.disconnecting = false;
-    g_state.loginSentAtMs = 0;
-    g_state.reconnectAttempts = 0;
-    g_state.nextReconnectAtMs = 0;
-    g_state.sessionStartedPending = false;
+    g_state = ConnectionState{};
     g_credentials = SavedCredentials{};
     g_statusLineText.clear();
 }
@@ -52,9 +45,9 @@ uint64_t nw_ReconnectDelayMs(int32_t attempt) {
     }
 }
 
-int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts.load(); }
+int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts; }
 int32_t nw_GetMaxReconnectAttempts() { return kMaxReconnectAttempts; }
-bool nw_IsReconnecting() { return g_state.reconnecting.load(); }
+bool nw_IsReconnecting() { return g_state.reconnecting; }
 
 uint64_t nw_Now() { return g_seams.now(); }
 

@@ -43,6 +43,7 @@ constexpr int kStartRow = 1500;
 constexpr int kStartCol = 1500;
 constexpr uint16_t kMiraId = 2;
 constexpr uint16_t kWolfId = 400;
+constexpr uint8_t kActionGetAll = 10;
 
 // Sends until a builder's gate lets the request through (a request within
 // 10 ms of the last one, or an action within its cooldown, is refused).
@@ -104,7 +105,9 @@ protected:
     void TearDown() override {
         ResetConnectionForTest();
         ClearWorldTiles();
-        EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        if (server_.pid > 0) {
+            EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        }
     }
     // No pack (action 9) nor bank (52) copy was asked for again: every
     // checksum the server sent matched the client's list after the change.
@@ -135,6 +138,50 @@ TEST_F(DevWorldAnswers, GetListsThePouchUnderThePlayerAndTakesRowByRowUntilItIsG
     // The pouch is gone from the world.
     ASSERT_TRUE(PumpMessagesUntil([] { return GetVisibleCells().groundItem[kPlayerScreenCell] == 0; }, kWaitMs));
     ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, GetAllTakesAWholePileAndItIsGoneFromItsCell) {
+    WalkTo(kStartRow + 2, kStartCol);  // the boots lie two rows on
+    ASSERT_NE(GetVisibleCells().groundItem[kPlayerScreenCell], 0);
+    Send([] { return nw_SendAction(kActionGetAll, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return RowOf(PlayerInventory(), 69) > 0; }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetVisibleCells().groundItem[kPlayerScreenCell] == 0; }, kWaitMs));
+    ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
+    // The shop keeper's world cell, seen from the start and after a step.
+    const auto keeperCell = [] {
+        for (int cell = 0; cell < kScreenCellCount; ++cell)
+            if (GetVisibleCells().creatureId[cell] == 300)
+                return std::pair{GetPlayerState().row + ScreenCellRowOffset(cell),
+                                 GetPlayerState().col + ScreenCellColOffset(cell)};
+        return std::pair{-1, -1};
+    };
+    const auto before = keeperCell();
+    ASSERT_EQ(before, std::pair(kStartRow - 3, kStartCol - 2));
+    Send([] { return nw_SendAction(1, false); });  // one step, row + 1
+    ASSERT_TRUE(PumpMessagesUntil([] { return PlayerRow() == kStartRow + 1; }, kWaitMs));
+    EXPECT_EQ(keeperCell(), before);
+
+    // A beast is seen in mid-step now and then.
+    ASSERT_TRUE(PumpMessagesUntil(
+        [] {
+            for (int cell = 0; cell < kScreenCellCount; ++cell)
+                if (GetVisibleCells().kind[cell] > 2 && GetVisibleCells().kind[cell] != 99 &&
+                    GetVisibleCells().stepDirection[cell] != 4)
+                    return true;
+            return false;
+        },
+        20000));
+    EXPECT_EQ(keeperCell(), before);
+}
+
+TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
+    // The login's answers end with a word of welcome.
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
+    Send([] { return nw_SendAction(kActionHelp, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Help: the shop keeper"); }, kWaitMs));
 }
 
 TEST_F(DevWorldAnswers, TheShopKeeperSellsAndBuysAndTheBankerKeepsGoldAndItems) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ground.h"
 #include "loopback/player_moves.h"
 #include "state/item_list_rules.h"
 #include "world_view.h"
@@ -22,12 +21,14 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     corpse.at = beast.at;
     corpse.title = beast.name;
     corpse.code = kCorpseCode;
-    int slot = 1;
+    int slot = kFirstItemRow;
     for (const auto& [itemId, count] : beast.loot) {
-        if (itemId == 0)
+        if (itemId == 0) {
             WriteGoldSlot(corpse.items[0], count);
-        else if (slot <= kLastItemRow)
-            corpse.items[slot] = ItemSlot{itemId, count, uint8_t(slot)}, ++slot;
+        } else if (slot <= kLastItemRow) {
+            corpse.items[slot] = ItemSlot{itemId, count, uint8_t(slot)};
+            ++slot;
+        }
     }
     // A corpse on a pile's cell takes its place.
     std::erase_if(world.piles, [&](const GroundPile& p) { return p.at == corpse.at; });

@@ -65,7 +65,8 @@ bool AdvanceMovement(DevWorld& world, int64_t nowMs) {
             b.stepDirection = 4;  // the step is over: standing on the new cell
             changed = true;
         }
-        if (b.wander == 0 || nowMs < b.nextMoveMs) continue;
+        // A beast being fought stands its ground.
+        if (b.wander == 0 || nowMs < b.nextMoveMs || b.creatureId == p.attackTarget) continue;
         std::uniform_int_distribution<int> delta(-1, 1), gap(kWanderGapMinMs, kWanderGapMaxMs);
         b.nextMoveMs = nowMs + gap(Dice());
         const int dRow = delta(Dice()), dCol = delta(Dice());

@@ -100,15 +100,14 @@ bool nw_DispatchMessage(NetworkMessage& message) {
 }
 
 void nw_ProcessIncomingMessages() {
-    nw_ApplyConnectionEvents();
     InboxQueue batch = nw_TakeIncomingMessages();
     while (!batch.empty()) {
         InboxEntry entry = std::move(batch.front());
         batch.pop_front();
-        if (entry.lostConnection != 0) {
-            nw_JudgeConnectionLoss(entry.lostConnection);
-        } else {
+        if (entry.kind == InboxEntryKind::Message) {
             nw_DispatchMessage(entry.message);
+        } else {
+            nw_ApplyConnectionEvent(entry.kind, entry.connectionId);
         }
     }
     nw_RunConnectionTimers();
