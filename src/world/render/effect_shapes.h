@@ -62,5 +62,8 @@ void AddShapeVertex(EffectShapes& shapes, float x, float y, sf::Color colour, fl
 // The vertices of one shape.
 const sf::Vertex* ShapeVertices(const EffectShapes& shapes, const EffectShape& shape);
 
-// Draws shapes [range.first, range.first + range.count).
+// Draws shapes [range.first, range.first + range.count): each run of shapes
+// with the same blend, sheet and kind of primitive (lines, triangles or
+// points; strips, fans and quads as the triangles they stand for) in one
+// draw, in their order.
 void SubmitEffectShapes(sf::RenderTarget& target, const EffectShapes& shapes, EffectShapeRange range);

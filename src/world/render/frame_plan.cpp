@@ -14,6 +14,7 @@ void ClearFramePlan(FramePlan& plan, int32_t offsetX, int32_t offsetY) {
     ClearEffectShapes(plan.effectShapes);
     plan.lighting = AmbientLight{};
     plan.lights.clear();
+    plan.lightFlicker.clear();
     plan.markers.clear();
     ClearOverlays(plan.overlays);
     plan.grayscale = false;

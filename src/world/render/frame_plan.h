@@ -104,6 +104,9 @@ struct FramePlan {
     EffectShapes effectShapes;
     AmbientLight lighting;
     std::vector<LightSource> lights;     // the frame's lights, in list order
+    // Each light's flicker for this frame, taken once while the plan is built
+    // when the lighting applies; empty otherwise.
+    std::vector<float> lightFlicker;
     std::vector<SpriteCommand> markers;  // target markers, drawn after lighting
     OverlayList overlays;                // labels, bubbles, bars and message lines, after the markers
     bool grayscale = false;              // the ghost pass, last

@@ -78,16 +78,11 @@ void RunProcessorPass(sf::RenderTexture& target, void (*pass)(sf::Image&, const 
     DrawBack(target, texture);
 }
 
-struct LightingContext {
-    const FramePlan* plan;
-    std::vector<float> flicker;
-};
-
 void LightImage(sf::Image& image, const void* context) {
-    const auto& c = *static_cast<const LightingContext*>(context);
+    const auto& plan = *static_cast<const FramePlan*>(context);
     const sf::Vector2u size = image.getSize();
     LightPixels(const_cast<uint8_t*>(image.getPixelsPtr()), static_cast<int>(size.x), static_cast<int>(size.y),
-                c.plan->lighting, c.plan->lights, c.flicker, c.plan->offsetX, c.plan->offsetY);
+                plan.lighting, plan.lights, plan.lightFlicker, plan.offsetX, plan.offsetY);
 }
 
 void GrayImage(sf::Image& image, const void*) {
@@ -173,6 +168,12 @@ std::vector<LitPart>& LitParts() {
     return parts;
 }
 
+// Light k's flicker as the plan took it for this frame.
+float FlickerOf(const FramePlan& plan, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    return at < plan.lightFlicker.size() ? plan.lightFlicker[at] : 0.0f;
+}
+
 void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
     const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     std::array<ShaderLight, kShaderLightLimit> lights{};
@@ -181,7 +182,7 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
         const LightSource& l = plan.lights[static_cast<std::size_t>(i)];
         lights[static_cast<std::size_t>(i)] = {static_cast<float>(l.x - plan.offsetX - 24),
                                                static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
-                                               static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
+                                               static_cast<float>(l.radius) * reachScale, FlickerOf(plan, i)};
     }
     const sf::Vector2u size = source.getSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
@@ -442,10 +443,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
     if (IsShaderReady(kLightingShader)) {
         RunLightingShader(target, plan);
     } else {
-        LightingContext context{&plan, {}};
-        context.flicker.reserve(plan.lights.size());
-        for (std::size_t k = 0; k < plan.lights.size(); ++k) context.flicker.push_back(LightFlicker(static_cast<int>(k)));
-        RunProcessorPass(target, LightImage, &context);
+        RunProcessorPass(target, LightImage, &plan);
     }
     target.setView(worldView);
 }

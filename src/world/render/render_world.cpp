@@ -19,6 +19,7 @@
 #include "world/render/lighting.h"
 #include "world/render/map_layers.h"
 #include "world/render/overlays.h"
+#include "world/render/picture_atlas.h"
 #include "world/render/render_results.h"
 #include "world/render/render_seams.h"
 #include "world/render/sprite_commands.h"
@@ -91,6 +92,10 @@ void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, 
     plan.lighting = SettleAmbient(GetPlayerState(), GetLightingSchedule(), calendar.gameHour, calendar.gameMinute,
                                   frame.lightCount > 0);
     plan.lights.assign(frame.lights.begin(), frame.lights.begin() + frame.lightCount);
+    // One flicker step a frame for each light, whether the frame is drawn
+    // through the shader or on the processor.
+    if (plan.lighting.apply)
+        for (std::size_t k = 0; k < plan.lights.size(); ++k) plan.lightFlicker.push_back(LightFlicker(static_cast<int>(k)));
     AddTargetMarkers(plan);
     if (GetGameOptions().namesOn != 0) DrawNameLabels(plan.overlays, frame);
     DrawSpeechBubbles(plan.overlays, frame);
@@ -106,16 +111,21 @@ void FinishWorldFrame(const FrameRenderState& frame) {
     CloseWindowsOfPlacesLeft();
 }
 
-void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
-    FramePlan& plan = Plan();
-    FrameRenderState frame;
-    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
+void DrawFramePlan(sf::RenderTexture& target, const FramePlan& plan) {
+    BeginAtlasFrame();
     const sf::Color ground(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
     SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
     ApplyLighting(target, plan);
     SubmitSprites(target, plan, plan.markers);
     SubmitOverlays(target, plan.overlays);
     ApplyGrayscale(target, plan.grayscale);
+}
+
+void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
+    FramePlan& plan = Plan();
+    FrameRenderState frame;
+    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
+    DrawFramePlan(target, plan);
     FinishWorldFrame(frame);
 }
 

@@ -28,6 +28,9 @@ void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY);
 // in cell order, the lighting, the target markers, the overlays, the grey
 // pass) and the frame state. Expired message lines are emptied here.
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs);
+// Draws a built plan into target, prepared as for RenderWorld: the world
+// layers, the lighting, the target markers, the overlays and the grey.
+void DrawFramePlan(sf::RenderTexture& target, const FramePlan& plan);
 // The frame's last steps: the door sound and the windows closed when the
 // player is no longer where they belong.
 void FinishWorldFrame(const FrameRenderState& frame);
