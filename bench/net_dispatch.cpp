@@ -7,8 +7,8 @@
 
 #include "loopback/sample_messages.h"
 #include "net/connection_state.h"
-#include "net/dispatcher.h"
 #include "net/frame_reader.h"
+#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 
 namespace {

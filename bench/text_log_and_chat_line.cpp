@@ -17,10 +17,10 @@
 #include <string>
 
 #include "platform/key_codes.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "ui/text_log.h"
+#include "ui/windows/world_view_input.h"
 #include "world/chat_input_line.h"
-#include "world/world_view_input.h"
 
 namespace {
 const sf::Font& BenchFont() {

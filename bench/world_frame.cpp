@@ -27,14 +27,15 @@
 #include <string>
 #include <vector>
 
+#include "actions/speech_display.h"
 #include "data/graphics_tables.h"
 #include "data/item_type.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
-#include "actions/speech_display.h"
-#include "shell/settings/game_options.h"
 #include "state/object_names.h"
+#include "state/speech_bubbles.h"
 #include "world/effects.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"

@@ -7,16 +7,16 @@
 
 #include <numeric>
 
-#include "actions/item_lists.h"
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
-#include "net/dispatcher.h"
+#include "net/handlers/dispatcher.h"
 #include "net/handlers/handler_seams.h"
 #include "net/handlers/item_list_messages.h"
 #include "net/handlers/world_update.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 
 namespace {
 void NoSound(uint16_t) {}

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "actions/item_lists.h"
 #include "data/screen_geometry.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "net/handlers/world_update_record.h"
 #include "net/network_message.h"
+#include "net/world_update_record.h"
 #include "state/game_state.h"
 
 // The player alone on screen cell 90 at view origin (row, col), standing on

@@ -10,12 +10,14 @@
 #include <condition_variable>
 #include <deque>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 #include "net/asio.h"
+#include "loopback/server_key_file.h"
 #include "net/public_key_pin.h"
 
 namespace asio = boost::asio;
@@ -55,37 +57,14 @@ struct ServerState {
     int handshakes = 0;
     int writesQueued = 0;
     int writesDone = 0;
-    TestServerResponder responder;
+    TestServerConnectionResponder responder;
     std::shared_ptr<Connection> newest;  // io thread only
+    std::map<int, std::weak_ptr<Connection>> open;  // io thread only: by index
 };
 
 ServerState* g_server = nullptr;
 
 void Notify() { g_server->changed.notify_all(); }
-
-// Key and self-signed certificate, made in memory.
-bool MakeCredentials(bool rsa, EVP_PKEY** keyOut, X509** certOut) {
-    EVP_PKEY* key = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
-    if (key == nullptr) return false;
-    X509* cert = X509_new();
-    X509_set_version(cert, 2);
-    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
-    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert), 7L * 24 * 3600);
-    X509_set_pubkey(cert, key);
-    X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(cert, name);
-    if (X509_sign(cert, key, EVP_sha256()) <= 0) {
-        X509_free(cert);
-        EVP_PKEY_free(key);
-        return false;
-    }
-    *keyOut = key;
-    *certOut = cert;
-    return true;
-}
 
 void CloseConnection(const std::shared_ptr<Connection>& connection) {
     if (connection->closed) return;
@@ -147,7 +126,7 @@ void OnFrame(const std::shared_ptr<Connection>& connection) {
     frame.connection = connection->index;
     frame.bytes.assign(connection->header.begin(), connection->header.end());
     frame.bytes.insert(frame.bytes.end(), connection->body.begin(), connection->body.end());
-    TestServerResponder responder;
+    TestServerConnectionResponder responder;
     {
         std::lock_guard<std::mutex> lock(g_server->mutex);
         responder = g_server->responder;
@@ -157,7 +136,7 @@ void OnFrame(const std::shared_ptr<Connection>& connection) {
         NetworkMessage request(NetworkMessage::HeaderType(connection->header.data()));
         request.body = connection->body;
         request.length = static_cast<uint32_t>(request.body.size());
-        answers = responder(request);
+        answers = responder(connection->index, request);
     }
     // The frame and its answers' writes are counted together: a test that
     // has seen the frame and waits for the writes waits for these too.
@@ -211,6 +190,9 @@ void Accept() {
             Notify();
         }
         g_server->newest = connection;
+        for (auto it = g_server->open.begin(); it != g_server->open.end();)
+            it = it->second.expired() ? g_server->open.erase(it) : std::next(it);
+        g_server->open[connection->index] = connection;
         if (g_server->options.stallHandshake) {
             connection->rawSocket = std::make_unique<Tcp::socket>(std::move(socket));
         } else {
@@ -248,7 +230,10 @@ bool StartTestServer(const TestServerOptions& options) {
 
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;
-    if (!MakeCredentials(options.rsaKey, &key, &cert)) {
+    constexpr long kInMemoryDays = 7;
+    if (!options.keyFile.empty()) {
+        if (!LoadOrMakeServerKeyFile(options.keyFile, options.rsaKey, &key, &cert)) return false;
+    } else if (!MakeServerCredentials(options.rsaKey, kInMemoryDays, &key, &cert)) {
         std::cerr << "[TestServer] cannot make a key and certificate" << std::endl;
         return false;
     }
@@ -314,6 +299,15 @@ std::string TestServerWrongPin() {
 }
 
 void SetTestServerResponder(TestServerResponder responder) {
+    if (!responder) {
+        SetTestServerConnectionResponder(nullptr);
+        return;
+    }
+    SetTestServerConnectionResponder(
+        [responder = std::move(responder)](int, const NetworkMessage& request) { return responder(request); });
+}
+
+void SetTestServerConnectionResponder(TestServerConnectionResponder responder) {
     std::lock_guard<std::mutex> lock(g_server->mutex);
     g_server->responder = std::move(responder);
 }
@@ -367,6 +361,23 @@ void TestServerSendPieces(const std::vector<std::vector<uint8_t>>& pieces) {
 
 void TestServerSendBytes(const std::vector<uint8_t>& bytes) { TestServerSendPieces({bytes}); }
 void TestServerSendMessage(const NetworkMessage& message) { TestServerSendBytes(message.Serialize()); }
+
+void TestServerSendMessageTo(int connection, const NetworkMessage& message) {
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        ++g_server->writesQueued;
+    }
+    RunOnServer([connection, bytes = message.Serialize()] {
+        const auto found = g_server->open.find(connection);
+        const std::shared_ptr<Connection> target = found == g_server->open.end() ? nullptr : found->second.lock();
+        if (!target || target->closed) {
+            FinishWrite();
+            return;
+        }
+        target->writeQueue.push_back(std::make_shared<std::vector<uint8_t>>(bytes));
+        if (!target->writing) DoWrite(target);
+    });
+}
 
 void TestServerCloseConnection() {
     RunOnServer([] {

@@ -1,6 +1,7 @@
 // A real TLS server on 127.0.0.1 for the network tests and the local
 // development server (build/drevin-local-server). It makes its own key and
-// self-signed certificate when it starts, records every frame a client sends,
+// self-signed certificate when it starts (or keeps them in a key file, so that
+// its pin outlives a restart), records every frame a client sends,
 // byte for byte and in order, and sends whatever frames its user scripts. One
 // server per process; every wait is bounded.
 #pragma once
@@ -16,6 +17,9 @@ struct TestServerOptions {
     uint16_t port = 0;              // 0: any free port
     bool stallHandshake = false;    // accept TCP, never answer the TLS handshake
     bool rsaKey = false;            // RSA 2048 instead of an EC P-256 key
+    // Where the key and certificate are kept (loopback/server_key_file.h);
+    // empty: made in memory for this run only.
+    std::string keyFile{};
 };
 
 struct RecordedFrame {
@@ -25,6 +29,9 @@ struct RecordedFrame {
 
 // Answers a received request with frames to send back, in order.
 using TestServerResponder = std::function<std::vector<NetworkMessage>(const NetworkMessage& request)>;
+// The same, told which connection (1, 2, ... as accepted) the request came on.
+using TestServerConnectionResponder =
+    std::function<std::vector<NetworkMessage>(int connection, const NetworkMessage& request)>;
 
 bool StartTestServer(const TestServerOptions& options = {});
 void StopTestServer();
@@ -34,6 +41,7 @@ std::string TestServerPin();       // the pin of its key
 std::string TestServerWrongPin();  // the pin with one character changed
 
 void SetTestServerResponder(TestServerResponder responder);
+void SetTestServerConnectionResponder(TestServerConnectionResponder responder);
 
 int TestServerAcceptedCount();
 bool WaitForTestServerAccepted(int count, int timeoutMs);
@@ -48,6 +56,9 @@ std::vector<RecordedFrame> ClientFrames();
 void TestServerSendPieces(const std::vector<std::vector<uint8_t>>& pieces);
 void TestServerSendBytes(const std::vector<uint8_t>& bytes);
 void TestServerSendMessage(const NetworkMessage& message);
+// Writes to one connection, as numbered for the responder; dropped when that
+// connection has closed.
+void TestServerSendMessageTo(int connection, const NetworkMessage& message);
 // Closes the newest connection without a TLS close-notify.
 void TestServerCloseConnection();
 // Waits until every scripted write so far has gone out.

@@ -2,7 +2,7 @@
 // in written order, each list's elements and then its u32 count.
 #pragma once
 
-#include "net/handlers/world_update_record.h"
 #include "net/network_message.h"
+#include "net/world_update_record.h"
 
 NetworkMessage WriteWorldUpdate(const WorldUpdateRecord& update);

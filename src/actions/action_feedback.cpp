@@ -1,6 +1,6 @@
 #include "actions/action_feedback.h"
 
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 
 void SayToPlayer(const std::string& text) { ShowFeedback(text, false, true); }
 

@@ -5,9 +5,9 @@
 #include "actions/commands/chat_commands.h"
 #include "actions/hotkey_bindings.h"
 #include "actions/prompt_answers.h"
-#include "actions/prompts.h"
 #include "net/requests_speech.h"
 #include "shell/base/text_case.h"
+#include "state/pending_prompt.h"
 
 namespace {
 ChatLineSeams g_seams{nw_SendChat};

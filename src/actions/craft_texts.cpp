@@ -21,11 +21,6 @@ CraftTexts Named(const char* begin, const char* success, const char* failure, co
 }
 }  // namespace
 
-PendingCraftMessages& GetPendingCraftMessages() {
-    static PendingCraftMessages texts;
-    return texts;
-}
-
 CraftTexts ChooseCraftTexts(int32_t itemType) {
     const ItemType& type = GetItemType(itemType);
     const bool stacks = IsStackable(itemType);

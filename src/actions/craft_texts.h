@@ -1,17 +1,9 @@
 #pragma once
 // The texts of a craft request: the one shown when it is sent, and the
-// success and failure texts kept until the server's craft result (game
-// messages 44 and 43) shows one of them. Main thread only.
+// success and failure texts, which state/pending_craft_messages.h keeps until
+// the server's craft result shows one of them.
 #include <cstdint>
 #include <string>
-
-// The texts of the craft request last sent; empty at start and after the
-// session reset (the result messages then show their own texts).
-struct PendingCraftMessages {
-    std::string successText;
-    std::string failureText;
-};
-PendingCraftMessages& GetPendingCraftMessages();
 
 struct CraftTexts {
     std::string begin;

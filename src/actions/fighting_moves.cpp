@@ -1,14 +1,14 @@
 #include "actions/fighting_moves.h"
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "actions/skill_checks.h"
 #include "data/fighting_move_table.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "shell/game_messages.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 
 namespace {
 constexpr int kExplosiveDust = 590;

@@ -1,10 +1,10 @@
 #include "actions/hotkey_bindings.h"
 
+#include "state/hotkey_binding_list.h"
+
 #include "actions/chat_line.h"
 #include "actions/chat_parsers.h"
-#include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/prompts.h"
 #include "actions/skill_actions.h"
 #include "data/hotkey_tables.h"
 #include "data/item_enums.h"
@@ -14,32 +14,18 @@
 #include "net/requests_commands.h"
 #include "net/requests_speech.h"
 #include "platform/key_codes.h"
+#include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 
 namespace {
-std::vector<HotkeyBinding> g_bindings;
 HotkeyBindingSeams g_seams{UseConsumable, BeginSkillAction};
 
 constexpr uint16_t kSwiftStridesItem = 2300;
 constexpr std::string_view kBindWord = "/bind ";
-
-bool SameKey(const HotkeyBinding& binding, int32_t keyCode, uint8_t control, uint8_t shift, uint8_t alt) {
-    return binding.keyCode == keyCode && binding.control == control && binding.shift == shift && binding.alt == alt;
-}
-
-const HotkeyBinding* FindBinding(int32_t keyCode, bool control, bool shift, bool alt) {
-    for (const HotkeyBinding& binding : g_bindings) {
-        if (SameKey(binding, keyCode, control ? 1 : 0, shift ? 1 : 0, alt ? 1 : 0)) return &binding;
-    }
-    return nullptr;
-}
-
-// An item binding must name an item the table holds; a command binding
-// carries item 0.
-bool NamesKnownItem(const HotkeyBinding& binding) { return binding.itemId == 0 || HasItemRecord(binding.itemId); }
 
 struct ModifierWord {
     std::string_view word;  // with its blank
@@ -102,23 +88,6 @@ void Fire(const HotkeyBinding& binding) {
 
 HotkeyBindingSeams& GetHotkeyBindingSeams() { return g_seams; }
 
-const std::vector<HotkeyBinding>& GetHotkeyBindings() { return g_bindings; }
-
-HotkeyBinding CopyHotkeyBinding(const HotkeyBinding& binding) { return binding; }
-
-void SetHotkeyBinding(const HotkeyBinding& binding) {
-    if (!NamesKnownItem(binding)) return;
-    for (HotkeyBinding& existing : g_bindings) {
-        if (SameKey(existing, binding.keyCode, binding.control, binding.shift, binding.alt)) {
-            existing = CopyHotkeyBinding(binding);
-            return;
-        }
-    }
-    g_bindings.push_back(CopyHotkeyBinding(binding));
-}
-
-void ClearHotkeys() { g_bindings.clear(); }
-
 bool ParseKeyName(std::string_view name, int32_t& keyCode, std::string& displayName) {
     const std::string lowered = ToLower(std::string(name));
     if (const HotkeyKeyName* row = FindHotkeyKeyName(lowered)) {
@@ -180,7 +149,7 @@ bool DispatchHotkey(int32_t keyCode, bool hotkeysOn, bool chatLineActive, bool p
     const bool shift = IsShiftDown();
     const bool alt = IsAltDown();
     if (static_cast<int>(control) + static_cast<int>(shift) + static_cast<int>(alt) >= 2) return isFunctionKey;
-    const HotkeyBinding* binding = FindBinding(keyCode, control, shift, alt);
+    const HotkeyBinding* binding = FindHotkeyBinding(keyCode, control, shift, alt);
     if (binding == nullptr) return isFunctionKey;
     // Fire a copy: a command may rebind or clear the list.
     const HotkeyBinding fired = CopyHotkeyBinding(*binding);

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstddef>
 
-#include "actions/item_lists.h"
 #include "net/requests_items.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 
 namespace {
 using SendMove = bool (*)(int32_t row, int32_t newPosition, uint32_t checksum);

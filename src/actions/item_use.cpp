@@ -1,11 +1,12 @@
 #include "actions/item_use.h"
+#include "actions/pack_removal.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <string>
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
+#include "actions/pack_removal.h"
 #include "actions/prompts.h"
 #include "actions/repair.h"
 #include "data/item_conditions.h"
@@ -19,6 +20,8 @@
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "world/chat_input_line.h"
 
 namespace {

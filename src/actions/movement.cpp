@@ -6,8 +6,8 @@
 #include "platform/key_codes.h"
 #include "shell/base/clock.h"
 #include "shell/base/key_state.h"
-#include "shell/settings/game_options.h"
-#include "world/walking.h"
+#include "state/game_options.h"
+#include "state/walk_timers.h"
 #include "world/world_grid.h"
 
 namespace {

@@ -1,15 +1,16 @@
 #include "actions/pick_up_items.h"
 
-#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "net/requests_actions.h"
 #include "state/game_state.h"
-#include "ui/windows/pickup_window.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
+#include "state/pickup_place.h"
+#include "state/window_families.h"
 #include "world/render/render_results.h"
 
 namespace {
 constexpr uint8_t kActionTakeAll = 10;
-PickupPlace g_openedAt;
 }  // namespace
 
 void PickUpItems(bool getAll) {
@@ -21,10 +22,8 @@ void PickUpItems(bool getAll) {
         nw_SendAction(kActionContainerRefresh, true);
     } else {
         nw_SendAction(kActionContainerRefresh, true);
-        SetPickupInventoryWindowOpen(true);
-        g_openedAt = PickupPlace{player.row, player.col};
+        GetWindowFamily(kPickupInventoryWindow).setOpen(true);
+        SetPickupOpenedAt(PickupPlace{player.row, player.col});
     }
     CancelPrompt();
 }
-
-PickupPlace GetPickupOpenedAt() { return g_openedAt; }

@@ -4,15 +4,15 @@
 #include <cstdint>
 
 #include "actions/chat_parsers.h"
-#include "actions/item_lists.h"
 #include "actions/prompt_clicks.h"
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
 #include "net/requests_items.h"
+#include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 
 namespace {

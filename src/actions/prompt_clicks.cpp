@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
 #include "net/requests_items.h"
+#include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 
 namespace {

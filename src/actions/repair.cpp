@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/stations.h"
 #include "data/item_conditions.h"
@@ -12,6 +11,7 @@
 #include "data/skills.h"
 #include "net/requests_items.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 
 namespace {
 bool IsRepairable(int itemId, const ItemType& type) {

@@ -3,9 +3,7 @@
 #include "actions/action_feedback.h"
 #include "actions/craft_texts.h"
 #include "actions/fighting_moves.h"
-#include "actions/item_lists.h"
 #include "actions/item_use.h"
-#include "actions/prompts.h"
 #include "actions/spell_casting.h"
 #include "actions/stations.h"
 #include "data/item_enums.h"
@@ -15,7 +13,10 @@
 #include "net/requests.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
+#include "state/item_list_rules.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 
 
 namespace {

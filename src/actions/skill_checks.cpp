@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "actions/item_lists.h"
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 
 namespace {
 constexpr int kRingSlots[] = {kFirstRingSlot, kSecondRingSlot};

@@ -1,13 +1,13 @@
 #include "actions/spell_casting.h"
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
 #include "actions/skill_checks.h"
 #include "data/class_skills.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/skills.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 
 namespace {
 constexpr int kPokingStick = 216;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
+#include "actions/pack_removal.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "world/render/render_results.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "actions/trader_requests.h"
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/trader_service.h"
 
 void RequestForetelling(int32_t skillId) {

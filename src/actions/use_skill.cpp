@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "actions/item_lists.h"
 #include "actions/item_use.h"
 #include "actions/prompts.h"
 #include "actions/skill_checks.h"
@@ -12,12 +11,19 @@
 #include "net/requests.h"
 #include "net/requests_actions.h"
 #include "shell/base/clock.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "state/tracking_marks.h"
-#include "ui/windows/crafting_window.h"
+#include "state/window_families.h"
 
 namespace {
+// The crafting window is reached through the window family table.
+void ShowSkillPage(int skillId, int category) {
+    if (void (*showPage)(int, int) = GetWindowFamily(kSpecificSkillWindow).showPage) showPage(skillId, category);
+}
+
 constexpr int kCategoryPlain = 0;
 constexpr int kCategoryCrafting = 99;
 constexpr int kBandageItem = 259;
@@ -237,7 +243,7 @@ void RunSkillUsePlan(int skillId, const SkillUsePlan& plan, const SkillUseInputs
                 ShowFeedback(step.text, false, false);
                 SetTargetMode(step.value);
                 break;
-            case SkillStepKind::kOpenWindow: OpenSpecificSkillWindow(skillId, step.value); break;
+            case SkillStepKind::kOpenWindow: ShowSkillPage(skillId, step.value); break;
             case SkillStepKind::kFreeHands: FreeHands(true); break;
             case SkillStepKind::kUsePackRow: UseInventoryItem(step.value); break;
             case SkillStepKind::kSendAction: nw_SendAction(static_cast<uint8_t>(step.value), true); break;

@@ -10,7 +10,7 @@
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "platform/kept_for_life.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -129,9 +129,11 @@ void StopMusic() {
 }
 
 // Opens and starts a shuffled track of the region, not the one played last
-// (unless the region has no other); false when none could be started.
-bool PlayMusicRegion(const MusicRegion& region, float startFactor) {
+// (unless the region has no other); false when none could be started, with
+// opened telling whether any track's file opened at all.
+bool PlayMusicRegion(const MusicRegion& region, float startFactor, bool& opened) {
     MusicPlayer& player = Player();
+    opened = false;
     if (region.tracks.empty()) return false;
     std::vector<uint16_t> candidates;
     for (uint16_t track : region.tracks)
@@ -141,6 +143,7 @@ bool PlayMusicRegion(const MusicRegion& region, float startFactor) {
     std::shuffle(candidates.begin(), candidates.end(), MusicRandomEngine());
     for (uint16_t track : candidates) {
         if (track == 0 || !OpenTrack(track)) continue;
+        opened = true;
         player.current = region;
         player.trackOpened = true;
         player.lastTrackValid = true;
@@ -190,9 +193,26 @@ bool StepMusicFade() {
     return t >= 1.0;
 }
 
+// A region whose files are missing is not tried again for a while. One
+// whose tracks open but do not play is: the device follower is looking for
+// a device meanwhile.
+void RememberUnopenedRegion(const MusicRegion& region) {
+    MusicPlayer& player = Player();
+    player.unopenedRegion = region;
+    player.unopenedValid = true;
+    player.unopenedRetry = Now() + std::chrono::milliseconds(kUnopenedRegionRetryMs);
+}
+
+bool WaitsForRetry(const MusicRegion& region) {
+    const MusicPlayer& player = Player();
+    return player.unopenedValid && Now() < player.unopenedRetry && MusicRegionsEqual(region, player.unopenedRegion);
+}
+
 // Starts a track at full volume or fading in, as the caller's rules say.
 void StartFirstTrack(const MusicRegion& region, bool fade, uint16_t fadeInMs) {
-    if (!PlayMusicRegion(region, fade ? 0.0f : 1.0f)) {
+    bool opened = false;
+    if (!PlayMusicRegion(region, fade ? 0.0f : 1.0f, opened)) {
+        if (!opened) RememberUnopenedRegion(region);
         StopMusic();
         return;
     }
@@ -352,6 +372,7 @@ bool InitMusic() {
     player.levelSeen = GetGameOptions().musicLevel;
     StopMusic();
     player.pendingFadeIn = false;
+    player.unopenedValid = false;
     std::error_code error;  // a folder that cannot be examined counts as absent
     return std::filesystem::is_directory(kMusicFolder, error);
 }
@@ -384,20 +405,32 @@ void UpdateMusic() {
         return;
     }
     if (wasSilent || !player.trackOpened || player.state == kMusicIdle) {
-        StartMusicRegion(region);
+        if (!WaitsForRetry(region)) StartMusicRegion(region);
         return;
     }
     if (MusicRegionsEqual(region, player.current) || (player.changePending && MusicRegionsEqual(region, player.pending))) {
         AdvanceMusicState();
         return;
     }
-    // A different region applies. A change that was pending stays recorded
-    // when the new region can start at once.
-    if (StreamStopped()) StartMusicRegion(region);
-    else BeginRegionChange(region);
+    // A different region applies. Started at once, it ends a change that was
+    // heading elsewhere: kept, that change would make its region count as
+    // reached when the player walks into it, and the new region's tracks
+    // would go on playing there.
+    if (StreamStopped()) {
+        player.changePending = false;
+        StartMusicRegion(region);
+    } else {
+        BeginRegionChange(region);
+    }
 }
 
 const MusicPlayer& GetMusicPlayer() { return Player(); }
+
+int32_t SwapMusicStream(int32_t stream) {
+    const int32_t held = Player().stream;
+    Player().stream = stream;
+    return held;
+}
 
 std::mt19937& MusicRandomEngine() {
     static std::mt19937 engine{std::random_device{}()};

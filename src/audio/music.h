@@ -59,7 +59,21 @@ struct MusicPlayer {
     int64_t remainingWaitMs = 0;
     int64_t remainingFadeMs = 0;
     uint8_t levelSeen = 0;  // the music level at the last update
+    // The last region none of whose tracks could be opened, and when it may
+    // be tried again: a missing music folder costs a few attempts, not every
+    // track of the region every frame.
+    MusicRegion unopenedRegion;
+    bool unopenedValid = false;
+    std::chrono::steady_clock::time_point unopenedRetry{};
 };
+// How long a region none of whose tracks could be opened waits before the
+// next attempt, on the music player's clock.
+inline constexpr int64_t kUnopenedRegionRetryMs = 5000;
 const MusicPlayer& GetMusicPlayer();
+// Hands the player another stream voice and returns the one it held
+// (kNoSoundObject: a new one is made for the next track). The player makes
+// its stream once and keeps it for the run; tests that put a stand-in for
+// the audio objects in place hold the real stream aside meanwhile.
+int32_t SwapMusicStream(int32_t stream);
 // The music player's own random engine, used only to shuffle tracks.
 std::mt19937& MusicRandomEngine();

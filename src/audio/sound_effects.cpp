@@ -8,7 +8,7 @@
 #include "audio/audio_seams.h"
 #include "audio/playback_device.h"
 #include "data/sound_groups.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 
 namespace {

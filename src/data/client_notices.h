@@ -10,3 +10,7 @@ struct ClientNotice {
 };
 // The notice of an id, or nullptr for an id without one.
 const ClientNotice* FindClientNotice(int32_t id);
+
+// ShowClientNotice (shell/base/feedback.h): the notice through ShowFeedback
+// with its own flags; an id without a notice shows nothing.
+void DeliverClientNotice(int32_t id);

@@ -13,8 +13,8 @@
 #include "net/server_endpoint.h"
 #include "net/session.h"
 #include "platform/kept_for_life.h"
-#include "shell/login/login_state.h"
 #include "state/game_state.h"
+#include "state/login_screen_state.h"
 
 namespace asio = boost::asio;
 

@@ -3,20 +3,20 @@
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 
 namespace {
 ActionTimers g_timers;
 RequestSeams g_seams = {nw_PostToCurrentSession, nw_HasSession};
 
-bool PassDeadline(uint64_t& deadline, uint64_t gapMs) {
+bool PassDeadline(uint64_t& deadline, uint64_t gapMs, bool tellPlayer = true) {
     const uint64_t now = nw_Now();
     if (now > deadline) {
         deadline = now + gapMs;
         return true;
     }
     // The deadline keeps its value: a refused attempt does not lengthen the wait.
-    ShowFeedback(kWaitForActionText, false, false);
+    if (tellPlayer) ShowFeedback(kWaitForActionText, false, false);
     return false;
 }
 }  // namespace
@@ -31,6 +31,7 @@ bool nw_HasSessionForRequests() { return g_seams.hasSession(); }
 
 bool nw_ThrottleAction() { return PassDeadline(g_timers.nextAction, kActionGapMs); }
 bool nw_ThrottleRequest() { return PassDeadline(g_timers.nextRequest, kRequestGapMs); }
+bool nw_ThrottleRequestSilently() { return PassDeadline(g_timers.nextRequest, kRequestGapMs, false); }
 
 bool nw_SendTextRequest(uint16_t type, const std::string& text) {
     if (!nw_ThrottleRequest()) return false;

@@ -49,6 +49,9 @@ bool nw_HasSessionForRequests();
 // deadline as it was.
 bool nw_ThrottleAction();
 bool nw_ThrottleRequest();
+// The request throttle for what the client asks by itself, not on the
+// player's command: a refusal tells the player nothing.
+bool nw_ThrottleRequestSilently();
 
 // A request of the given type whose body is the one text, through the
 // request throttle.

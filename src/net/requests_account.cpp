@@ -5,7 +5,7 @@
 #include "net/message_type.h"
 #include "net/requests.h"
 #include "shell/base/client_version.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 
 bool nw_Login(const std::string& accountName, const std::string& password) {
     return nw_SendLogin(accountName, password);

@@ -1,15 +1,15 @@
 #include "net/requests_actions.h"
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
+#include "data/world_size.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
-#include "state/move_delay_bonus.h"
 #include "net/requests.h"
+#include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
-#include "shell/feedback.h"
 #include "state/game_state.h"
-#include "world/world_grid.h"
+#include "state/item_list_rules.h"
+#include "state/move_delay_bonus.h"
+#include "state/pending_prompt.h"
 
 namespace {
 constexpr const char* kTooHeavyText = "You can't move. Your bag is too heavy.";

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "actions/hotkey_bindings.h"
+#include "state/hotkey_binding_list.h"
 
 // Mode bytes of the chat commands.
 inline constexpr uint8_t kMeetMode = 0;        // "/meet "

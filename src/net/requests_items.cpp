@@ -1,11 +1,11 @@
 #include "net/requests_items.h"
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "net/message_type.h"
 #include "net/requests.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 
 namespace {
 constexpr int32_t kHighestRow = kItemSlotCount - 1;  // 38

@@ -10,7 +10,8 @@ bool nw_SendNameQuery(uint16_t creatureId) {
 }
 
 bool nw_SendIdRevisionQuery(int32_t buildingId) {
-    if (!nw_ThrottleRequest()) return false;
+    // The world update asks this by itself; the player did nothing to wait for.
+    if (!nw_ThrottleRequestSilently()) return false;
     NetworkMessage message(IdRevisionQueryRequest);
     message.PushU8(static_cast<uint8_t>(buildingId));
     return nw_SendMessage(std::move(message));

@@ -3,7 +3,7 @@
 #include "net/connection_state.h"
 #include "net/message_type.h"
 #include "net/requests.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 
 bool nw_SendChat(const std::string& text) {
     if (text.empty()) return false;

@@ -48,3 +48,5 @@ bool OpenFolderWith(const std::string& program, const std::string& folder) {
     }).detach();
     return true;
 }
+
+void OpenFolderInExplorer(const std::string& folder) { OpenFolderWith("xdg-open", folder); }

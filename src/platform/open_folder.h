@@ -13,3 +13,7 @@ pid_t SpawnProgram(const std::string& program, const std::vector<std::string>& a
 // reaps it in the background. A missing or unreadable folder starts nothing.
 // True when the program was started.
 bool OpenFolderWith(const std::string& program, const std::string& folder);
+
+// Shows the folder in the desktop's file manager; a missing or unreadable
+// folder opens nothing.
+void OpenFolderInExplorer(const std::string& folder);

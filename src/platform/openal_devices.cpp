@@ -5,10 +5,17 @@
 
 #include <cstring>
 
+#include "platform/audio_library_logs.h"
+
 namespace {
 // The full device names of ALC_ENUMERATE_ALL_EXT where OpenAL has them, the
-// shorter basic names otherwise.
-bool HasFullNames() { return alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE; }
+// shorter basic names otherwise. The audio libraries' own logging is
+// quietened first: every function here calls this or does so itself, so the
+// quieting comes before OpenAL's first use.
+bool HasFullNames() {
+    QuietAudioLibraryLogs();
+    return alcIsExtensionPresent(nullptr, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE;
+}
 
 std::vector<std::string> SplitNameList(const ALCchar* list) {
     std::vector<std::string> names;
@@ -35,6 +42,7 @@ std::string OpenAlDefaultPlaybackDevice() {
 }
 
 std::string OpenAlPlaybackDeviceInUse() {
+    QuietAudioLibraryLogs();
     ALCcontext* context = alcGetCurrentContext();
     if (context == nullptr) return {};
     ALCdevice* device = alcGetContextsDevice(context);
@@ -43,6 +51,7 @@ std::string OpenAlPlaybackDeviceInUse() {
 }
 
 bool CanOpenDefaultPlaybackDevice() {
+    QuietAudioLibraryLogs();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) return false;
     alcCloseDevice(device);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/audio_library_logs.h"
 #include "platform/kept_for_life.h"
 #include "platform/openal_devices.h"
 
@@ -56,7 +57,10 @@ void OpenDevice(SoundObjects& objects) {
     objects.deviceOpen = false;
     // Without a device SFML reports every call it makes on standard error,
     // so no object is made unless OpenAL can open one.
-    if (!CanOpenDefaultPlaybackDevice()) return;
+    if (!CanOpenDefaultPlaybackDevice()) {
+        ReportNoSoundDevice();
+        return;
+    }
     objects.deviceHold = std::make_unique<sf::Sound>();
     objects.deviceOpen = !OpenAlPlaybackDeviceInUse().empty();
 }

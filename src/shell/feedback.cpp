@@ -1,8 +1,9 @@
 #include "shell/feedback.h"
 
 #include "shell/base/clock.h"
+#include "shell/base/feedback.h"
 #include "shell/logs/chat_log.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "ui/text_log.h"
 #include "world/message_lines.h"
 
@@ -11,17 +12,17 @@ constexpr uint64_t kFeedbackLineMs = 10000;
 FeedbackSeams g_seams = {PushMessageLine, AddTextLogLine};
 }  // namespace
 
-void ShowFeedback(const std::string& given, bool important, bool toChat) {
+void DeliverFeedback(const std::string& given, bool important, bool toChat) {
     const std::string text = given;
     if (GetGameOptions().onScreenFeedback || important) {
         // An empty text still takes a (blank) line on screen.
         uint64_t expiry = NowMs() + kFeedbackLineMs;
         g_seams.pushMessageLine(text, important, true, expiry);
     }
-    if (toChat) AddChatLine(text, important ? kTextLogAlert : kTextLogSystem);
+    if (toChat) DeliverChatLine(text, important ? kTextLogAlert : kTextLogSystem);
 }
 
-void AddChatLine(const std::string& given, int kind) {
+void DeliverChatLine(const std::string& given, int kind) {
     const std::string text = given;
     if (text.empty()) return;
     LogChatLine(text);  // the file queue receives the line before the window

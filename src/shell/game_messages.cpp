@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "actions/craft_texts.h"
-#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "audio/sound_effects.h"
-#include "data/client_notices.h"
 #include "data/game_texts.h"
 #include "net/requests_actions.h"
-#include "shell/feedback.h"
-#include "ui/windows/pickup_window.h"
+#include "shell/base/feedback.h"
+#include "state/item_list_rules.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
+#include "state/window_families.h"
 
 namespace {
 constexpr uint8_t kQuestCompleted = 91;
@@ -33,7 +33,7 @@ void RefreshContainer() {
 }
 }  // namespace
 
-void ShowGameMessage(uint8_t code) {
+void DeliverGameMessage(uint8_t code) {
     if (code < 1 || code > kLastGameMessageCode) return;
     if (code == kCancelPendingPrompt) {
         // CancelPrompt shows the cancelled prompt's own notice, if any.
@@ -54,14 +54,8 @@ void ShowGameMessage(uint8_t code) {
 
     // A picked lock only matters for a container that is being looked at; a
     // disarmed trap always changes what the container holds.
-    if (code == kLockPicked && IsPickupInventoryWindowOpen()) RefreshContainer();
+    if (code == kLockPicked && GetWindowFamily(kPickupInventoryWindow).isOpen()) RefreshContainer();
     if (code == kTrapDisarmed) RefreshContainer();
-}
-
-void ShowClientNotice(int32_t id) {
-    const ClientNotice* notice = FindClientNotice(id);
-    if (notice == nullptr) return;
-    g_seams.showFeedback(notice->text, notice->important, notice->toChat);
 }
 
 GameMessageSeams& GetGameMessageSeams() { return g_seams; }

@@ -1,5 +1,6 @@
-// Shows the game events the server reports by code and the client's own
-// numbered notices, with the few client-side effects some codes carry.
+// The game screen's delivery of ShowGameMessage (shell/base/feedback.h): the
+// game events the server reports by code, with the few client-side effects
+// some codes carry.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +8,7 @@
 
 // Shows the text of a game-event code through ShowFeedback and carries out
 // its side effects. Codes 0 and above 176 do nothing.
-void ShowGameMessage(uint8_t code);
-
-// Shows the notice through ShowFeedback with its own flags; an id without a
-// notice shows nothing.
-void ShowClientNotice(int32_t id);
+void DeliverGameMessage(uint8_t code);
 
 // What the two call outward: the feedback output, the sound effects, the
 // container list and the action request by default; tests swap entries

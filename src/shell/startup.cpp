@@ -11,6 +11,7 @@
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "net/connection.h"
+#include "shell/installed_services.h"
 #include "shell/settings/settings.h"
 #include "world/effects.h"
 #include "world/fonts.h"
@@ -57,4 +58,7 @@ bool RunStartupSteps(std::span<const StartupStep> steps) {
     return true;
 }
 
-bool InitClient() { return RunStartupSteps(StartupSteps()); }
+bool InitClient() {
+    InstallClientServices();
+    return RunStartupSteps(StartupSteps());
+}

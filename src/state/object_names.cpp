@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "state/game_state.h"
+
 namespace {
 std::unordered_map<ObjectKey, ObjectNameEntry, ObjectNameKeyHash> g_names;
 
@@ -53,3 +55,13 @@ void RemoveObjectName(const ObjectKey& key) { g_names.erase(key); }
 void ClearObjectNames() { g_names.clear(); }
 
 std::size_t ObjectNameCount() { return g_names.size(); }
+
+uint64_t VisibleObjectKey(uint16_t creatureId) {
+    const VisibleCellTable& cells = GetVisibleCells();
+    for (int cell = 0; cell < kScreenCellCount; ++cell) {
+        if (cells.creatureId[cell] == creatureId) return cells.creatureKey[cell];
+    }
+    return 0;
+}
+
+ObjectKey MakeObjectKey(uint16_t creatureId, uint64_t creatureKey) { return ObjectKey{creatureId, creatureKey}; }

@@ -49,3 +49,8 @@ void MarkObjectNameAsked(const ObjectKey& key);
 void RemoveObjectName(const ObjectKey& key);
 void ClearObjectNames();
 std::size_t ObjectNameCount();
+
+// The creature key of the first screen cell 0 to 251 showing the creature id,
+// 0 when none does.
+uint64_t VisibleObjectKey(uint16_t creatureId);
+ObjectKey MakeObjectKey(uint16_t creatureId, uint64_t creatureKey);

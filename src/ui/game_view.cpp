@@ -3,7 +3,7 @@
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/View.hpp>
 
-#include "shell/settings/ui_scale.h"
+#include "state/ui_scale.h"
 
 namespace {
 unsigned g_pixelWidth = 0;

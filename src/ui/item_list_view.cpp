@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/settings/settings.h"
+#include "state/settings_in_force.h"
 #include "ui/window_content.h"
 #include "ui/window_frame.h"
 

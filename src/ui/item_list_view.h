@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 struct WindowContent;
 

@@ -1,8 +1,8 @@
 #include "ui/shop_page.h"
 
-#include "actions/item_lists.h"
 #include "data/layout_rects.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_content.h"

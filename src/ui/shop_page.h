@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/view_mapping.h"
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 struct WindowContent;
 

@@ -4,7 +4,7 @@
 #include <SFML/Graphics/Color.hpp>
 
 #include "platform/view_mapping.h"
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 namespace sf {
 class RenderTarget;

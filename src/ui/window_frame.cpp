@@ -6,8 +6,8 @@
 
 #include "platform/window_event.h"
 #include "shell/base/key_state.h"
-#include "shell/settings/game_options.h"
-#include "shell/settings/settings.h"
+#include "state/game_options.h"
+#include "state/settings_in_force.h"
 #include "ui/game_view.h"
 #include "ui/window_chrome.h"
 #include "ui/window_stack.h"

@@ -11,7 +11,7 @@
 
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
-#include "ui/window_id.h"
+#include "state/window_id.h"
 #include "ui/window_rect_list.h"
 #include "ui/window_snap.h"
 

@@ -4,7 +4,7 @@
 // against the rectangles of the other open entries. Main thread only.
 #include <span>
 
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 struct WindowRectEntry {
     WindowId owner = kWorldViewWindow;  // the dragging window skips its own entry

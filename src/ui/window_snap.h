@@ -3,7 +3,7 @@
 // or aligned edges, each axis on its own. Pure: reads its arguments only.
 #include <span>
 
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 // The snap target found on each axis of the current drag.
 struct WindowSnapState {

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
-#include "ui/window_families.h"
-#include "ui/windows/crafting_window.h"
+#include "state/window_families.h"
 
 namespace {
 std::array<WindowId, kWindowCount> g_order{};
 int g_count = 0;
 
 bool IsWindowId(int id) { return id >= 0 && id < kWindowCount; }
+
+// Only the crafting window tells whether it was shown afresh; the flag is
+// read only for a window open before and after.
+bool TakeReopened(WindowId id) {
+    bool (*take)() = GetWindowFamily(id).takeReopened;
+    return take != nullptr && take();
+}
 }  // namespace
 
 void ResetWindowZOrder() {
@@ -47,7 +53,7 @@ void RefrontOpenedWindows(const OpenFlagSnapshot& snapshot) {
         const bool wasOpen = snapshot[static_cast<size_t>(id)];
         if (!GetWindowFamily(window).isOpen()) continue;
         // The reopened flag is read only for a crafting window open before and after.
-        if (!wasOpen || (window == kSpecificSkillWindow && TakeSpecificSkillWindowReopened()))
+        if (!wasOpen || TakeReopened(window))
             BringWindowToFront(window);
     }
 }

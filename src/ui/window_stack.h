@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "ui/window_id.h"
+#include "state/window_id.h"
 
 // Empties the order and puts 0, 1, ..., 16 in it (16 on top).
 void ResetWindowZOrder();

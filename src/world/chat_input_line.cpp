@@ -5,9 +5,9 @@
 
 #include <SFML/Graphics/Text.hpp>
 
-#include "actions/prompts.h"
 #include "platform/key_codes.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
+#include "state/pending_prompt.h"
 #include "world/fonts.h"
 #include "world/utf8_text.h"
 

@@ -4,15 +4,7 @@
 // bar, read back when the settings are saved.
 #include <cstdint>
 
-inline constexpr uint8_t kDefaultScreenFont = 4;   // Raleway Bold
-inline constexpr uint8_t kDefaultMenuFont = 1;     // DejaVu Sans
-inline constexpr uint8_t kDefaultWindowFont = 3;   // Raleway
-inline constexpr uint8_t kDefaultMessageFont = 5;  // Apple Chancery
-inline constexpr uint8_t kDefaultNameFont = 6;     // Geneva
-inline constexpr uint8_t kDefaultBubbleFont = 5;   // Apple Chancery
-inline constexpr uint8_t kDefaultFontSizeStep = 2;
-inline constexpr uint8_t kMaxFontSizeStep = 4;
-inline constexpr uint8_t kMaxWindowFontSizeStep = 2;
+#include "data/font_defaults.h"
 
 // Font choices: a value outside 1 to 9 stores the role's default.
 void SetScreenFont(uint8_t font);

@@ -3,9 +3,9 @@
 // text role. The player's choices live in font_settings.h.
 #include <cstdint>
 
-namespace sf { class Font; }
+#include "data/font_defaults.h"
 
-inline constexpr int kFontCount = 9;
+namespace sf { class Font; }
 
 // Font number 1 to 9: its file under the asset folder and the name the menu
 // bar and the settings file show; "" outside 1 to 9.

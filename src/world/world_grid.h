@@ -3,15 +3,11 @@
 // world map file at start-up and changed afterwards only by building stamps.
 #include <cstdint>
 
-inline constexpr int kWorldSize = 3000;
-inline constexpr int kWorldCellCount = kWorldSize * kWorldSize;
+#include "data/world_size.h"
 
 // Cell (row, col) is WorldGrid[row * kWorldSize + col]: the first coordinate
 // selects a run of 3000 cells. Every cell is 0 until the map is loaded.
 extern uint16_t WorldGrid[kWorldCellCount];
-
-// True when row and column both lie in 0 to 2999.
-inline bool IsInsideWorld(int row, int col) { return row >= 0 && row < kWorldSize && col >= 0 && col < kWorldSize; }
 
 // The tile id of a cell; cells outside the map read as tile 0.
 inline uint16_t GetWorldTile(int row, int col) { return IsInsideWorld(row, col) ? WorldGrid[row * kWorldSize + col] : 0; }

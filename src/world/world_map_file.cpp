@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "world/world_grid.h"
@@ -42,17 +43,21 @@ __attribute__((target_clones("avx2", "default"))) void FromBigEndian(uint16_t* c
 }
 
 // Reads the file's bytes from..to (cell-aligned) into the same bytes of the
-// grid; the number of bytes read, which is short where the file ends early.
-size_t ReadSlice(size_t from, size_t to) {
-    std::FILE* file = std::fopen(kWorldMapPath, "rb");
-    if (!file) return 0;
-    if (std::fseek(file, static_cast<long>(from), SEEK_SET) != 0) {
-        std::fclose(file);
-        return 0;
-    }
+// grid. Where the file ends early, the cells past its end (a half cell
+// included) read 0.
+void ReadSlice(size_t from, size_t to) {
     auto* bytes = reinterpret_cast<unsigned char*>(WorldGrid);
-    size_t at = from;
     size_t swapped = from / sizeof(uint16_t);
+    std::FILE* file = std::fopen(kWorldMapPath, "rb");
+    if (file && std::fseek(file, static_cast<long>(from), SEEK_SET) != 0) {
+        std::fclose(file);
+        file = nullptr;
+    }
+    if (!file) {
+        std::memset(bytes + from, 0, to - from);
+        return;
+    }
+    size_t at = from;
     while (at < to) {
         const size_t got = std::fread(bytes + at, 1, std::min(kPieceBytes, to - at), file);
         if (got == 0) break;
@@ -63,32 +68,38 @@ size_t ReadSlice(size_t from, size_t to) {
         swapped = whole;
     }
     std::fclose(file);
-    return at - from;
+    const size_t end = swapped * sizeof(uint16_t);
+    std::memset(bytes + end, 0, to - end);
 }
 
 }  // namespace
 
 bool LoadWorldMap() {
-    std::FILE* file = std::fopen(kWorldMapPath, "rb");
+    // Only a regular file is a map: a folder of that name would open and
+    // read as an empty world.
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(kWorldMapPath, error);
+    const uintmax_t size = regular ? std::filesystem::file_size(kWorldMapPath, error) : 0;
+    std::FILE* file = regular && !error ? std::fopen(kWorldMapPath, "rb") : nullptr;
     if (!file) {
         std::fprintf(stderr, "Failed to open '%s'\n", kWorldMapPath);
         return false;
     }
     std::fclose(file);
-    std::array<size_t, kSliceCount> got{};
     {
         std::array<std::jthread, kSliceCount - 1> helpers;
         for (int i = 1; i < kSliceCount; ++i)
-            helpers[i - 1] = std::jthread([&got, i] { got[i] = ReadSlice(i * kSliceBytes, (i + 1) * kSliceBytes); });
-        got[0] = ReadSlice(0, kSliceBytes);
+            helpers[i - 1] = std::jthread([i] { ReadSlice(i * kSliceBytes, (i + 1) * kSliceBytes); });
+        ReadSlice(0, kSliceBytes);
     }  // the helpers are joined here
-    size_t bytesRead = 0;
-    for (size_t n : got) bytesRead += n;
-    // A short file would leave part of the world blank (tile 0, no picture,
-    // not walkable-looking): treat it like a missing one.
-    if (bytesRead < kGridBytes) {
-        std::fprintf(stderr, "Failed to open '%s'\n", kWorldMapPath);
-        return false;
+    // A map of another size is used as far as it goes; the one line says so,
+    // since a world that is blank past some row is otherwise hard to explain.
+    if (size < kGridBytes) {
+        std::fprintf(stderr, "'%s' holds %ju bytes instead of %zu: the cells past its end read 0\n", kWorldMapPath,
+                     size, kGridBytes);
+    } else if (size > kGridBytes) {
+        std::fprintf(stderr, "'%s' holds %ju bytes instead of %zu: the bytes past the map are ignored\n",
+                     kWorldMapPath, size, kGridBytes);
     }
     return true;
 }

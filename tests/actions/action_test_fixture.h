@@ -1,19 +1,19 @@
 #pragma once
-// A game-state test of the player actions whose requests and feedback are
+// A game-state test of the player actions (the world tiles empty too) whose requests and feedback are
 // recorded instead of sent: on-screen feedback is on, nothing waits for a
 // click or an answer, no special attack is selected and no craft texts are
 // kept, at the start and at the end of each test.
-#include "actions/craft_texts.h"
-#include "actions/prompts.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 #include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
 
-class ActionTest : public GameStateTest {
+class ActionTest : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         onScreenFeedback_ = GetGameOptions().onScreenFeedback;
         GetGameOptions().onScreenFeedback = 1;
         ClearActionState();
@@ -21,7 +21,7 @@ protected:
     void TearDown() override {
         ClearActionState();
         GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
     static void ClearActionState() {
         GetPendingPrompt() = PendingPrompt{};

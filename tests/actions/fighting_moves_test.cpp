@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "actions/prompts.h"
+#include "action_test_fixture.h"
 #include "data/fighting_move_table.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
-#include "action_test_fixture.h"
+#include "state/pending_prompt.h"
 
 namespace {
 

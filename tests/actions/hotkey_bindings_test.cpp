@@ -3,6 +3,7 @@
 // sent to the server, the server's own bindings (message 91), and what a key
 // press fires.
 #include "actions/hotkey_bindings.h"
+#include "state/hotkey_binding_list.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,19 @@
 #include <vector>
 
 #include "actions/chat_line.h"
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/hotkey_tables.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
-#include "net/dispatcher.h"
-#include "net/message_type.h"
 #include "net/requests.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "support/built_events.h"
 #include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
 #include "support/seam_guard.h"
 
@@ -37,10 +36,10 @@ constexpr int32_t kF1 = kKeyF1;
 constexpr int32_t kF2 = kKeyF1 + 1;
 constexpr int32_t kF5 = kKeyF1 + 4;
 
-class HotkeyBindings : public GameStateTest {
+class HotkeyBindings : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         onScreenFeedback_ = GetGameOptions().onScreenFeedback;
         GetGameOptions().onScreenFeedback = 1;
         g_itemUses.clear();
@@ -56,7 +55,7 @@ protected:
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
         GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     void Fresh() {
@@ -180,17 +179,11 @@ TEST_F(HotkeyBindings, OneBindingPerKeyAndModifiersTheNewerInPlace) {
     EXPECT_EQ(list[0].itemId, 1000);
 }
 
-TEST_F(HotkeyBindings, TheServersBindingsAreStoredTheSameWayAndThoseOfNoItemIgnored) {
+TEST_F(HotkeyBindings, BindingsGivenWholeAreStoredTheSameWayAndThoseOfNoItemIgnored) {
+    // As the server's key-binding message gives them.
     auto serverBinding = [](const std::string& command, uint16_t item, uint16_t key, bool control, bool shift,
                             bool alt) {
-        NetworkMessage m(MsgHotkeyBinding);
-        m.PushString(command);
-        m.PushU16(item);
-        m.PushU16(key);
-        m.PushBool(control);
-        m.PushBool(shift);
-        m.PushBool(alt);
-        nw_DispatchMessage(m);
+        SetHotkeyBinding(HotkeyBinding{command, item, key, uint8_t(control), uint8_t(shift), uint8_t(alt)});
     };
     serverBinding("/help", 0, kF1, false, false, false);
     serverBinding("", 2300, kKey3, false, true, false);

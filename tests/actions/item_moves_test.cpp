@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "state/game_state.h"
-#include "support/game_state_fixture.h"
+#include "state/item_list_rules.h"
+#include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
 
 namespace {
@@ -36,7 +36,7 @@ struct MoveCase {
     const char* request;  // "" when nothing is sent
 };
 
-class ItemMovesTest : public GameStateTest {
+class ItemMovesTest : public WorldStateTest {
 protected:
     static void Fill(ItemSlotList& list, const std::vector<Row>& rows) {
         list = ItemSlotList{};

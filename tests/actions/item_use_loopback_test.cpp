@@ -6,10 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "actions/item_moves.h"
 #include "actions/item_use.h"
-#include "actions/prompts.h"
 #include "actions/skill_actions.h"
 #include "actions/target_mode.h"
 #include "data/screen_geometry.h"
@@ -20,9 +18,11 @@
 #include "net/network_message.h"
 #include "net/requests.h"
 #include "state/game_state.h"
-#include "support/game_state_fixture.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
+#include "support/world_state_fixture.h"
+#include "support/loopback_session.h"
 #include "support/seam_guard.h"
-#include "support/test_server_client.h"
 #include "support/wait_until.h"
 
 namespace {
@@ -38,14 +38,14 @@ constexpr uint16_t kKatana = 1;
 std::atomic<uint64_t> g_nowMs{1000000};
 uint64_t TestNow() { return g_nowMs.load(); }
 
-class ItemUseOverTheNetwork : public GameStateTest {
+class ItemUseOverTheNetwork : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         nw_GetConnectionSeams().now = TestNow;
         ASSERT_TRUE(StartTestServer());
         SetTestServerResponder(nullptr);
-        ASSERT_TRUE(ConnectToTestServer(kWaitMs));
+        ASSERT_TRUE(ConnectSessionToTestServer(kWaitMs));
         nw_ResetActionTimers();
         SetTargetMode(kNoTargetMode);
     }
@@ -54,7 +54,7 @@ protected:
         StopTestServer();
         nw_ResetActionTimers();
         SetTargetMode(kNoTargetMode);
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     // The frames received from here on, until count of them have come.

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "data/screen_geometry.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "net/network_message.h"
+#include "state/item_list_rules.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
 #include "support/game_scene.h"

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
+#include "action_test_fixture.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/item_use_tables.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "world/chat_input_line.h"
-#include "action_test_fixture.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "actions/chat_line.h"
-#include "actions/item_lists.h"
 #include "platform/key_codes.h"
 #include "prompt_recorder.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 
 namespace {

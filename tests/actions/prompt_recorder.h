@@ -10,17 +10,18 @@
 #include "actions/prompts.h"
 #include "data/item_enums.h"
 #include "shell/base/key_state.h"
-#include "support/feedback_recorder.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
+#include "state/pending_prompt.h"
 #include "support/built_events.h"
-#include "support/game_state_fixture.h"
+#include "support/feedback_recorder.h"
+#include "support/world_state_fixture.h"
 #include "support/seam_guard.h"
 
 inline std::vector<std::string> g_requests;
 inline bool g_requestsGoOut = true;
 inline bool g_actionAllowed = true;
 
-class PromptTest : public GameStateTest {
+class PromptTest : public WorldStateTest {
 protected:
     // Items that stack (never defined, so category 0) and one that does not.
     static constexpr uint16_t kStone = 3001;
@@ -28,7 +29,7 @@ protected:
     static constexpr uint16_t kSword = 3100;
 
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         StageItemType(kSword).category = kCategoryWeapon;
         g_requests.clear();
         g_requestsGoOut = true;
@@ -61,7 +62,7 @@ protected:
         ClearKeyStates();
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     static bool Record(const char* name, std::initializer_list<int32_t> args) {

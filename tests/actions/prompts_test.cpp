@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "actions/prompts.h"
-#include "support/game_message_recorder.h"
+#include "state/pending_prompt.h"
+#include "support/feedback_recorder.h"
 
 TEST(CancelPrompt, ShowsTheNoticeOfThePromptKindAndResetsEverything) {
     struct Case {
@@ -13,11 +14,11 @@ TEST(CancelPrompt, ShowsTheNoticeOfThePromptKindAndResetsEverything) {
         bool noticeShown;
     };
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{8, true}, Case{9, true}, Case{10, true}, Case{13, false}}) {
-        const GameMessageRecorder recorder;
+        const FeedbackRecorder recorder;
         GetPendingPrompt() = PendingPrompt{c.kind, 4, 7, "pending"};
         SetTargetMode(12);
         CancelPrompt();
-        EXPECT_EQ(recorder.Feedback().size(), c.noticeShown ? 1u : 0u) << "kind " << c.kind;
+        EXPECT_EQ(recorder.ScreenLines().size(), c.noticeShown ? 1u : 0u) << "kind " << c.kind;
         EXPECT_EQ(GetTargetMode(), kNoTargetMode);
         EXPECT_EQ(GetPendingPrompt().kind, 0);
         EXPECT_EQ(GetPendingPrompt().row, 0);

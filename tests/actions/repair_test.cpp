@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "action_test_fixture.h"
 #include "actions/stations.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "net/requests.h"
 #include "state/game_state.h"
 #include "world/world_grid.h"
-#include "action_test_fixture.h"
 
 namespace {
 
@@ -54,6 +54,7 @@ protected:
     }
     void Run(const RepairCase& c) {
         ResetGameStateRecords();
+        ClearWorldTiles();
         GetPlayerState().row = 1000;
         GetPlayerState().col = 1000;
         GetVisibleCells().facing[kPlayerScreenCell] = 0;

@@ -11,15 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "action_test_fixture.h"
 #include "actions/craft_texts.h"
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "actions/stations.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 #include "world/world_grid.h"
-#include "action_test_fixture.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ protected:
     // The player at (1000, 1000) facing the cell at (-1, -1), then the setting.
     void Apply(const Setting& setting) {
         ResetGameStateRecords();
+        ClearWorldTiles();
         GetPlayerState().row = 1000;
         GetPlayerState().col = 1000;
         GetVisibleCells().facing[kPlayerScreenCell] = 0;

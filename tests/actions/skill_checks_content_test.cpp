@@ -2,16 +2,16 @@
 // content.
 #include <gtest/gtest.h>
 
-#include "actions/item_lists.h"
 #include "actions/skill_checks.h"
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
-#include "support/game_state_fixture.h"
+#include "state/item_list_rules.h"
+#include "support/world_state_fixture.h"
 
 namespace {
 
-class SkillChecksContentTest : public GameStateTest {
+class SkillChecksContentTest : public WorldStateTest {
 protected:
     static void Put(int slot, uint16_t itemId, uint16_t count) {
         PlayerInventory()[static_cast<std::size_t>(slot)] = ItemSlot{itemId, count, 0};

@@ -4,14 +4,14 @@
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "state/game_state.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 
 namespace {
 constexpr int kRingItem = 1500;
 constexpr int kWizardSpell = 1501;
 constexpr int kRingRow = 4;
 
-class SkillCheckTest : public GameStateTest {
+class SkillCheckTest : public WorldStateTest {
 protected:
     static void WearRingGranting(int slot, int skill) {
         StageItemType(kWizardSpell).skill = static_cast<uint8_t>(skill);

@@ -1,6 +1,8 @@
 // The speech display: the line in the text log with the speaker's name in
 // front, and one bubble per speaker holding the latest words for 8 s.
 #include "actions/speech_display.h"
+#include "state/object_names.h"
+#include "state/speech_bubbles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,21 +10,21 @@
 #include "state/game_state.h"
 #include "state/object_names.h"
 #include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 
 namespace {
 
-class SpeechDisplay : public GameStateTest {
+class SpeechDisplay : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         ClearSpeechBubbles();
         ClearObjectNames();
     }
     void TearDown() override {
         ClearSpeechBubbles();
         ClearObjectNames();
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
     FeedbackRecorder feedback_;
 };

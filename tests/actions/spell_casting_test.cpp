@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "action_test_fixture.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
 #include "data/spell_table.h"
 #include "state/game_state.h"
-#include "action_test_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "actions/stations.h"
 #include "state/game_state.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -10,15 +10,16 @@ namespace {
 constexpr int kRow = 100;
 constexpr int kCol = 200;
 
-class StationTest : public GameStateTest {
+class StationTest : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         Restart();
     }
     // Empty records and tiles, the player at (kRow, kCol) facing 0.
     static void Restart() {
         ResetGameStateRecords();
+        ClearWorldTiles();
         GetPlayerState().row = kRow;
         GetPlayerState().col = kCol;
         Face(0);

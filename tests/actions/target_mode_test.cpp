@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "actions/stations.h"
 #include "data/screen_geometry.h"
 #include "net/requests.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
 #include "world/render/render_results.h"
 
@@ -35,10 +35,10 @@ constexpr int kNothing = -1;
 // Cells by their offset from the player's own (13, 13 from the view origin).
 int CellAt(int rowStep, int colStep) { return FindScreenCell(13 + rowStep, 13 + colStep); }
 
-class TargetMode : public GameStateTest {
+class TargetMode : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         InitScreenCellGeometry();
         onScreenFeedback_ = GetGameOptions().onScreenFeedback;
         GetGameOptions().onScreenFeedback = 1;
@@ -59,7 +59,7 @@ protected:
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNone);
         GetGameOptions().onScreenFeedback = onScreenFeedback_;
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     // The player at view origin (100, 200), a creature of id 300 in front,

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "state/game_state.h"
-#include "state/trader_service.h"
 #include "action_test_fixture.h"
+#include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/trader_service.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "actions/prompts.h"
 #include "actions/use_skill.h"
 #include "data/class_skills.h"
 #include "data/item_type.h"
 #include "shell/base/clock.h"
 #include "state/game_state.h"
+#include "state/pending_prompt.h"
 #include "state/tracking_marks.h"
-#include "support/game_state_fixture.h"
-#include "ui/windows/crafting_window.h"
+#include "support/world_state_fixture.h"
+#include "support/window_open_recorder.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -134,21 +134,19 @@ TEST(SkillPlan, Tracking) {
 }
 
 namespace {
-class UseSkillTest : public GameStateTest {
+class UseSkillTest : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         GetPlayerState().classId = 4;  // Ranger
         GetPlayerState().row = 500;
         GetPlayerState().col = 600;
-        CloseSpecificSkillWindow();
         PendPrompt();
     }
     void TearDown() override {
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNoTargetMode);
-        CloseSpecificSkillWindow();
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
     static void PendPrompt() {
         GetPendingPrompt().kind = 1;
@@ -156,6 +154,10 @@ protected:
         SetTargetMode(2);
     }
     static bool PromptPending() { return GetPendingPrompt().kind != 0; }
+    bool CraftingOpen() const { return windows_.IsOpen(kSpecificSkillWindow); }
+    void CloseCrafting() const { windows_.Close(kSpecificSkillWindow); }
+
+    WindowOpenRecorder windows_;
 };
 }  // namespace
 
@@ -170,7 +172,7 @@ TEST_F(UseSkillTest, GhostsAndUnknownSkillsLeaveThePromptAlone) {
     GetPlayerState().classId = 3;  // a Fighter may not use Magery/Wizard: no word, nothing
     UseSkill(15);
     EXPECT_TRUE(PromptPending());
-    EXPECT_FALSE(IsSpecificSkillWindowOpen());
+    EXPECT_FALSE(CraftingOpen());
 }
 
 TEST_F(UseSkillTest, PassiveSkillOnlyCancels) {
@@ -191,16 +193,16 @@ TEST_F(UseSkillTest, TargetPromptsSetTheTargetMode) {
 
 TEST_F(UseSkillTest, WindowsOpen) {
     UseSkill(999);
-    EXPECT_TRUE(IsSpecificSkillWindowOpen());
-    CloseSpecificSkillWindow();
+    EXPECT_TRUE(CraftingOpen());
+    CloseCrafting();
     UseSkill(24);  // Special/Ranger
-    EXPECT_TRUE(IsSpecificSkillWindowOpen());
-    CloseSpecificSkillWindow();
+    EXPECT_TRUE(CraftingOpen());
+    CloseCrafting();
     UseSkill(5);  // no fire faced
-    EXPECT_FALSE(IsSpecificSkillWindowOpen());
+    EXPECT_FALSE(CraftingOpen());
     GetVisibleCells().groundItem[kPlayerScreenCell] = 50;
     UseSkill(5);
-    EXPECT_TRUE(IsSpecificSkillWindowOpen());
+    EXPECT_TRUE(CraftingOpen());
 }
 
 TEST_F(UseSkillTest, TrackingSetsTheOriginOnceWhileMarksAreShown) {

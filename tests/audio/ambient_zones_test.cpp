@@ -11,7 +11,7 @@
 #include "audio/playback_device.h"
 #include "audio/zone_rects.h"
 #include "fake_audio.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
 

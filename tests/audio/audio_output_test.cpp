@@ -11,7 +11,7 @@
 #include "audio/sound_effects.h"
 #include "platform/sound_objects.h"
 #include "shell/base/screen_mode.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "support/sound_capture.h"
 #include "support/stand_in_assets.h"

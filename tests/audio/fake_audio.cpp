@@ -5,7 +5,7 @@
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "shell/base/screen_mode.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
 
@@ -156,6 +156,7 @@ void InstallFakeAudio(AudioSeams& seams) {
 
 void AudioTest::SetUp() {
     Fake() = FakeAudio{};
+    realMusicStream_ = SwapMusicStream(kNoSoundObject);
     InstallFakeAudio(GetAudioSeams());
     GameOptions& options = GetGameOptions();
     options.soundLevel = 8;
@@ -182,6 +183,7 @@ void AudioTest::TearDown() {
     SetWindowFocused(true);
     ResetSoundEffects();
     InitMusic();
+    SwapMusicStream(realMusicStream_);  // the fake's stream is the fake's alone
     GetGameOptions() = GameOptions{};
     SoundDefinitionList().clear();
     AmbientZoneList().clear();

@@ -36,9 +36,8 @@ struct FakeVoice {
 
 struct FakeAudio {
     std::map<std::string, int64_t> files;  // path -> length in ms; any other path is missing
-    // By handle. Handles are never given twice in a run: the music player
-    // keeps its one stream from test to test, so a handle the fake does not
-    // know is taken as that stream.
+    // By handle. Handles are never given twice in a run; a handle the fake
+    // does not know is taken as a stream voice.
     std::map<int32_t, FakeBuffer> buffers;
     std::map<int32_t, FakeVoice> voices;
     std::vector<std::string> bufferLoads;  // every path a buffer was asked of, in order
@@ -68,6 +67,8 @@ void Advance(uint64_t ms);
 // ".ogg", and the catalogue entry with the kind.
 void DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs = 500);
 
+// Each test leaves the audio state as it found it: the music player's real
+// stream, if it had made one, is held aside while the fake's stands in.
 class AudioTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -75,4 +76,5 @@ protected:
 
 private:
     SeamGuard<AudioSeams> guard_{GetAudioSeams()};
+    int32_t realMusicStream_ = 0;
 };

@@ -10,7 +10,7 @@
 #include "audio/playback_device.h"
 #include "fake_audio.h"
 #include "shell/base/screen_mode.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
 #include "support/temp_folder.h"
@@ -288,6 +288,34 @@ TEST_F(RegionChange, AStoppedStreamStartsTheNewRegionAtOnce) {
     EXPECT_EQ(State(), kMusicPlaying);
 }
 
+TEST_F(RegionChange, ARegionStartedAtOnceEndsAChangeHeadingElsewhere) {
+    // A cuts when left, so walking into B stops the stream for B's gap; C,
+    // entered in that gap, starts at once. Walking on into B then changes
+    // from C to B: the change that was heading for B is over.
+    a_.changeMode = 4;
+    a_.changeGapMs = 300;
+    MusicRegion c = Region(300, {31});
+    c.changeMode = 4;
+    c.changeGapMs = 100;
+    DefineTracks({31}, 60000);
+    MusicRegionList() = {a_, b_, c};
+    StandOn(100, 100);
+    StartMusic();
+    ASSERT_EQ(TrackPlaying(), 11);
+    StandOn(200, 200);
+    Advance(100);
+    ASSERT_EQ(State(), kMusicChangeGap);
+    StandOn(300, 300);
+    Advance(1);
+    ASSERT_EQ(TrackPlaying(), 31);
+    EXPECT_FALSE(GetMusicPlayer().changePending);
+    StandOn(200, 200);
+    RunTimeline({
+        {1, 0, 0.0f, kMusicChangeGap},  // C's change set cuts
+        {100, 21, 100.0f, kMusicPlaying},
+    });
+}
+
 TEST_F(Music, EnteringTheGameScreenChangesFromTheDefaultRegionByItsRules) {
     DefineTracks({1, 2, 3, 4, 5, 8, 11}, 60000);
     MusicRegionList() = {Region(100, {11})};
@@ -389,7 +417,7 @@ TEST_F(Music, LevelFollowsTheSettingAndLevelZeroStopsEverything) {
     EXPECT_FLOAT_EQ(Volume(), 0.0f);
 }
 
-TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneIsRetried) {
+TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneWaitsBeforeTheNextTry) {
     SetScreenMode(kScreenGame);
     MusicRegionList() = {Region(100, {0, 31, 32})};
     StandOn(100, 100);
@@ -401,8 +429,8 @@ TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneIsRetried) {
         EXPECT_NE(path, MusicTrackPath(0));
     }
 
-    // A region none of whose tracks opens leaves the player idle, and the
-    // next frame tries it again.
+    // A region none of whose tracks opens leaves the player idle, and it is
+    // tried again only when the retry delay has passed.
     MusicRegionList() = {Region(100, {0, 33, 34})};
     GetGameOptions().musicLevel = 0;
     Frame();
@@ -412,7 +440,20 @@ TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneIsRetried) {
     EXPECT_EQ(State(), kMusicIdle);
     EXPECT_EQ(Fake().fileOpens.size(), 2u);
     Frame();
+    Advance(kUnopenedRegionRetryMs - 1);
+    EXPECT_EQ(Fake().fileOpens.size(), 2u);
+    Advance(1);
     EXPECT_EQ(Fake().fileOpens.size(), 4u);
+    Advance(1);
+    EXPECT_EQ(Fake().fileOpens.size(), 4u);
+
+    // Another region is tried at once, and plays once its file is there.
+    MusicRegionList() = {Region(100, {35})};
+    Advance(1);
+    EXPECT_EQ(Fake().fileOpens.size(), 5u);
+    DefineTracks({35}, 60000);
+    Advance(kUnopenedRegionRetryMs);
+    EXPECT_EQ(TrackPlaying(), 35);
 }
 
 TEST_F(Music, ATrackThatDoesNotPlayAsksForTheDeviceAgain) {

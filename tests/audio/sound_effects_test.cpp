@@ -9,7 +9,7 @@
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "fake_audio.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/audio_lists.h"
 
 namespace {

@@ -6,12 +6,15 @@
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "data/screen_geometry.h"
-#include "world/graphics_tables_setup.h"
 
 namespace {
 class GeometryTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { InitGraphicsTables(); }
+    // The tables as start-up builds them when no sheet has loaded.
+    static void SetUpTestSuite() {
+        InitPictureTables(0, 0, 0);
+        InitScreenCellGeometry();
+    }
 };
 }  // namespace
 

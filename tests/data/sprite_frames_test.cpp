@@ -3,13 +3,17 @@
 #include <set>
 
 #include "data/graphics_tables.h"
+#include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
-#include "world/graphics_tables_setup.h"
 
 namespace {
 class SpriteTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { InitGraphicsTables(); }
+    // The tables as start-up builds them when no sheet has loaded.
+    static void SetUpTestSuite() {
+        InitPictureTables(0, 0, 0);
+        InitScreenCellGeometry();
+    }
 };
 int Row(int d) { return 1 + 74 * d; }
 }  // namespace

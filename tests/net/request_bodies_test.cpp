@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "net/connection_state.h"
 #include "net/message_type.h"
@@ -20,11 +18,14 @@
 #include "net/requests_queries.h"
 #include "net/requests_speech.h"
 #include "net/requests_staff.h"
-#include "net_test_helpers.h"
+#include "support/connection_test_state.h"
+
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
-#include "shell/login/login_state.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/login_screen_state.h"
+#include "state/pending_prompt.h"
 #include "support/built_events.h"
 #include "support/feedback_recorder.h"
 #include "support/seam_guard.h"
@@ -311,7 +312,7 @@ TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
         {3100, [] { return nw_SendChat(""); }, false},           // empty: the throttle is not touched
         {3105, [] { return nw_SendChat("f"); }, false},          // within 10 ms of "e"
         {3111, [] { return nw_SendIdRevisionQuery(1); }, true},
-        {3111, [] { return nw_SendIdRevisionQuery(2); }, false}, // same millisecond
+        {3111, [] { return nw_SendIdRevisionQuery(2); }, false}, // same millisecond, and silent
         {3111, [] { return nw_SendRingTrade(1, 2); }, true},     // the action cooldown is its own
         {3200, [] { return nw_SendForetelling(3); }, false},     // within 250 ms
         {3200, [] { return nw_SendUseItem(5); }, true},          // no gate
@@ -325,7 +326,7 @@ TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
         UseTestClock(start + step.atMs);
         EXPECT_EQ(step.call(), step.sent) << "at " << step.atMs;
     }
-    EXPECT_EQ(feedback_.ScreenTexts(), (std::vector<std::string>{whisper, whisper, wait, wait, wait, wait}));
+    EXPECT_EQ(feedback_.ScreenTexts(), (std::vector<std::string>{whisper, whisper, wait, wait, wait}));
     EXPECT_TRUE(feedback_.LogLines().empty());  // waiting is never written to the text log
 }
 

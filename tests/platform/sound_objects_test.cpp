@@ -7,6 +7,7 @@
 
 #include "platform/openal_devices.h"
 #include "platform/sound_objects.h"
+#include "support/scoped_env.h"
 #include "support/sound_capture.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
@@ -138,4 +139,19 @@ TEST(SoundObjectsWithoutADevice, MakeNothingAndNeverFail) {
     // Unknown handles are ignored.
     PlayVoice(kNoSoundObject);
     EXPECT_EQ(GetVoiceStatus(kNoSoundObject), VoiceStatus::Stopped);
+}
+
+TEST(SoundObjectsWithoutADevice, TheErrorStreamGetsOneLineAboutItPerRun) {
+    // The player's own log level would let OpenAL's lines through.
+    const ScopedEnv noLevel("ALSOFT_LOGLEVEL", nullptr);
+    if (!UseAlsaWithoutADevice()) GTEST_SKIP() << "this process already chose its sound output";
+    // The device follower's calls, as often as a few seconds of its retries.
+    testing::internal::CaptureStderr();
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        OpenAlDefaultPlaybackDevice();
+        OpenAlPlaybackDeviceInUse();
+        EXPECT_FALSE(ReopenPlaybackDevice());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "No sound device could be opened: the client plays no sound until one can\n");
 }

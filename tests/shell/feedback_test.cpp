@@ -1,18 +1,48 @@
-// ShowFeedback and AddChatLine: where each message goes.
+// ShowFeedback and AddChatLine on the game screen: where each message goes.
+#include "shell/feedback.h"
+
 #include <vector>
 
+#include "data/client_notices.h"
 #include "shell/base/clock.h"
-#include "shell/settings/game_options.h"
-#include "support/feedback_recorder.h"
+#include "shell/game_messages.h"
+#include "state/game_options.h"
 #include "support/settings_test_env.h"
 
 namespace {
 
+struct ScreenLine {
+    std::string text;
+    bool highlighted = false;
+    bool shown = false;
+    uint64_t expiryMs = 0;
+};
+struct LogLine {
+    std::string text;
+    int kind = 0;
+};
+std::vector<ScreenLine> g_screen;
+std::vector<LogLine> g_log;
+
 class Feedback : public SettingsTestEnv {
 protected:
-    FeedbackRecorder recorder_;
-    std::vector<RecordedScreenLine>& screen_ = recorder_.ScreenLines();
-    std::vector<RecordedLogLine>& log_ = recorder_.LogLines();
+    void SetUp() override {
+        SettingsTestEnv::SetUp();
+        g_screen.clear();
+        g_log.clear();
+        GetFeedbackOutput() = {DeliverFeedback, DeliverChatLine, DeliverGameMessage, DeliverClientNotice};
+        GetFeedbackSeams() = {
+            [](const std::string& text, bool highlighted, bool shown, uint64_t expiryMs) {
+                g_screen.push_back({text, highlighted, shown, expiryMs});
+            },
+            [](const std::string& text, int kind) { g_log.push_back({text, kind}); },
+        };
+    }
+
+    SeamGuard<FeedbackOutput> output_{GetFeedbackOutput()};
+    SeamGuard<FeedbackSeams> sinks_{GetFeedbackSeams()};
+    std::vector<ScreenLine>& screen_ = g_screen;
+    std::vector<LogLine>& log_ = g_log;
 };
 
 TEST_F(Feedback, Routing) {

@@ -25,8 +25,8 @@
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
-#include "ui/game_screen.h"
-#include "ui/quit_dialog.h"
+#include "ui/screen/game_screen.h"
+#include "ui/screen/quit_dialog.h"
 #include "world/texture_sheets.h"
 
 namespace {

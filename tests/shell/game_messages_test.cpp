@@ -1,6 +1,6 @@
 // ShowGameMessage and ShowClientNotice: what each code shows, and the side
 // effects some codes carry.
-#include "shell/game_messages.h"
+#include "shell/base/feedback.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/craft_texts.h"
 #include "actions/prompts.h"
 #include "data/client_notices.h"
 #include "data/game_texts.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 #include "support/game_message_recorder.h"
 #include "ui/windows/pickup_window.h"
 

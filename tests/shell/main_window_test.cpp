@@ -15,7 +15,7 @@
 #include "platform/window_min_size.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"

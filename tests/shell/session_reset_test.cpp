@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "actions/craft_texts.h"
-#include "actions/prompts.h"
 #include "actions/speech_display.h"
 #include "shell/session_reset.h"
 #include "state/audio_lists.h"
@@ -15,19 +13,23 @@
 #include "state/move_delay_bonus.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
+#include "state/speech_bubbles.h"
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
+#include "state/walk_timers.h"
+#include "state/window_families.h"
 #include "support/seam_guard.h"
 #include "support/session_digest.h"
-#include "ui/window_families.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
+#include "ui/windows/world_view_walking.h"
+#include "ui/windows/world_view_window.h"
 #include "world/chat_input_line.h"
-#include "world/walking.h"
-#include "world/world_view_window.h"
 
 namespace {
 void FillSession() {

@@ -14,7 +14,6 @@
 #include "support/received_frames.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWindowWaitMs = 20000;  // a busy machine maps a new window late
@@ -37,14 +36,14 @@ ClientSession Failed(ClientSession session, std::string failure) {
 }  // namespace
 
 ClientSession LaunchClient(const std::string& home, const std::string& program, TestServerResponder responder,
-                           int timeoutMs) {
+                           int timeoutMs, const std::string& errorsPath) {
     ClientSession session;
     const std::string client = BuiltProgramPath("drevin-client");
     if (!std::filesystem::exists(client)) return Failed(session, "the client is not built at " + client);
     if (!StartTestServer()) return Failed(session, "the test server did not start");
     SetTestServerResponder(std::move(responder));
     session.framesBefore = ClientFrames().size();
-    session.pid = StartClient(client, ClientLaunch{home, "", TestServerPort(), TestServerPin(), program});
+    session.pid = StartClient(client, ClientLaunch{home, errorsPath, TestServerPort(), TestServerPin(), program});
     if (session.pid < 0) return Failed(session, "the client could not be started");
     session.window = WaitForClientWindow(program, std::max(timeoutMs, kWindowWaitMs));
     if (session.window == 0) return Failed(session, "the client opened no window");
@@ -52,8 +51,9 @@ ClientSession LaunchClient(const std::string& home, const std::string& program, 
 }
 
 ClientSession LaunchAndLogIn(const std::string& home, const std::string& program, TestServerResponder responder,
-                             const std::string& name, const std::string& password, int timeoutMs) {
-    ClientSession session = LaunchClient(home, program, std::move(responder), timeoutMs);
+                             const std::string& name, const std::string& password, int timeoutMs,
+                             const std::string& errorsPath) {
+    ClientSession session = LaunchClient(home, program, std::move(responder), timeoutMs, errorsPath);
     if (!session.failure.empty()) return session;
     // Only a login of this client counts, not one of a client before it.
     if (!TypeLoginUntilSent(session.window, name, password, session.framesBefore, timeoutMs))
@@ -89,7 +89,7 @@ bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std
 
 bool LoginFormShown(unsigned long window) {
     sf::Image background;
-    if (!background.loadFromFile(TextureSheetPath(SHEET_LOGIN_WINDOW)) || background.getSize() != sf::Vector2u(512, 512))
+    if (!background.loadFromFile("assets/Graphics/LoginWindow.png") || background.getSize() != sf::Vector2u(512, 512))
         return false;
     const sf::Image image = CaptureWindow(window);
     if (image.getSize() != sf::Vector2u(512, 512)) return false;

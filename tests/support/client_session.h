@@ -24,13 +24,15 @@ struct ClientSession {
 // The loopback server started (one already running is kept) and answering
 // with the responder; the built client started as `program` with its
 // per-user files in home; its window waited for (20 s at least, however
-// short timeoutMs is).
+// short timeoutMs is). Its error stream goes to errorsPath, or to the
+// test's own when that is empty.
 ClientSession LaunchClient(const std::string& home, const std::string& program, TestServerResponder responder,
-                           int timeoutMs);
+                           int timeoutMs, const std::string& errorsPath = "");
 // LaunchClient, then the account name and the password typed into the login
 // form as TypeLoginUntilSent types them, until the server has the login.
 ClientSession LaunchAndLogIn(const std::string& home, const std::string& program, TestServerResponder responder,
-                             const std::string& name, const std::string& password, int timeoutMs);
+                             const std::string& name, const std::string& password, int timeoutMs,
+                             const std::string& errorsPath = "");
 // The client killed and waited for, and the server stopped.
 void EndClientSession(const ClientSession& session);
 

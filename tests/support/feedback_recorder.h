@@ -1,19 +1,19 @@
 #pragma once
-// Records what ShowFeedback and AddChatLine deliver: while the recorder lives,
-// the feedback seams point at it (put back through SeamGuard when it ends).
-// One recorder at a time; use it as a fixture member or in a test body.
+// Records what ShowFeedback and AddChatLine show: while the recorder lives,
+// the feedback output points at it (put back through SeamGuard when it ends).
+// A line goes on screen and into the text log as the game screen puts it
+// there; notices go through their real texts. One recorder at a time; use it
+// as a fixture member or in a test body.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 #include "support/seam_guard.h"
 
 struct RecordedScreenLine {
     std::string text;
     bool highlighted = false;
-    bool shown = false;
-    uint64_t expiryMs = 0;
 };
 struct RecordedLogLine {
     std::string text;
@@ -22,7 +22,7 @@ struct RecordedLogLine {
 
 class FeedbackRecorder {
 public:
-    // Empties the records and points both seams at them.
+    // Empties the records and points the output at them.
     FeedbackRecorder();
 
     std::vector<RecordedScreenLine>& ScreenLines() const;
@@ -30,8 +30,10 @@ public:
     // The texts alone, in order.
     std::vector<std::string> ScreenTexts() const;
     std::vector<std::string> LogTexts() const;
+    // The game-event codes asked for, in order.
+    std::vector<uint8_t>& GameMessages() const;
     void Clear() const;
 
 private:
-    SeamGuard<FeedbackSeams> guard_;
+    SeamGuard<FeedbackOutput> guard_;
 };

@@ -16,9 +16,10 @@ bool RecordAction(uint8_t code, bool forced) {
 }
 }  // namespace
 
-GameMessageRecorder::GameMessageRecorder() : guard_(GetGameMessageSeams()) {
+GameMessageRecorder::GameMessageRecorder() : guard_(GetGameMessageSeams()), output_(GetFeedbackOutput()) {
     Clear();
     GetGameMessageSeams() = {RecordFeedback, RecordSound, RecordClear, RecordAction};
+    GetFeedbackOutput().showFeedback = RecordFeedback;
 }
 
 std::vector<std::string>& GameMessageRecorder::Calls() const { return g_calls; }

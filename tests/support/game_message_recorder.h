@@ -1,11 +1,13 @@
 #pragma once
 // Records the outside calls of ShowGameMessage and ShowClientNotice, in order:
-// while the recorder lives, the game-message seams point at it (put back
-// through SeamGuard when it ends). One recorder at a time.
+// while the recorder lives, the game-message seams and the feedback output's
+// ShowFeedback point at it (put back through SeamGuard when it ends). One
+// recorder at a time.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "shell/base/feedback.h"
 #include "shell/game_messages.h"
 #include "support/seam_guard.h"
 
@@ -29,4 +31,5 @@ public:
 
 private:
     SeamGuard<GameMessageSeams> guard_;
+    SeamGuard<FeedbackOutput> output_;
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "data/graphics_tables.h"
-#include "net/handlers/world_update_record.h"
+#include "net/world_update_record.h"
 
 // The world view at the top left of the client's window, under the menu bar
 // (UI scale 1: pixels).

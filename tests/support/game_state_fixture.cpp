@@ -15,7 +15,6 @@
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
-#include "world/world_grid.h"
 
 void ResetGameStateRecords() {
     GetPlayerState() = PlayerState{};
@@ -43,7 +42,6 @@ void ResetGameStateRecords() {
     ClearShopSellList();
     SetSwiftStridesCounter(0);
     ResetNpcService();
-    ClearWorldTiles();
 }
 
 void BuildSessionTables() {

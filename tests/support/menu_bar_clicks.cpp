@@ -5,7 +5,7 @@
 #include "support/pixel_region.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
-#include "ui/menu_bar_model.h"
+#include "ui/screen/menu_bar_model.h"
 
 namespace {
 bool PanelShown(const sf::Image& image, const AreaRect& menu) {

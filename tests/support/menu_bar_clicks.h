@@ -5,6 +5,17 @@
 // (BuildMenuBarFor with the client's window size and the same fonts).
 #include "platform/rect.h"
 
+// The menus by their place in the bar, and the rows of the Action and View
+// menus by their place in the menu (0 first).
+inline constexpr int kActionMenu = 1;
+inline constexpr int kViewMenu = 2;
+inline constexpr int kGetRow = 0;
+inline constexpr int kBuyRow = 2;
+inline constexpr int kInventoryRow = 0;
+inline constexpr int kMapRow = 2;
+inline constexpr int kCalendarRow = 5;
+inline constexpr int kBankAccountRow = 7;
+
 // The menu's panel does not show: its last pixel row lies below every row's
 // highlight, so a blinking row does not hide the panel.
 bool MenusClosed(unsigned long window, const AreaRect& menu);

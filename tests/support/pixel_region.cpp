@@ -65,3 +65,11 @@ sf::Image ReadWindowPixels(const sf::Window& window) {
     framebuffer.update(window);
     return framebuffer.copyToImage();
 }
+
+bool ListRowTextDrawn(const sf::Image& image, float textX, float rowTop) {
+    constexpr float kTextWidth = 120, kRowHeight = 13;
+    if (image.getSize().x < textX + kTextWidth || image.getSize().y < rowTop + kRowHeight) return false;
+    return !FindPixels(image, AreaRect{textX, rowTop, kTextWidth, kRowHeight},
+                       [](sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; })
+                .Empty();
+}

@@ -40,6 +40,11 @@ using PixelTest = bool (*)(sf::Color);
 // The box around the pixels of the region (clipped to the image) that pass.
 PixelBox FindPixels(const sf::Image& image, const AreaRect& region, PixelTest test);
 
+// A list window's row shows its text: dark pixels (every channel below 90)
+// in the 120 x 13 area where a row's text starting at textX lies, from the
+// row's top. False for an image too small to hold it.
+bool ListRowTextDrawn(const sf::Image& image, float textX, float rowTop);
+
 // Ends the drawing into the target and reads its pixels.
 sf::Image ReadPixels(sf::RenderTexture& target);
 // The frame a window shows now, read back from its own framebuffer: windows

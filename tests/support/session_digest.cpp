@@ -2,26 +2,27 @@
 
 #include <sstream>
 
-#include "actions/craft_texts.h"
-#include "actions/hotkey_bindings.h"
-#include "actions/prompts.h"
-#include "actions/speech_display.h"
 #include "net/requests.h"
 #include "shell/logs/chat_log.h"
 #include "state/audio_lists.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
+#include "state/hotkey_binding_list.h"
 #include "state/identification_result.h"
 #include "state/lighting_schedule.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
+#include "state/pending_craft_messages.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
+#include "state/speech_bubbles.h"
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"
 #include "state/trader_service.h"
-#include "ui/window_families.h"
+#include "state/walk_timers.h"
+#include "state/window_families.h"
+#include "ui/windows/world_view_walking.h"
 #include "world/chat_input_line.h"
-#include "world/walking.h"
 
 namespace {
 template <typename Array>

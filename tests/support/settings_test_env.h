@@ -10,16 +10,17 @@
 #include <optional>
 #include <string>
 
-#include "actions/hotkey_bindings.h"
 #include "net/connection_state.h"
+#include "shell/base/feedback.h"
+#include "shell/base/file_clocks.h"
 #include "shell/base/screen_mode.h"
-#include "shell/feedback.h"
 #include "shell/logs/chat_log.h"
-#include "shell/logs/file_clocks.h"
-#include "shell/settings/game_options.h"
 #include "shell/settings/settings.h"
 #include "shell/settings/settings_file.h"
 #include "shell/settings/user_folder.h"
+#include "state/game_options.h"
+#include "state/hotkey_binding_list.h"
+#include "state/settings_in_force.h"
 #include "support/scoped_env.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"

@@ -15,7 +15,7 @@
 
 namespace {
 // OpenAL reads its configuration once per process: the first choice stays.
-enum class OutputChoice { None, OwnFile, NoDevice };
+enum class OutputChoice { None, OwnFile, NoDevice, AlsaWithoutDevice };
 OutputChoice g_choice = OutputChoice::None;
 
 constexpr uint16_t kPcm = 1;
@@ -63,25 +63,38 @@ bool WriteSoundOutputConfig(const std::filesystem::path& outputFile, std::filesy
     return CopyConfigWithOutput(outputFile, config);
 }
 
-bool UseNoSoundDevice() {
-    if (g_choice == OutputChoice::OwnFile) return false;
-    if (g_choice == OutputChoice::None) {
-        static const std::filesystem::path* config = new std::filesystem::path(
-            std::filesystem::temp_directory_path() / ("drevin-no-sound-" + std::to_string(getpid()) + ".conf"));
-        // No backend of that name exists, and none other is tried.
-        WriteWholeFile(*config, "[general]\ndrivers = none\n");
-        setenv("ALSOFT_CONF", config->c_str(), 1);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove(*config, ignored);
-        });
-        g_choice = OutputChoice::NoDevice;
-    }
+namespace {
+// Points ALSOFT_CONF at a configuration of this process with the text, once;
+// false when the process has chosen another.
+bool UseDevicelessConfig(OutputChoice choice, const char* name, const char* text) {
+    if (g_choice != OutputChoice::None) return g_choice == choice;
+    static const std::filesystem::path* config = new std::filesystem::path(
+        std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(getpid()) + ".conf"));
+    WriteWholeFile(*config, text);
+    setenv("ALSOFT_CONF", config->c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove(*config, ignored);
+    });
+    g_choice = choice;
     return true;
+}
+}  // namespace
+
+bool UseNoSoundDevice() {
+    // No backend of that name exists, and none other is tried.
+    return UseDevicelessConfig(OutputChoice::NoDevice, "drevin-no-sound-", "[general]\ndrivers = none\n");
+}
+
+const char* const kAlsaWithoutADeviceConfig = "[general]\ndrivers = alsa\n[alsa]\ndevice = drevin-no-such-device\n";
+
+bool UseAlsaWithoutADevice() {
+    return UseDevicelessConfig(OutputChoice::AlsaWithoutDevice, "drevin-alsa-without-device-",
+                               kAlsaWithoutADeviceConfig);
 }
 
 std::filesystem::path UseOwnSoundOutput() {
-    if (g_choice == OutputChoice::NoDevice) return {};
+    if (g_choice == OutputChoice::NoDevice || g_choice == OutputChoice::AlsaWithoutDevice) return {};
     g_choice = OutputChoice::OwnFile;
     // Kept on the heap: the clean-up at exit runs after the statics are gone.
     static const std::filesystem::path* file = [] {

@@ -18,6 +18,13 @@ std::filesystem::path UseOwnSoundOutput();
 // OpenAL opens no device; false when the process has already chosen its own
 // output file.
 bool UseNoSoundDevice();
+// Points ALSOFT_CONF at a configuration whose one backend is ALSA on a
+// device that does not exist, so that OpenAL fails as on a machine without a
+// sound card, ALSA's messages and OpenAL's own included; false when the
+// process has already chosen another output.
+bool UseAlsaWithoutADevice();
+// The configuration text of that choice, for a program this process starts.
+extern const char* const kAlsaWithoutADeviceConfig;
 // Sets ALSOFT_CONF for a program this process starts (for instance the
 // client) to a copy writing into the given file; false when the tests'
 // configuration names no output file. The copy lies beside the file.

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -49,27 +51,25 @@ TEST_F(WorldMapFile, ReadsBigEndianTileIdsRowMajor) {
         ASSERT_EQ(WorldGrid[i], i % 65521) << "cell " << i;
 }
 
-TEST_F(WorldMapFile, BytesPastTheGridAreIgnored) {
+TEST_F(WorldMapFile, BytesPastTheGridAreIgnoredWithOneLineGivingTheSize) {
     TempWorkingFolder folder;
     std::vector<uint8_t> map(kMapBytes + 1000, 0);
     map[kMapBytes - 1] = 7;
     std::fill(map.begin() + kMapBytes, map.end(), 0xFF);
     folder.Write(kMapPath, map);
 
+    testing::internal::CaptureStderr();
     EXPECT_TRUE(LoadWorldMap());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "'assets/Drevin World' holds 18001000 bytes instead of 18000000: the bytes past the map are ignored\n");
     EXPECT_EQ(GetWorldTile(2999, 2999), 7);
 }
 
-TEST_F(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
-    struct Case {
-        const char* name;
-        long bytes;  // -1: no file at all
-    };
-    for (const Case& c : {Case{"missing", -1}, Case{"empty", 0}, Case{"one row", 6000},
-                          Case{"one byte short", long(kMapBytes) - 1}}) {
-        SCOPED_TRACE(c.name);
+TEST_F(WorldMapFile, AMissingFileOrAFolderEndsStartUpWithTheErrorLine) {
+    for (bool folderOfThatName : {false, true}) {
+        SCOPED_TRACE(folderOfThatName ? "a folder" : "missing");
         TempWorkingFolder folder;
-        if (c.bytes >= 0) folder.Write(kMapPath, CountingMap(size_t(c.bytes)));
+        if (folderOfThatName) std::filesystem::create_directories(kMapPath);
 
         testing::internal::CaptureStderr();
         EXPECT_FALSE(LoadWorldMap());
@@ -77,17 +77,31 @@ TEST_F(WorldMapFile, MissingOrShortFileFailsWithTheErrorLine) {
     }
 }
 
-TEST_F(WorldMapFile, ShortFileLeavesTheCellsPastItsEndAtZero) {
-    TempWorkingFolder folder;
-    std::vector<uint8_t> row0 = CountingMap(6000);
-    for (size_t i = 1; i < row0.size(); i += 2) row0[i] |= 1;  // no zero cells in row 0
-    folder.Write(kMapPath, row0);
+TEST_F(WorldMapFile, AShortFileIsReadAsFarAsItGoesAndTheCellsPastItsEndReadZero) {
+    struct Case {
+        const char* name;
+        size_t bytes;
+    };
+    for (const Case& c : {Case{"empty", 0}, Case{"one row", 6000}, Case{"half a cell more", 6001},
+                          Case{"into the second slice", 5'000'000}, Case{"one byte short", kMapBytes - 1}}) {
+        SCOPED_TRACE(c.name);
+        TempWorkingFolder folder;
+        std::vector<uint8_t> map = CountingMap(c.bytes);
+        for (size_t i = 1; i < map.size(); i += 2) map[i] |= 1;  // no zero cells in the file
+        if (c.bytes % 2 == 1) map.back() = 0xAB;                  // the half cell's first byte
+        folder.Write(kMapPath, map);
+        // What an earlier load left does not show through.
+        std::fill(WorldGrid, WorldGrid + kWorldCellCount, uint16_t(555));
 
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(LoadWorldMap());
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(GetWorldTile(0, 2999), ((2999 % 65521) | 1));
-    EXPECT_TRUE(std::all_of(WorldGrid + kWorldSize, WorldGrid + kWorldCellCount, [](uint16_t t) { return t == 0; }));
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(LoadWorldMap());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "'assets/Drevin World' holds " + std::to_string(c.bytes) +
+                      " bytes instead of 18000000: the cells past its end read 0\n");
+        const size_t cells = c.bytes / 2;
+        for (size_t i = 0; i < cells; ++i) ASSERT_EQ(WorldGrid[i], (i % 65521) | 1) << "cell " << i;
+        EXPECT_TRUE(std::all_of(WorldGrid + cells, WorldGrid + kWorldCellCount, [](uint16_t t) { return t == 0; }));
+    }
 }
 
 TEST_F(WorldGridCells, CellsOutsideTheMapReadAsTileZero) {

@@ -146,12 +146,56 @@ void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
         }
 }
 
-void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number) {
+namespace {
+enum class Ground { kGrass, kSand, kWater, kStone };
+
+// What the minimap's terrain colour shows: blue-green is water, grey is
+// stone, a warm light colour is sand, the rest grows grass.
+Ground GroundOf(Rgba c) {
+    const int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+    if (c.b >= c.r && c.b >= c.g - 10 && c.b > 90) return Ground::kWater;
+    if (spread < 30) return Ground::kStone;
+    if (c.r > c.g && c.g > c.b && c.r > 150) return Ground::kSand;
+    return Ground::kGrass;
+}
+
+uint32_t Speckle(int x, int y, int number) {
+    uint32_t h = uint32_t(x) * 0x8DA6B343u ^ uint32_t(y) * 0xD8163841u ^ uint32_t(number) * 0xCB1AB31Fu;
+    h ^= h >> 13;
+    h *= 0x2C1B3C6Du;
+    return h ^ (h >> 15);
+}
+}  // namespace
+
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba /*edge*/, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
-    FillRect(canvas, rect, {ground.r, ground.g, ground.b, 255});
-    FillShape(canvas, Inset(rect, 2), 1, Blend({ground.r, ground.g, ground.b, 255}, {255, 255, 255, 255}, 15 + std::abs(number) % 4 * 10));
-    OutlineRect(canvas, rect, edge);
-    DrawCornerNumber(canvas, rect, number);
+    const Ground kind = GroundOf(ground);
+    const Rgba base = kind == Ground::kGrass   ? Rgba{70, 130, 50, 255}
+                      : kind == Ground::kSand  ? Rgba{215, 190, 140, 255}
+                      : kind == Ground::kWater ? Rgba{40, 90, 170, 255}
+                                               : Rgba{125, 125, 130, 255};
+    FillRect(canvas, rect, base);
+    for (int y = rect.top; y < rect.top + rect.height; ++y)
+        for (int x = rect.left; x < rect.left + rect.width; ++x) {
+            const uint32_t s = Speckle(x, y, number);
+            switch (kind) {
+                case Ground::kGrass:  // blades, darker and lighter
+                    if (s % 9 == 0) canvas.Set(x, y, Blend(base, {20, 60, 10, 255}, 40));
+                    if (s % 23 == 0) canvas.Set(x, y, Blend(base, {190, 230, 120, 255}, 45));
+                    break;
+                case Ground::kSand:  // grains
+                    if (s % 11 == 0) canvas.Set(x, y, Blend(base, {140, 110, 70, 255}, 35));
+                    break;
+                case Ground::kWater:  // ripples along the rows
+                    if ((y + (x / 6) % 3) % 7 == 0 && s % 3 != 0) canvas.Set(x, y, Blend(base, {200, 230, 255, 255}, 35));
+                    break;
+                case Ground::kStone:  // flecks and cracks
+                    if (s % 13 == 0) canvas.Set(x, y, Blend(base, {60, 60, 65, 255}, 50));
+                    if ((x - rect.left) == (y - rect.top) * 2 + number % 17 && s % 2 == 0)
+                        canvas.Set(x, y, Blend(base, {50, 50, 55, 255}, 60));
+                    break;
+            }
+        }
 }
 
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {

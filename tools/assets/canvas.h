@@ -69,9 +69,9 @@ void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
 // player's marker is drawn on (73, 66 from the top-left corner), small
 // enough to lie inside the minimap's diamond, where the minimap shows.
 void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// A ground tile: the whole rectangle filled in the ground colour, so that a
-// rendered floor reads as ground, with a lighter diamond whose shade changes
-// with the number, the number itself and an edge in the sheet's colour.
+// A ground tile: the whole rectangle painted as the grass, sand, water or
+// stone that the terrain colour stands for, speckled by the number so that
+// neighbouring tiles differ, with no number and no edge.
 void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number);
 // A moon disc whose shadow slides across it with the phase (0 to 7).
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);

@@ -1,5 +1,6 @@
 #include "asset_writers.h"
 #include "sheet_plans.h"
+#include "sheet_words.h"
 #include "world/guild_emblems.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@ bool WriteTextureSheet(const std::string& root, int sheetIndex, const std::vecto
     const int hue = sheetIndex * 137;
     if (plan.paint) plan.paint(canvas, hue);
     PaintTablePictures(canvas, pictures, hue);
+    PaintSheetWords(canvas, plan.sheet);
     const std::string path = root + "/" + TextureSheetPath(plan.sheet);
     if (WritePng(canvas, path)) return true;
     std::fprintf(stderr, "drevin-assets: cannot write '%s'\n", path.c_str());

@@ -37,8 +37,10 @@ void PaintLoginWindow(Canvas& c, int hue) {
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
             c.Set(x, y, {uint8_t(20 + y * 60 / c.height), uint8_t(30 + x * 50 / c.width), 90, 255});
-    PaintPicture(c, {c.width / 2 - 120, 24, 240, 150}, HueColour(hue), 1);
+    (void)hue;
     const Rgba frame{140, 115, 75, 255};
+    FillRect(c, kLoginTitlePanel, {40, 34, 30, 255});
+    OutlineRect(c, kLoginTitlePanel, frame);
     for (const AreaRect& field : {kLoginNameField, kLoginPasswordField}) {
         FillRect(c, FromArea(field), {12, 12, 16, 255});
         OutlineRect(c, FromArea(field), frame);
@@ -76,7 +78,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
         case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
         case PictureStyle::kWorldObject:
-            PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint), p.number);
+            PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint));
             break;
         case PictureStyle::kCharacterLayer:
             PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame);

@@ -18,6 +18,9 @@ struct SheetPlan {
 // One plan per sheet, in load order (kSheetPlans[i].sheet == i).
 extern const SheetPlan kSheetPlans[SHEET_COUNT];
 
+// Where the login screen's picture names the game, above the form.
+inline constexpr PixelRect kLoginTitlePanel{136, 24, 240, 150};
+
 // Transparent pixels a grown sheet keeps right of and below its last rectangle.
 inline constexpr int kGrowMargin = 1;
 

@@ -38,7 +38,7 @@ constexpr Rgba kHairColour{190, 190, 190, 255};
 constexpr Rgba kGhostColour{235, 240, 255, 150};
 }  // namespace
 
-void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour, int number) {
+void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour) {
     if (r.width <= 0 || r.height <= 0) return;
     const double cx = r.left + r.width / 2.0;
     const int bottom = r.top + r.height;
@@ -87,7 +87,6 @@ void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour, int 
             FillRect(c, {r.left + r.width / 6, bottom - r.height / 2, r.width * 2 / 3, 3}, Blend(colour, {255, 255, 255, 255}, 40));
             break;
     }
-    DrawCornerNumber(c, r, number);
 }
 
 void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, int frame) {

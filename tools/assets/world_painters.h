@@ -7,7 +7,8 @@
 #include "canvas.h"
 
 enum class ObjectLook : uint8_t { kTree, kRock, kWall, kDoor, kTall, kTorch, kFurniture };
-void PaintWorldObject(Canvas& canvas, PixelRect rect, ObjectLook look, Rgba colour, int number);
+// Without a number: a world with numbers on its trees reads as a debug view.
+void PaintWorldObject(Canvas& canvas, PixelRect rect, ObjectLook look, Rgba colour);
 
 enum class LayerLook : uint8_t { kBody, kLegs, kTorso, kArms, kHead, kHair, kShield, kWeapon, kBack, kGhost };
 // Worn layers are painted light, so that the colour a worn item is tinted

@@ -1,29 +1,38 @@
-// A development game server on 127.0.0.1: accepts any account, answers the
-// version and the login as accepted, puts the player on the map among a few
-// creatures with the pack, the skills and the equipment, answers time, name
-// and building revision queries, moves the player for a step or a walk-to and
-// sends a chat line back as the player's speech. It prints its key pin, and with
-// --pin-file writes it into that file once it listens.
+// drevin-local-server: a development game server on 127.0.0.1 with a small
+// world that stays put (see README's "The development world"). It accepts
+// any account, keeps its key and certificate in a file beside its pin file
+// so that its pin outlives a restart, prints the pin and writes it into the
+// pin file once it listens, answers the client's requests and sends the
+// world update again whenever something in view moves.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
+#include "answers.h"
+#include "combat.h"
+#include "data/screen_geometry.h"
 #include "loopback/player_moves.h"
-#include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
-#include "net/message_type.h"
+#include "movement.h"
+#include "request_log.h"
+#include "town.h"
+#include "world_view.h"
 
 namespace {
 struct Options {
     uint16_t port = 48181;
     std::string pinFile;
-    uint16_t row = 1487;
-    uint16_t col = 1487;
+    std::string requestLog;
+    int row = kTownStart.row - kViewOffset;
+    int col = kTownStart.col - kViewOffset;
 };
 
 bool ParseNumber(const char* text, long low, long high, long& value) {
@@ -44,68 +53,72 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         if (flag == "--port" && ParseNumber(value, 1, 65535, number)) {
             options.port = static_cast<uint16_t>(number);
         } else if (flag == "--row" && ParseNumber(value, 0, kLastViewOrigin, number)) {
-            options.row = static_cast<uint16_t>(number);
+            options.row = int(number);
         } else if (flag == "--col" && ParseNumber(value, 0, kLastViewOrigin, number)) {
-            options.col = static_cast<uint16_t>(number);
+            options.col = int(number);
         } else if (flag == "--pin-file") {
             options.pinFile = value;
+        } else if (flag == "--request-log") {
+            options.requestLog = value;
         } else {
             std::cerr << "drevin-local-server: bad option " << flag << " " << value
-                      << " (use --port N, --pin-file PATH, --row N, --col N)" << std::endl;
+                      << " (use --port N, --pin-file PATH, --row N, --col N, --request-log PATH)" << std::endl;
             return false;
         }
     }
     return true;
 }
-// Where the house of the revision query is stamped: a few cells beside the
-// player, who stands on (row + 13, col + 13).
-constexpr uint16_t kHouseRowStep = 6;
-constexpr uint16_t kHouseColStep = 16;
 
-// What the server says to one request. After the login it puts the player on
-// the map among creatures, ground items and an effect, and sends the pack,
-// the skill levels and the equipment slots. A step or a walk-to moves the
-// player (a new world update); a chat line comes back as the player's speech.
-std::vector<NetworkMessage> Answer(const NetworkMessage& request, ServerPlayer& player, std::string& playerName) {
-    std::vector<NetworkMessage> answers;
-    if (MoveServerPlayer(request, player)) return {PopulatedWorldUpdate(player.row, player.col)};
-    if (auto speech = EchoChatAsSpeech(request)) return {*speech};
-    const uint16_t row = player.row;
-    const uint16_t col = player.col;
-    NetworkMessage body = request;
-    try {
-        switch (request.type) {
-            case LoginRequest: {
-                body.PopString();  // the password: any is accepted
-                playerName = body.PopString();
-                answers = SampleLoginAccepted();
-                answers.insert(answers.end(), {PopulatedWorldUpdate(row, col), SamplePackRefresh(),
-                                               SampleSkillLevels(), SampleEquipmentSlots()});
-                break;
-            }
-            case TimeSyncRequest:
-                answers.push_back(SampleServerTime(static_cast<uint64_t>(std::time(nullptr))));
-                break;
-            case NameQueryRequest:
-                if (auto name = SampleObjectName(body.PopU16(), playerName)) answers.push_back(*name);
-                break;
-            case IdRevisionQueryRequest:
-                answers.push_back(SampleMapChange(body.PopU8(), static_cast<uint16_t>(row + kHouseRowStep),
-                                                  static_cast<uint16_t>(col + kHouseColStep)));
-                break;
-            default:
-                break;
-        }
-    } catch (const CodecError&) {
-        std::cerr << "drevin-local-server: request " << request.type << " too short, not answered" << std::endl;
-    }
-    return answers;
+// The key file beside the pin file: run/local-server.pin keeps its key in
+// run/local-server.key.pem.
+std::string KeyFileBeside(const std::string& pinFile) {
+    std::filesystem::path path(pinFile);
+    path.replace_extension(".key.pem");
+    return path.string();
 }
+
+bool WritePinFile(const std::string& pinFile, const std::string& pin) {
+    // Written aside and renamed, so a reader never sees half a pin.
+    const std::string partial = pinFile + ".partial";
+    std::ofstream file(partial, std::ios::trunc);
+    file << pin;
+    file.close();
+    return file && std::rename(partial.c_str(), pinFile.c_str()) == 0;
+}
+
+// How often the world moves on, and when a world update goes out without a
+// request: soon after something in view changed, but never within one step's
+// scroll of the last update, and now and then in any case.
+constexpr int kTickMs = 100;
+constexpr int64_t kLeastUpdateGapMs = 250;
+constexpr int64_t kMostUpdateGapMs = 2000;
+
+void RunTicks(DevWorld& world, const std::atomic<bool>& stopping) {
+    while (!stopping) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
+        int connection = 0;
+        NetworkMessage update;
+        {
+            std::lock_guard<std::mutex> lock(world.mutex);
+            const int64_t now = WorldNowMs();
+            if (AdvanceMovement(world, now)) world.changed = true;
+            if (AdvanceFight(world, now)) world.changed = true;
+            const int64_t since = now - world.lastUpdateMs;
+            if (world.player.connection == 0 || since < kLeastUpdateGapMs) continue;
+            if (!world.changed && since < kMostUpdateGapMs) continue;
+            update = SendableWorldUpdate(world);
+            connection = world.player.connection;
+        }
+        TestServerSendMessageTo(connection, update);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (!options.requestLog.empty() && !OpenRequestLog(options.requestLog)) return 1;
 
     // The signals are taken by sigwait below, in this thread only.
     sigset_t stopSignals;
@@ -114,35 +127,41 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    InitScreenCellGeometry();  // the world update places everything by screen cell
+    auto world = std::make_shared<DevWorld>();
+    world->start = {options.row + kViewOffset, options.col + kViewOffset};
+    world->player.at = world->start;
+    PopulateTown(*world, world->start);
+
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
+    if (!options.pinFile.empty()) serverOptions.keyFile = KeyFileBeside(options.pinFile);
     if (!StartTestServer(serverOptions)) return 1;
-    // The server may copy its responder for each request: the player's name
-    // and place live beside it, shared by the copies.
-    auto playerName = std::make_shared<std::string>();
-    auto player = std::make_shared<ServerPlayer>(ServerPlayer{options.row, options.col});
-    SetTestServerResponder([player, playerName](const NetworkMessage& request) {
-        return Answer(request, *player, *playerName);
+    SetTestServerConnectionResponder([world](int connection, const NetworkMessage& request) {
+        LogRequest(connection, request);
+        std::lock_guard<std::mutex> lock(world->mutex);
+        return AnswerRequest(*world, connection, request);
     });
 
     const std::string pin = TestServerPin();
     std::cout << "drevin-local-server listening on 127.0.0.1:" << TestServerPort() << std::endl;
     std::cout << "DREVIN_SERVER_PIN=" << pin << std::endl;
     if (!options.pinFile.empty()) {
-        // Written aside and renamed, so a reader never sees half a pin.
-        const std::string partial = options.pinFile + ".partial";
-        std::ofstream file(partial, std::ios::trunc);
-        file << pin;
-        file.close();
-        if (!file || std::rename(partial.c_str(), options.pinFile.c_str()) != 0) {
+        std::cout << "key and certificate kept in " << serverOptions.keyFile << " (delete it for a new pin)"
+                  << std::endl;
+        if (!WritePinFile(options.pinFile, pin)) {
             std::cerr << "drevin-local-server: cannot write the pin into " << options.pinFile << std::endl;
             StopTestServer();
             return 1;
         }
     }
 
+    std::atomic<bool> stopping{false};
+    std::thread ticker([world, &stopping] { RunTicks(*world, stopping); });
     int signal = 0;
     sigwait(&stopSignals, &signal);
+    stopping = true;
+    ticker.join();
     StopTestServer();
     return 0;
 }

@@ -3,10 +3,11 @@
 #include "actions/commands/exact_commands.h"
 #include "actions/commands/prefix_command_table.h"
 #include "actions/use_skill.h"
-#include "shell/logs/hotkey_report.h"
 
 namespace {
-ChatCommandSeams g_seams{UseSkill, WriteHotkeysReport};
+bool NoHotkeysReport() { return false; }
+
+ChatCommandSeams g_seams{.useSkill = UseSkill, .writeHotkeysReport = NoHotkeysReport};
 }  // namespace
 
 ChatCommandSeams& GetChatCommandSeams() { return g_seams; }

@@ -9,8 +9,10 @@
 // argument was refused); lowered is the line through ToLower.
 bool RunChatCommand(const std::string& line, const std::string& lowered);
 
-// What the commands call beyond the request builders: the skills and the
-// hotkey report by default; tests put recorders in place.
+// What the commands call beyond the request builders: the skills, and the
+// hotkey report, which lives with the log files above the player actions
+// (no report is written until start-up installs it); tests put recorders in
+// place.
 struct ChatCommandSeams {
     void (*useSkill)(int skillId);
     bool (*writeHotkeysReport)();

@@ -9,12 +9,12 @@
 #include "actions/prompts.h"
 #include "net/requests_actions.h"
 #include "net/requests_staff.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
-#include "shell/settings/game_options.h"
-#include "shell/settings/settings.h"
+#include "shell/base/feedback.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
-#include "ui/windows/map_window.h"
+#include "state/pending_prompt.h"
+#include "state/settings_in_force.h"
+#include "state/window_families.h"
 
 namespace {
 void RunTableRow(const ExactCommand& row) {
@@ -48,7 +48,7 @@ void GetAll() {
 }
 
 void OpenMap() {
-    SetMapWindowOpen(true);
+    GetWindowFamily(kMapWindow).setOpen(true);
     MarkSettingsChanged();
 }
 

@@ -6,9 +6,8 @@
 #include "actions/chat_parsers.h"
 #include "net/requests.h"
 #include "net/requests_commands.h"
+#include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
 #include "state/game_state.h"
 #include "state/party_list.h"
 

@@ -5,10 +5,10 @@
 #include "actions/chat_line.h"
 #include "actions/chat_parsers.h"
 #include "actions/commands/prefix_command_table.h"
-#include "actions/prompts.h"
 #include "data/gm_commands.h"
 #include "net/requests_staff.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
+#include "state/pending_prompt.h"
 
 namespace {
 constexpr int32_t kLargestField = 0xFFFF;

@@ -4,9 +4,8 @@
 
 #include "actions/chat_parsers.h"
 #include "actions/commands/prefix_command_table.h"
-#include "actions/prompts.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
+#include "shell/base/feedback.h"
+#include "state/pending_prompt.h"
 
 namespace {
 constexpr int32_t kWhisperTargetMode = 284;

@@ -20,8 +20,7 @@ void SyncIdRevisions(const std::vector<BuildingRevision>& revisions) {
         if (table[entry.buildingId] == value || !mayAsk) continue;
         // The new value is kept only once the server has been asked, so a
         // query the throttle refused is asked again with the next update.
-        // After one refusal the other changes wait for that update too, so
-        // an update shows the throttle's refusal at most once.
+        // After one refusal the other changes wait for that update too.
         if (nw_SendIdRevisionQuery(entry.buildingId)) {
             table[entry.buildingId] = value;
         } else {

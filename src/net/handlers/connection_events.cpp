@@ -6,11 +6,11 @@
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
-#include "shell/login/login_state.h"
 #include "shell/logs/chat_log.h"
 #include "shell/session_reset.h"
 #include "shell/settings/settings.h"
 #include "state/game_state.h"
+#include "state/login_screen_state.h"
 #include "ui/text_log.h"
 
 void nw_ShowPendingStatusLine() {

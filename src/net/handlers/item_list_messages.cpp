@@ -5,14 +5,15 @@
 #include <string>
 
 #include "actions/action_feedback.h"
-#include "actions/item_lists.h"
 #include "actions/item_use.h"
+#include "actions/pack_removal.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
 #include "net/handlers/item_reason_prefixes.h"
 #include "net/record_reader.h"
 #include "net/requests_actions.h"
+#include "state/item_list_rules.h"
 
 namespace {
 constexpr uint8_t kNoLineReason = 4;

@@ -1,6 +1,5 @@
 #include "net/handlers/item_reason_prefixes.h"
 
-#include "actions/speech_display.h"
 #include "net/requests_actions.h"
 #include "state/object_names.h"
 #include "ui/windows/bank_account_window.h"

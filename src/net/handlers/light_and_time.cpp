@@ -1,7 +1,7 @@
 #include "net/handlers/light_and_time.h"
 
 #include "data/calendar.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
 #include "state/lighting_schedule.h"
 

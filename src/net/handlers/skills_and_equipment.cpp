@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/item_predicates.h"
 #include "data/skills.h"
+#include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/move_delay_bonus.h"
+#include "state/pending_prompt.h"
 #include "state/swift_strides_counter.h"
 
 void nw_HandleSkillLevels(NetworkMessage& message) {

@@ -1,9 +1,8 @@
 #include "net/handlers/text_messages.h"
 
 #include "net/handlers/handler_seams.h"
+#include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
-#include "shell/feedback.h"
-#include "shell/game_messages.h"
 
 namespace {
 // Speaker ids from here up never speak in the text log.

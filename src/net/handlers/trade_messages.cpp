@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "actions/prompts.h"
 #include "data/item_names.h"
-#include "shell/feedback.h"
+#include "shell/base/feedback.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
 

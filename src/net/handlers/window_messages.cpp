@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "actions/hotkey_bindings.h"
 #include "data/item_type.h"
 #include "net/handlers/handler_seams.h"
 #include "state/game_state.h"
+#include "state/hotkey_binding_list.h"
 #include "ui/windows/identification_window.h"
 #include "ui/windows/party_window.h"
 

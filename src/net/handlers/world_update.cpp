@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "actions/prompts.h"
 #include "net/handlers/building_revisions.h"
 #include "net/handlers/handler_seams.h"
 #include "net/requests_account.h"
 #include "shell/base/clock.h"
-#include "shell/game_messages.h"
+#include "shell/base/feedback.h"
+#include "state/pending_prompt.h"
 #include "world/step_scroll.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // groups and the building revisions, applied in that message's order.
 #pragma once
 
-#include "net/handlers/world_update_record.h"
 #include "net/network_message.h"
+#include "net/world_update_record.h"
 
 void nw_HandleWorldUpdate(NetworkMessage& message);  // 3
 

@@ -12,7 +12,7 @@
 #include "shell/login/account_name_rule.h"
 #include "shell/login/character_creation_form.h"
 #include "shell/login/character_creation_view.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 
 namespace {
 CharacterCreationSeams g_seams = {NowMs, nw_SendCreateCharacter, IsConnectFailed};

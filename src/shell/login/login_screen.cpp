@@ -10,9 +10,9 @@
 #include "shell/login/account_name_rule.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
-#include "shell/login/login_state.h"
 #include "shell/settings/settings.h"
-#include "ui/quit_dialog.h"
+#include "state/login_screen_state.h"
+#include "ui/screen/quit_dialog.h"
 
 namespace {
 LoginScreenSeams g_seams = {nw_Login, nw_Reconnect};

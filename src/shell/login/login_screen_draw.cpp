@@ -8,7 +8,7 @@
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
 #include "shell/login/login_screen_draw.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 #include "ui/dialog_drawing.h"
 
 namespace {

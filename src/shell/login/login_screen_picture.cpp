@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/kept_for_life.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "net/connection_state.h"
 #include "shell/base/screen_mode.h"
-#include "shell/logs/file_clocks.h"
+#include "shell/base/file_clocks.h"
 #include "shell/logs/safe_file_name.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "shell/settings/user_folder.h"
 
 namespace {

@@ -2,14 +2,14 @@
 
 #include <fstream>
 
-#include "actions/hotkey_bindings.h"
 #include "data/item_names.h"
 #include "net/connection_state.h"
 #include "platform/key_codes.h"
+#include "shell/base/file_clocks.h"
 #include "shell/logs/chat_log.h"
-#include "shell/logs/file_clocks.h"
 #include "shell/logs/safe_file_name.h"
 #include "shell/settings/user_folder.h"
+#include "state/hotkey_binding_list.h"
 
 namespace {
 constexpr const char* kRule = "# - - - - - - - - - - - - - - - - - - - - - #";

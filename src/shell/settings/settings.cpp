@@ -3,22 +3,19 @@
 #include <cmath>
 #include <iostream>
 
+#include "shell/base/file_clocks.h"
 #include "shell/base/screen_mode.h"
-#include "shell/logs/file_clocks.h"
-#include "shell/settings/game_options.h"
 #include "shell/settings/settings_file.h"
-#include "shell/settings/settings_keys.h"
-#include "shell/settings/ui_scale.h"
 #include "shell/settings/user_folder.h"
-#include "ui/window_families.h"
+#include "state/game_options.h"
+#include "state/settings_in_force.h"
+#include "state/settings_keys.h"
+#include "state/ui_scale.h"
+#include "state/window_families.h"
+#include "ui/windows/world_view_window.h"
 #include "world/font_settings.h"
-#include "world/world_view_window.h"
 
 namespace {
-SettingsRecord g_settings = DefaultSettings();
-bool g_dirty = false;
-int64_t g_lastChangeNs = 0;
-
 constexpr double kAutosaveDelaySeconds = 10.0;
 
 // The windows that have both a place and an open flag, in the order the
@@ -98,8 +95,6 @@ std::string ConfigPath() {
 }
 }  // namespace
 
-const SettingsRecord& GetSettings() { return g_settings; }
-
 void ApplySettings(const SettingsRecord& settings) {
     ApplyFonts(settings);
 
@@ -111,11 +106,11 @@ void ApplySettings(const SettingsRecord& settings) {
     SetUiScale(settings.uiScale);  // clamps; the windows are rescaled by their owner
     ApplyWindows(settings);
 
-    if (&settings != &g_settings) g_settings = settings;
+    SetSettingsInForce(settings);
 }
 
 SettingsRecord CaptureSettings() {
-    SettingsRecord s = g_settings;
+    SettingsRecord s = GetSettings();
     s.version = kClientVersionText;
 
     const GameOptions& options = GetGameOptions();
@@ -141,33 +136,19 @@ bool LoadSettings() {
 }
 
 void SaveSettings() {
-    g_settings = CaptureSettings();
+    SetSettingsInForce(CaptureSettings());
     const std::string path = ConfigPath();
     if (path.empty()) {
         std::cerr << "Failed to write config file: config.cfg" << std::endl;
     } else {
-        WriteConfigFile(path, g_settings);
+        WriteConfigFile(path, GetSettings());
     }
-    g_dirty = false;  // also after a failed write: the next change tries again
-}
-
-void MarkSettingsChanged() {
-    g_dirty = true;
-    g_lastChangeNs = SteadyNowNs();
+    ClearSettingsChanged();  // also after a failed write: the next change tries again
 }
 
 void AutosaveSettingsTick() {
-    if (!g_dirty) return;
-    double elapsedSeconds = static_cast<double>(SteadyNowNs() - g_lastChangeNs) / 1e9;
+    if (!AreSettingsDirty()) return;
+    double elapsedSeconds = static_cast<double>(SteadyNowNs() - SettingsChangedAtNs()) / 1e9;
     if (elapsedSeconds >= kAutosaveDelaySeconds) SaveSettings();
 }
 
-bool AreSettingsDirty() { return g_dirty; }
-
-void ResetSettingsState() {
-    g_settings = DefaultSettings();
-    g_dirty = false;
-    g_lastChangeNs = 0;
-    GetGameOptions() = GameOptions{};
-    SetUiScale(kDefaultUiScale);
-}

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <vector>
 
-#include "shell/settings/settings_keys.h"
+#include "state/settings_keys.h"
 #include "shell/settings/settings_values.h"
 #include "shell/settings/web_addresses.h"
 #include "world/fonts.h"
@@ -109,22 +109,6 @@ void ReportProblems(const std::string& path, const ConfigProblems& problems) {
     }
 }
 }  // namespace
-
-SettingsRecord DefaultSettings() {
-    SettingsRecord record;
-    record.version = kClientVersionText;
-    record.useOptionalPath = 0;
-    record.windowOpen = kDefaultWindowOpen;
-    record.windowPosition.fill(kDefaultWindowPosition);
-    record.soundLevel = kDefaultSoundLevel;
-    record.musicLevel = kDefaultMusicLevel;
-    record.options = kDefaultOptions;
-    record.uiScale = kDefaultUiScale;
-    record.hotkeys = kDefaultHotkeys;
-    record.fonts = kDefaultFonts;
-    record.fontSizeSteps.fill(kDefaultFontSizeStep);
-    return record;
-}
 
 SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems) {
     SettingsRecord record = DefaultSettings();

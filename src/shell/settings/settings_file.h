@@ -2,12 +2,10 @@
 // config.cfg: its defaults, its exact layout as written, and how it is read back.
 #include <string>
 
-#include "shell/settings/settings_record.h"
+#include "state/settings_record.h"
 
 // The settings file's name inside the data folder.
 inline constexpr char kConfigFileName[] = "config.cfg";
-
-SettingsRecord DefaultSettings();
 
 // The defaults, overwritten key by key from the file; a missing, unreadable
 // or damaged file gives the defaults. What had to be ignored is named on the

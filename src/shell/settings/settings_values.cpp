@@ -211,8 +211,3 @@ std::string HotkeyToText(HotkeySetting hotkey) {
     text += static_cast<char>(hotkey.key);
     return text;
 }
-
-int HotkeyLetterToKey(uint8_t letter) {
-    char upper = UpperAscii(static_cast<char>(letter));
-    return (upper >= 'A' && upper <= 'Z') ? upper - 'A' : -1;
-}

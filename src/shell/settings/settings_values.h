@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/settings/settings_record.h"
+#include "state/settings_record.h"
 
 // Keys are case-sensitive; a key given twice keeps its last value.
 using ConfigMap = std::map<std::string, std::string>;
@@ -45,5 +45,3 @@ HotkeySetting GetHotkey(const ConfigMap& map, const std::string& key, HotkeySett
 
 // "CTRL+K", "CMD+K" or "NONE+K".
 std::string HotkeyToText(HotkeySetting hotkey);
-// A to Z (either case) give the key codes 0 to 25; anything else -1.
-int HotkeyLetterToKey(uint8_t letter);

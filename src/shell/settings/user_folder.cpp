@@ -7,6 +7,7 @@
 
 #include "platform/open_folder.h"
 #include "shell/settings/settings_file.h"
+#include "state/settings_keys.h"
 
 namespace fs = std::filesystem;
 
@@ -101,7 +102,5 @@ std::string GetLogsFolder() {
     const std::string logs = JoinPath(data, "Logs");
     return CreateFolder(logs) ? logs : std::string();
 }
-
-void OpenFolderInExplorer(const std::string& folder) { OpenFolderWith("xdg-open", folder); }
 
 void ForgetDataFolder() { g_dataFolder.clear(); }

@@ -19,9 +19,6 @@ std::string GetLogsFolder();
 // Joins a folder and a name with one path separator.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
-// Shows the folder in the desktop's file manager; a missing or unreadable
-// folder opens nothing.
-void OpenFolderInExplorer(const std::string& folder);
 
 // Forgets the resolved data folder, so that the next GetDataFolder resolves
 // it afresh, as at start-up.

@@ -1,12 +1,12 @@
 #include "ui/windows/bank_account_window.h"
 
-#include "actions/item_lists.h"
 #include "actions/item_moves.h"
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/layout_rects.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"

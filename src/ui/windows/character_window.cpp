@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "actions/item_lists.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/item_type.h"
 #include "data/layout_rects.h"
+#include "state/item_list_rules.h"
 #include "ui/window_frame.h"
 #include "world/texture_sheets.h"
 

@@ -9,8 +9,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/game_state.h"
+#include "state/window_id.h"
 #include "ui/window_content.h"
-#include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actions/item_lists.h"
 #include "actions/prompts.h"
 #include "actions/skill_actions.h"
 #include "actions/skill_checks.h"
@@ -14,8 +13,10 @@
 #include "data/skill_categories.h"
 #include "data/skills.h"
 #include "net/requests_actions.h"
-#include "shell/settings/settings.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
+#include "state/settings_in_force.h"
 #include "state/swift_strides_counter.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"

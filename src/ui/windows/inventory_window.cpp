@@ -1,6 +1,5 @@
 #include "ui/windows/inventory_window.h"
 
-#include "actions/item_lists.h"
 #include "actions/item_moves.h"
 #include "actions/item_use.h"
 #include "actions/prompt_clicks.h"
@@ -9,6 +8,7 @@
 #include "data/layout_rects.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/view_mapping.h"
+#include "state/window_id.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
-#include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {

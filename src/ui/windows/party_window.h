@@ -7,8 +7,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/party_list.h"
+#include "state/window_id.h"
 #include "ui/window_content.h"
-#include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {

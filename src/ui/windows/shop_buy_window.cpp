@@ -4,7 +4,7 @@
 #include "data/item_conditions.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
-#include "shell/settings/settings.h"
+#include "state/settings_in_force.h"
 #include "state/game_state.h"
 #include "state/shop_lists.h"
 #include "ui/shop_page.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/view_mapping.h"
+#include "state/window_id.h"
 #include "ui/window_content.h"
-#include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {

@@ -1,11 +1,11 @@
 #include "ui/windows/shop_sell_window.h"
 
-#include "actions/item_lists.h"
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
-#include "shell/settings/settings.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/settings_in_force.h"
 #include "state/shop_lists.h"
 #include "ui/shop_page.h"
 #include "ui/window_frame.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "actions/item_lists.h"
 #include "data/class_names.h"
 #include "data/layout_rects.h"
 #include "data/trend_marks.h"
+#include "state/item_list_rules.h"
 #include "ui/window_frame.h"
 #include "world/texture_sheets.h"
 

@@ -4,8 +4,8 @@
 // two arrow buttons and a thumb, and wheel scrolling. It has no reset of its
 // own: the session reset leaves the log and the window alone.
 #include "platform/view_mapping.h"
+#include "state/window_id.h"
 #include "ui/text_log.h"
-#include "ui/window_id.h"
 
 struct WindowEvent;
 namespace sf {

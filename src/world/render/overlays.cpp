@@ -4,15 +4,15 @@
 #include <cmath>
 #include <cstddef>
 
-#include "actions/speech_display.h"
 #include "data/class_names.h"
 #include "data/creature_names.h"
 #include "data/layout_rects.h"
 #include "data/screen_geometry.h"
 #include "net/name_queries.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
+#include "state/speech_bubbles.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"
 #include "world/render/creature_drawing.h"

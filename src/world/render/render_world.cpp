@@ -4,16 +4,16 @@
 
 #include <cstddef>
 
-#include "actions/item_lists.h"
-#include "actions/pick_up_items.h"
-#include "actions/speech_display.h"
 #include "data/calendar.h"
 #include "data/sprite_frames.h"
 #include "platform/kept_for_life.h"
 #include "shell/base/clock.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
-#include "ui/window_families.h"
+#include "state/item_list_rules.h"
+#include "state/pickup_place.h"
+#include "state/speech_bubbles.h"
+#include "state/window_families.h"
 #include "world/render/creature_drawing.h"
 #include "world/render/frame_submit.h"
 #include "world/render/lighting.h"

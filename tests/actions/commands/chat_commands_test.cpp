@@ -9,16 +9,16 @@
 
 #include "actions/chat_line.h"
 #include "actions/commands/chat_commands.h"
-#include "actions/prompts.h"
-#include "shell/settings/game_options.h"
-#include "shell/settings/settings.h"
+#include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/party_list.h"
+#include "state/pending_prompt.h"
+#include "state/settings_in_force.h"
 #include "support/feedback_recorder.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
 #include "support/seam_guard.h"
-#include "ui/windows/map_window.h"
+#include "support/window_open_recorder.h"
 #include "world/render/render_results.h"
 
 namespace {
@@ -35,10 +35,10 @@ struct LineCase {
     std::function<void()> given = nullptr;
 };
 
-class ChatCommands : public GameStateTest {
+class ChatCommands : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         GetGameOptions().onScreenFeedback = 1;
         g_reportWritten = true;
         GetChatCommandSeams().useSkill = [](int skill) { g_localCalls.push_back("skill(" + std::to_string(skill) + ")"); };
@@ -48,8 +48,7 @@ protected:
     void TearDown() override {
         ResetLine();
         ResetSettingsState();
-        ResetMapWindow();
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     // What every line starts from: a party of one, a pet in slot 3 (index 2)
@@ -89,6 +88,7 @@ protected:
     SeamGuard<ChatCommandSeams> seams_{GetChatCommandSeams()};
     RequestRecorder requests_;
     FeedbackRecorder feedback_;
+    WindowOpenRecorder windows_;
 };
 
 void AsGhost() { GetPlayerState().isGhost = true; }
@@ -350,7 +350,7 @@ TEST_F(ChatCommands, LocalCommandsChangeTheClientOnly) {
 
     ResetSettingsState();
     ProcessChatLine("/map");
-    EXPECT_TRUE(IsMapWindowOpen());
+    EXPECT_TRUE(windows_.IsOpen(kMapWindow));
     EXPECT_TRUE(AreSettingsDirty());
     EXPECT_TRUE(requests_.Calls().empty());
 

@@ -11,12 +11,13 @@
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/connection.h"
-#include "net/dispatcher.h"
+#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
-#include "net/net_test_helpers.h"
-#include "shell/login/login_state.h"
 #include "state/game_state.h"
+#include "state/login_screen_state.h"
+#include "support/connection_test_state.h"
 #include "support/received_frames.h"
+#include "support/test_server_client.h"
 #include "support/wait_until.h"
 
 namespace {

@@ -4,9 +4,12 @@
 
 #include "actions/speech_display.h"
 #include "net/connection_state.h"
-#include "net/dispatcher.h"
-#include "net/net_test_helpers.h"
+#include "net/handlers/dispatcher.h"
+#include "shell/base/feedback.h"
 #include "shell/feedback.h"
+#include "state/speech_bubbles.h"
+#include "support/connection_test_state.h"
+#include "support/test_server_client.h"
 
 namespace {
 bool g_sessionUp = true;
@@ -52,7 +55,7 @@ std::vector<std::string>& RecordedCalls() {
 }
 
 void HandlerTest::SetUp() {
-    GameStateTest::SetUp();
+    WorldStateTest::SetUp();
     RecordedCalls().clear();
     g_sessionUp = true;
     nw_ResetActionTimers();
@@ -73,7 +76,7 @@ void HandlerTest::TearDown() {
     nw_ResetActionTimers();
     ClearSpeechBubbles();
     RecordedCalls().clear();
-    GameStateTest::TearDown();
+    WorldStateTest::TearDown();
 }
 
 void HandlerTest::UseRealSpeechDisplay() { GetMessageHandlerSeams().showSpeech = ShowSpeech; }

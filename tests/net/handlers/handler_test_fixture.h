@@ -15,13 +15,14 @@
 #include "net/handlers/handler_seams.h"
 #include "net/network_message.h"
 #include "net/requests.h"
+#include "shell/base/feedback.h"
 #include "shell/feedback.h"
-#include "support/game_state_fixture.h"
+#include "support/world_state_fixture.h"
 #include "support/seam_guard.h"
 
 std::vector<std::string>& RecordedCalls();
 
-class HandlerTest : public GameStateTest {
+class HandlerTest : public WorldStateTest {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -7,12 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
-#include "actions/speech_display.h"
 #include "data/item_names.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/object_names.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/pickup_window.h"

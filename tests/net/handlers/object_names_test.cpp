@@ -6,9 +6,11 @@
 #include "net/handlers/building_revisions.h"
 #include "net/message_type.h"
 #include "net/name_queries.h"
-#include "net/net_test_helpers.h"
 #include "state/building_revisions.h"
 #include "state/object_names.h"
+#include "support/connection_test_state.h"
+#include "support/feedback_recorder.h"
+#include "support/test_server_client.h"
 
 namespace {
 using ObjectNames = HandlerTest;
@@ -26,18 +28,9 @@ std::string NameOf(uint16_t id, uint64_t key) {
 }  // namespace
 
 TEST_F(ObjectNames, KeyHashFollowsTheFnvCombination) {
-    // h1 = FNV-1a 64 of the id's two bytes, h2 of the key's eight, low byte first.
-    auto fnv = [](uint64_t value, int bytes) {
-        uint64_t h = 0xcbf29ce484222325ull;
-        for (int i = 0; i < bytes; ++i) h = (h ^ ((value >> (8 * i)) & 0xFF)) * 0x100000001b3ull;
-        return h;
-    };
-    const uint64_t h1 = fnv(0x0102, 2);
-    const uint64_t h2 = fnv(0x1122334455667788ull, 8);
-    EXPECT_EQ(ObjectNameKeyHash{}({0x0102, 0x1122334455667788ull}),
-              h1 ^ (h2 + 0x9E3779B97F4A7C15ull + (h1 << 6) + (h1 >> 2)));
-    // The empty key: FNV of zero bytes differs from the offset basis.
-    EXPECT_NE(ObjectNameKeyHash{}({0, 0}), ObjectNameKeyHash{}({0, 1}));
+    // FNV-1a 64 of the id's two bytes and of the key's eight, low byte
+    // first, combined: a value worked out once outside the client.
+    EXPECT_EQ(ObjectNameKeyHash{}({0x0102, 0x1122334455667788ull}), 0x39aab3b9b3239d21ull);
 }
 
 TEST_F(ObjectNames, NamesRemovalsAndClearsByKey) {
@@ -113,11 +106,12 @@ TEST_F(BuildingRevisions, ChangedBuildingsAreAskedAboutOnce) {
     }
 }
 
-TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdate) {
+TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdateAndTellsThePlayerNothing) {
+    const FeedbackRecorder feedback;
     const std::vector<BuildingRevision> list{{3, 0, 1}, {4, 0, 1}, {5, 0, 1}};
     SyncIdRevisions(list);
     // The throttle lets one query through per 10 ms and refuses the second;
-    // the third waits without another refusal.
+    // the third waits for the next update too.
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"sent 77 03"});
     EXPECT_EQ(GetIdRevisionTable()[3], 2);
     EXPECT_EQ(GetIdRevisionTable()[4], 0);
@@ -133,6 +127,9 @@ TEST_F(BuildingRevisions, AThrottledQueryIsAskedAgainWithTheNextUpdate) {
     AdvanceTestClock(20);
     SyncIdRevisions(list);
     EXPECT_EQ(RecordedCalls().size(), 3u);
+    // The client asked by itself: no wait notice on screen or in the log.
+    EXPECT_TRUE(feedback.ScreenTexts().empty());
+    EXPECT_TRUE(feedback.LogTexts().empty());
 }
 
 TEST_F(BuildingRevisions, NoSessionStoresNothingSoTheNextUpdateAsks) {

@@ -8,21 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "actions/hotkey_bindings.h"
 #include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/handlers/connection_events.h"
 #include "net/message_type.h"
-#include "net/net_test_helpers.h"
 #include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
-#include "shell/login/login_state.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
+#include "state/hotkey_binding_list.h"
 #include "state/lighting_schedule.h"
+#include "state/login_screen_state.h"
 #include "state/party_list.h"
+#include "support/connection_test_state.h"
 #include "support/session_digest.h"
 #include "support/test_server_client.h"
 

@@ -7,18 +7,18 @@
 #include <algorithm>
 #include <sstream>
 
-#include "actions/hotkey_bindings.h"
-#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
+#include "state/hotkey_binding_list.h"
 #include "state/identification_result.h"
 #include "state/lighting_schedule.h"
 #include "state/move_delay_bonus.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/swift_strides_counter.h"
 #include "state/tracking_marks.h"

@@ -2,12 +2,12 @@
 // player's actions, from the message bytes to the records.
 #include <gtest/gtest.h>
 
-#include "actions/prompts.h"
 #include "data/item_predicates.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/move_delay_bonus.h"
+#include "state/pending_prompt.h"
 #include "state/swift_strides_counter.h"
 
 namespace {

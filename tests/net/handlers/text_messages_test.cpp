@@ -2,12 +2,12 @@
 // display and the sounds.
 #include <gtest/gtest.h>
 
-#include "actions/speech_display.h"
 #include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
+#include "state/speech_bubbles.h"
 
 namespace {
 using TextMessages = HandlerTest;

@@ -1,10 +1,10 @@
 // Shop lists, the NPC offers and the transfer questions.
 #include <gtest/gtest.h>
 
-#include "actions/prompts.h"
 #include "data/item_names.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
 

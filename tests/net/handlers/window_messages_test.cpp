@@ -2,10 +2,10 @@
 // creation answer.
 #include <gtest/gtest.h>
 
-#include "actions/hotkey_bindings.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
+#include "state/hotkey_binding_list.h"
 #include "state/identification_result.h"
 #include "state/party_list.h"
 #include "ui/windows/identification_window.h"

@@ -4,11 +4,6 @@
 // The screen's boxes are also drawn (under Xvfb) and read back.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,15 +12,16 @@
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
-#include "net/dispatcher.h"
+#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
 #include "shell/base/screen_mode.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 #include "support/built_events.h"
+#include "support/local_server_process.h"
 #include "support/temp_folder.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
@@ -72,21 +68,6 @@ NetworkMessage LoginAnswer(bool ok) {
     return answer;
 }
 
-// A port that was free a moment ago: bound, read and closed again.
-uint16_t FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
 
 class LoginScreenEndToEnd : public ::testing::Test {
    protected:

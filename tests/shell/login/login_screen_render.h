@@ -13,7 +13,7 @@
 #include "platform/rect.h"
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_screen.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
 #include "world/fonts.h"

@@ -13,7 +13,7 @@
 #include "shell/login/login_backdrop.h"
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
-#include "shell/login/login_state.h"
+#include "state/login_screen_state.h"
 #include "support/built_events.h"
 #include "support/seam_guard.h"
 #include "support/x_display_hold.h"

@@ -3,7 +3,7 @@
 #include "net/connection_state.h"
 #include "shell/logs/hotkey_report.h"
 #include "shell/logs/safe_file_name.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "support/settings_test_env.h"
 
 namespace {

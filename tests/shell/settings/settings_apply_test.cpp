@@ -1,10 +1,10 @@
 // Applying, capturing, saving and autosaving the settings.
 #include <algorithm>
 
-#include "shell/settings/game_options.h"
-#include "shell/settings/ui_scale.h"
+#include "state/game_options.h"
+#include "state/ui_scale.h"
+#include "state/window_families.h"
 #include "support/settings_test_env.h"
-#include "ui/window_families.h"
 #include "ui/window_stack.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/calendar_window.h"
@@ -22,8 +22,8 @@
 #include "ui/windows/skills_window.h"
 #include "ui/windows/stats_window.h"
 #include "ui/windows/text_log_window.h"
+#include "ui/windows/world_view_window.h"
 #include "world/font_settings.h"
-#include "world/world_view_window.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/settings/settings_keys.h"
+#include "state/settings_keys.h"
 #include "support/settings_test_env.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "shell/settings/settings_values.h"
+#include "state/settings_keys.h"
 
 namespace {
 

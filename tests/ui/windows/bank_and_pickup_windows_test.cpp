@@ -1,8 +1,8 @@
 // The bank account and pickup windows: their rows from the bank and the
 // container, the withdraw, transfer and take clicks, and the reorder drag.
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/pickup_window.h"
 

@@ -3,9 +3,9 @@
 // that ask for the service.
 #include "ui/windows/custom_trade_window.h"
 
-#include "actions/item_lists.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
 #include "state/trader_service.h"
 #include "support/feedback_recorder.h"
 

@@ -20,10 +20,11 @@
 #include "shell/base/clock.h"
 #include "state/identification_result.h"
 #include "state/party_list.h"
-#include "support/game_state_fixture.h"
+#include "support/drawing_assets.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
+#include "support/world_state_fixture.h"
 #include "support/x_display_hold.h"
 #include "ui/window_rect_list.h"
 #include "ui/windows/calendar_window.h"
@@ -46,36 +47,25 @@ const sf::Color kPaper(230, 220, 200);
 
 sf::Texture& Sheet(TextureSheetId sheet) { return const_cast<sf::Texture&>(GetSheetTexture(sheet)); }
 
-class InfoWindowsDrawn : public GameStateTest {
+class InfoWindowsDrawn : public WorldStateTest {
 protected:
     static void SetUpTestSuite() {
-        if (!HoldXDisplay() || !IsStandInAssetsToolBuilt()) return;
-        folder_ = std::make_unique<TempWorkingFolder>();
-        if (!WriteStandInAssets(folder_->Path())) return;
-        bool loaded = LoadFonts() && LoadGuildEmblems();
-        for (TextureSheetId sheet : {SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS})
-            loaded = loaded && LoadTextureFromFile(Sheet(sheet), TextureSheetPath(sheet).c_str());
-        ready_ = loaded;
+        ready_ = assets_.Load({SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS}, true);
     }
-    static void TearDownTestSuite() {
-        for (TextureSheetId sheet : {SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_EQUIPMENT, SHEET_ICONS, SHEET_MOONS})
-            Sheet(sheet) = sf::Texture();
-        ReleaseGuildEmblems();
-        folder_.reset();
-    }
+    static void TearDownTestSuite() { assets_.Release(); }
 
     void SetUp() override {
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "needs build/drevin-assets";
         ASSERT_TRUE(ready_) << "the stand-in assets did not load";
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         const sf::Vector2u moons = GetSheetTexture(SHEET_MOONS).getSize();
         InitPictureTables(0, moons.x, moons.y);
         ASSERT_TRUE(target_.create(kWidth, kHeight));
     }
     void TearDown() override {
         ResetMapWindow();
-        GameStateTest::TearDown();
+        WorldStateTest::TearDown();
     }
 
     // One frame: the window's family draw on a cleared target, read back.
@@ -107,7 +97,7 @@ protected:
     }
 
     sf::RenderTexture target_;
-    static inline std::unique_ptr<TempWorkingFolder> folder_;
+    static inline StandInDrawingAssets assets_;
     static inline bool ready_ = false;
 };
 

@@ -6,16 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "data/graphics_tables.h"
-#include "support/game_state_fixture.h"
 #include "support/window_content_reading.h"
+#include "support/world_state_fixture.h"
 
 inline constexpr uint32_t kTestMoonsWidth = 512;
 inline constexpr uint32_t kTestMoonsHeight = 640;
 
-class InfoWindowTest : public GameStateTest {
+class InfoWindowTest : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         InitPictureTables(0, kTestMoonsWidth, kTestMoonsHeight);
     }
 };

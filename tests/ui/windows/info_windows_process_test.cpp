@@ -29,7 +29,7 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "ui/menu_bar_model.h"
+#include "ui/screen/menu_bar_model.h"
 #include "ui/windows/map_window.h"
 #include "world/fonts.h"
 #include "world/world_grid.h"
@@ -47,9 +47,6 @@ constexpr int kMapX = 1100;
 constexpr int kMapY = 300;
 constexpr int kCalendarX = 1300;
 constexpr int kCalendarY = 300;
-constexpr int kViewMenu = 2;
-constexpr int kMapRow = 2;
-constexpr int kCalendarRow = 5;
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers;
@@ -137,7 +134,8 @@ TEST(InfoWindowsProcess, TheMapShowsTheWorldAroundThePlayerAndTheCalendarAsksFor
     const auto calendarDrawn = [&] {
         image = CaptureWindow(window);
         if (image.getSize().x < unsigned(kCalendarX + 238)) return false;
-        if (!Near(image.getPixel(kCalendarX + 20, kCalendarY + 64), 230, 220, 200, 4)) return false;
+        // The body's paper above its labels.
+        if (!Near(image.getPixel(kCalendarX + 20, kCalendarY + 14 + 10), 230, 220, 200, 4)) return false;
         const PixelBox year = FindPixels(image, {kCalendarX + 40, kCalendarY + 14 + 27, 95, 12},
                                          [](sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; });
         return !year.Empty() && year.Width() < 40 &&

@@ -2,10 +2,10 @@
 // a click on each button starts, and the Shift-drag that reorders the pack.
 #include "ui/windows/inventory_window.h"
 
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 
 namespace {
 // The window at (100, 40): view row i has its top at 96 + 13 i; the drop

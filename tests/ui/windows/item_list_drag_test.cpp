@@ -2,9 +2,9 @@
 // when its release does not come the usual way: swallowed by the quit
 // dialog, or never seen because the window was closed meanwhile. Either way
 // the drag ends, and a later click drops no row anywhere.
-#include "actions/item_lists.h"
 #include "item_windows_fixture.h"
-#include "ui/quit_dialog.h"
+#include "state/item_list_rules.h"
+#include "ui/screen/quit_dialog.h"
 #include "ui/window_frame.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/inventory_window.h"

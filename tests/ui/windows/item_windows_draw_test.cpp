@@ -8,12 +8,13 @@
 
 #include <memory>
 
-#include "actions/item_lists.h"
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
+#include "support/drawing_assets.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -33,28 +34,14 @@ namespace {
 constexpr float kX = 100;
 constexpr float kY = 40;
 const sf::Color kClear(10, 60, 20);
-constexpr TextureSheetId kSheets[] = {SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_ICONS};
-
-sf::Texture& Sheet(TextureSheetId sheet) { return const_cast<sf::Texture&>(GetSheetTexture(sheet)); }
 
 bool Dark(sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; }
 bool Red(sf::Color c) { return c.r > 150 && c.g < 90 && c.b < 90; }
 
 class ItemWindowsDrawn : public ItemWindowTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!HoldXDisplay() || !IsStandInAssetsToolBuilt()) return;
-        folder_ = std::make_unique<TempWorkingFolder>();
-        if (!WriteStandInAssets(folder_->Path())) return;
-        bool loaded = LoadFonts();
-        for (TextureSheetId sheet : kSheets)
-            loaded = loaded && LoadTextureFromFile(Sheet(sheet), TextureSheetPath(sheet).c_str());
-        ready_ = loaded;
-    }
-    static void TearDownTestSuite() {
-        for (TextureSheetId sheet : kSheets) Sheet(sheet) = sf::Texture();
-        folder_.reset();
-    }
+    static void SetUpTestSuite() { ready_ = assets_.Load({SHEET_HEADERS, SHEET_MAIN_WINDOWS, SHEET_ICONS}); }
+    static void TearDownTestSuite() { assets_.Release(); }
     void SetUp() override {
         if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "needs build/drevin-assets";
         ItemWindowTest::SetUp();
@@ -70,28 +57,13 @@ protected:
         draw(target_);
         return ReadPixels(target_);
     }
-    // The centre of a button picture, as drawn one to one.
-    static sf::Color ButtonCentre(int index) {
-        static const sf::Image icons = GetSheetTexture(SHEET_ICONS).copyToImage();
-        const PictureRect r = ButtonStripRect(index);
-        return icons.getPixel(unsigned(r.left + r.width / 2), unsigned(r.top + r.height / 2));
-    }
-    // The button drawn with its top-left corner at (x, y) shows the picture.
-    static ::testing::AssertionResult ShowsButton(const sf::Image& image, float x, float y, int index) {
-        const sf::Color drawn = image.getPixel(unsigned(x + 6), unsigned(y + 6));
-        const sf::Color expected = ButtonCentre(index);
-        if (Near(drawn, expected, 8)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "picture " << index << " (" << int(expected.r) << "," << int(expected.g)
-                                             << "," << int(expected.b) << ") not drawn at " << x << "," << y << ": ("
-                                             << int(drawn.r) << "," << int(drawn.g) << "," << int(drawn.b) << ")";
-    }
     // Text pixels of the test in the row from x to x + width at top t.
     static PixelBox RowText(const sf::Image& image, float x, float t, float width, PixelTest test = Dark) {
         return FindPixels(image, AreaRect{x, t, width, 13}, test);
     }
 
     sf::RenderTexture target_;
-    static inline std::unique_ptr<TempWorkingFolder> folder_;
+    static inline StandInDrawingAssets assets_;
     static inline bool ready_ = false;
 };
 }  // namespace
@@ -109,14 +81,14 @@ TEST_F(ItemWindowsDrawn, TheInventoryShowsAWornItemInRedAndItsButtons) {
     const PixelBox gold = RowText(image, kX + 150, 96, 84);  // "1234" ends at x + 232
     ASSERT_FALSE(gold.Empty());
     EXPECT_NEAR(gold.right, kX + 232, 2);
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 122, 4));
-    EXPECT_TRUE(ShowsButton(image, kX + 20, 122, 13));
-    EXPECT_TRUE(ShowsButton(image, kX + 34, 109, 12));  // the worn weapon's picture
-    EXPECT_TRUE(ShowsButton(image, kX + 34, 122, 19));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 122, 4));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 20, 122, 13));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 34, 109, 12));  // the worn weapon's picture
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 34, 122, 19));
 
     Press(int(kX) + 10, 128);  // the bread's drop button held
     image = Frame(DrawInventoryWindow);
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 122, 22));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 122, 22));
 }
 
 TEST_F(ItemWindowsDrawn, TheBankAndThePickupWindowShowTheirRowsAndButtons) {
@@ -126,8 +98,8 @@ TEST_F(ItemWindowsDrawn, TheBankAndThePickupWindowShowTheirRowsAndButtons) {
     SetBankAccountWindowPosition(kX, kY);
     sf::Image image = Frame(DrawBankAccountWindow);
     EXPECT_FALSE(RowText(image, kX + 38, 96, 150).Empty());
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 109, 3));
-    EXPECT_TRUE(ShowsButton(image, kX + 20, 109, 13));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 109, 3));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 20, 109, 13));
     SetBankAccountWindowOpen(false);
 
     PickupContents().title = "Gaper";
@@ -139,7 +111,7 @@ TEST_F(ItemWindowsDrawn, TheBankAndThePickupWindowShowTheirRowsAndButtons) {
     ASSERT_FALSE(title.Empty());
     EXPECT_NEAR(title.CentreX(), kX + 119, 3);  // the corpse's title centred
     EXPECT_FALSE(RowText(image, kX + 20, 109, 150).Empty());
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 109, 3));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 109, 3));
 }
 
 TEST_F(ItemWindowsDrawn, TheShopWindowsShowTheGoldLineThePricesAndTheHeldRow) {
@@ -152,11 +124,11 @@ TEST_F(ItemWindowsDrawn, TheShopWindowsShowTheGoldLineThePricesAndTheHeldRow) {
     const PixelBox price = RowText(image, kX + 150, 109, 88);
     ASSERT_FALSE(price.Empty());
     EXPECT_NEAR(price.right, kX + 232, 2);
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 109, 3));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 109, 3));
     Press(int(kX) + 100, 128);  // the second row held
     image = Frame(DrawShopBuyWindow);
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 122, 21));
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 109, 3));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 122, 21));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 109, 3));
     Release(int(kX) + 100, 500);
     SetShopBuyWindowOpen(false);
 
@@ -166,7 +138,7 @@ TEST_F(ItemWindowsDrawn, TheShopWindowsShowTheGoldLineThePricesAndTheHeldRow) {
     SetShopSellWindowPosition(kX, kY);
     image = Frame(DrawShopSellWindow);
     EXPECT_FALSE(RowText(image, kX + 20, 109, 100).Empty());
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 109, 4));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 109, 4));
 }
 
 TEST_F(ItemWindowsDrawn, TheForetellersPageShowsItsHeadingAndARowsButton) {
@@ -180,7 +152,7 @@ TEST_F(ItemWindowsDrawn, TheForetellersPageShowsItsHeadingAndARowsButton) {
     ASSERT_FALSE(heading.Empty());
     EXPECT_NEAR(heading.CentreX(), kX + 119, 3);
     EXPECT_FALSE(RowText(image, kX + 20, 105, 100).Empty());
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 105, 3));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 105, 3));
 }
 
 TEST_F(ItemWindowsDrawn, TheSkillsAndTheCraftingWindowShowTheirRowsAndButtons) {
@@ -193,17 +165,17 @@ TEST_F(ItemWindowsDrawn, TheSkillsAndTheCraftingWindowShowTheirRowsAndButtons) {
     const PixelBox level = RowText(image, kX + 110, 96, 42);
     ASSERT_FALSE(level.Empty());
     EXPECT_NEAR(level.right, kX + 146, 2);
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 96, 9));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 96, 9));
     SetSkillsWindowOpen(false);
 
     OpenSpecificSkillWindow(7, 99);  // Enchanting's categories
     SetSpecificSkillWindowPosition(kX, kY);
     image = Frame(DrawSpecificSkillWindow);
     EXPECT_FALSE(RowText(image, kX + 20, 96, 80).Empty());  // "Etherite"
-    EXPECT_TRUE(ShowsButton(image, kX + 6, 96, 9));
+    EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 96, 9));
     Press(int(kX) + 100, 115);  // "Infusing" held: its button darker
     image = Frame(DrawSpecificSkillWindow);
     const sf::Color held = image.getPixel(unsigned(kX + 12), 115);
-    const sf::Color picture = ButtonCentre(9);
+    const sf::Color picture = ButtonPictureCentre(9);
     EXPECT_TRUE(Near(held, picture.r * 180 / 255, picture.g * 180 / 255, picture.b * 180 / 255, 8));
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../game_screen_fixture.h"
+#include "../screen/game_screen_fixture.h"
 #include "data/graphics_tables.h"
 #include "platform/key_codes.h"
 #include "support/request_recorder.h"

@@ -11,17 +11,19 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "actions/item_lists.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "net/requests.h"
 #include "net/requests_actions.h"
+#include "state/item_list_rules.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
@@ -34,7 +36,7 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
-#include "ui/menu_bar_model.h"
+#include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
 
 namespace {
@@ -45,10 +47,6 @@ constexpr const char* kProgram = "drevin-client-item-windows";
 constexpr int kInventoryX = 1100;
 constexpr int kShopX = 1400;
 constexpr int kWindowY = 300;
-constexpr int kActionMenu = 1;
-constexpr int kBuyRow = 2;
-constexpr int kViewMenu = 2;
-constexpr int kInventoryRow = 0;
 
 int RowTop(int row) { return kWindowY + 56 + 13 * row; }
 
@@ -88,13 +86,9 @@ uint32_t BigEndian32(const std::vector<uint8_t>& bytes, std::size_t at) {
     return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
 }
 
-bool Dark(sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; }
-
-// A row's text is drawn: dark pixels right of its buttons.
+// A row's text is drawn where it starts.
 bool RowDrawn(unsigned long window, int textX, int row) {
-    const sf::Image image = CaptureWindow(window);
-    if (image.getSize().x < unsigned(textX + 150)) return false;
-    return !FindPixels(image, AreaRect{float(textX), float(RowTop(row)), 120, 13}, Dark).Empty();
+    return ListRowTextDrawn(CaptureWindow(window), float(textX), float(RowTop(row)));
 }
 }  // namespace
 
@@ -150,11 +144,16 @@ TEST(ItemWindowsProcess, ARowDraggedInTheInventoryAndAnOfferClickedInTheShopReac
     EXPECT_EQ(BigEndian32(*move, 2), InventoryChecksum(moved));
 
     // Actions > Buy: the merchant's list arrives; a click on its first offer
-    // buys one loaf.
+    // buys one loaf. The list's request is an action, which starts the
+    // client's action wait, and a purchase inside it is refused: the click
+    // waits until the wait is over. The client sent the request before the
+    // server had it, and both processes read the same steady clock.
     ASSERT_TRUE(ChooseFromMenuBar(window, kActionMenu, kBuyRow, kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return ActionSent(kActionShopBuyList); }, kWaitMs));
+    const auto actionWaitOver = std::chrono::steady_clock::now() + std::chrono::milliseconds(kActionGapMs + 1);
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window, kShopX + 20, 1); }, kWaitMs))
         << "the shop's offers were not drawn";
+    ASSERT_TRUE(WaitUntil([&] { return std::chrono::steady_clock::now() >= actionWaitOver; }, kWaitMs));
     SendClick(window, kShopX + 100, RowTop(1) + 6);
     std::optional<std::vector<uint8_t>> buy;
     ASSERT_TRUE(WaitUntil([&] { return (buy = LastBody(BuyRequest)).has_value(); }, kWaitMs)) << "no purchase arrived";

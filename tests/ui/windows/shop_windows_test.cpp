@@ -1,10 +1,10 @@
 // The shop buy and shop sell windows: their rows from the merchant's lists
 // and the pack, and the press and release on a row that buys or sells.
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/item_names.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "ui/windows/shop_buy_window.h"
 #include "ui/windows/shop_sell_window.h"

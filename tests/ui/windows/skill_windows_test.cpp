@@ -1,12 +1,12 @@
 // The skills window and the specific skill (crafting) window: which rows
 // each lists for the player's class, level, rings and pack, what it draws
 // for them, and what a press and release on a row or category starts.
-#include "actions/item_lists.h"
-#include "actions/prompts.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
+#include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "state/swift_strides_counter.h"
 #include "ui/window_frame.h"
 #include "ui/windows/crafting_window.h"

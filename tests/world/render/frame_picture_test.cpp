@@ -16,11 +16,11 @@
 #include <memory>
 #include <string>
 
-#include "actions/speech_display.h"
 #include "reference_frame.h"
 #include "render_fixture.h"
-#include "shell/settings/game_options.h"
+#include "state/game_options.h"
 #include "state/object_names.h"
+#include "state/speech_bubbles.h"
 #include "support/dejavu_fonts.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
@@ -39,6 +39,7 @@ namespace {
 using namespace render_test;
 
 const sf::Color kClear(40, 50, 65);
+constexpr int64_t kLasting = 1'000'000'000;  // a bubble's expiry past every frame of the test
 
 void ShadersOff() {
     TempWorkingFolder none;
@@ -126,7 +127,7 @@ protected:
         for (int i = 0; i < kScreenCellCount; ++i) {
             cells.hp[size_t(i)] = on ? 40 : 0;
             cells.hpPercent[size_t(i)] = cells.drawType[size_t(i)] == 0 ? 0 : uint8_t(10 + i % 90);
-            if (on && i % 9 == 1) ShowSpeech(uint16_t(i + 1), 3, "A few words over the head, " + std::to_string(i));
+            if (on && i % 9 == 1) SetSpeechBubble(uint16_t(i + 1), "A few words over the head, " + std::to_string(i), kLasting);
         }
         GetMessageLines() = MessageLines{};
         for (int i = 0; on && i < kMessageLineCount; ++i)
@@ -215,7 +216,7 @@ TEST_F(FramePicture, ATargetMadeAfterTheFirstIsGoneGetsEveryPicture) {
     renderer_ = std::make_unique<sf::RenderTexture>();
     ASSERT_TRUE(renderer_->create(512, 512));
     GetVisibleCells().appearance[kPlayerScreenCell][16] = 7;  // pictures not copied yet
-    ShowSpeech(uint16_t(kPlayerScreenCell + 1), 1, "Words not drawn before");
+    SetSpeechBubble(uint16_t(kPlayerScreenCell + 1), "Words not drawn before", kLasting);
     Compare("second target");
 }
 

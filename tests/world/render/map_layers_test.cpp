@@ -5,13 +5,17 @@
 #include <algorithm>
 
 #include "data/sprite_frames.h"
-#include "actions/speech_display.h"
 #include "render_fixture.h"
+#include "shell/base/clock.h"
+#include "state/speech_bubbles.h"
 #include "support/x_display_hold.h"
 #include "world/render/picture_sheets.h"
 #include "world/render/sprite_commands.h"
 
 namespace {
+
+// A line spoken now shows in its bubble for 8 s.
+int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 using namespace render_test;
 
 std::vector<SpritePart> Parts(const std::vector<SpriteCommand>& commands) {
@@ -313,7 +317,7 @@ TEST_F(FrameBookkeeping, SpeechBubblesExpireAtTheStartOfAFrameKeepingTheOthersIn
         int64_t expiry;
     };
     for (const Said& s : {Said{7, 9000}, Said{8, 11000}, Said{9, 13000}}) {
-        ShowSpeech(s.speaker, 3, "hello");
+        SetSpeechBubble(s.speaker, "hello", SpokenNowExpiry());
         const_cast<SpeechBubble&>(GetSpeechBubbles().back()).expiryMs = s.expiry;
     }
     Build(0, 0, 10999);

@@ -7,9 +7,10 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
-#include "actions/speech_display.h"
 #include "render_fixture.h"
-#include "shell/settings/game_options.h"
+#include "shell/base/clock.h"
+#include "state/game_options.h"
+#include "state/speech_bubbles.h"
 #include "support/dejavu_fonts.h"
 #include "support/pixel_region.h"
 #include "support/x_display_hold.h"
@@ -17,6 +18,9 @@
 #include "world/render/overlays.h"
 
 namespace {
+
+// A line spoken now shows in its bubble for 8 s.
+int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 using namespace render_test;
 
 const sf::Color kClear(40, 50, 65);
@@ -65,7 +69,7 @@ TEST_F(OverlayPixels, ABubbleShowsItsLightTextOnItsBoxOverTheSpeaker) {
     const int cell = FindScreenCell(12, 12);
     PutCreature(cell, 3);
     GetVisibleCells().creatureId[size_t(cell)] = 12;
-    ShowSpeech(12, 3, "Hello there");
+    SetSpeechBubble(12, "Hello there", SpokenNowExpiry());
     const sf::Image image = Frame();
     const OverlayCommand& box = Find(OverlayPart::kBubbleBackdrop);
     const AreaRect area = InTexture(box);

@@ -92,11 +92,13 @@ TEST(OverlaysProcess, AServersEffectAndSpeechShowOverTheWorld) {
         << "no speech bubble showed";
     // The pulse grows and fades in frames that follow the clock, so a picture
     // may catch it faint: it is read again until the pulse is at a strong
-    // frame (the glow is checked on that picture below).
+    // frame while the bubble still shows (the glow is checked on that picture
+    // below); the bubble lasts 8 s, which a loaded machine may spend waiting.
     WaitUntil(
         [&] {
             shot = CaptureWindow(window);
-            return shot.getSize().x > 600 && int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kSceneGround.r) + 60;
+            return shot.getSize().x > 600 && !FindPixels(shot, above, IsBox).Empty() &&
+                   int(shot.getPixel(unsigned(glowX), unsigned(glowY)).r) > int(kSceneGround.r) + 60;
         },
         kWaitMs);
     const std::filesystem::path picture = std::filesystem::path(folder.Path()) / "overlays.png";

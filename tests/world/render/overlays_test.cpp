@@ -10,18 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "actions/speech_display.h"
 #include "data/creature_names.h"
 #include "data/layout_rects.h"
 #include "render_fixture.h"
-#include "shell/settings/game_options.h"
+#include "shell/base/clock.h"
+#include "state/game_options.h"
 #include "state/object_names.h"
+#include "state/speech_bubbles.h"
 #include "support/request_recorder.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"
 #include "world/render/overlays.h"
 
 namespace {
+
+// A line spoken now shows in its bubble for 8 s.
+int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 using namespace render_test;
 
 TextExtent SixUnitsAByte(TextRole, unsigned, const std::string& text) { return {1, 6.0f * float(text.size())}; }
@@ -220,9 +224,9 @@ TEST_F(Overlays, ABubbleShowsOverItsSpeakerUntilEightSecondsAfterTheLatestLine) 
     Creature(a, 1, 21);
     Creature(b, 3, 22);
     Name(21, "Ann");
-    ShowSpeech(21, 1, "hello");
-    ShowSpeech(22, 3, "grr");
-    ShowSpeech(21, 1, "again");
+    SetSpeechBubble(21, "hello", SpokenNowExpiry());
+    SetSpeechBubble(22, "grr", SpokenNowExpiry());
+    SetSpeechBubble(21, "again", SpokenNowExpiry());
     ASSERT_EQ(GetSpeechBubbles().size(), 2u);
     const int64_t expiry = GetSpeechBubbles()[0].expiryMs;
 
@@ -251,8 +255,8 @@ TEST_F(Overlays, ABubbleIsKeptInsideUnlessWiderThanTheGameArea) {
     const int left = Extreme([](const PictureRect& p, const PictureRect& q) { return p.left < q.left; });
     Creature(top, 3, 31);
     Creature(left, 3, 32);
-    ShowSpeech(31, 3, "up here");
-    ShowSpeech(32, 3, std::string(100, 'w'));  // 600 units wide
+    SetSpeechBubble(31, "up here", SpokenNowExpiry());
+    SetSpeechBubble(32, std::string(100, 'w'), SpokenNowExpiry());  // 600 units wide
     Build(0, 0, 1);
     EXPECT_EQ(One(OverlayPart::kBubbleBackdrop, top).y, 24 + 2);
     EXPECT_EQ(One(OverlayPart::kBubbleText, top).y, 24 + 2);
@@ -386,7 +390,7 @@ TEST_F(Overlays, MessageLinesStackUpFromTheBottomAndExpireWhenDrawnAfterTheirTim
 
 TEST_F(Overlays, WithClearTextEveryTextSitsOnASolidBox) {
     Creature(FindScreenCell(12, 12), 3, 8);
-    ShowSpeech(8, 3, "boo");
+    SetSpeechBubble(8, "boo", SpokenNowExpiry());
     PushMessageLine("note", false, true, 0);
     for (uint8_t clear : {uint8_t(0), uint8_t(1)}) {
         GetGameOptions().clearText = clear;

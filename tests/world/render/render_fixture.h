@@ -14,9 +14,10 @@
 #include "data/tile_defs.h"
 #include "state/game_state.h"
 #include "state/lighting_schedule.h"
-#include "support/game_state_fixture.h"
+#include "state/window_families.h"
 #include "support/seam_guard.h"
-#include "ui/window_families.h"
+#include "support/window_open_recorder.h"
+#include "support/world_state_fixture.h"
 #include "world/render/frame_plan.h"
 #include "world/render/lighting.h"
 #include "world/render/map_layers.h"
@@ -31,10 +32,10 @@ inline std::vector<int32_t> g_soundsById;
 inline std::vector<uint16_t> g_soundGroups;
 inline int32_t g_randomAnswer = 2;
 
-class RenderWorldTest : public GameStateTest {
+class RenderWorldTest : public WorldStateTest {
 protected:
     void SetUp() override {
-        GameStateTest::SetUp();
+        WorldStateTest::SetUp();
         InitPictureTables(0, 512, 640);  // also the animation counters back to 0
         InitScreenCellGeometry();
         GetPlayerState().row = 500;
@@ -53,6 +54,9 @@ protected:
 
     static void SetWindowOpen(int id, bool open) { GetWindowFamily(WindowId(id)).setOpen(open); }
     static bool IsWindowOpen(int id) { return GetWindowFamily(WindowId(id)).isOpen(); }
+
+    // The windows the renderer closes live above it: open flags stand in.
+    WindowOpenRecorder windows_;
     // The world cell that screen cell `cell` shows.
     static void SetCellTile(int cell, uint16_t tile) {
         SetWorldTile(GetPlayerState().row + ScreenCellRowOffset(cell), GetPlayerState().col + ScreenCellColOffset(cell),

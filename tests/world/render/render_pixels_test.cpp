@@ -12,11 +12,11 @@
 #include <string>
 
 #include "data/sprite_frames.h"
-#include "support/x_display_hold.h"
 #include "render_fixture.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
+#include "support/x_display_hold.h"
 #include "world/render/colorize.h"
 #include "world/render/frame_submit.h"
 #include "world/render/picture_atlas.h"

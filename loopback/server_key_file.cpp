@@ -1,0 +1,139 @@
+#include "loopback/server_key_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+namespace {
+constexpr long kKeyFileDays = 3650;
+// A key and a certificate in PEM take a few kilobytes; anything far larger
+// is not a key file.
+constexpr off_t kKeyFileLimit = 64 * 1024;
+
+void Complain(const std::string& path, const std::string& what) {
+    std::cerr << "[ServerKeyFile] " << path << ": " << what << std::endl;
+}
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool ReadKeyFile(const std::string& path, const struct stat& info, EVP_PKEY** keyOut, X509** certOut) {
+    if (!S_ISREG(info.st_mode) || info.st_size > kKeyFileLimit) {
+        Complain(path, "not a key file (delete it to make a new key)");
+        return false;
+    }
+    if ((info.st_mode & 077) != 0) {
+        // A private key others can read is narrowed at once rather than refused.
+        if (chmod(path.c_str(), 0600) != 0) {
+            Complain(path, "readable by others and cannot be made private: " + ErrnoText());
+            return false;
+        }
+        Complain(path, "was readable by others; now readable by its owner only");
+    }
+    BIO* file = BIO_new_file(path.c_str(), "r");
+    if (file == nullptr) {
+        Complain(path, "cannot be read: " + ErrnoText());
+        return false;
+    }
+    EVP_PKEY* key = PEM_read_bio_PrivateKey(file, nullptr, nullptr, nullptr);
+    X509* cert = key ? PEM_read_bio_X509(file, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(file);
+    if (key == nullptr || cert == nullptr || X509_check_private_key(cert, key) != 1) {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        Complain(path, "holds no key with its certificate (delete it to make a new key)");
+        return false;
+    }
+    *keyOut = key;
+    *certOut = cert;
+    return true;
+}
+
+// Written aside with owner-only rights and renamed, so that the file is never
+// seen half written nor ever readable by others.
+bool WriteKeyFile(const std::string& path, EVP_PKEY* key, X509* cert) {
+    BIO* memory = BIO_new(BIO_s_mem());
+    const bool encoded = memory != nullptr &&
+                         PEM_write_bio_PrivateKey(memory, key, nullptr, nullptr, 0, nullptr, nullptr) == 1 &&
+                         PEM_write_bio_X509(memory, cert) == 1;
+    char* data = nullptr;
+    const long length = encoded ? BIO_get_mem_data(memory, &data) : 0;
+    const std::vector<char> text(data, data + (length > 0 ? length : 0));
+    BIO_free(memory);
+    if (text.empty()) {
+        Complain(path, "cannot encode the new key");
+        return false;
+    }
+    const std::string partial = path + ".partial";
+    unlink(partial.c_str());
+    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd < 0) {
+        Complain(path, "cannot be written: " + ErrnoText());
+        return false;
+    }
+    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ok = close(fd) == 0 && ok;
+    if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
+        Complain(path, "cannot be written: " + ErrnoText());
+        unlink(partial.c_str());
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool MakeServerCredentials(bool rsa, long validDays, EVP_PKEY** keyOut, X509** certOut) {
+    EVP_PKEY* key = rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
+    if (key == nullptr) return false;
+    X509* cert = X509_new();
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), validDays * 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(cert, name);
+    if (X509_sign(cert, key, EVP_sha256()) <= 0) {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        return false;
+    }
+    *keyOut = key;
+    *certOut = cert;
+    return true;
+}
+
+bool LoadOrMakeServerKeyFile(const std::string& path, bool rsa, EVP_PKEY** keyOut, X509** certOut) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) return ReadKeyFile(path, info, keyOut, certOut);
+    if (errno != ENOENT) {
+        Complain(path, "cannot be read: " + ErrnoText());
+        return false;
+    }
+    EVP_PKEY* key = nullptr;
+    X509* cert = nullptr;
+    if (!MakeServerCredentials(rsa, kKeyFileDays, &key, &cert)) {
+        Complain(path, "cannot make a key");
+        return false;
+    }
+    if (!WriteKeyFile(path, key, cert)) {
+        X509_free(cert);
+        EVP_PKEY_free(key);
+        return false;
+    }
+    *keyOut = key;
+    *certOut = cert;
+    return true;
+}

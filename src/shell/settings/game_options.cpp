@@ -1,7 +1,0 @@
-#include "shell/settings/game_options.h"
-
-namespace {
-GameOptions g_options;
-}
-
-GameOptions& GetGameOptions() { return g_options; }

@@ -1,0 +1,6 @@
+#include "state/pending_craft_messages.h"
+
+PendingCraftMessages& GetPendingCraftMessages() {
+    static PendingCraftMessages texts;
+    return texts;
+}

@@ -1,0 +1,202 @@
+#include "ui/windows/world_view_window.h"
+
+#include <memory>
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include "platform/kept_for_life.h"
+#include "platform/window_event.h"
+#include "state/game_state.h"
+#include "state/walk_timers.h"
+#include "ui/game_view.h"
+#include "ui/window_chrome.h"
+#include "ui/window_frame.h"
+#include "ui/windows/world_view_input.h"
+#include "ui/windows/world_view_walking.h"
+#include "world/chat_input_line.h"
+#include "world/fonts.h"
+#include "world/render/lighting.h"
+#include "world/render/render_world.h"
+
+namespace {
+constexpr unsigned kGameAreaSize = 512;
+constexpr float kViewMargin = 24;  // the game area shows view space from 24 units in
+const sf::Color kFrameGrey(128, 128, 128);
+const sf::Color kGroundColour(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
+const sf::Color kActiveLine(192, 192, 192);
+const sf::Color kInactiveLine(160, 160, 160);
+constexpr float kCaretBlinkSeconds = 1.f / 3.f;
+
+WindowState g_state;
+
+// The game area's picture: made at the first drawing after a layout or reset.
+std::unique_ptr<sf::RenderTexture>& WorldTexture() {
+    static auto& texture = KeptForLife<std::unique_ptr<sf::RenderTexture>>();
+    return texture;
+}
+
+void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, const sf::Color& colour) {
+    sf::RectangleShape shape(sf::Vector2f(w, h));
+    shape.setPosition(x, y);
+    shape.setFillColor(colour);
+    target.draw(shape);
+}
+
+void DrawGameArea(sf::RenderTarget& target, float x, float y) {
+    std::unique_ptr<sf::RenderTexture>& texture = WorldTexture();
+    if (!texture) {
+        texture = std::make_unique<sf::RenderTexture>();
+        if (!texture->create(kGameAreaSize, kGameAreaSize)) return;
+    }
+    if (IsWorldStateReceived()) {
+        texture->clear(kGroundColour);
+        const StepScroll& scroll = GetStepScroll();
+        texture->setView(sf::View(sf::FloatRect(static_cast<float>(scroll.offsetX) + kViewMargin,
+                                                static_cast<float>(scroll.offsetY) + kViewMargin, kGameAreaSize,
+                                                kGameAreaSize)));
+        RenderWorld(*texture, scroll.offsetX, scroll.offsetY);
+    } else {
+        texture->clear(sf::Color::Black);  // nothing is shown before the first world update
+    }
+    texture->display();
+    sf::Sprite picture(texture->getTexture());
+    picture.setPosition(x + 1, y + 14);
+    target.draw(picture);
+}
+
+void DrawChatInput(sf::RenderTarget& target, float x, float y) {
+    ScrollChatInput();
+    ChatInputLine& line = GetChatInputLine();
+    const bool active = ChatLineTakesInput();
+    FillRect(target, x + 1, y + 526, 512, 22, active ? kActiveLine : kInactiveLine);
+    FillRect(target, x + 1, y + 526, 512, 1, sf::Color::Black);
+
+    // The text is clipped to its box: a view over the box's own screen area.
+    const sf::View previous = target.getView();
+    const sf::Vector2f size = previous.getSize();
+    const sf::Vector2f topLeft = previous.getCenter() - size / 2.f;
+    const sf::FloatRect box(x + 3, y + 527, 508, 21);
+    sf::View clip(box);
+    const sf::FloatRect outer = previous.getViewport();
+    clip.setViewport(sf::FloatRect(outer.left + (box.left - topLeft.x) / size.x * outer.width,
+                                   outer.top + (box.top - topLeft.y) / size.y * outer.height,
+                                   box.width / size.x * outer.width, box.height / size.y * outer.height));
+    target.setView(clip);
+    sf::Text text(line.text, GetWindowFont(), kChatTextSize);
+    text.setFillColor(sf::Color::Black);
+    text.setPosition(x + 3 - line.scroll, y + 530);
+    target.draw(text);
+    if (active) {
+        if (line.blinkClock.getElapsedTime().asSeconds() >= kCaretBlinkSeconds) {
+            line.caretVisible = !line.caretVisible;
+            line.blinkClock.restart();
+        }
+        if (line.caretVisible) FillRect(target, x + 3 + ChatCaretX(line.caret) - line.scroll, y + 529, 1, 15, sf::Color::Black);
+    }
+    target.setView(previous);
+}
+}  // namespace
+
+void LayoutWorldViewWindow(float screenW, float screenH) {
+    ResetWorldViewWindow();
+    g_state.x = (screenW - kWorldViewWindowWidth) / 2;
+    g_state.y = (screenH - kWorldViewWindowHeight) / 2;
+    ClampWorldViewWindow(screenW, screenH);
+    AddWindowRectEntry({kWorldViewWindow, nullptr, GetWorldViewWindowRect});
+}
+
+void HandleWorldViewWindowEvent(sf::RenderWindow&, const WindowEvent& event) {
+    switch (event.kind) {
+        case WindowEventKind::Resized: {
+            const GameViewSize size = ResizedViewSize(event.width, event.height);
+            ClampWorldViewWindow(size.width, size.height);
+            return;
+        }
+        case WindowEventKind::MouseButtonPressed: {
+            const ViewPoint point = MapToGameView(event.x, event.y);
+            if (event.button == kMouseLeft) {
+                if (IsOnTitleBar(g_state, kWorldViewWindowWidth, point)) {
+                    BeginWindowDrag(g_state, kWorldViewWindow, point);
+                } else {
+                    WorldViewLeftPressed(point);
+                }
+            } else if (event.button == kMouseRight) {
+                WorldViewRightPressed(point);
+            }
+            return;
+        }
+        case WindowEventKind::MouseButtonReleased:
+            WorldViewButtonReleased();
+            if (g_state.dragging) EndWindowDrag(g_state, kWorldViewWindowWidth);
+            return;
+        case WindowEventKind::MouseMoved:
+            if (g_state.dragging)
+                FollowWindowDrag(g_state, kWorldViewWindow, kWorldViewWindowWidth, kWorldViewWindowHeight,
+                                 MapToGameView(event.x, event.y));
+            return;
+        case WindowEventKind::KeyPressed:
+            WorldViewKeyPressed(event.key);
+            return;
+        case WindowEventKind::TextEntered:
+            WorldViewTextEntered(event.codePoint);
+            return;
+        default:
+            return;
+    }
+}
+
+void DrawWorldViewWindow(sf::RenderTarget& target) {
+    const float x = g_state.x;
+    const float y = g_state.y;
+    DrawTitleBar(target, WindowRect{x, y, kWorldViewWindowWidth, kTitleBarHeight});
+    FillRect(target, x, y + 14, kWorldViewWindowWidth, 535, kFrameGrey);
+    DrawGameArea(target, x, y);
+    DrawChatInput(target, x, y);
+}
+
+void DrawWorldViewWindowSnapPreview(sf::RenderTarget& target) {
+    float x = 0;
+    float y = 0;
+    if (SnapPreviewPlace(g_state, x, y))
+        DrawSnapPreview(target, WindowRect{x, y, kWorldViewWindowWidth, kWorldViewWindowHeight});
+}
+
+void SetWorldViewWindowPosition(float x, float y) {
+    g_state.x = x;
+    g_state.y = y;
+}
+
+WindowRect GetWorldViewWindowRect() {
+    return WindowRect{g_state.x, g_state.y, kWorldViewWindowWidth, kWorldViewWindowHeight};
+}
+
+bool WorldViewWindowContains(ViewPoint point) {
+    return point.x >= g_state.x && point.x <= g_state.x + kWorldViewWindowWidth && point.y >= g_state.y &&
+           point.y <= g_state.y + kWorldViewWindowHeight;
+}
+
+void ClampWorldViewWindow(float screenW, float screenH) {
+    ClampWindowState(g_state, kWorldViewWindowWidth, screenW, screenH);
+}
+
+bool IsInGameArea(ViewPoint point) {
+    return point.x >= g_state.x + 1 && point.x <= g_state.x + 513 && point.y >= g_state.y + 14 &&
+           point.y <= g_state.y + 526;
+}
+
+ViewPoint GameAreaOrigin() { return ViewPoint{g_state.x + 1, g_state.y + 14}; }
+
+bool IsWorldViewWindowDragging() { return g_state.dragging; }
+
+void ResetWorldViewWindow() {
+    g_state = WindowState{};
+    EndMouseWalkHold();
+    ResetChatInputLine();
+    GetWalkRepeatTimers() = WalkRepeatTimers{};
+    WorldTexture().reset();
+    ReleaseLightingTarget();  // the lighting pass's texture goes with the world's
+}

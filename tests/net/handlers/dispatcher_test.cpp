@@ -1,0 +1,128 @@
+// The dispatcher and the login and version answers, fed straight into the
+// inbox; no connection is involved.
+#include <gtest/gtest.h>
+
+#include "net/connection_state.h"
+#include "net/handlers/dispatcher.h"
+#include "net/inbox.h"
+#include "net/message_type.h"
+#include "shell/base/screen_mode.h"
+#include "state/login_screen_state.h"
+#include "support/connection_test_state.h"
+#include "support/test_server_client.h"
+
+namespace {
+class Dispatcher : public ::testing::Test {
+protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
+    void SetUp() override {
+        ResetConnectionForTest();
+        UseTestClock(1000);
+    }
+    void TearDown() override { ResetConnectionForTest(); }
+};
+}  // namespace
+
+TEST_F(Dispatcher, MessagesAreHandledInArrivalOrderAndBadOnesDropped) {
+    nw_StatusLineText() = "You were logged off.";
+    nw_PushIncomingMessage(ByteMessage(MsgLoginResult, 0));    // refused: login_rejected
+    nw_PushIncomingMessage(ByteMessage(ActionRequest, 1));     // a client request code
+    nw_PushIncomingMessage(ByteMessage(107, 1));               // a code without a message
+    nw_PushIncomingMessage(NetworkMessage(MsgLoginResult));    // too short: dropped whole
+    nw_PushIncomingMessage(ByteMessage(60000, 1));             // beyond the table
+    nw_PushIncomingMessage(ByteMessage(MsgVersionCheckResult, 1));  // shows the status line
+    nw_ProcessIncomingMessages();
+
+    // The version answer came last: its status message lowered the rejection.
+    EXPECT_FALSE(IsLoginRejected());
+    EXPECT_TRUE(GetLoginServerMessage().shown);
+    EXPECT_EQ(GetLoginServerMessage().text, "You were logged off.");
+    EXPECT_TRUE(nw_StatusLineText().empty());
+    EXPECT_EQ(GetScreenMode(), 0);
+}
+
+TEST_F(Dispatcher, ATooShortMessageChangesNothing) {
+    nw_GetConnectionState().loginPending = true;
+    nw_GetConnectionState().loginSentAtMs = 900;
+    SetLoggingIn(true);
+    NetworkMessage empty(MsgLoginResult);
+    EXPECT_FALSE(nw_DispatchMessage(empty));
+    EXPECT_TRUE(nw_GetConnectionState().loginPending);
+    EXPECT_EQ(nw_GetConnectionState().loginSentAtMs, 900u);
+    EXPECT_TRUE(IsLoggingIn());
+}
+
+TEST_F(Dispatcher, LoginAnswers) {
+    ConnectionState& state = nw_GetConnectionState();
+    state.loginPending = true;
+    state.loginSentAtMs = 900;
+    SetLoggingIn(true);
+    NetworkMessage accepted = ByteMessage(MsgLoginResult, 1);
+    EXPECT_TRUE(nw_DispatchMessage(accepted));
+    EXPECT_EQ(GetScreenMode(), kScreenGame);
+    EXPECT_FALSE(state.loginPending);
+    EXPECT_EQ(state.loginSentAtMs, 0u);
+    EXPECT_FALSE(IsLoggingIn());
+    EXPECT_FALSE(IsLoginRejected());
+
+    NetworkMessage refused = ByteMessage(MsgLoginResult, 0);
+    nw_DispatchMessage(refused);
+    EXPECT_TRUE(IsLoginRejected());
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Dispatcher, RefusalsDuringTheReconnectLoopGiveUp) {
+    for (uint16_t type : {MsgLoginResult, MsgVersionCheckResult}) {
+        SCOPED_TRACE(type);
+        ResetConnectionForTest();
+        ConnectionState& state = nw_GetConnectionState();
+        state.reconnecting = true;
+        state.reconnectAttempts = 3;
+        SetScreenMode(kScreenGame);
+        nw_GetSavedCredentials() = {"alice", "secret"};
+        NetworkMessage refused = ByteMessage(type, 0);
+        nw_DispatchMessage(refused);
+        EXPECT_FALSE(state.reconnecting);
+        EXPECT_EQ(GetScreenMode(), kScreenLogin);
+        EXPECT_TRUE(IsConnectFailed());
+        EXPECT_FALSE(IsLoginRejected());
+        EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+        EXPECT_EQ(IsVersionOutdated(), type == MsgVersionCheckResult);
+    }
+}
+
+TEST_F(Dispatcher, AVersionRefusalOutsideTheLoopOnlyRaisesItsFlag) {
+    SetLoggingIn(true);
+    NetworkMessage refused = ByteMessage(MsgVersionCheckResult, 0);
+    nw_DispatchMessage(refused);
+    EXPECT_TRUE(IsVersionOutdated());
+    EXPECT_FALSE(IsLoggingIn());
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
+    ConnectionState& state = nw_GetConnectionState();
+    state.reconnecting = true;
+    state.reconnectAttempts = 4;
+    state.sessionStartedPending = true;
+    nw_GetSavedCredentials() = {"", "secret"};
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(state.reconnecting);
+    EXPECT_EQ(state.reconnectAttempts, 0);
+    EXPECT_FALSE(state.autoLoginPending);
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {
+    // The 43 server codes of the numbering; every other code, up to the
+    // widest type a frame can carry, is dropped.
+    int handled = 0;
+    for (uint32_t type = 0; type <= 0xFFFF; ++type) {
+        const bool server = nw_MessageDirection(uint16_t(type)) == MessageDirection::ServerMessage;
+        EXPECT_EQ(nw_HasMessageHandler(uint16_t(type)), server) << "type " << type;
+        if (server) ++handled;
+    }
+    EXPECT_EQ(handled, 43);
+}

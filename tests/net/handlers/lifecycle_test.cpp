@@ -1,0 +1,420 @@
+// The connection lifecycle over loopback: reconnect back-off and login
+// time-out on the test clock, teardown order, log-off and logout, a stalled
+// handshake and a connect of a torn-down attempt.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <string>
+
+#include "loopback/tls_test_server.h"
+#include "net/connection.h"
+#include "net/connection_state.h"
+#include "net/handlers/connection_events.h"
+#include "net/handlers/dispatcher.h"
+#include "net/inbox.h"
+#include "net/message_type.h"
+#include "net/name_resolution.h"
+#include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
+#include "shell/base/screen_mode.h"
+#include "state/game_state.h"
+#include "state/login_screen_state.h"
+#include "support/connection_test_state.h"
+#include "support/received_frames.h"
+#include "support/seam_guard.h"
+#include "support/test_server_client.h"
+#include "support/wait_until.h"
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+// Long enough for a machine that runs many tests at once: a wait on a
+// condition that holds ends as soon as it does.
+constexpr int kWaitMs = 20000;
+
+std::vector<std::string> g_steps;
+void RecordStep(const char* step) { g_steps.emplace_back(step); }
+
+// A listener that never accepts and whose accept queue is already full, so
+// a further connect stays in progress. Closed with the object.
+struct BlockedListener {
+    int listener = -1;
+    std::vector<int> fillers;
+    uint16_t port = 0;
+    ~BlockedListener() {
+        for (int fd : fillers) close(fd);
+        if (listener >= 0) close(listener);
+    }
+};
+
+// The loopback sockets whose connect to the port is still in progress
+// (SYN_SENT in the kernel's table).
+int ConnectsInProgressTo(uint16_t port) {
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);  // the column names
+    int count = 0;
+    char remote[16];
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, "%04X", port);
+    while (std::getline(table, line)) {
+        unsigned state = 0;
+        if (std::sscanf(line.c_str(), "%*d: %*s %15s %x", remote, &state) != 2) continue;
+        const char* colon = std::strchr(remote, ':');
+        if (colon != nullptr && std::strcmp(colon + 1, wanted) == 0 && state == 0x02) ++count;
+    }
+    return count;
+}
+
+void MakeBlockedListener(BlockedListener& blocked) {
+    blocked.listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(blocked.listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(blocked.listener, 0);
+    socklen_t size = sizeof(address);
+    getsockname(blocked.listener, reinterpret_cast<sockaddr*>(&address), &size);
+    blocked.port = ntohs(address.sin_port);
+    for (int i = 0; i < 3; ++i) {
+        const int filler = socket(AF_INET, SOCK_STREAM, 0);
+        fcntl(filler, F_SETFL, O_NONBLOCK);
+        connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        blocked.fillers.push_back(filler);
+    }
+    // The first filler's connect completes into the queue, which is then full.
+    WaitUntil(
+        [&] {
+            pollfd first{blocked.fillers[0], POLLOUT, 0};
+            return poll(&first, 1, 0) == 1 && (first.revents & POLLOUT) != 0;
+        },
+        kWaitMs);
+}
+
+// A name lookup that waits until the test lets it go, then resolves for real.
+struct HeldLookups {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = true;
+    int started = 0;
+
+    void Hold() {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = true;
+    }
+    void Release() {
+        std::lock_guard<std::mutex> lock(mutex);
+        held = false;
+        changed.notify_all();
+    }
+    bool WaitForStarted(int count) {
+        std::unique_lock<std::mutex> lock(mutex);
+        return changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [&] { return started >= count; });
+    }
+};
+HeldLookups g_lookups;
+
+ResolvedAddresses HeldLookup(const std::string& host, const std::string& service, boost::system::error_code& error) {
+    {
+        std::unique_lock<std::mutex> lock(g_lookups.mutex);
+        ++g_lookups.started;
+        g_lookups.changed.notify_all();
+        // Bounded, so a failed test leaves no thread waiting for ever.
+        g_lookups.changed.wait_for(lock, std::chrono::milliseconds(kWaitMs), [] { return !g_lookups.held; });
+    }
+    boost::asio::io_context context;
+    boost::asio::ip::tcp::resolver resolver(context);
+    return resolver.resolve(host, service, boost::asio::ip::resolver_base::flags(), error);
+}
+
+class Lifecycle : public ::testing::Test {
+protected:
+    SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
+    void SetUp() override {
+        g_steps.clear();
+        g_lookups.Hold();
+        g_lookups.started = 0;
+        ResetConnectionForTest();
+        UseTestClock(100000);
+    }
+    void TearDown() override {
+        g_lookups.Release();
+        ResetConnectionForTest();
+        StopTestServer();
+    }
+
+    void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
+
+    void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
+
+    // A connection lost in game; the frame that judges the loss also starts
+    // the first attempt, towards reconnectPort when it is not 0.
+    void LoseConnectionInGame(uint16_t reconnectPort = 0) {
+        ConnectAndWait();
+        SetWorldStateReceived(true);
+        SetScreenMode(kScreenGame);
+        if (reconnectPort != 0) PointClientAt(reconnectPort, TestServerPin());
+        TestServerCloseConnection();
+        ASSERT_TRUE(PumpMessagesUntil([] { return nw_IsReconnecting(); }, kWaitMs));
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
+    StartServer();
+    nw_GetSavedCredentials() = {"alice", "pw"};
+    LoseConnectionInGame(DeadLoopbackPort());  // every attempt fails
+
+    // Attempt 1 at once, then these gaps after each attempt.
+    const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        SCOPED_TRACE(i);
+        AdvanceTestClock(gaps[i] - 1);
+        nw_ProcessIncomingMessages();
+        EXPECT_EQ(nw_GetReconnectAttempts(), static_cast<int>(i + 1));
+        AdvanceTestClock(1);
+        nw_ProcessIncomingMessages();
+        EXPECT_EQ(nw_GetReconnectAttempts(), static_cast<int>(i + 2));
+        // A failed connect while reconnecting raises no failure box.
+        WaitUntil([] { return !nw_HasSession() && IsConnectFailed(); }, 20);
+        EXPECT_FALSE(IsConnectFailed());
+        EXPECT_TRUE(nw_IsReconnecting());
+    }
+    // The frame after the tenth attempt started gives up, without waiting.
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
+    StartServer();
+    nw_GetSavedCredentials() = {"alice", "pw"};
+    LoseConnectionInGame();  // attempt 1 connects to the same server
+    ASSERT_EQ(nw_GetReconnectAttempts(), 1);
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending.load(); }, kWaitMs));
+    const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
+    EXPECT_TRUE(IsLoggingIn());
+    // Time requests may go out too while in game, before or after the login;
+    // one login, on the new connection.
+    std::vector<RecordedFrame> logins;
+    const auto takeLogins = [&] {
+        logins = FramesOfType(LoginRequest);
+        return !logins.empty();
+    };
+    ASSERT_TRUE(WaitUntil(takeLogins, kWaitMs));
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0].connection, 2);
+
+    // The back-off is long past, but a login answer is awaited.
+    AdvanceTestClock(15000);
+    nw_ProcessIncomingMessages();
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);
+    EXPECT_TRUE(nw_GetConnectionState().loginPending);
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+
+    AdvanceTestClock(1);  // 15001 ms after the request
+    ASSERT_EQ(g_testNowMs.load() - sentAt, 15001u);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
+    EXPECT_EQ(nw_GetReconnectAttempts(), 1);  // the restart is not an attempt
+    EXPECT_TRUE(WaitForTestServerAccepted(3, kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
+    EXPECT_EQ(GetLoginServerMessage().text, "Connection timed out. Reconnect?");
+}
+
+TEST_F(Lifecycle, TheTeardownJoinsTheThreadBeforeClosingAndDiscardsTheInbox) {
+    StartServer();
+    ConnectAndWait();
+    nw_PushIncomingMessage(ByteMessage(MsgLoginResult, 0));  // of the old connection
+    {
+        const SeamGuard<ConnectionSeams> watching(nw_GetConnectionSeams());
+        nw_GetConnectionSeams().teardownStep = RecordStep;
+        nw_Reconnect();
+    }
+    const std::vector<std::string> expected = {"stop-io-context", "join-network-thread", "stop-session",
+                                               "reset-login-state", "discard-inbox", "connect"};
+    EXPECT_EQ(g_steps, expected);
+    EXPECT_TRUE(nw_TakeIncomingMessages().empty());
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(IsConnectFailed());  // the old session's loss raised nothing
+    EXPECT_FALSE(IsLoginRejected());
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+
+    g_steps.clear();
+    nw_GetConnectionSeams().teardownStep = RecordStep;
+    nw_Disconnect();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
+    EXPECT_FALSE(nw_HasNetworkThread());
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, AStalledHandshakeSendsNothingAndTearsDown) {
+    StartServer({.stallHandshake = true});
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_ConnectToServer();
+    ASSERT_TRUE(WaitForTestServerAccepted(1, kWaitMs));
+    ASSERT_TRUE(WaitUntil([] { return !nw_IsConnecting(); }, kWaitMs));
+    // Connected over TCP, handshake pending: a request is refused, not queued.
+    EXPECT_FALSE(nw_SendMessage(ByteMessage(ActionRequest, 9)));
+    nw_Login("alice", "pw");
+    EXPECT_TRUE(IsConnectFailed());
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
+    EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
+    EXPECT_FALSE(IsConnected());
+    nw_GetConnectionSeams().teardownStep = RecordStep;
+    nw_Disconnect();
+    EXPECT_EQ(g_steps, (std::vector<std::string>{"stop-io-context", "join-network-thread", "stop-session"}));
+}
+
+TEST_F(Lifecycle, AConnectOfATornDownAttemptRaisesNoFailure) {
+    StartServer();
+    BlockedListener blocked;
+    MakeBlockedListener(blocked);
+    const int waitingBefore = ConnectsInProgressTo(blocked.port);
+    PointClientAt(blocked.port, TestServerPin());
+    nw_ConnectToServer();
+    // The client's connect has gone out and hangs in the full queue.
+    ASSERT_TRUE(WaitUntil([&] { return ConnectsInProgressTo(blocked.port) == waitingBefore + 1; }, kWaitMs));
+    ASSERT_FALSE(IsConnectFailed());
+    ASSERT_FALSE(IsConnected());
+
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_GetConnectionSeams().teardownStep = RecordStep;
+    nw_Reconnect();
+    EXPECT_NE(std::find(g_steps.begin(), g_steps.end(), "close-pending-socket"), g_steps.end());
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    // The old connect's completion was queued when its socket closed, before
+    // the new attempt began, so it has run by now; a frame takes what it left.
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
+    StartServer();
+    ConnectAndWait();
+    SetWorldStateReceived(true);
+    SetScreenMode(kScreenGame);
+    // The server logs the player off for inactivity and closes at once; the
+    // client may see the close before it dispatches the message.
+    TestServerSendBytes(ByteMessage(MsgLoggedOff, 2).Serialize());
+    WaitForTestServerWrites(kWaitMs);
+    TestServerSendBytes(ByteMessage(MsgVersionCheckResult, 0).Serialize());
+    WaitForTestServerWrites(kWaitMs);
+    TestServerCloseConnection();
+    ASSERT_TRUE(WaitUntil([] { return !nw_HasSession(); }, kWaitMs));
+
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    // The version refusal after the log-off was still handled, after the reset.
+    EXPECT_TRUE(IsVersionOutdated());
+    ASSERT_TRUE(WaitForTestServerAccepted(2, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetLoginServerMessage().shown; }, kWaitMs));
+    EXPECT_EQ(GetLoginServerMessage().text, "You were logged off due to inactivity.");
+    AdvanceTestClock(60000);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(nw_IsReconnecting());
+    EXPECT_EQ(nw_GetReconnectAttempts(), 0);
+}
+
+TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
+    StartServer();
+    ConnectAndWait();
+    nw_Login("alice", "pw");
+    SetScreenMode(kScreenGame);
+    nw_SendAction(kActionShopBuyList, false);  // starts the cooldown
+    nw_GetConnectionSeams().teardownStep = RecordStep;
+    nw_Logout();
+    // The logout returns without waiting for its request to be written: the
+    // teardown comes in a later frame.
+    EXPECT_TRUE(g_steps.empty());
+    EXPECT_TRUE(nw_IsReconnectPending());
+    EXPECT_EQ(GetScreenMode(), kScreenLogin);
+    EXPECT_FALSE(IsConnected());
+    EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
+    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+    EXPECT_FALSE(nw_IsReconnecting());
+    ASSERT_TRUE(PumpMessagesUntil([] { return !nw_IsReconnectPending(); }, kWaitMs));
+    EXPECT_EQ(g_steps.front(), "stop-io-context");
+    const auto frames = WaitForClientFrames(3, kWaitMs);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2].bytes, (Bytes{0x00, 0x04, 0, 0, 0, 1, kActionLogout}));
+    EXPECT_EQ(frames[2].connection, 1);
+    ASSERT_TRUE(WaitUntil([] { return IsConnected(); }, kWaitMs));
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+    nw_ProcessIncomingMessages();
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
+    // A service name that resolves nowhere fails without asking any name server.
+    setenv("DREVIN_SERVER_HOST", "127.0.0.1", 1);
+    setenv("DREVIN_SERVER_PORT", "no-such-service", 1);
+    testing::internal::CaptureStderr();
+    nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    nw_Disconnect();  // the network thread has written its line once joined
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
+              std::string::npos);
+}
+
+TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
+    StartServer();
+    SeamGuard<NameResolutionSeams> seams(GetNameResolutionSeams());
+    GetNameResolutionSeams().resolve = HeldLookup;
+    PointClientAt(TestServerPort(), TestServerPin());
+
+    nw_ConnectToServer();  // returns while the lookup is held
+    ASSERT_TRUE(g_lookups.WaitForStarted(1));
+    for (int frame = 0; frame < 5; ++frame) nw_ProcessIncomingMessages();
+    EXPECT_TRUE(nw_IsConnecting());
+    EXPECT_FALSE(IsConnectFailed());
+    EXPECT_EQ(TestServerAcceptedCount(), 0);
+    g_lookups.Release();
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    EXPECT_EQ(TestServerAcceptedCount(), 1);
+
+    // A teardown does not wait for a held lookup either, and the lookup of a
+    // torn-down attempt leads nowhere once it ends.
+    g_lookups.Hold();
+    nw_Reconnect();
+    ASSERT_TRUE(g_lookups.WaitForStarted(2));
+    nw_Reconnect();  // its lookup waits behind the held one
+    g_lookups.Release();
+    ASSERT_TRUE(g_lookups.WaitForStarted(3));
+    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    nw_Disconnect();
+    EXPECT_EQ(TestServerAcceptedCount(), 2);
+    EXPECT_FALSE(IsConnectFailed());
+}
+
+TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
+    StartServer({.stallHandshake = true});
+    nw_GetConnectionSeams().handshakeTimeoutMs = [] { return 100; };
+    testing::internal::CaptureStderr();
+    PointClientAt(TestServerPort(), TestServerPin());
+    nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    EXPECT_FALSE(IsConnected());
+    EXPECT_FALSE(nw_HasSession());
+    nw_Disconnect();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[NetworkSession::Start] TLS handshake failed: no answer from the server within 100 ms\n");
+}

@@ -1,0 +1,136 @@
+#include "support/local_server_process.h"
+
+#include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/built_programs.h"
+#include "support/wait_until.h"
+
+extern char** environ;
+
+namespace {
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path RequestLog(const LocalServer& server) { return server.folder / "requests.log"; }
+
+// Each start marks its place in the log, so that the runs can be told apart.
+constexpr const char* kRunMark = "run";
+
+bool Launch(LocalServer& server, int timeoutMs) {
+    std::error_code ignored;
+    std::filesystem::remove(LocalServerPinFile(server), ignored);
+    std::ofstream(RequestLog(server), std::ios::app) << kRunMark << "\n";
+    const std::string program = BuiltProgramPath("drevin-local-server");
+    std::vector<std::string> args = {program, "--port", std::to_string(server.port), "--pin-file",
+                                     LocalServerPinFile(server).string(), "--request-log", RequestLog(server).string()};
+    args.insert(args.end(), server.extraArgs.begin(), server.extraArgs.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&server.pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+        server.pid = -1;
+        server.failure = "the development server could not be started from " + program;
+        return false;
+    }
+    constexpr size_t kPinLength = 44;
+    if (!WaitUntil([&] { return ReadAll(LocalServerPinFile(server)).size() == kPinLength; }, timeoutMs)) {
+        server.failure = "the development server wrote no pin";
+        return false;
+    }
+    server.pin = ReadAll(LocalServerPinFile(server));
+    return true;
+}
+}  // namespace
+
+uint16_t FreeLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return 0;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    uint16_t port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    close(fd);
+    return port;
+}
+
+std::filesystem::path LocalServerPinFile(const LocalServer& server) { return server.folder / "local-server.pin"; }
+std::filesystem::path LocalServerKeyFile(const LocalServer& server) { return server.folder / "local-server.key.pem"; }
+
+LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vector<std::string>& extraArgs,
+                             int timeoutMs) {
+    LocalServer server;
+    server.folder = folder;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    server.extraArgs = extraArgs;
+    server.port = FreeLoopbackPort();
+    if (server.port == 0) {
+        server.failure = "no free port";
+        return server;
+    }
+    Launch(server, timeoutMs);
+    return server;
+}
+
+bool RestartLocalServer(LocalServer& server, int timeoutMs) {
+    if (server.pid > 0 && !StopLocalServer(server, timeoutMs)) return false;
+    server.failure.clear();
+    return Launch(server, timeoutMs);
+}
+
+bool StopLocalServer(LocalServer& server, int timeoutMs) {
+    if (server.pid <= 0) return false;
+    kill(server.pid, SIGTERM);
+    int status = 0;
+    const bool ended = WaitUntil([&] { return waitpid(server.pid, &status, WNOHANG) == server.pid; }, timeoutMs);
+    if (!ended) {
+        kill(server.pid, SIGKILL);
+        waitpid(server.pid, &status, 0);
+    }
+    server.pid = -1;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<LoggedRequest> LoggedRequests(const LocalServer& server, uint16_t type) {
+    std::vector<LoggedRequest> found;
+    // A last line without its line end is still being written.
+    std::string text = ReadAll(RequestLog(server));
+    text.erase(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
+    std::istringstream lines(text);
+    std::string line;
+    int run = 0;
+    while (std::getline(lines, line)) {
+        if (line == kRunMark) {
+            ++run;
+            continue;
+        }
+        std::istringstream fields(line);
+        LoggedRequest request;
+        unsigned requestType = 0;
+        std::string hex;
+        if (!(fields >> request.connection >> requestType)) continue;
+        fields >> hex;
+        if (requestType != type) continue;
+        request.run = run;
+        request.type = uint16_t(requestType);
+        for (size_t i = 0; i + 1 < hex.size(); i += 2) request.body.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        found.push_back(request);
+    }
+    return found;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// build/drevin-local-server run as its own process for a test, as a developer
+// runs it: in a folder of the test's own (its pin file, the key file beside
+// it and its request log there), on a free loopback port, stopped and
+// started again on the same port when the test restarts it. What the server
+// received is read back from its request log.
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A port on 127.0.0.1 that was free a moment ago: bound by the system's
+// choice, read and released; 0 when none could be bound.
+uint16_t FreeLoopbackPort();
+
+struct LocalServer {
+    pid_t pid = -1;
+    std::filesystem::path folder;
+    uint16_t port = 0;
+    std::string pin;                      // as the server wrote it into its pin file
+    std::vector<std::string> extraArgs;   // given at every start (--row, --col)
+    std::string failure;                  // empty while all went well
+};
+
+std::filesystem::path LocalServerPinFile(const LocalServer& server);
+std::filesystem::path LocalServerKeyFile(const LocalServer& server);
+
+// Started on a free port, waited for until its pin file holds a pin
+// (timeoutMs at most).
+LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vector<std::string>& extraArgs,
+                             int timeoutMs);
+// Ended (SIGTERM, waited for) when it runs, and started again on the same
+// port with the same folder; false when either failed within the time.
+bool RestartLocalServer(LocalServer& server, int timeoutMs);
+// Ended and waited for; true when it ended by itself with status 0.
+bool StopLocalServer(LocalServer& server, int timeoutMs);
+
+struct LoggedRequest {
+    int run = 0;         // 1 for the first start of the server, 2 after a restart ...
+    int connection = 0;  // as the server numbers them, from 1 in each run
+    uint16_t type = 0;
+    std::vector<uint8_t> body;
+};
+// The requests of the type the server logged so far, in order.
+std::vector<LoggedRequest> LoggedRequests(const LocalServer& server, uint16_t type);

@@ -1,0 +1,38 @@
+#include "support/window_open_recorder.h"
+
+#include <array>
+
+namespace {
+std::array<bool, kWindowCount> g_open{};
+std::vector<std::pair<int, int>> g_pages;
+
+template <int Id>
+bool RecordedOpen() {
+    return g_open[Id];
+}
+template <int Id>
+void SetRecordedOpen(bool show) {
+    g_open[Id] = show;
+}
+void RecordPage(int skillId, int category) {
+    g_pages.emplace_back(skillId, category);
+    g_open[kSpecificSkillWindow] = !(skillId == -1 && category == -1);
+}
+
+template <size_t... Ids>
+void InstallRecorders(std::index_sequence<Ids...>) {
+    ((GetWindowFamilies().windows[Ids].isOpen = RecordedOpen<static_cast<int>(Ids)>), ...);
+    ((GetWindowFamilies().windows[Ids].setOpen = SetRecordedOpen<static_cast<int>(Ids)>), ...);
+}
+}  // namespace
+
+WindowOpenRecorder::WindowOpenRecorder() : guard_(GetWindowFamilies()) {
+    g_open.fill(false);
+    g_pages.clear();
+    InstallRecorders(std::make_index_sequence<kWindowCount>{});
+    GetWindowFamilies().windows[kSpecificSkillWindow].showPage = RecordPage;
+}
+
+bool WindowOpenRecorder::IsOpen(WindowId id) const { return g_open[static_cast<size_t>(id)]; }
+void WindowOpenRecorder::Close(WindowId id) const { g_open[static_cast<size_t>(id)] = false; }
+std::vector<std::pair<int, int>>& WindowOpenRecorder::Pages() const { return g_pages; }

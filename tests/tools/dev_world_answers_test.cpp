@@ -1,0 +1,295 @@
+// The answers of build/drevin-local-server, run as its own process, to the
+// client's requests of every road through its world, met by the client's own
+// connection and handlers in this process: Get and its takes, a purchase and
+// a sale at the shop keeper, a deposit and a withdrawal at the banker, a
+// fight to a corpse with loot, putting on a helmet, identify, the party,
+// a whisper and a pet's name. Every pack and bank change keeps the client's
+// copy in step: the server's request log holds no request for a fresh copy.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "data/screen_geometry.h"
+#include "net/connection.h"
+#include "net/handlers/dispatcher.h"
+#include "net/message_type.h"
+#include "net/requests.h"
+#include "net/requests_account.h"
+#include "net/requests_actions.h"
+#include "net/requests_commands.h"
+#include "net/requests_items.h"
+#include "net/requests_speech.h"
+#include "shell/base/screen_mode.h"
+#include "state/game_state.h"
+#include "state/identification_result.h"
+#include "state/item_list_rules.h"
+#include "state/party_list.h"
+#include "state/trader_service.h"
+#include "support/connection_test_state.h"
+#include "support/local_server_process.h"
+#include "support/temp_folder.h"
+#include "support/test_server_client.h"
+#include "support/wait_until.h"
+#include "support/x_display_hold.h"
+#include "ui/text_log.h"
+#include "world/world_grid.h"
+
+namespace {
+constexpr int kWaitMs = 10000;
+// The start cell of the world (its view origin is 13 cells less).
+constexpr int kStartRow = 1500;
+constexpr int kStartCol = 1500;
+constexpr uint16_t kMiraId = 2;
+constexpr uint16_t kWolfId = 400;
+constexpr uint8_t kActionGetAll = 10;
+
+// Sends until a builder's gate lets the request through (a request within
+// 10 ms of the last one, or an action within its cooldown, is refused).
+void Send(const std::function<bool()>& send) { ASSERT_TRUE(WaitUntil(send, kWaitMs)); }
+
+int PlayerRow() { return GetPlayerState().row + 13; }
+int PlayerCol() { return GetPlayerState().col + 13; }
+
+// Heads for the cell and waits until the world updates have put the player
+// there.
+void WalkTo(int row, int col) {
+    Send([&] { return nw_SendWalkTo(row, col); });
+    ASSERT_TRUE(PumpMessagesUntil([&] { return PlayerRow() == row && PlayerCol() == col; }, kWaitMs));
+}
+
+int CountOf(const ItemSlotList& list, uint16_t itemId) {
+    int count = 0;
+    for (int slot = 1; slot < kItemSlotCount; ++slot)
+        if (list[slot].itemId == itemId) count += list[slot].count;
+    return count;
+}
+
+int RowOf(const ItemSlotList& list, uint16_t itemId) {
+    for (int slot = 1; slot < kItemSlotCount; ++slot)
+        if (list[slot].itemId == itemId) return slot;
+    return -1;
+}
+
+bool TextLogHas(const std::string& text) {
+    for (const TextLogLine& line : GetTextLogLines())
+        if (line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+// The screen cell showing the creature, or -1.
+int CellOfCreature(uint16_t creatureId) {
+    for (int cell = 0; cell < kScreenCellCount; ++cell)
+        if (GetVisibleCells().creatureId[cell] == creatureId) return cell;
+    return -1;
+}
+
+class DevWorldAnswers : public testing::Test {
+protected:
+    void SetUp() override {
+        // The text log measures its lines with the window library's fonts.
+        if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        InitScreenCellGeometry();
+        server_ = StartLocalServer(folder_.Path(), {}, kWaitMs);
+        ASSERT_TRUE(server_.failure.empty()) << server_.failure;
+        ResetConnectionForTest();
+        PointClientAt(server_.port, server_.pin);
+        nw_ConnectToServer();
+        ASSERT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
+        nw_Login("Tester", "secret");
+        ASSERT_TRUE(PumpMessagesUntil(
+            [] { return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0; },
+            kWaitMs));
+    }
+    void TearDown() override {
+        ResetConnectionForTest();
+        ClearWorldTiles();
+        if (server_.pid > 0) {
+            EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        }
+    }
+    // No pack (action 9) nor bank (52) copy was asked for again: every
+    // checksum the server sent matched the client's list after the change.
+    void ExpectListsInStep() {
+        for (const LoggedRequest& request : LoggedRequests(server_, ActionRequest)) {
+            ASSERT_EQ(request.body.size(), 1u);
+            EXPECT_NE(request.body[0], kActionPackRefresh);
+            EXPECT_NE(request.body[0], kActionBankRefresh);
+        }
+    }
+
+    TempFolder folder_;
+    LocalServer server_;
+};
+}  // namespace
+
+TEST_F(DevWorldAnswers, GetListsThePouchUnderThePlayerAndTakesRowByRowUntilItIsGone) {
+    ASSERT_NE(GetVisibleCells().groundItem[kPlayerScreenCell], 0);
+    Send([] { return nw_SendAction(kActionContainerRefresh, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PickupContents().slots[0]) == 25; }, kWaitMs));
+    EXPECT_EQ(PickupContents().title, "");  // a pile, not a corpse
+    EXPECT_EQ(PickupContents().slots[1].itemId, 268);  // 2 Apple Pies
+
+    Send([] { return nw_SendTakeItem(1, 2); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(PlayerInventory(), 268) == 2; }, kWaitMs));
+    Send([] { return nw_SendTakeItem(0, 25); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) == 145; }, kWaitMs));
+    // The pouch is gone from the world.
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetVisibleCells().groundItem[kPlayerScreenCell] == 0; }, kWaitMs));
+    ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, GetAllTakesAWholePileAndItIsGoneFromItsCell) {
+    WalkTo(kStartRow + 2, kStartCol);  // the boots lie two rows on
+    ASSERT_NE(GetVisibleCells().groundItem[kPlayerScreenCell], 0);
+    Send([] { return nw_SendAction(kActionGetAll, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return RowOf(PlayerInventory(), 69) > 0; }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetVisibleCells().groundItem[kPlayerScreenCell] == 0; }, kWaitMs));
+    ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
+    // The shop keeper's world cell, seen from the start and after a step.
+    const auto keeperCell = [] {
+        for (int cell = 0; cell < kScreenCellCount; ++cell)
+            if (GetVisibleCells().creatureId[cell] == 300)
+                return std::pair{GetPlayerState().row + ScreenCellRowOffset(cell),
+                                 GetPlayerState().col + ScreenCellColOffset(cell)};
+        return std::pair{-1, -1};
+    };
+    const auto before = keeperCell();
+    ASSERT_EQ(before, std::pair(kStartRow - 3, kStartCol - 2));
+    Send([] { return nw_SendAction(1, false); });  // one step, row + 1
+    ASSERT_TRUE(PumpMessagesUntil([] { return PlayerRow() == kStartRow + 1; }, kWaitMs));
+    EXPECT_EQ(keeperCell(), before);
+
+    // A beast is seen in mid-step now and then.
+    ASSERT_TRUE(PumpMessagesUntil(
+        [] {
+            for (int cell = 0; cell < kScreenCellCount; ++cell)
+                if (GetVisibleCells().kind[cell] > 2 && GetVisibleCells().kind[cell] != 99 &&
+                    GetVisibleCells().stepDirection[cell] != 4)
+                    return true;
+            return false;
+        },
+        20000));
+    EXPECT_EQ(keeperCell(), before);
+}
+
+TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
+    // The login's answers end with a word of welcome.
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
+    Send([] { return nw_SendAction(kActionHelp, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Help: the shop keeper"); }, kWaitMs));
+}
+
+TEST_F(DevWorldAnswers, TheShopKeeperSellsAndBuysAndTheBankerKeepsGoldAndItems) {
+    // Beside the shop keeper (three rows back, two columns back).
+    WalkTo(kStartRow - 2, kStartCol - 2);
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inShop; }, kWaitMs));
+    Send([] { return nw_SendBuy(256, 2); });  // two loaves at 3 gold pieces
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(PlayerInventory(), 256) == 7; }, kWaitMs));
+    EXPECT_EQ(ReadGoldSlot(PlayerInventory()[0]), 114u);
+    Send([] { return nw_SendGiveItem(kGiveToMerchant, RowOf(PlayerInventory(), 258), 5); });  // five logs at 2
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(PlayerInventory(), 258) == 15; }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) == 124; }, kWaitMs));
+
+    // Beside the banker (three rows back, two columns on).
+    WalkTo(kStartRow - 2, kStartCol + 2);
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inBank; }, kWaitMs));
+    EXPECT_FALSE(GetPlayerState().proximity.inShop);
+    Send([] { return nw_SendGiveGold(kGiveToNobody, 24); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(BankContents()[0]) == 524; }, kWaitMs));
+    EXPECT_EQ(ReadGoldSlot(PlayerInventory()[0]), 100u);
+    Send([] { return nw_SendGiveItem(kGiveToNobody, RowOf(PlayerInventory(), 256), 1); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(BankContents(), 256) == 1; }, kWaitMs));
+    EXPECT_EQ(CountOf(PlayerInventory(), 256), 6);
+    Send([] { return nw_SendWithdraw(RowOf(BankContents(), 263), 12); });  // the ferrite
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(PlayerInventory(), 263) == 12; }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(BankContents(), 263) == 0; }, kWaitMs));
+    ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABrokenRing) {
+    // Beside the foreteller (three rows on, two columns back).
+    WalkTo(kStartRow + 2, kStartCol - 2);
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.atSpecialTrader; }, kWaitMs));
+    Send([] { return nw_SendAction(kActionTraderOffer, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 1; }, kWaitMs));
+    EXPECT_EQ(GetTraderService().price, 50u);
+    Send([] { return nw_SendForetelling(17); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) == 70; }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("The foreteller says:"); }, kWaitMs));
+
+    // Beside the old rings trader (three rows on, two columns on).
+    WalkTo(kStartRow + 2, kStartCol + 2);
+    Send([] { return nw_SendAction(kActionTraderOffer, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 2; }, kWaitMs));
+    Send([] { return nw_SendRingTrade(RowOf(PlayerInventory(), 591), 591); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return RowOf(PlayerInventory(), 946) > 0; }, kWaitMs));
+    EXPECT_EQ(RowOf(PlayerInventory(), 591), -1);
+    ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, AnAttackedBeastLosesHealthDiesAndLeavesACorpseWithLoot) {
+    ASSERT_TRUE(PumpMessagesUntil([] { return CellOfCreature(kWolfId) >= 0; }, kWaitMs));
+    const int fullHealth = GetVisibleCells().hpPercent[CellOfCreature(kWolfId)];
+    Send([] { return nw_SendTargetAction(kWolfId, 255); });
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+            const int cell = CellOfCreature(kWolfId);
+            return cell >= 0 && GetVisibleCells().hpPercent[cell] < fullHealth && GetPlayerState().isAttacking;
+        },
+        kWaitMs));
+    // Dead: gone from the cells, its corpse lying where it fell.
+    int corpseRow = 0, corpseCol = 0;
+    ASSERT_TRUE(PumpMessagesUntil(
+        [&] {
+            if (CellOfCreature(kWolfId) >= 0) {
+                const int cell = CellOfCreature(kWolfId);
+                corpseRow = GetPlayerState().row + ScreenCellRowOffset(cell);
+                corpseCol = GetPlayerState().col + ScreenCellColOffset(cell);
+                return false;
+            }
+            return corpseRow != 0;
+        },
+        kWaitMs));
+    EXPECT_FALSE(GetPlayerState().isAttacking);
+    WalkTo(corpseRow, corpseCol);
+    ASSERT_NE(GetVisibleCells().groundItem[kPlayerScreenCell], 0);
+    Send([] { return nw_SendAction(kActionContainerRefresh, true); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return PickupContents().title == "Wolf"; }, kWaitMs));
+    EXPECT_EQ(ReadGoldSlot(PickupContents().slots[0]), 12u);
+    EXPECT_EQ(PickupContents().slots[1].itemId, 261);  // 2 Steaks
+}
+
+TEST_F(DevWorldAnswers, TheHelmetPutOnIsWornAndMiraAnswersIdentifyThePartyAWhisperAndThePetsNames) {
+    // The helmet of pack row 6 onto the head (equipment slot 2): the slots
+    // come back with it, and the player's figure wears it.
+    Send([] { return nw_SendEquip(2, 6); });
+    ASSERT_TRUE(PumpMessagesUntil(
+        [] { return EquipmentSlots()[2] == 6 && GetVisibleCells().appearance[kPlayerScreenCell][1] == 74; }, kWaitMs));
+    Send([] { return nw_SendEquip(2, 0); });
+    ASSERT_TRUE(PumpMessagesUntil(
+        [] { return EquipmentSlots()[2] == 0 && GetVisibleCells().appearance[kPlayerScreenCell][1] == 0; }, kWaitMs));
+
+    Send([] { return nw_SendTargetAction(kMiraId, 251); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetIdentificationResult().valid; }, kWaitMs));
+    EXPECT_EQ(GetIdentificationResult().name, "Mira");
+    EXPECT_EQ(GetIdentificationResult().kind, 1);
+
+    Send([] { return nw_SendPartyAdd("mira"); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPartyList()[1].name == "Mira"; }, kWaitMs));
+    EXPECT_EQ(GetPartyList()[0].name, "Tester");
+    Send([] { return nw_SendPartyRemove("mira"); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPartyList()[1].name.empty(); }, kWaitMs));
+
+    Send([] { return nw_SendWhisper(kMiraId, "hello there"); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("You whisper to Mira: hello there"); }, kWaitMs));
+
+    Send([] { return nw_SendPetName(1, "Baa"); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPetSlots().name[1] == "Baa"; }, kWaitMs));
+    EXPECT_EQ(GetPetSlots().name[0], "Fang");
+    ExpectListsInStep();
+}

@@ -1,0 +1,303 @@
+// The development world as a newcomer plays it: build/drevin-local-server
+// and the built client, each its own process, the client under Xvfb with the
+// stand-in assets, driven by X key presses and clicks. What the server
+// received is read from its request log, what the client shows from its
+// window. One road each: the server restarted under a client in play, Get
+// on the pouch at the start, a purchase from the shop keeper, a deposit at
+// the banker, and a character created and then logged in.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <SFML/Graphics/Image.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/message_type.h"
+#include "support/built_programs.h"
+#include "support/client_process.h"
+#include "support/client_session.h"
+#include "support/local_server_process.h"
+#include "support/menu_bar_clicks.h"
+#include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
+#include "support/x_display_hold.h"
+#include "ui/screen/menu_bar_model.h"
+#include "world/fonts.h"
+
+namespace {
+constexpr int kWaitMs = 20000;
+// Where the settings put the list windows (UI scale 1: pixels); their rows'
+// tops lie at y + 56 + 13 i.
+constexpr int kListX = 900;
+constexpr int kInventoryX = 600;
+constexpr int kListY = 150;
+
+int RowTop(int row) { return kListY + 56 + 13 * row; }
+
+// A row's text is drawn where it starts.
+bool RowDrawn(unsigned long window, int textX, int row) {
+    return ListRowTextDrawn(CaptureWindow(window), float(textX), float(RowTop(row)));
+}
+
+bool GameScreenShown(unsigned long window) {
+    int width = 0, height = 0;
+    return WindowSize(window, width, height) && width > kListX + 300;
+}
+
+class DevWorldProcess : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        ASSERT_TRUE(IsStandInAssetsToolBuilt());
+        home_ = PrepareClientFolder(folder_.Path());
+        ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
+        ClientConfigFile(home_) << "OPTION_KEYPAD_CONTROL=1\nOPTION_HOTKEYS=1\n"
+                                << "INVENTORY_WINDOW_POSITION=" << kInventoryX << "," << kListY << "\n"
+                                << "BANK_ACCOUNT_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
+                                << "PICKUP_INVENTORY_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
+                                << "SHOP_BUY_WINDOW_POSITION=" << kListX << "," << kListY << "\n";
+        ASSERT_TRUE(LoadFonts());  // the menu bar laid out as the client lays it out
+    }
+    void TearDown() override {
+        if (client_ > 0) {
+            SendCloseRequest(window_);  // on the game screen only the quit dialog opens
+            SendKey(window_, XK_Return);
+            if (WaitForExit(client_, kWaitMs) < 0) ADD_FAILURE() << "the client did not quit";
+        }
+        if (server_.pid > 0) {
+            EXPECT_TRUE(StopLocalServer(server_, kWaitMs));
+        }
+    }
+
+    // The server in the test's folder, the client pointed at it with its pin.
+    bool Launch(const char* program, const std::vector<std::string>& serverArgs = {}) {
+        server_ = StartLocalServer(folder_.Path() / "server", serverArgs, kWaitMs);
+        if (!server_.failure.empty()) return false;
+        client_ = StartClient(BuiltProgramPath("drevin-client"),
+                              ClientLaunch{home_, "", server_.port, server_.pin, program});
+        window_ = client_ > 0 ? WaitForClientWindow(program, kWaitMs) : 0;
+        return window_ != 0;
+    }
+    // Typed into the login form once it takes typing; true once the server
+    // has the login and the game screen shows.
+    bool LogIn(const std::string& name, const std::string& password) {
+        const size_t before = LoggedRequests(server_, LoginRequest).size();
+        if (!WaitUntil([&] { return LoginFormShown(window_); }, kWaitMs)) return false;
+        TypeLoginForm(window_, name, password);
+        if (!WaitUntil([&] { return LoggedRequests(server_, LoginRequest).size() > before; }, kWaitMs)) return false;
+        if (!WaitUntil([&] { return GameScreenShown(window_); }, kWaitMs)) return false;
+        int width = 0, height = 0;
+        WindowSize(window_, width, height);
+        BuildMenuBarFor(float(width), float(height));
+        return true;
+    }
+    // Presses the key until the server has taken one step more (a step is
+    // refused while the last one still scrolls).
+    bool StepWith(unsigned long keysym) {
+        const size_t before = LoggedRequests(server_, ActionRequest).size();
+        return WaitUntil(
+            [&] {
+                SendKey(window_, keysym);
+                return WaitUntil([&] { return LoggedRequests(server_, ActionRequest).size() > before; }, 400);
+            },
+            kWaitMs);
+    }
+    // Chooses the menu row once the world update has made it available:
+    // an available row's label is dark, a greyed one is not.
+    bool ChooseWhenAvailable(int menu, int row) {
+        const MenuTitle& title = GetMenuBarState().titles[size_t(menu)];
+        const AreaRect r = MenuRect(menu);
+        const AreaRect label{r.left + 4, r.top + 22 * float(row) + 4, r.width / 2, 14};
+        return WaitUntil(
+            [&] {
+                SendClick(window_, int(title.x + title.width / 2), 11);
+                if (!WaitUntil([&] { return !MenusClosed(window_, r); }, 2000)) return false;
+                const bool available = !FindPixels(CaptureWindow(window_), label, [](sf::Color c) {
+                                            return c.r < 60 && c.g < 60 && c.b < 60;
+                                        }).Empty();
+                SendClick(window_, int(title.x + title.width / 2), 11);  // closed again
+                WaitUntil([&] { return MenusClosed(window_, r); }, 2000);
+                return available && ChooseFromMenuBar(window_, menu, row, kWaitMs);
+            },
+            kWaitMs);
+    }
+    // Clicks until the server has a request of the type more: a click within
+    // the 250 ms action cooldown of the last request does nothing.
+    std::vector<uint8_t> ClickUntilRequest(int x, int y, uint16_t type) {
+        const size_t before = LoggedRequests(server_, type).size();
+        std::vector<uint8_t> body;
+        WaitUntil(
+            [&] {
+                SendClick(window_, x, y);
+                return WaitUntil(
+                    [&] {
+                        const std::vector<LoggedRequest> found = LoggedRequests(server_, type);
+                        if (found.size() <= before) return false;
+                        body = found.back().body;
+                        return true;
+                    },
+                    400);
+            },
+            kWaitMs);
+        return body;
+    }
+    // The body of the last request of the type, empty for none.
+    std::vector<uint8_t> WaitForRequest(uint16_t type, size_t before) {
+        std::vector<uint8_t> body;
+        WaitUntil(
+            [&] {
+                const std::vector<LoggedRequest> found = LoggedRequests(server_, type);
+                if (found.size() <= before) return false;
+                body = found.back().body;
+                return true;
+            },
+            kWaitMs);
+        return body;
+    }
+
+    TempWorkingFolder folder_;
+    std::string home_;
+    LocalServer server_;
+    pid_t client_ = -1;
+    unsigned long window_ = 0;
+};
+
+uint32_t BigEndian32(const std::vector<uint8_t>& bytes, size_t at) {
+    return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
+}
+}  // namespace
+
+TEST_F(DevWorldProcess, AServerRestartedUnderAClientInPlayKeepsItsPinAndTheClientLogsInAgain) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-restart"));
+    ASSERT_TRUE(LogIn("Restarter", "secret1"));
+    const std::vector<uint8_t> login = LoggedRequests(server_, LoginRequest).front().body;
+    const std::string pin = server_.pin;
+
+    ASSERT_TRUE(RestartLocalServer(server_, kWaitMs)) << server_.failure;
+    EXPECT_EQ(server_.pin, pin);  // the key came from its file
+    // The client, still pointed at the old pin, gets in again within its
+    // back-off and logs in with the same account, byte for byte.
+    std::vector<LoggedRequest> again;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            again.clear();
+            for (const LoggedRequest& request : LoggedRequests(server_, LoginRequest))
+                if (request.run == 2) again.push_back(request);
+            return !again.empty();
+        },
+        kWaitMs))
+        << "no login reached the restarted server";
+    EXPECT_EQ(again.front().body, login);
+    // Still in play: the game screen, never the login screen again.
+    EXPECT_TRUE(GameScreenShown(window_));
+}
+
+TEST_F(DevWorldProcess, GetOnThePouchAtTheStartListsItAndTakesItsGold) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-get"));
+    ASSERT_TRUE(LogIn("Finder", "secret"));
+    // Action > Get, offered once the pouch under the player has been drawn.
+    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kGetRow));
+    ASSERT_FALSE(WaitForRequest(ActionRequest, 0).empty());
+    // The Get window lists the pouch: its gold, then two apple pies.
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 1); }, kWaitMs)) << "the pouch was not listed";
+    const std::vector<uint8_t> take = ClickUntilRequest(kListX + 100, RowTop(0) + 6, TakeItemRequest);
+    ASSERT_EQ(take.size(), 13u) << "no take request arrived";
+    EXPECT_EQ(take[0], 0);                  // the gold row
+    EXPECT_EQ(BigEndian32(take, 1), 25u);   // all 25 pieces
+    // The gold is gone from the pouch: the pies move up to the first row.
+    EXPECT_TRUE(WaitUntil([&] { return !RowDrawn(window_, kListX + 20, 1); }, kWaitMs));
+}
+
+TEST_F(DevWorldProcess, APurchaseFromTheShopKeeperReachesTheServer) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-shop"));
+    ASSERT_TRUE(LogIn("Buyer", "secret"));
+    // The shop keeper stands three rows and two columns back: keypad 2 steps
+    // (-1, -1) twice, and the player is beside him.
+    ASSERT_TRUE(StepWith(XK_KP_Down));
+    ASSERT_TRUE(StepWith(XK_KP_Down));
+    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kBuyRow));
+    // His offers, the first a loaf of bread for 3 gold pieces, one row below
+    // the gold line.
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 1); }, kWaitMs)) << "no offers were drawn";
+    const std::vector<uint8_t> buy = ClickUntilRequest(kListX + 100, RowTop(1) + 6, BuyRequest);
+    ASSERT_EQ(buy.size(), 8u) << "no purchase arrived";
+    EXPECT_EQ((buy[0] << 8) | buy[1], 256);  // Loaf of Bread
+    EXPECT_EQ((buy[2] << 8) | buy[3], 1);
+}
+
+TEST_F(DevWorldProcess, ADepositAtTheBankerReachesTheServerAndShowsInTheAccount) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-bank"));
+    ASSERT_TRUE(LogIn("Saver", "secret"));
+    // The banker stands three rows back and two columns on: keypad 6 steps
+    // (-1, +1) twice.
+    ASSERT_TRUE(StepWith(XK_KP_Right));
+    ASSERT_TRUE(StepWith(XK_KP_Right));
+    ASSERT_TRUE(ChooseWhenAvailable(kViewMenu, kBankAccountRow));
+    // The account: its gold, the ferrite and the hat; no fourth row yet.
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 38, 2); }, kWaitMs)) << "the account was not drawn";
+    EXPECT_FALSE(RowDrawn(window_, kListX + 38, 3));
+    ASSERT_TRUE(ChooseFromMenuBar(window_, kViewMenu, kInventoryRow, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kInventoryX + 48, 2); }, kWaitMs));
+    // The drop button of the pack's second row (the bread) deposits one loaf
+    // while the player stands at the banker.
+    const std::vector<uint8_t> give = ClickUntilRequest(kInventoryX + 11, RowTop(2) + 6, GiveItemRequest);
+    ASSERT_EQ(give.size(), 9u) << "no deposit arrived";
+    EXPECT_EQ((give[0] << 8) | give[1], 255);  // no receiver: into the bank
+    EXPECT_EQ(give[2], 2);                     // pack slot 2
+    EXPECT_EQ((give[3] << 8) | give[4], 1);
+    EXPECT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 38, 3); }, kWaitMs))
+        << "the loaf did not show in the account";
+}
+
+TEST_F(DevWorldProcess, ACreatedCharacterLogsIn) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-create"));
+    ASSERT_TRUE(WaitUntil([&] { return LoginFormShown(window_); }, kWaitMs));
+    const auto sizeIs = [&](int w, int h) {
+        int width = 0, height = 0;
+        return WindowSize(window_, width, height) && width == w && height == h;
+    };
+    // The create-account line leads to the creation screen.
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            SendClick(window_, 255, 310);
+            return WaitUntil([&] { return sizeIs(960, 644); }, 500);
+        },
+        kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return Near(CaptureWindow(window_).getPixel(5, 5), 31, 25, 21); }, kWaitMs));
+    SendClick(window_, 173, 118);  // account name
+    SendText(window_, "Newcomer");
+    SendClick(window_, 173, 167);  // password
+    SendText(window_, "first1");
+    SendKey(window_, XK_Tab);      // confirmation
+    SendText(window_, "first1");
+    SendKey(window_, XK_Tab);      // e-mail
+    SendText(window_, "new@example.org");
+    SendClick(window_, 551, 253);  // Fighter
+    for (int i = 0; i < 3; ++i) {
+        SendClick(window_, 569, 472);  // Melee +
+        SendClick(window_, 569, 506);  // Parrying +
+        SendClick(window_, 869, 387);  // Special/Fighter +
+    }
+    SendClick(window_, 269, 523);  // Healing +
+    SendClick(window_, 519, 609);  // the terms
+    SendClick(window_, 845, 609);  // Create
+    const std::vector<uint8_t> create = WaitForRequest(CreateCharacterRequest, 0);
+    ASSERT_FALSE(create.empty()) << "no create request arrived";
+    // Accepted: Login leads back to the login screen, where the new
+    // character logs in and is put in the world.
+    ASSERT_TRUE(WaitUntil([&] { return Near(CaptureWindow(window_).getPixel(423, 350), 75, 62, 48); }, kWaitMs));
+    SendClick(window_, 480, 362);
+    ASSERT_TRUE(WaitUntil([&] { return sizeIs(512, 512); }, kWaitMs));
+    ASSERT_TRUE(LogIn("Newcomer", "first1"));
+    const std::vector<uint8_t> login = LoggedRequests(server_, LoginRequest).back().body;
+    const std::string name = "Newcomer";
+    EXPECT_NE(std::search(login.begin(), login.end(), name.begin(), name.end()), login.end());
+}

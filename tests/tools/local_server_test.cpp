@@ -1,0 +1,169 @@
+// build/drevin-local-server as ./run.sh starts it: the client connects with
+// the pin it writes, logs in and is put on the map among the town's people
+// and beasts, with its pack, skills and equipment; the server answers time,
+// name and building revision queries. Its key lives in a file beside the pin
+// file, readable by its owner only, and a restart keeps the pin.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+
+#include "data/calendar.h"
+#include "loopback/tls_test_server.h"
+#include "net/connection.h"
+#include "net/handlers/connection_events.h"
+#include "net/handlers/dispatcher.h"
+#include "net/inbox.h"
+#include "net/message_type.h"
+#include "net/requests_account.h"
+#include "net/requests_queries.h"
+#include "shell/base/screen_mode.h"
+#include "state/game_state.h"
+#include "state/item_list_rules.h"
+#include "state/login_screen_state.h"
+#include "state/object_names.h"
+#include "support/built_programs.h"
+#include "support/connection_test_state.h"
+#include "support/local_server_process.h"
+#include "support/temp_folder.h"
+#include "support/test_server_client.h"
+#include "support/wait_until.h"
+#include "world/world_grid.h"
+
+extern char** environ;
+
+namespace {
+constexpr int kWaitMs = 10000;
+}  // namespace
+
+TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
+    const std::string program = BuiltProgramPath("drevin-local-server");
+    const TempFolder folder;
+    const std::string pinFile = (folder.Path() / "pin").string();
+
+    // A free port: a test server is started and stopped to find one.
+    ASSERT_TRUE(StartTestServer());
+    const std::string port = std::to_string(TestServerPort());
+    StopTestServer();
+
+    std::vector<std::string> args = {program, "--port", port, "--pin-file", pinFile, "--row", "100", "--col", "200"};
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawn(&server, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+
+    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(pinFile).size() == 44; }, kWaitMs));
+    ResetConnectionForTest();
+    PointClientAt(static_cast<uint16_t>(std::stoi(port)), ReadWholeFile(pinFile));
+    nw_ConnectToServer();
+    EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
+    nw_Login("anyone", "anything");
+
+    // After the login: the populated world, the pack, the skills and the
+    // equipment; the building of the world's revision list is asked about
+    // by the client and comes back as a house stamped on the map.
+    const auto houseStamped = [] {
+        for (int row = 100 + 6; row < 100 + 6 + 18; ++row) {
+            for (int col = 200 + 16; col < 200 + 16 + 18; ++col) {
+                if (GetWorldTile(row, col) != 0) return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(PumpMessagesUntil([&] {
+        return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0 &&
+               EquipmentSlots()[kWeaponHandSlot] == 1 && houseStamped();
+    }));
+    EXPECT_FALSE(IsLoginRejected());
+    EXPECT_EQ(GetPlayerState().row, 100);
+    EXPECT_EQ(GetPlayerState().col, 200);
+    std::set<int32_t> kinds;
+    int creatures = 0, groundItems = 0;
+    const VisibleCellTable& cells = GetVisibleCells();
+    for (int cell = 0; cell < kScreenCellCount; ++cell) {
+        if (cells.creatureId[cell] != 0) {
+            ++creatures;
+            kinds.insert(cells.kind[cell]);
+        }
+        if (cells.groundItem[cell] != 0) ++groundItems;
+    }
+    EXPECT_EQ(cells.creatureId[kPlayerScreenCell], 1);
+    // The player, four keepers, a guard, Mira and three beasts, of whom the
+    // wanderers may have strayed.
+    EXPECT_GE(creatures, 8);
+    EXPECT_GE(kinds.size(), 5u);  // characters, two kinds of humanoid and beasts
+    EXPECT_GE(groundItems, 3);
+    EXPECT_NE(cells.groundItem[kPlayerScreenCell], 0);  // a pouch lies at the start
+    EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 120u);
+    EXPECT_NE(PlayerInventory()[1].itemId, 0);
+    EXPECT_NE(SkillLevels()[0], 0);
+
+    // Time and names are answered too.
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetServerTime() != 0; }));
+    nw_SendNameQuery(2);
+    nw_SendNameQuery(1);
+    ASSERT_TRUE(PumpMessagesUntil([] {
+        const std::string* other = KnownObjectName(MakeObjectKey(2, VisibleObjectKey(2)));
+        const std::string* own = KnownObjectName(MakeObjectKey(1, VisibleObjectKey(1)));
+        return other != nullptr && own != nullptr;
+    }));
+    EXPECT_EQ(*KnownObjectName(MakeObjectKey(2, VisibleObjectKey(2))), "Mira");
+    EXPECT_EQ(*KnownObjectName(MakeObjectKey(1, VisibleObjectKey(1))), "anyone");
+
+    ResetConnectionForTest();
+    ClearWorldTiles();
+    kill(server, SIGTERM);
+    int status = 0;
+    EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
+    EXPECT_TRUE(WIFEXITED(status));
+}
+
+TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
+    const TempFolder folder;
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
+    const std::string firstPin = server.pin;
+    struct stat info {};
+    ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);  // a private key: the owner's only
+
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, firstPin);
+
+    // A key file others may read is narrowed to its owner at the next start.
+    ASSERT_TRUE(StopLocalServer(server, kWaitMs));
+    chmod(LocalServerKeyFile(server).c_str(), 0644);
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, firstPin);
+    ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs));
+}
+
+TEST(LocalServer, AKeyFileThatHoldsNoKeyStopsTheStartAndIsLeftAsItWas) {
+    const TempFolder folder;
+    LocalServer server;
+    server.folder = folder.Path();
+    {
+        std::ofstream broken(LocalServerKeyFile(server));
+        broken << "not a key\n";
+    }
+    chmod(LocalServerKeyFile(server).c_str(), 0600);
+    server = StartLocalServer(folder.Path(), {}, 1500);
+    EXPECT_FALSE(server.failure.empty());  // no pin was written
+    int status = 0;
+    ASSERT_GT(server.pid, 0);
+    EXPECT_TRUE(WaitUntil([&] { return waitpid(server.pid, &status, WNOHANG) == server.pid; }, kWaitMs));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadWholeFile(LocalServerKeyFile(server).string()), "not a key\n");
+}

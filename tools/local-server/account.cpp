@@ -1,0 +1,67 @@
+#include "account.h"
+
+#include "equipment.h"
+#include "loopback/player_moves.h"
+#include "loopback/sample_messages.h"
+#include "net/message_type.h"
+#include "pack.h"
+#include "shell/base/text_case.h"
+#include "social.h"
+#include "state/item_list_rules.h"
+#include "world_view.h"
+
+namespace {
+constexpr uint8_t kFighter = 3;
+}  // namespace
+
+void GivePlayerBelongings(DevPlayer& p) {
+    p.pack = {};
+    WriteGoldSlot(p.pack[0], 120);
+    p.pack[1] = ItemSlot{1, 100, 1};    // Katana, worn
+    p.pack[2] = ItemSlot{256, 5, 2};    // 5 Loaves of Bread
+    p.pack[3] = ItemSlot{282, 3, 3};    // 3 Lesser Heal Potions
+    p.pack[4] = ItemSlot{258, 20, 4};   // 20 Logs, which the shop keeper buys
+    p.pack[5] = ItemSlot{58, 90, 5};    // Chain Breast, worn
+    p.pack[6] = ItemSlot{74, 100, 6};   // Open Plate Helmet, to put on
+    p.pack[7] = ItemSlot{591, 1, 7};    // Broken Strength Ring, for the old rings trader
+    p.bank = {};
+    WriteGoldSlot(p.bank[0], 500);
+    p.bank[1] = ItemSlot{263, 12, 1};   // 12 Ferrite
+    p.bank[2] = ItemSlot{2, 80, 2};     // Gray Wizard Hat
+    p.equipment = {};
+    p.equipment[kWeaponHandSlot] = 1;
+    p.equipment[3] = 5;
+    p.petNames = {"Fang", "Woolly", "", "", "", "", ""};
+}
+
+std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const std::string& name) {
+    DevPlayer& p = world.player;
+    if (p.name.empty()) GivePlayerBelongings(p);
+    p.name = name;
+    p.classId = kFighter;
+    for (const auto& [created, classId] : world.createdAccounts)
+        if (ToLower(created) == ToLower(name)) p.classId = classId;
+    p.connection = connection;
+    p.attackTarget = 0;
+    p.walking = false;
+    std::vector<NetworkMessage> out = SampleLoginAccepted();
+    out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack), SampleSkillLevels(), EquipmentMessage(p),
+                           PetNamesMessage(world)});
+    for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
+    // What nothing on the screen says: a system line in the text log.
+    out.push_back(SampleSpeech(0, 0,
+                               "Welcome to the development world. Press Enter to type a line (the chat line starts "
+                               "in hotkey mode). Walk by clicking the ground, or with the keypad once Options > "
+                               "Keypad Control is ticked. /help tells what this world offers."));
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, const std::string& name, uint8_t classId) {
+    NetworkMessage m(MsgCreateCharacterResult);
+    bool taken = false;
+    for (const auto& created : world.createdAccounts) taken = taken || ToLower(created.first) == ToLower(name);
+    m.PushBool(!taken);
+    m.PushString(taken ? "That name is taken." : "");
+    if (!taken) world.createdAccounts.emplace_back(name, classId);
+    return {m};
+}

@@ -1,0 +1,17 @@
+// Who moves: the player by steps and walk-to requests (a walk-to takes one
+// step per tick towards its cell), and the beings that wander, a step now and
+// then within a few cells of their home, facing the way they go and drawn in
+// mid-step. Nothing else moves the player.
+#pragma once
+
+#include <cstdint>
+
+#include "dev_world.h"
+#include "net/network_message.h"
+
+// A step request (action codes 1 to 8): the player one cell on.
+bool StepPlayer(DevWorld& world, int code);
+// A walk-to request: the player heads for the cell.
+void WalkPlayerTo(DevWorld& world, WorldCell to);
+// Steps due by now; true when something in view changed.
+bool AdvanceMovement(DevWorld& world, int64_t nowMs);

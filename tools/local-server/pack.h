@@ -1,0 +1,61 @@
+// The player's item lists on the server's side, with the messages that tell
+// the client each change: the pack (gold in slot 0), the bank, and the list
+// of a pile on the ground. A change is made to the server's copy first and
+// its message carries the checksum of the list after it, as the client
+// compares it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "net/network_message.h"
+#include "state/game_state.h"
+
+// Reasons of the gain and loss messages, as the client names them.
+enum ItemReason : uint8_t {
+    kReasonGiven = 1,
+    kReasonDropped = 2,
+    kReasonBought = 3,
+    kReasonQuiet = 4,  // no line in the text log
+    kReasonTaken = 5,
+    kReasonSold = 7,
+    kReasonPaid = 8,
+    kReasonDeposited = 9,
+    kReasonWithdrawn = 10,
+    kReasonReward = 14,
+};
+
+// The slot a gain of the item goes into: the first that holds it when it
+// stacks, else the first empty one; -1 when none.
+int SlotFor(const ItemSlotList& list, uint16_t itemId);
+// Adds units (or, for an item that does not stack, the item with its
+// condition) into the slot, placing a new row last.
+void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count);
+// Takes units off a slot as the client does on a loss: the row keeps its
+// place, the item goes when nothing is left (at once when it does not stack).
+void TakeFromSlot(ItemSlotList& list, int slot, uint16_t count);
+// The units of a slot a request may move: all of a stack it names more of,
+// the item itself when it does not stack.
+uint16_t MovableCount(const ItemSlot& slot, uint32_t asked);
+
+// Each changes the pack and gives the client's message; none when the
+// change cannot be made (no room, nothing there, not enough gold).
+std::optional<NetworkMessage> GainItem(ItemSlotList& pack, uint16_t itemId, uint16_t count, uint8_t reason);
+std::optional<NetworkMessage> LoseItem(ItemSlotList& pack, int slot, uint16_t count, uint8_t reason,
+                                       uint16_t otherId = 0);
+// Units of a pack row moved into another list (a pile on the ground, the
+// bank): the loss message, or none when the list has no room for them.
+std::optional<NetworkMessage> MoveToList(ItemSlotList& pack, int slot, uint32_t count, ItemSlotList& into,
+                                         uint8_t reason);
+NetworkMessage GainGold(ItemSlotList& pack, uint32_t amount, uint8_t reason);
+std::optional<NetworkMessage> LoseGold(ItemSlotList& pack, uint32_t amount, uint8_t reason, uint16_t otherId = 0);
+
+NetworkMessage PackMessage(const ItemSlotList& pack);
+NetworkMessage BankMessage(const ItemSlotList& bank);
+// The contents of a pile (its title "The corpse of ..." when it has one);
+// an empty list for none.
+NetworkMessage PileMessage(const ItemSlotList& items, const std::string& title);
+
+// Moves a row of the list to a place in its shown order and numbers the rows
+// again, as the client does before it asks (place 1 is first).
+void MoveRowToPlace(ItemSlotList& list, int slot, int place);

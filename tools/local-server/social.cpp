@@ -1,0 +1,148 @@
+#include "social.h"
+
+#include "loopback/player_moves.h"
+#include "net/message_type.h"
+#include "shell/base/text_case.h"
+#include "town.h"
+
+namespace {
+NetworkMessage SystemLine(const std::string& text) { return SampleSpeech(0, 0, text); }
+
+NetworkMessage PartyMember(bool openWindow, uint8_t slot, const PartySlot& member) {
+    NetworkMessage m(MsgPartyMember);
+    m.PushBool(openWindow);
+    m.PushU8(slot);
+    m.PushString(member.name);
+    m.PushBool(member.present);
+    m.PushBool(false);
+    m.PushBool(false);
+    m.PushU8(0);
+    m.PushU8(0);
+    m.PushU8(0);
+    return m;
+}
+
+NetworkMessage Identification(uint16_t kind, uint8_t status, bool female, const std::string& name,
+                              const std::string& guild, uint8_t level, const std::array<uint16_t, 13>& equipped) {
+    NetworkMessage m(MsgIdentificationResult);
+    m.PushU16(kind);
+    m.PushU8(status);
+    m.PushU8(female ? 1 : 0);
+    m.PushString(name);
+    m.PushString(guild);
+    m.PushString("None");
+    m.PushU8(0);
+    m.PushU8(level);
+    for (uint16_t item : equipped) m.PushU16(item);
+    m.PushU8(0);
+    return m;
+}
+}  // namespace
+
+std::vector<NetworkMessage> AnswerChat(DevWorld&, const std::string& text) {
+    return {SampleSpeech(kPlayerCreatureId, 1, text)};
+}
+
+std::vector<NetworkMessage> AnswerWhisper(DevWorld& world, uint16_t targetId, const std::string& text) {
+    const Being* who = FindBeing(world, targetId);
+    if (who == nullptr || who->kind != 1) return {SystemLine("Nobody there to whisper to.")};
+    return {SystemLine("You whisper to " + who->name + ": " + text),
+            SampleSpeech(who->creatureId, 1, "(whispers) I heard you, " + world.player.name + ".")};
+}
+
+std::vector<NetworkMessage> AnswerPartyAdd(DevWorld& world, const std::string& name) {
+    if (ToLower(name) != "mira") return {SystemLine("No one named " + name + " is here to join you.")};
+    auto& party = world.player.party;
+    if (party.empty()) party.push_back({world.player.name, true});
+    for (const PartySlot& member : party)
+        if (member.name == "Mira") return PartyMessages(world, true);
+    party.push_back({"Mira", true});
+    std::vector<NetworkMessage> out = PartyMessages(world, true);
+    out.push_back(SampleSpeech(kMiraId, 1, "Glad to travel with you."));
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerPartyRemove(DevWorld& world, const std::string& name) {
+    auto& party = world.player.party;
+    for (size_t slot = 0; slot < party.size(); ++slot) {
+        if (ToLower(party[slot].name) != ToLower(name)) continue;
+        std::vector<NetworkMessage> out;
+        // The slots from this one on are sent again, closed up, and the last one emptied.
+        party.erase(party.begin() + long(slot));
+        for (size_t s = slot; s < party.size(); ++s) out.push_back(PartyMember(false, uint8_t(s), party[s]));
+        out.push_back(PartyMember(false, uint8_t(party.size()), PartySlot{}));
+        return out;
+    }
+    return {SystemLine(name + " is not in your party.")};
+}
+
+std::vector<NetworkMessage> PartyMessages(const DevWorld& world, bool openWindow) {
+    std::vector<NetworkMessage> out;
+    for (size_t slot = 0; slot < world.player.party.size(); ++slot)
+        out.push_back(PartyMember(openWindow && slot == 0, uint8_t(slot), world.player.party[slot]));
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerPetName(DevWorld& world, int slot, const std::string& name) {
+    if (slot < 0 || slot >= int(world.player.petNames.size())) return {SystemLine("No pet in that slot.")};
+    world.player.petNames[size_t(slot)] = name;
+    return {PetNamesMessage(world)};
+}
+
+NetworkMessage PetNamesMessage(const DevWorld& world) {
+    NetworkMessage m(MsgPetNames);
+    for (const std::string& name : world.player.petNames) m.PushString(name);
+    m.PushU32(uint32_t(world.player.petNames.size()));
+    return m;
+}
+
+std::vector<NetworkMessage> AnswerHelp() {
+    return {SystemLine("Help: walk by clicking the ground (keypad walking: Options > Keypad Control)."),
+            SystemLine("Help: the shop keeper, the banker, the old rings trader and the foreteller stand around "
+                       "the start; step next to one and use Action > Buy, Sell or Trade, or View > Bank Account."),
+            SystemLine("Help: right-click a beast to fight it; Get on its corpse. /add mira, /whisper, "
+                       "/pet 1 Name and Action > Identify answer too.")};
+}
+
+std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId) {
+    const std::array<uint16_t, 13> nothing{};
+    if (creatureId == kPlayerCreatureId) {
+        std::array<uint16_t, 13> worn{};
+        for (size_t slot = 1; slot < worn.size(); ++slot) {
+            const uint16_t row = world.player.equipment[slot];
+            if (row >= 1 && row <= 38) worn[slot] = world.player.pack[row].itemId;
+        }
+        return {Identification(1, 1, false, world.player.name, "Newcomers", 12, worn)};
+    }
+    const Being* who = FindBeing(world, creatureId);
+    if (who == nullptr) return {};
+    if (who->kind == 1) {
+        std::array<uint16_t, 13> worn{};
+        worn[1] = who->worn[0];
+        worn[3] = who->worn[2];
+        return {Identification(1, 8, true, who->name, "Wanderers", who->level, worn)};
+    }
+    // Townsfolk show no status line, beasts are wild.
+    const bool townsfolk = who->kind == 2 || who->kind == 99;
+    return {Identification(who->kind, townsfolk ? 3 : 0, false, who->name, who->name, who->level, nothing)};
+}
+
+std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creatureId) {
+    std::string name;
+    uint64_t key = 0;
+    if (creatureId == kPlayerCreatureId) {
+        name = world.player.name;
+        key = kPlayerCreatureKey;
+    } else if (const Being* who = FindBeing(world, creatureId)) {
+        name = who->name;
+        key = who->creatureKey;
+    } else {
+        return std::nullopt;
+    }
+    NetworkMessage m(MsgObjectName);
+    m.PushU16(creatureId);
+    m.PushU64(key);
+    m.PushString(name);
+    m.PushBool(false);
+    return m;
+}

@@ -1,0 +1,158 @@
+#include "trade.h"
+
+#include <algorithm>
+
+#include "data/item_predicates.h"
+#include "data/skills.h"
+#include "loopback/player_moves.h"
+#include "net/message_type.h"
+#include "pack.h"
+#include "state/item_list_rules.h"
+#include "state/shop_lists.h"
+
+namespace {
+struct Offer {
+    uint16_t itemId;
+    uint16_t price;
+};
+// What the shop keeper sells, and what he buys and pays.
+constexpr Offer kForSale[] = {{256, 3}, {282, 25}, {259, 2}, {260, 4}, {69, 30}, {1, 400}};
+constexpr Offer kWanted[] = {{258, 2}, {261, 5}, {260, 2}, {268, 3}, {58, 60}, {1, 150}, {69, 12}};
+
+// The whole ring the old rings trader gives for each broken one.
+struct RingSwap {
+    uint16_t broken;
+    uint16_t whole;
+};
+constexpr RingSwap kRingSwaps[] = {{591, 946}, {596, 947}, {597, 948}};
+
+template <size_t N>
+NetworkMessage ListMessage(uint16_t type, const Offer (&offers)[N]) {
+    ShopList list{};
+    for (size_t i = 0; i < N; ++i) list[i] = {offers[i].itemId, offers[i].price};
+    NetworkMessage m(type);
+    for (const ShopListEntry& entry : list) {
+        m.PushU16(entry.price);
+        m.PushU16(entry.itemId);
+    }
+    return m;
+}
+
+template <size_t N>
+const Offer* FindOffer(const Offer (&offers)[N], uint16_t itemId) {
+    for (const Offer& offer : offers)
+        if (offer.itemId == itemId) return &offer;
+    return nullptr;
+}
+
+// One line from a keeper, shown as a system line.
+NetworkMessage Says(const std::string& text) { return SampleSpeech(0, 0, text); }
+}  // namespace
+
+NetworkMessage ShopBuyListMessage() { return ListMessage(MsgShopBuyList, kForSale); }
+NetworkMessage ShopSellListMessage() { return ListMessage(MsgShopSellList, kWanted); }
+
+std::vector<NetworkMessage> AnswerBuy(DevWorld& world, uint16_t itemId, uint16_t count) {
+    ItemSlotList& pack = world.player.pack;
+    const Offer* offer = FindOffer(kForSale, itemId);
+    if (ServiceNearby(world) != Service::kShop || offer == nullptr || count == 0)
+        return {Says("Nobody here sells that.")};
+    if (!IsStackable(itemId)) count = 1;
+    const uint32_t cost = uint32_t(offer->price) * count;
+    if (cost > ReadGoldSlot(pack[0])) return {Says("The shop keeper says: you cannot pay for that.")};
+    if (SlotFor(pack, itemId) < 0) return {Says("The shop keeper says: your pack is full.")};
+    std::vector<NetworkMessage> out;
+    if (auto paid = LoseGold(pack, cost, kReasonPaid)) out.push_back(*paid);
+    if (auto bought = GainItem(pack, itemId, count, kReasonBought)) out.push_back(*bought);
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count) {
+    ItemSlotList& pack = world.player.pack;
+    if (ServiceNearby(world) != Service::kShop || !IsItemRow(row)) return {PackMessage(pack)};
+    const Offer* wanted = FindOffer(kWanted, pack[row].itemId);
+    if (wanted == nullptr) return {Says("The shop keeper says: I do not buy that."), PackMessage(pack)};
+    const uint16_t sold = MovableCount(pack[row], count);
+    const uint32_t price = uint32_t(wanted->price) * (IsStackable(pack[row].itemId) ? sold : 1);
+    std::vector<NetworkMessage> out;
+    if (auto lost = LoseItem(pack, row, sold, kReasonSold)) out.push_back(*lost);
+    out.push_back(GainGold(pack, price, kReasonQuiet));
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerDeposit(DevWorld& world, int row, uint16_t count) {
+    auto lost = MoveToList(world.player.pack, row, count, world.player.bank, kReasonDeposited);
+    if (!lost) return {Says("The banker says: that cannot go into your account."), PackMessage(world.player.pack)};
+    return {*lost, BankMessage(world.player.bank)};
+}
+
+std::vector<NetworkMessage> AnswerDepositGold(DevWorld& world, uint32_t amount) {
+    ItemSlotList& pack = world.player.pack;
+    ItemSlotList& bank = world.player.bank;
+    amount = std::min({amount, ReadGoldSlot(pack[0]), kGoldCap - std::min(kGoldCap, ReadGoldSlot(bank[0]))});
+    auto lost = LoseGold(pack, amount, kReasonDeposited);
+    if (!lost) return {PackMessage(pack)};
+    WriteGoldSlot(bank[0], ReadGoldSlot(bank[0]) + amount);
+    return {*lost, BankMessage(bank)};
+}
+
+std::vector<NetworkMessage> AnswerWithdraw(DevWorld& world, int row, uint32_t amount) {
+    ItemSlotList& pack = world.player.pack;
+    ItemSlotList& bank = world.player.bank;
+    if (ServiceNearby(world) != Service::kBank) return {BankMessage(bank)};
+    std::vector<NetworkMessage> out;
+    if (row == 0) {
+        amount = std::min(amount, ReadGoldSlot(bank[0]));
+        WriteGoldSlot(bank[0], ReadGoldSlot(bank[0]) - amount);
+        if (amount > 0) out.push_back(GainGold(pack, amount, kReasonWithdrawn));
+    } else if (IsItemRow(row) && bank[row].itemId != 0) {
+        const uint16_t itemId = bank[row].itemId;
+        const uint16_t moved = MovableCount(bank[row], amount);
+        if (auto gained = GainItem(pack, itemId, moved, kReasonWithdrawn)) {
+            TakeFromSlot(bank, row, moved);
+            if (bank[row].itemId == 0) bank[row].listPosition = 0;
+            out.push_back(*gained);
+        }
+    }
+    out.push_back(BankMessage(bank));
+    return out;
+}
+
+std::vector<NetworkMessage> AnswerTraderOffer(DevWorld& world) {
+    switch (ServiceNearby(world)) {
+        case Service::kForeteller: {
+            NetworkMessage m(MsgForetellerOffer);
+            m.PushString("The Foreteller");
+            m.PushU32(kForetellingPrice);
+            return {m};
+        }
+        case Service::kRingsTrader: {
+            NetworkMessage m(MsgRingTraderOffer);
+            m.PushString("Old Rings Trader");
+            return {m};
+        }
+        default:
+            return {};
+    }
+}
+
+std::vector<NetworkMessage> AnswerForetelling(DevWorld& world, int skill) {
+    if (ServiceNearby(world) != Service::kForeteller) return {};
+    auto paid = LoseGold(world.player.pack, kForetellingPrice, kReasonPaid);
+    if (!paid) return {Says("The foreteller says: my sight is not free.")};
+    return {*paid, Says("The foreteller says: your " + SkillName(skill) + " will grow with every day you practise it.")};
+}
+
+std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t itemId) {
+    ItemSlotList& pack = world.player.pack;
+    if (ServiceNearby(world) != Service::kRingsTrader || !IsItemRow(row) || pack[row].itemId != itemId)
+        return {PackMessage(pack)};
+    for (const RingSwap& swap : kRingSwaps) {
+        if (swap.broken != itemId) continue;
+        std::vector<NetworkMessage> out;
+        if (auto lost = LoseItem(pack, row, 1, kReasonSold)) out.push_back(*lost);
+        if (auto gained = GainItem(pack, swap.whole, 1, kReasonReward)) out.push_back(*gained);
+        return out;
+    }
+    return {Says("The old rings trader says: that ring is not broken.")};
+}
