@@ -5,6 +5,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+bool SameShapes(const EffectShapes& a, const EffectShapes& b) {
+    // sf::Vertex is floats and bytes without padding.
+    static_assert(sizeof(sf::Vertex) == 20);
+    return a.shapes == b.shapes && a.vertices.size() == b.vertices.size() &&
+           (a.vertices.empty() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(sf::Vertex)) == 0);
+}
 
 void ClearEffectShapes(EffectShapes& shapes) {
     shapes.shapes.clear();

@@ -39,6 +39,7 @@ struct EffectShape {
     uint32_t first = 0;               // into EffectShapes::vertices
     uint32_t count = 0;
     int16_t slot = -1;
+    friend bool operator==(const EffectShape&, const EffectShape&) = default;
 };
 
 struct EffectShapes {
@@ -50,7 +51,11 @@ struct EffectShapes {
 struct EffectShapeRange {
     uint32_t first = 0;
     uint32_t count = 0;
+    friend bool operator==(const EffectShapeRange&, const EffectShapeRange&) = default;
 };
+
+// The same shapes of the same vertices (bit for bit): the same picture.
+bool SameShapes(const EffectShapes& a, const EffectShapes& b);
 
 // Empties both lists and keeps their capacity.
 void ClearEffectShapes(EffectShapes& shapes);

@@ -55,6 +55,7 @@ struct OverlayCommand {
     std::string text;  // UTF-8
     TextureSheetId sheet = SHEET_COUNT;
     PictureRect source;
+    friend bool operator==(const OverlayCommand&, const OverlayCommand&) = default;
 };
 
 using OverlayList = std::vector<OverlayCommand>;

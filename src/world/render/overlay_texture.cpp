@@ -126,6 +126,8 @@ void BeginOverlayFrame() {
         Empty(atlas);
 }
 
+void EmptyOverlayTexture() { Empty(TheAtlas()); }
+
 uint64_t OverlayTextureGeneration() { return ReadyAtlas().generation; }
 
 bool PlaceGlyph(const sf::Font& font, unsigned size, const sf::IntRect& glyphRect, sf::Vector2i& copy) {

@@ -37,6 +37,8 @@ inline constexpr float kOverlayWhiteV = 1;
 // Starts a frame: empties the texture when it ran full in the last frame, or
 // when what its copies came from has changed since.
 void BeginOverlayFrame();
+// Empties it now (but for the white square).
+void EmptyOverlayTexture();
 // Counts each emptying: copies placed under another count are gone.
 uint64_t OverlayTextureGeneration();
 

@@ -62,6 +62,8 @@ protected:
         GetMessageLines() = MessageLines{};
         ClearSpeechBubbles();
         InitEffects();
+        ClearPictureAtlas();
+        EmptyOverlayTexture();
         StageScene();
     }
     void TearDown() override {
@@ -71,6 +73,7 @@ protected:
         ClearSpeechBubbles();
         ClearColorizeCache();
         ClearPictureAtlas();
+        EmptyOverlayTexture();
         ReleaseLightingTarget();
         ShadersOff();
     }
@@ -164,6 +167,8 @@ protected:
         }
     }
 
+    const FramePlan& LastPlan() const { return plan_; }
+
     void CompareEveryCase(const std::string& path) {
         struct Case {
             const char* name;
@@ -204,6 +209,28 @@ TEST_F(FramePicture, TheFrameIsThePlainDrawingOfItsPlanThroughTheShaders) {
 TEST_F(FramePicture, TheFrameIsThePlainDrawingOfItsPlanOnTheProcessor) {
     ShadersOff();
     CompareEveryCase("processor");
+}
+
+// Torches flicker while the world stands still: the frame is lit again from
+// the world layers kept from the frame before, and still shows its plan.
+TEST_F(FramePicture, AFrameWhoseWorldStandsStillIsLitAgainFromItsKeptLayers) {
+    LoadShaders();
+    if (!IsShaderReady(kColorizeShader) || !IsShaderReady(kLightingShader)) GTEST_SKIP() << "no shaders";
+    GetPlayerState().lightingMode = 4;
+    SetOverlays(false);
+    // No creature that moves by itself (a six-picture loop or a blink).
+    VisibleCellTable& cells = GetVisibleCells();
+    for (int i = 0; i < kScreenCellCount; ++i)
+        if (cells.drawType[size_t(i)] == 17 || cells.drawType[size_t(i)] == 96) PutCreature(i, 3);
+    int relitOnly = 0;
+    FramePlan previous;
+    for (int frame = 0; frame < 8; ++frame) {
+        Compare("standing still, frame " + std::to_string(frame));
+        const FramePlan& plan = LastPlan();
+        if (frame > 0 && SameWorldLayers(plan, previous) && plan.lightFlicker != previous.lightFlicker) ++relitOnly;
+        previous = plan;
+    }
+    EXPECT_GT(relitOnly, 0) << "no frame changed in its flicker alone";
 }
 
 // The world view makes a new game-area texture at each layout: the copies
