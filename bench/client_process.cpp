@@ -546,8 +546,8 @@ Launch LoggedInClient(const Server& server) {
 // The game screen with the player standing still in the development
 // server's world, against the bare sprite program in a window of the same
 // size: the CPU of each over 10 s and the frames each shows per second; then
-// the frames the client shows per second while the player walks (a keypad
-// key held down).
+// the frames the client shows per second while the player walks (keypad 2
+// held down, with keypad walking on in the settings).
 void BM_GameScreenStandingStill(benchmark::State& state) {
     if (!Prepared(state)) return;
     LocalServer server;
@@ -556,6 +556,11 @@ void BM_GameScreenStandingStill(benchmark::State& state) {
         return;
     }
     Desktop& desktop = TheDesktop();
+    {
+        const std::filesystem::path settings = Folder().Path() / "home" / "Drevin_KV";
+        std::filesystem::create_directories(settings);
+        std::ofstream(settings / "config.cfg") << "OPTION_KEYPAD_CONTROL=1\n";
+    }
     for (auto _ : state) {
         const Launch client = LoggedInClient(server.Address());
         if (client.window == 0) {

@@ -304,7 +304,8 @@ void BM_FrameOverlays(benchmark::State& state) {
 // few frames of each kind, one kind after the other; per repetition, the
 // median ratio over the rounds. The frames: lights off (lighting mode 7),
 // lit (the night with its torches) and the night frame with every effect
-// and overlay.
+// and overlay, each a world that moves from frame to frame; and the night
+// standing still, whose torches flicker over the world layers kept.
 double MedianOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
@@ -324,6 +325,15 @@ double MedianFrameMs(sf::RenderTexture& target, Draw draw, int frames) {
     return MedianOf(times);
 }
 
+// A step offset of 0 or 1 unit, the other of the last call: each frame's
+// world differs from the one before, as when the player walks, so that no
+// frame is lit from the world layers of the frame before.
+int32_t Sway() {
+    static int32_t offset = 0;
+    offset = 1 - offset;
+    return offset;
+}
+
 void BM_FrameRatios(benchmark::State& state) {
     Scene* ready = ReadySceneWithFonts(state);
     if (ready == nullptr) return;
@@ -331,17 +341,18 @@ void BM_FrameRatios(benchmark::State& state) {
     sf::RenderTexture& target = scene.target;
     constexpr int kRounds = 7;
     constexpr int kFrames = 9;
-    std::vector<double> off, lit, overlays, vertexMs;
+    std::vector<double> off, lit, relit, overlays, vertexMs;
     for (auto _ : state) {
         off.clear();
         lit.clear();
+        relit.clear();
         overlays.clear();
         vertexMs.clear();
         for (int round = 0; round < kRounds; ++round) {
             SetOverlays(false);
             GetGameOptions().namesOn = 0;
             GetPlayerState().lightingMode = 7;
-            const double offMs = MedianFrameMs(target, [&] { RenderWorld(target, 0, 0); }, kFrames);
+            const double offMs = MedianFrameMs(target, [&] { RenderWorld(target, Sway(), 0); }, kFrames);
             // The pictures of the frame without lighting, as one vertex array.
             sf::VertexArray quads(sf::Quads);
             ForEachPicture([&](const SpriteCommand& c) { AppendPicture(quads, c); });
@@ -349,17 +360,21 @@ void BM_FrameRatios(benchmark::State& state) {
             const double arrayMs =
                 MedianFrameMs(target, [&] { target.draw(quads, sf::RenderStates(&sheet)); }, kFrames);
             GetPlayerState().lightingMode = 4;
-            const double litMs = MedianFrameMs(target, [&] { RenderWorld(target, 0, 0); }, kFrames);
+            const double litMs = MedianFrameMs(target, [&] { RenderWorld(target, Sway(), 0); }, kFrames);
+            // The same night standing still: the torches flicker over the
+            // world layers of the frame before.
+            const double relitMs = MedianFrameMs(target, [&] { RenderWorld(target, 0, 0); }, kFrames);
             SetOverlays(true);
             const double overlayMs = MedianFrameMs(
                 target,
                 [&] {
                     KeepEffectsBusy();
-                    RenderWorld(target, 0, 0);
+                    RenderWorld(target, Sway(), 0);
                 },
                 kFrames);
             off.push_back(offMs / arrayMs);
             lit.push_back(litMs / arrayMs);
+            relit.push_back(relitMs / arrayMs);
             overlays.push_back(overlayMs / arrayMs);
             vertexMs.push_back(arrayMs);
         }
@@ -371,6 +386,7 @@ void BM_FrameRatios(benchmark::State& state) {
     state.counters["vertex_array_ms"] = MedianOf(vertexMs);
     state.counters["lights_off_ratio"] = MedianOf(off);
     state.counters["lit_ratio"] = MedianOf(lit);
+    state.counters["relit_ratio"] = MedianOf(relit);
     state.counters["overlays_ratio"] = MedianOf(overlays);
 }
 

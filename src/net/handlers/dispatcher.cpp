@@ -99,9 +99,10 @@ bool nw_DispatchMessage(NetworkMessage& message) {
     return true;
 }
 
-void nw_ProcessIncomingMessages() {
+bool nw_ProcessIncomingMessages() {
     nw_ApplyConnectionEvents();
     InboxQueue batch = nw_TakeIncomingMessages();
+    const bool any = !batch.empty();
     while (!batch.empty()) {
         InboxEntry entry = std::move(batch.front());
         batch.pop_front();
@@ -112,4 +113,5 @@ void nw_ProcessIncomingMessages() {
         }
     }
     nw_RunConnectionTimers();
+    return any;
 }
