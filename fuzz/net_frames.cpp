@@ -76,7 +76,6 @@ void FeedRandomBodies(Input& in) {
         NetworkMessage message(types[in.U8() % types.size()]);
         const std::size_t length = std::min<std::size_t>(in.U16() % 1024, in.size - in.at);
         message.body.assign(in.data + in.at, in.data + in.at + length);
-        message.length = static_cast<uint32_t>(length);
         in.at += length;
         nw_DispatchMessage(message);
     }

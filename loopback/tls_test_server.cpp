@@ -135,7 +135,6 @@ void OnFrame(const std::shared_ptr<Connection>& connection) {
     if (responder) {
         NetworkMessage request(NetworkMessage::HeaderType(connection->header.data()));
         request.body = connection->body;
-        request.length = static_cast<uint32_t>(request.body.size());
         answers = responder(connection->index, request);
     }
     // The frame and its answers' writes are counted together: a test that

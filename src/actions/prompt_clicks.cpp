@@ -4,6 +4,7 @@
 
 #include "actions/prompts.h"
 #include "data/item_predicates.h"
+#include "data/item_type.h"
 #include "net/requests_items.h"
 #include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr int32_t kLastSlot = kItemSlotCount - 1;
 constexpr int32_t kControlGold = static_cast<int32_t>(kGoldCap);  // 10,000,000
 constexpr int32_t kControlItems = kStackLimit;                    // 50,000
-constexpr int32_t kLastContainerItemId = 59999;
-constexpr int32_t kLastItemId = 6999;
 
 constexpr int32_t kTakeGoldQuestionNotice = 31;
 constexpr int32_t kTakeItemsQuestionNotice = 32;
@@ -53,6 +52,17 @@ void AskWithNotice(int32_t kind, int32_t row, int32_t notice) {
 int32_t ClickCount(const ItemSlot& slot, bool control) {
     if (!IsStackable(slot.itemId)) return slot.count;
     return control ? kControlItems : 1;
+}
+
+// A give, drop or sale that does not ask carries an item that does not stack
+// whole, with its condition as the count, and the request carries no count
+// of 0: an empty slot does nothing, and such an item whose count reads 0 is
+// refused with the text. True when the slot can go.
+bool CanGoWhole(const ItemSlot& item, const char* refusal) {
+    if (IsEmptySlot(item)) return false;
+    if (IsStackable(item.itemId) || item.count != 0) return true;
+    ShowFeedback(refusal, false, true);
+    return false;
 }
 
 // The give and bank-transfer clicks that do not ask carry their amount into
@@ -110,6 +120,7 @@ void PromptDepositOrDrop(int32_t slot) {
         Ask(kind, slot, atBanker ? "How many do you want to deposit?" : "How many do you want to drop?");
         return;
     }
+    if (!CanGoWhole(item, atBanker ? "That item can't be deposited." : "That item can't be dropped.")) return;
     if (!ThrottleAction()) return;
     GetPromptSeams().sendGiveItem(kGiveToNobody, slot, ClickCount(item, control));
 }
@@ -130,6 +141,11 @@ void PromptGive(int32_t slot) {
     }
     if (alt && IsStack(item)) {
         Ask(kPromptGive, slot, "How many do you want to give?");
+        return;
+    }
+    // No target mode waits for a give that could never go out.
+    if (!CanGoWhole(item, "That item can't be given.")) {
+        EndTargetMode();
         return;
     }
     AwaitRecipient(slot, ClickCount(item, control), kGiveTargetMode);
@@ -210,7 +226,7 @@ void PromptWithdraw(int32_t slot) {
 void PromptTake(int32_t slot) {
     if (!ValidSlot(slot)) return;
     ItemSlot& item = SlotOf(PickupContents().slots, slot);
-    if (IsEmptySlot(item) || item.itemId > kLastContainerItemId) return;
+    if (IsEmptySlot(item) || item.itemId >= kFirstContainerMark) return;
     const bool alt = IsAltDown();
     if (slot == kGoldSlot) {
         if (alt) {
@@ -228,7 +244,7 @@ void PromptTake(int32_t slot) {
 }
 
 void PromptBuy(int32_t itemId) {
-    if (itemId < 1 || itemId > kLastItemId) return;
+    if (!HasItemRecord(itemId)) return;
     const ShopListEntry* offer = FindShopBuyOffer(itemId);
     if (offer == nullptr) return;
     if (IsAltDown() && IsStackable(itemId)) {
@@ -252,7 +268,7 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
         ShowFeedback("Invalid inventory slot.", false, true);
         return;
     }
-    if (itemId < 1 || itemId > kLastItemId) {
+    if (!HasItemRecord(itemId)) {
         ShowFeedback("Invalid item.", false, true);
         return;
     }
@@ -278,6 +294,7 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
         Ask(kPromptSell, slot, "How many do you want to sell?");
         return;
     }
+    if (!CanGoWhole(item, "That item can't be sold.")) return;
     if (!ThrottleAction()) return;
     GetPromptSeams().sendGiveItem(kGiveToMerchant, slot, stackable ? 1 : item.count);
 }

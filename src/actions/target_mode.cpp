@@ -39,20 +39,6 @@ constexpr GatheringNotices kMineNotices{28, 29, 30};
 bool IsCell(int32_t cell) { return cell >= 0 && cell < kScreenCellCount; }
 bool InRange(int32_t mode, int32_t first, int32_t last) { return mode >= first && mode <= last; }
 
-void EndMode() {
-    SetTargetMode(kNoTargetMode);
-    GetPendingPrompt().text.clear();
-}
-void EndFully() {
-    EndMode();
-    GetPendingPrompt().row = 0;
-    GetPendingPrompt().amount = 0;
-}
-void EndAndDropPrompt() {
-    GetPendingPrompt().kind = kPromptNone;
-    EndMode();
-}
-
 // The map cell the screen cell shows, from the view origin.
 void SendMapActionAt(int32_t cell, int32_t kind) {
     const PlayerState& player = GetPlayerState();
@@ -78,7 +64,7 @@ void CompleteGathering(int32_t cell, int32_t mode) {
             SendMapActionAt(cell, mode);
         }
     }
-    EndMode();
+    EndTargetMode();
 }
 
 // The bandage goes only with a target action that went out; the mode ends
@@ -86,7 +72,7 @@ void CompleteGathering(int32_t cell, int32_t mode) {
 void Heal(uint16_t creature) {
     const int row = FindItemRow(kBandageItem);
     if (row < 0) {
-        EndFully();
+        EndTargetMode();
         return;
     }
     if (!nw_SendTargetAction(creature, kHealingMode)) return;
@@ -130,28 +116,36 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
         nw_SendTargetAction(creature, mode);
     } else if (mode == kWhisperMode) {
         if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
-        EndFully();
+        EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
+        // A question asked since the give or transfer began holds the row
+        // and amount the mode carried: nothing of it can go out, and the
+        // question waits for its own answer.
+        if (IsPromptPending()) {
+            EndTargetMode();
+            return;
+        }
         // A request that did not go out (refused receiver, throttle, no
         // session) leaves the prompt and the mode for another click.
         if (!ownCell && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature))) return;
-        GetPendingPrompt().kind = kPromptNone;
-        EndFully();
+        EndTargetMode();
     } else {
         // The other target spells end whether or not the request went out.
         if (!(SparesThePlayer(mode) && ownCell)) nw_SendTargetAction(creature, mode);
-        EndFully();
+        EndTargetMode();
     }
 }
 
+// A click that finds no creature ends the mode; a question waiting for its
+// answer stays pending.
 void CompleteWithoutCreature(int32_t mode) {
     if (mode == kForcedTargetMode) return;  // the pending mode stays as it was
     if (InRange(mode, 215, 227) || InRange(mode, 256, 264) || InRange(mode, 272, 278) || mode == kWhisperMode) {
-        EndAndDropPrompt();
+        EndTargetMode();
         return;
     }
     ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
-    EndAndDropPrompt();
+    EndTargetMode();
 }
 }  // namespace
 
@@ -168,11 +162,11 @@ void CompleteTargetMode(int32_t cell, bool forced) {
     }
     if (mode == kTeleportMode || mode == kFireFieldMode) {
         if (IsCell(cell)) SendMapActionAt(cell, mode);
-        EndMode();
+        EndTargetMode();
         return;
     }
     if (mode != kForcedTargetMode && !IsClickTargetMode(mode)) {
-        EndMode();
+        EndTargetMode();
         return;
     }
     const uint16_t creature = IsCell(cell) ? GetVisibleCells().creatureId[static_cast<std::size_t>(cell)] : 0;

@@ -16,11 +16,15 @@ bool IsClickTargetMode(int32_t mode);
 // cell is the screen cell 0 to 251 picked under the click; -1 (or any value
 // outside 0 to 251) for nothing.
 //
-// Ending the mode sets it back to 1000 and empties the prompt's text (and,
-// for the completions that finish a give, a transfer, a whisper or a spell,
-// its row and amount too). The target actions of the staff commands, Anatomy,
-// Taming, Identify and the forced request end the mode only once their
-// request went out, so a click refused by the action cooldown may be made
-// again; healing does the same, and its bandage is used (and taken off the
-// pack) only when the target action went out.
+// Ending the mode sets it back to 1000 and empties the prompt's text, and
+// the row and amount a give or transfer carried. The click never changes a
+// quantity or yes/no question waiting for its answer (kinds 1 to 12): its
+// kind, row and amount stay, so the answer acts on the slot it asked about;
+// a give or transfer whose row such a question took over ends unsent.
+//
+// The target actions of the staff commands, Anatomy, Taming, Identify and
+// the forced request end the mode only once their request went out, so a
+// click refused by the action cooldown may be made again; healing does the
+// same, and its bandage is used (and taken off the pack) only when the
+// target action went out.
 void CompleteTargetMode(int32_t cell, bool forced);

@@ -57,9 +57,6 @@ std::string PluralOf(int itemId, const std::string& singular) {
     return singular + "s";
 }
 
-// Ids from 7000 up have no item type: no stackability test is made.
-bool IsStackableId(int itemId) { return HasItemRecord(itemId) && IsStackable(itemId); }
-
 bool KeepsCondition(int itemId, bool stackable) {
     return itemId >= 1 && itemId < kFirstIdWithoutCondition && !stackable;
 }
@@ -114,9 +111,9 @@ std::string ComposeConditionText(int itemId, int32_t value, bool stackable, cons
 }
 
 std::string ItemName(int itemId, int32_t count) {
-    return ComposeItemName(itemId, count, IsStackableId(itemId), GetItemConditionScale(itemId));
+    return ComposeItemName(itemId, count, IsStackable(itemId), GetItemConditionScale(itemId));
 }
 
 std::string ItemConditionText(int itemId, int32_t value) {
-    return ComposeConditionText(itemId, value, IsStackableId(itemId), GetItemConditionScale(itemId));
+    return ComposeConditionText(itemId, value, IsStackable(itemId), GetItemConditionScale(itemId));
 }

@@ -68,7 +68,9 @@ bool IsUsableItem(int itemId) { return IsUsableType(GetItemType(itemId)); }
 int32_t ItemUseIconIndex(int itemId) { return UseIconIndexOfType(itemId, GetItemType(itemId)); }
 
 bool IsStackableType(int32_t itemId, const ItemType& type) {
-    if (itemId == 0) return false;
+    // Id 0 is no item; an id without an item record (from 7000 up) is never
+    // stacked: nothing says how its units would share a slot.
+    if (!HasItemRecord(itemId)) return false;
     if (IsScrollType(type) || IsWeaponType(type) || IsArmorType(itemId, type, false)) return false;
     switch (type.category) {
         case kCategoryMagicRobe:

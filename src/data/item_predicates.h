@@ -1,6 +1,7 @@
 // Category predicates over the item type table.
 // Every id form reads its record through GetItemType, so an id from 7000 up
-// answers as an undefined type (category 0): false, and use icon 9.
+// answers as an undefined type (category 0): false, and use icon 9; it never
+// stacks either.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,9 @@ bool IsRobeOfResistance(int itemId);
 int32_t ItemUseIconIndex(int itemId);
 
 // Whether units of the item share one pack slot: not for scrolls, weapons,
-// armour, magic robes and rings, mounts and charms, nor for id 0. An id from
-// 7000 up, an undefined type, answers true.
+// armour, magic robes and rings, mounts and charms, nor for id 0 or an id
+// without an item record (from 7000 up). An undefined type below 7000
+// (category 0) answers true.
 bool IsStackable(int32_t itemId);
 // The same rules over a given record, for callers that hold one already.
 bool IsArmorType(int itemId, const ItemType& type, bool categoryOnly);

@@ -13,10 +13,26 @@ inline constexpr uint8_t kNoSkill = 255;     // a type that cannot be made
 // Every id of this range is a scroll.
 inline constexpr int kFirstScrollId = 4000;
 inline constexpr int kLastScrollId = 4999;
+// The highest id the server lists as an item of a bank or container row, a
+// merchant's offer or a figure's outfit; ids above it name none of those
+// (bank and container rows of 5501 to 59999 are emptied, and from 60000 a
+// container row carries the container's own marks).
+inline constexpr uint16_t kHighestListedItemId = 5500;
+// From this id on, a container row holds a mark of the container (locked,
+// nothing to take), not an item.
+inline constexpr uint16_t kFirstContainerMark = 60000;
 
 // One item type. The defaults here are those of an undefined id; the builder
 // gives every defined type speed 5000, power 3 and durability 20 unless it is
 // a weapon with statistics of its own.
+// The player's three potion strains, by the kind of potion.
+enum PotionStrain : int8_t {
+    kNoPotionStrain = -1,
+    kHealStrain = 0,
+    kManaStrain = 1,
+    kDetoxifyStrain = 2,
+};
+
 struct ItemType {
     uint8_t equipKind = 0;  // EquipKind
     uint8_t twoHanded = 0;
@@ -43,6 +59,9 @@ struct ItemType {
     uint8_t poison = 0;
     uint8_t metal = 0;
     uint32_t grantedSpell = 0;  // spell granted while worn in a ring slot
+    // Which of the player's three potion strains a potion's name shows
+    // (PotionStrain); kNoPotionStrain for every other type.
+    int8_t potionStrain = kNoPotionStrain;
 
     bool operator==(const ItemType&) const = default;
 };

@@ -54,6 +54,11 @@ struct ItemRecipeRow {
     IngredientPair ingredients[kItemIngredientSlots];
 };
 
+struct PotionStrainRow {
+    uint16_t itemId;
+    PotionStrain strain;
+};
+
 struct GrantedSpellRow {
     uint16_t itemId;
     uint16_t spellId;
@@ -81,6 +86,7 @@ std::span<const ItemVariantRow> ItemVariants();
 std::span<const uint16_t> MetalArmourIds();
 std::span<const uint16_t> SilverItemIds();  // besides the Silver variants
 std::span<const GrantedSpellRow> GrantedSpells();
+std::span<const PotionStrainRow> PotionStrains();
 
 std::span<const ItemRecipeRow> CraftingRecipes();  // variants included
 std::span<const ItemRecipeRow> SpellReagents();    // spells and special abilities

@@ -526,6 +526,19 @@ constexpr ItemTypeRow kGoodsRows[] = {
 };
 static_assert(IdsBelow(kGoodsRows, kHighestDefinedItemId + 1));
 
+// The potions whose names carry the player's strain of their kind.
+constexpr PotionStrainRow kPotionStrainRows[] = {
+    {282, kHealStrain},      // Lesser Heal Potion
+    {361, kHealStrain},      // Greater Heal Potion
+    {362, kHealStrain},      // Full Heal Potion
+    {283, kManaStrain},      // Lesser Mana Potion
+    {806, kManaStrain},      // Greater Mana Potion
+    {342, kDetoxifyStrain},  // Lesser Detoxify Potion
+    {363, kDetoxifyStrain},  // Greater Detoxify Potion
+    {364, kDetoxifyStrain},  // Full Detoxify Potion
+};
+
 }  // namespace
 
 std::span<const ItemTypeRow> GoodsTypes() { return kGoodsRows; }
+std::span<const PotionStrainRow> PotionStrains() { return kPotionStrainRows; }

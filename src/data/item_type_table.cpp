@@ -167,6 +167,7 @@ void BuildItemTypeTable() {
     for (uint16_t id : MetalArmourIds()) Record(id).metal = 1;
     for (uint16_t id : SilverItemIds()) Record(id).silver = 1;
     for (const GrantedSpellRow& row : GrantedSpells()) Record(row.itemId).grantedSpell = row.spellId;
+    for (const PotionStrainRow& row : PotionStrains()) Record(row.itemId).potionStrain = row.strain;
 
     // Variants read their complete base, statistics and metal included.
     for (const ItemVariantRow& row : ItemVariants()) DefineVariantsOf(row);

@@ -13,7 +13,6 @@
 #include "net/server_endpoint.h"
 #include "net/session.h"
 #include "platform/kept_for_life.h"
-#include "state/game_state.h"
 #include "state/login_screen_state.h"
 
 namespace asio = boost::asio;
@@ -68,9 +67,7 @@ void nw_ResetSession(const std::shared_ptr<NetworkSession>& session) {
     if (g_currentSession == session) g_currentSession.reset();
 }
 
-void MarkConnectFailedUnlessReconnecting() {
-    if (!nw_GetConnectionState().reconnecting.load()) SetConnectFailed(true);
-}
+void ReportConnectFailed(uint64_t connectionId) { nw_PushConnectionEvent(InboxEntryKind::ConnectFailed, connectionId); }
 
 void nw_NetworkThreadMain() { IoContext().run(); }
 
@@ -78,11 +75,10 @@ void nw_OnSessionStarted(bool ok, const std::shared_ptr<NetworkSession>& session
     if (!IsCurrent(session->ConnectionId())) return;
     if (!ok) {
         nw_ResetSession(session);
-        MarkConnectFailedUnlessReconnecting();
+        ReportConnectFailed(session->ConnectionId());
         return;
     }
-    SetConnected(true);
-    nw_GetConnectionState().sessionStartedPending.store(true);
+    nw_PushConnectionEvent(InboxEntryKind::SessionStarted, session->ConnectionId());
 }
 
 void nw_OnConnect(const boost::system::error_code& error, const std::shared_ptr<TcpSocket>& socket,
@@ -94,11 +90,10 @@ void nw_OnConnect(const boost::system::error_code& error, const std::shared_ptr<
         nw_ResetSocket(socket);
         return;
     }
-    nw_GetConnectionState().disconnecting.store(false);
     nw_ResetSocket(socket);
     if (error) {
         socket->close(ignored);
-        MarkConnectFailedUnlessReconnecting();
+        ReportConnectFailed(connectionId);
         return;
     }
     socket->set_option(asio::socket_base::keep_alive(true), ignored);
@@ -121,9 +116,8 @@ void nw_OnResolved(const boost::system::error_code& error, const ResolvedAddress
         // Counts as a connect that failed.
         std::cerr << "[nw_ConnectToServer] Cannot resolve the server address \"" << endpoint.host << ":"
                   << endpoint.port << "\": " << error.message() << std::endl;
-        nw_GetConnectionState().disconnecting.store(false);
         nw_ResetSocket(socket);
-        MarkConnectFailedUnlessReconnecting();
+        ReportConnectFailed(connectionId);
         return;
     }
     asio::async_connect(*socket, addresses,
@@ -167,21 +161,23 @@ void StartNetworkThreadIfNone() {
 }  // namespace
 
 void nw_OnConnectionLost(uint64_t connectionId) {
-    // A teardown stops its own session: that loss means nothing.
-    if (nw_GetConnectionState().disconnecting.load()) return;
     if (!IsCurrent(connectionId)) return;
     {
         std::lock_guard<std::mutex> lock(g_connectionMutex);
         g_currentSession.reset();
     }
-    // What the loss means (in play or not, reconnecting or not) is decided by
-    // the main thread once it has handled every message received before it.
-    nw_PushConnectionLost(connectionId);
+    // What the loss means (a teardown's own, in play or not, reconnecting or
+    // not) is decided by the main thread once it has handled every message
+    // received before it.
+    nw_PushConnectionEvent(InboxEntryKind::ConnectionLost, connectionId);
 }
 
 bool nw_IsCurrentConnection(uint64_t connectionId) { return IsCurrent(connectionId); }
 
 void nw_ConnectToServer() {
+    // A teardown before this one is over: the losses it caused were thrown
+    // away with the inbox or belong to an attempt that is no longer current.
+    nw_GetConnectionState().disconnecting = false;
     const ServerEndpoint endpoint = nw_GetServerEndpoint();
     const uint64_t connectionId = ++g_lastConnectionId;
     g_currentConnectionId.store(connectionId);
@@ -207,16 +203,15 @@ void nw_ConnectToServer() {
 void nw_Reconnect() {
     g_reconnectAfterWritesBy = 0;
     ConnectionState& state = nw_GetConnectionState();
-    state.disconnecting.store(true);
+    state.disconnecting = true;
     nw_StopLoginWait();
-    state.autoLoginPending.store(false);
+    state.autoLoginPending = false;
 
     StopThreadThenClose();
 
     ResetLoginState();
     Observe("reset-login-state");
     nw_DiscardIncomingMessages();
-    state.sessionStartedPending.store(false);
     Observe("discard-inbox");
 
     IoContext().restart();
@@ -226,7 +221,7 @@ void nw_Reconnect() {
 
 void nw_Disconnect() {
     g_reconnectAfterWritesBy = 0;
-    nw_GetConnectionState().disconnecting.store(true);
+    nw_GetConnectionState().disconnecting = true;
     StopThreadThenClose();
     g_currentConnectionId.store(0);
     nw_WipeSavedPassword();  // the process is ending: nothing will log in again

@@ -17,8 +17,8 @@ ConnectionSeams g_seams = {NowMs, HandshakeTimeoutMs, NoTeardownStepWatch};
 ConnectionState& nw_GetConnectionState() { return g_state; }
 
 void nw_StopLoginWait() {
-    g_state.loginPending.store(false);
-    g_state.loginSentAtMs.store(0);
+    g_state.loginPending = false;
+    g_state.loginSentAtMs = 0;
 }
 SavedCredentials& nw_GetSavedCredentials() { return g_credentials; }
 std::string& nw_StatusLineText() { return g_statusLineText; }
@@ -38,9 +38,9 @@ uint64_t nw_ReconnectDelayMs(int32_t attempt) {
     }
 }
 
-int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts.load(); }
+int32_t nw_GetReconnectAttempts() { return g_state.reconnectAttempts; }
 int32_t nw_GetMaxReconnectAttempts() { return kMaxReconnectAttempts; }
-bool nw_IsReconnecting() { return g_state.reconnecting.load(); }
+bool nw_IsReconnecting() { return g_state.reconnecting; }
 
 uint64_t nw_Now() { return g_seams.now(); }
 

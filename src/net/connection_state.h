@@ -1,21 +1,18 @@
-// The shared state of the one server connection. The network thread touches
-// only the atomic fields; the texts belong to the main thread.
+// The state of the one server connection as the main thread keeps it: the
+// network thread reports through the inbox and touches none of it.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 
 struct ConnectionState {
-    std::atomic<bool> loginPending{false};
-    std::atomic<bool> autoLoginPending{false};
-    std::atomic<bool> reconnecting{false};
-    std::atomic<bool> disconnecting{false};
-    std::atomic<uint64_t> loginSentAtMs{0};
-    std::atomic<int32_t> reconnectAttempts{0};
-    std::atomic<uint64_t> nextReconnectAtMs{0};
-    // Network events waiting for the main thread's next dispatcher run.
-    std::atomic<bool> sessionStartedPending{false};
+    bool loginPending = false;
+    bool autoLoginPending = false;
+    bool reconnecting = false;
+    bool disconnecting = false;  // a teardown of this client's own is under way
+    uint64_t loginSentAtMs = 0;
+    int32_t reconnectAttempts = 0;
+    uint64_t nextReconnectAtMs = 0;
 };
 ConnectionState& nw_GetConnectionState();
 // No login answer is waited for any more: clears the pending flag and the

@@ -16,7 +16,6 @@ bool nw_ReadFrames(FrameReader& reader, const uint8_t* data, std::size_t size, s
         NetworkMessage message(NetworkMessage::HeaderType(header));
         const auto bodyStart = reader.pending.begin() + static_cast<std::ptrdiff_t>(offset + kFrameHeaderSize);
         message.body.assign(bodyStart, bodyStart + length);
-        message.length = length;
         out.push_back(std::move(message));
         offset += kFrameHeaderSize + length;
     }

@@ -12,9 +12,13 @@ void Append(InboxEntry entry) {
 }
 }  // namespace
 
-void nw_PushIncomingMessage(NetworkMessage message) { Append(InboxEntry{std::move(message), 0}); }
+void nw_PushIncomingMessage(NetworkMessage message) {
+    Append(InboxEntry{InboxEntryKind::Message, std::move(message), 0});
+}
 
-void nw_PushConnectionLost(uint64_t connectionId) { Append(InboxEntry{NetworkMessage{}, connectionId}); }
+void nw_PushConnectionEvent(InboxEntryKind kind, uint64_t connectionId) {
+    Append(InboxEntry{kind, NetworkMessage{}, connectionId});
+}
 
 InboxQueue nw_TakeIncomingMessages() {
     InboxQueue taken;

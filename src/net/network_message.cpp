@@ -1,10 +1,21 @@
 #include "net/network_message.h"
 
+#include <algorithm>
+
 namespace {
 uint64_t ReadBigEndian(const uint8_t* bytes, std::size_t width) {
     uint64_t value = 0;
     for (std::size_t i = 0; i < width; ++i) value = (value << 8) | bytes[i];
     return value;
+}
+
+// The count that ends at byte `end` of the body, checked to fit with its
+// elements in what lies before it.
+uint64_t CountBefore(const std::vector<uint8_t>& body, std::size_t end, std::size_t elementSize) {
+    if (end < 4) throw CodecError("message body too short for a count");
+    const uint64_t count = ReadBigEndian(body.data() + end - 4, 4);
+    if (count * elementSize > end - 4) throw CodecError("count larger than the rest of the message body");
+    return count;
 }
 
 void WriteBigEndian(std::vector<uint8_t>& out, uint64_t value, std::size_t width) {
@@ -23,13 +34,11 @@ uint32_t NetworkMessage::HeaderLength(const uint8_t* header) {
 NetworkMessage NetworkMessage::FromHeader(const uint8_t* header) {
     NetworkMessage message(HeaderType(header));
     message.body.assign(HeaderLength(header), 0);
-    message.SyncLength();
     return message;
 }
 
 void NetworkMessage::AppendBigEndian(uint64_t value, std::size_t width) {
     WriteBigEndian(body, value, width);
-    SyncLength();
 }
 
 uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
@@ -40,9 +49,7 @@ uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
 }
 
 uint32_t NetworkMessage::TakeCheckedCount(std::size_t elementSize) {
-    if (body.size() < 4) throw CodecError("message body too short for a count");
-    const uint64_t count = ReadBigEndian(body.data() + body.size() - 4, 4);
-    if (count * elementSize > body.size() - 4) throw CodecError("count larger than the rest of the message body");
+    const uint64_t count = CountBefore(body, body.size(), elementSize);
     DropTail(4);
     return static_cast<uint32_t>(count);
 }
@@ -69,9 +76,10 @@ uint16_t NetworkMessage::PopU16() { return static_cast<uint16_t>(TakeBigEndian(2
 uint32_t NetworkMessage::PopU32() { return static_cast<uint32_t>(TakeBigEndian(4)); }
 uint64_t NetworkMessage::PopU64() { return TakeBigEndian(8); }
 
-std::string NetworkMessage::PopString() {
+std::string NetworkMessage::PopString(std::size_t keptBytes) {
     const uint32_t count = TakeCheckedCount(1);
-    std::string text(body.end() - count, body.end());
+    const auto first = body.end() - count;
+    std::string text(first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, keptBytes)));
     DropTail(count);
     return text;
 }
@@ -90,12 +98,28 @@ std::vector<uint16_t> NetworkMessage::PopU16Array() {
     return values;
 }
 
-std::vector<std::string> NetworkMessage::PopStringArray() {
+std::vector<std::string> NetworkMessage::PopStringArray(std::size_t keptCount, std::size_t keptBytes) {
     // Every element needs at least its 4-byte count.
     const uint32_t count = TakeCheckedCount(4);
-    std::vector<std::string> texts(count);
-    for (uint32_t i = count; i > 0; --i) texts[i - 1] = PopString();
+    const std::size_t kept = std::min<std::size_t>(count, keptCount);
+    std::vector<std::string> texts(kept);
+    // The last element written comes off first; those past the kept ones are dropped unread.
+    SkipStrings(count - static_cast<uint32_t>(kept));
+    for (std::size_t i = kept; i > 0; --i) texts[i - 1] = PopString(keptBytes);
     return texts;
+}
+
+void NetworkMessage::SkipStrings(uint32_t count) {
+    // Walks from the end of the body over each string's count and bytes, and
+    // drops them all at once.
+    std::size_t end = body.size();
+    try {
+        for (uint32_t i = 0; i < count; ++i) end -= 4 + static_cast<std::size_t>(CountBefore(body, end, 1));
+    } catch (const CodecError&) {
+        DropTail(body.size() - end);  // what popping them one by one leaves
+        throw;
+    }
+    DropTail(body.size() - end);
 }
 
 uint32_t NetworkMessage::PopListCount(std::size_t minRecordSize) { return TakeCheckedCount(minRecordSize); }
@@ -108,7 +132,7 @@ std::vector<uint8_t> NetworkMessage::Serialize() const {
     std::vector<uint8_t> frame;
     frame.reserve(kFrameHeaderSize + body.size());
     WriteBigEndian(frame, type, 2);
-    WriteBigEndian(frame, length, 4);
+    WriteBigEndian(frame, Length(), 4);
     frame.insert(frame.end(), body.begin(), body.end());
     return frame;
 }

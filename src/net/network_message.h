@@ -22,8 +22,10 @@ inline constexpr std::size_t kFrameHeaderSize = 6;
 class NetworkMessage {
 public:
     uint16_t type = 0;
-    uint32_t length = 0;  // always equal to body.size()
     std::vector<uint8_t> body;
+
+    // The 32-bit length the header carries: the body's size.
+    uint32_t Length() const { return static_cast<uint32_t>(body.size()); }
 
     NetworkMessage() = default;
     explicit NetworkMessage(uint16_t messageType) : type(messageType) {}
@@ -47,10 +49,16 @@ public:
     uint16_t PopU16();
     uint32_t PopU32();
     uint64_t PopU64();
-    std::string PopString();
+    // The string field is taken off the body whole; at most its first
+    // keptBytes bytes are copied out.
+    std::string PopString(std::size_t keptBytes = SIZE_MAX);
     std::vector<uint8_t> PopByteArray();
     std::vector<uint16_t> PopU16Array();
-    std::vector<std::string> PopStringArray();
+    // The whole array is taken off the body; only its first keptCount
+    // elements (in written order) are kept, each as PopString(keptBytes)
+    // keeps it, and only they are allocated: a count read from the wire
+    // sizes nothing.
+    std::vector<std::string> PopStringArray(std::size_t keptCount, std::size_t keptBytes = SIZE_MAX);
     // The count of a list whose records take at least minRecordSize bytes
     // each: the count must fit in what lies before it, so a count read from
     // the wire never sizes anything it cannot fill.
@@ -84,11 +92,9 @@ private:
     // Count of a counted field, checked against what lies before it; the
     // count is removed only when count * elementSize bytes precede it.
     uint32_t TakeCheckedCount(std::size_t elementSize);
+    // Takes count strings off the end of the body without copying them.
+    void SkipStrings(uint32_t count);
     // Removes the last size bytes of the body.
-    void DropTail(std::size_t size) {
-        body.resize(body.size() - size);
-        SyncLength();
-    }
+    void DropTail(std::size_t size) { body.resize(body.size() - size); }
     [[noreturn]] static void ThrowShortRecord(std::size_t size);
-    void SyncLength() { length = static_cast<uint32_t>(body.size()); }
 };

@@ -6,7 +6,6 @@
 #include "shell/base/feedback.h"
 
 namespace {
-ActionTimers g_timers;
 RequestSeams g_seams = {nw_PostToCurrentSession, nw_HasSession};
 
 bool PassDeadline(uint64_t& deadline, uint64_t gapMs, bool tellPlayer = true) {
@@ -21,17 +20,15 @@ bool PassDeadline(uint64_t& deadline, uint64_t gapMs, bool tellPlayer = true) {
 }
 }  // namespace
 
-ActionTimers& nw_GetActionTimers() { return g_timers; }
-void nw_ResetActionTimers() { g_timers = ActionTimers{}; }
 
 RequestSeams& GetRequestSeams() { return g_seams; }
 
 bool nw_SendMessage(NetworkMessage message) { return g_seams.postToSession(std::move(message)); }
 bool nw_HasSessionForRequests() { return g_seams.hasSession(); }
 
-bool nw_ThrottleAction() { return PassDeadline(g_timers.nextAction, kActionGapMs); }
-bool nw_ThrottleRequest() { return PassDeadline(g_timers.nextRequest, kRequestGapMs); }
-bool nw_ThrottleRequestSilently() { return PassDeadline(g_timers.nextRequest, kRequestGapMs, false); }
+bool nw_ThrottleAction() { return PassDeadline(nw_GetActionTimers().nextAction, kActionGapMs); }
+bool nw_ThrottleRequest() { return PassDeadline(nw_GetActionTimers().nextRequest, kRequestGapMs); }
+bool nw_ThrottleRequestSilently() { return PassDeadline(nw_GetActionTimers().nextRequest, kRequestGapMs, false); }
 
 bool nw_SendTextRequest(uint16_t type, const std::string& text) {
     if (!nw_ThrottleRequest()) return false;

@@ -13,19 +13,9 @@
 #include <string>
 
 #include "net/network_message.h"
+#include "state/action_timers.h"
 
 inline constexpr const char* kWaitForActionText = "You must wait to perform another action.";
-
-// NowMs deadlines that gate requests; all 0 after a session reset.
-struct ActionTimers {
-    uint64_t nextAction = 0;   // 250 ms action cooldown
-    uint64_t nextRequest = 0;  // 10 ms request throttle
-    uint64_t nextHelp = 0;     // 120 s help interval
-    uint64_t nextWhisper = 0;  // 3 s whisper interval
-};
-ActionTimers& nw_GetActionTimers();
-// Called by the session reset.
-void nw_ResetActionTimers();
 
 inline constexpr uint64_t kActionGapMs = 250;
 inline constexpr uint64_t kRequestGapMs = 10;

@@ -18,8 +18,8 @@ bool nw_SendLogin(const std::string& accountName, const std::string& password) {
     message.PushString(password);
     ConnectionState& state = nw_GetConnectionState();
     if (nw_SendMessage(std::move(message))) {
-        state.loginSentAtMs.exchange(nw_Now());
-        state.loginPending.exchange(true);
+        state.loginSentAtMs = nw_Now();
+        state.loginPending = true;
         SetLoggingIn(true);
         SavedCredentials& saved = nw_GetSavedCredentials();
         // The automatic re-login passes the saved texts themselves.
@@ -28,7 +28,7 @@ bool nw_SendLogin(const std::string& accountName, const std::string& password) {
         return true;
     }
     nw_StopLoginWait();
-    state.autoLoginPending.store(false);
+    state.autoLoginPending = false;
     SetLoggingIn(false);
     SetConnectFailed(true);
     return false;

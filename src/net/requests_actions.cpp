@@ -60,16 +60,6 @@ bool SendStep(uint8_t code, uint64_t now) {
     }
     return SendActionMessage(code);
 }
-
-// The target mode is over: no mode, no pending text, row and amount 0; the
-// prompt's kind stays.
-void EndTargetMode() {
-    PendingPrompt& prompt = GetPendingPrompt();
-    prompt.text.clear();
-    prompt.row = 0;
-    prompt.amount = 0;
-    SetTargetMode(kNoTargetMode);
-}
 }  // namespace
 
 bool nw_SendAction(uint8_t code, bool forced) {

@@ -118,7 +118,7 @@ void NetworkSession::OnHeaderRead(const boost::system::error_code& error) {
 
 void NetworkSession::ReadBody(std::shared_ptr<NetworkMessage> message) {
     if (stopped_.load()) return;
-    if (message->length == 0) {
+    if (message->body.empty()) {
         nw_PushIncomingMessage(std::move(*message));
         ReadHeader();
         return;

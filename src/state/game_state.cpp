@@ -1,6 +1,5 @@
 #include "state/game_state.h"
 
-#include <atomic>
 #include <cstddef>
 
 namespace {
@@ -14,7 +13,7 @@ ItemSlotList g_bank;
 PickupContentsRecord g_pickup;
 std::array<uint16_t, kEquipmentSlotCount> g_equipment{};
 std::array<uint8_t, kSkillIdCount> g_skillLevels{};
-std::atomic<bool> g_worldStateReceived{false};
+bool g_worldStateReceived = false;
 }  // namespace
 
 PlayerState& GetPlayerState() { return g_player; }
@@ -33,5 +32,8 @@ int SkillLevel(int skillId) {
     return g_skillLevels[static_cast<std::size_t>(skillId)];
 }
 
-bool IsWorldStateReceived() { return g_worldStateReceived.load(); }
-void SetWorldStateReceived(bool received) { g_worldStateReceived.store(received); }
+bool IsWorldStateReceived() { return g_worldStateReceived; }
+void SetWorldStateReceived(bool received) { g_worldStateReceived = received; }
+
+void ClearEquipmentSlots() { EquipmentSlots().fill(0); }
+void ClearSkillLevels() { SkillLevels().fill(0); }

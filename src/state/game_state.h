@@ -1,7 +1,6 @@
 // The global game-state records that the server messages write and the
-// windows, the renderer and the player actions read. Main thread only, except
-// the world-state flag, which stays atomic so that any thread may read it (a
-// lost connection is judged by the main thread, behind the messages before it).
+// windows, the renderer and the player actions read. Main thread only (a lost
+// connection is judged by the main thread too, behind the messages before it).
 #pragma once
 
 #include <array>
@@ -145,6 +144,12 @@ std::array<uint16_t, kEquipmentSlotCount>& EquipmentSlots();  // pack row per sl
 std::array<uint8_t, kSkillIdCount>& SkillLevels();  // level per skill id
 // The player's level of a skill; 0 for an id outside 0 to 32 (255 is "none").
 int SkillLevel(int skillId);
+
+// The 15 equipment slots become 0 (nothing worn); the dispatcher also calls
+// it just before it applies an equipment-slots message.
+void ClearEquipmentSlots();
+// The 33 skill levels become 0; also just before a skill-levels message.
+void ClearSkillLevels();
 
 // True once a world update was applied since the last session reset.
 bool IsWorldStateReceived();

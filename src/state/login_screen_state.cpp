@@ -15,8 +15,7 @@ LoginScreenState* NewState() {
     return state;
 }
 
-// Never destroyed: the network thread may still set a flag while the process
-// ends.
+// Never destroyed: the process ends without destroying its records.
 LoginScreenState& State() {
     static LoginScreenState* state = NewState();
     return *state;
@@ -33,17 +32,17 @@ void ClearLoginFlags() {
 
 LoginScreenState& GetLoginScreenState() { return State(); }
 
-void SetConnected(bool value) { State().connected.store(value); }
-void SetConnectFailed(bool value) { State().connect_failed.store(value); }
-void SetLoggingIn(bool value) { State().logging_in.store(value); }
-void SetLoginRejected(bool value) { State().login_rejected.store(value); }
-void SetVersionOutdated(bool value) { State().version_outdated.store(value); }
+void SetConnected(bool value) { State().connected = value; }
+void SetConnectFailed(bool value) { State().connect_failed = value; }
+void SetLoggingIn(bool value) { State().logging_in = value; }
+void SetLoginRejected(bool value) { State().login_rejected = value; }
+void SetVersionOutdated(bool value) { State().version_outdated = value; }
 
-bool IsConnected() { return State().connected.load(); }
-bool IsConnectFailed() { return State().connect_failed.load(); }
-bool IsVersionOutdated() { return State().version_outdated.load(); }
-bool IsLoggingIn() { return State().logging_in.load(); }
-bool IsLoginRejected() { return State().login_rejected.load(); }
+bool IsConnected() { return State().connected; }
+bool IsConnectFailed() { return State().connect_failed; }
+bool IsVersionOutdated() { return State().version_outdated; }
+bool IsLoggingIn() { return State().logging_in; }
+bool IsLoginRejected() { return State().login_rejected; }
 
 LoginServerMessage GetLoginServerMessage() { return {State().server_message, State().server_text}; }
 

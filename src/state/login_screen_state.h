@@ -1,9 +1,8 @@
 #pragma once
-// The login screen's record. Its five connection flags are atomic and may be
-// set from any thread (the network thread raises connected and
-// connect_failed); everything else belongs to the main thread.
+// The login screen's record: its form, its boxes and the five connection
+// flags the network code raises (from the events the main thread takes from
+// the inbox). Main thread only.
 #include <SFML/System/Clock.hpp>
-#include <atomic>
 #include <string>
 
 inline constexpr size_t kMaxLoginNameBytes = 14;
@@ -14,11 +13,11 @@ inline constexpr int kFocusUserName = 1;
 inline constexpr int kFocusPassword = 2;
 
 struct LoginScreenState {
-    std::atomic<bool> connected{false};         // the session has started at least once since the last reset
-    std::atomic<bool> connect_failed{false};    // connect failed, connection lost outside the game, or a login could not be sent
-    std::atomic<bool> version_outdated{false};  // the server refused this client's version
-    std::atomic<bool> logging_in{false};        // a login request is on its way, no answer yet
-    std::atomic<bool> login_rejected{false};    // the server refused the account name and password
+    bool connected = false;                     // the session has started at least once since the last reset
+    bool connect_failed = false;                // connect failed, connection lost outside the game, or a login could not be sent
+    bool version_outdated = false;              // the server refused this client's version
+    bool logging_in = false;                    // a login request is on its way, no answer yet
+    bool login_rejected = false;                // the server refused the account name and password
     bool local_error = false;                   // the form's own check failed; validation_text says why
     bool server_message = false;                // server_text waits to be shown
     std::string user_name;                      // printable ASCII, at most 14 bytes
@@ -33,14 +32,12 @@ struct LoginScreenState {
 // The one record; lives for the whole process.
 LoginScreenState& GetLoginScreenState();
 
-// Each an atomic store; callable from any thread.
 void SetConnected(bool value);
 void SetConnectFailed(bool value);
 void SetLoggingIn(bool value);
 void SetLoginRejected(bool value);
 void SetVersionOutdated(bool value);
 
-// Each an atomic load; callable from any thread.
 bool IsConnected();
 bool IsConnectFailed();
 bool IsVersionOutdated();

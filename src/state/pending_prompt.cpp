@@ -20,3 +20,11 @@ void ClearPromptSilently() {
     g_targetMode = kNoTargetMode;
     g_prompt = PendingPrompt{};
 }
+
+void EndTargetMode() {
+    g_targetMode = kNoTargetMode;
+    g_prompt.text.clear();
+    if (IsPromptPending()) return;
+    g_prompt.row = 0;
+    g_prompt.amount = 0;
+}

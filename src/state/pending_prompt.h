@@ -46,3 +46,9 @@ void SetSelectedSpecialAttack(int32_t id);
 bool IsPromptPending();
 // Ends a prompt that was answered: no notice, no refusal sent.
 void ClearPromptSilently();
+// The target mode is over, whether its click sent something or not: no
+// mode and no whisper text. A question waiting for its answer is left whole
+// (kind, row and amount are the question's, and its answer acts on the slot
+// it asked about); with none, the row and amount a give or a bank transfer
+// carried into the mode go too.
+void EndTargetMode();

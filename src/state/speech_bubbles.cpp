@@ -11,10 +11,16 @@ void SetSpeechBubble(uint16_t speakerId, const std::string& text, int64_t expiry
         if (bubble.speakerId == speakerId) {
             bubble.text = text;
             bubble.expiryMs = expiryMs;
+            bubble.textWidth = BubbleTextWidth{};
             return;
         }
     }
-    g_bubbles.push_back({speakerId, text, expiryMs});
+    g_bubbles.push_back({speakerId, text, expiryMs, BubbleTextWidth{}});
+}
+
+void SetSpeechBubbleTextWidth(uint16_t speakerId, const BubbleTextWidth& width) {
+    for (SpeechBubble& bubble : g_bubbles)
+        if (bubble.speakerId == speakerId) bubble.textWidth = width;
 }
 
 void ClearSpeechBubbles() { g_bubbles.clear(); }

@@ -6,10 +6,21 @@
 #include <string>
 #include <vector>
 
+// The width of a bubble's text as the bubble font lays it out, kept with the
+// bubble so that the renderer measures a text once, not in every frame it
+// shows; it holds for the font and size it was measured in.
+struct BubbleTextWidth {
+    bool measured = false;
+    uint8_t font = 0;
+    unsigned size = 0;
+    float width = 0;
+};
+
 struct SpeechBubble {
     uint16_t speakerId = 0;  // the creature id of the speaker in the visible cells
     std::string text;        // the spoken text alone, without the name
     int64_t expiryMs = 0;    // NowMs time
+    BubbleTextWidth textWidth;  // forgotten whenever the text is set
 };
 
 // In order of first speech, at most one per speaker.
@@ -17,6 +28,8 @@ const std::vector<SpeechBubble>& GetSpeechBubbles();
 // The speaker's bubble takes the text and the expiry; a speaker without one
 // gets a new bubble at the end.
 void SetSpeechBubble(uint16_t speakerId, const std::string& text, int64_t expiryMs);
+// The measured width of the speaker's bubble text; nothing without a bubble.
+void SetSpeechBubbleTextWidth(uint16_t speakerId, const BubbleTextWidth& width);
 void ClearSpeechBubbles();
 // Removes every bubble whose expiry has been reached (expiryMs <= nowMs); the
 // others keep their order.

@@ -57,6 +57,39 @@ int32_t WrapLine(const TextLogLine& line, TextLogRowList& rows) {
     return static_cast<int32_t>(rows.size() - before);
 }
 
+bool PieceFits(const sf::String& codePoints, std::size_t start, std::size_t length) {
+    return g_seams.textWidth(codePoints.substring(start, length)) <= kTextLogRowWidth;
+}
+
+// How many code points from start make the next piece of a word wider than a
+// row: as many as fit, and at least one. A text's width never shrinks as code
+// points are added to its end (its bounds only grow), so the piece ends where
+// one more code point would pass the row's width, as a walk code point by code
+// point finds; here that point is found from a guess (the word's last piece:
+// the pieces of one word are much alike) by steps that double away from it
+// and then halve between the lengths that fit and do not. A piece like the
+// last costs two measures, so a long word costs about twice its length in
+// measured code points.
+std::size_t LongestFittingPiece(const sf::String& codePoints, std::size_t start, std::size_t guess) {
+    const std::size_t left = codePoints.getSize() - start;
+    std::size_t fits = 1;            // a piece holds at least one code point, however wide
+    std::size_t tooLong = left + 1;  // nothing is longer than the rest of the word
+    const auto tryLength = [&](std::size_t length) {
+        const bool fit = PieceFits(codePoints, start, length);
+        (fit ? fits : tooLong) = length;
+        return fit;
+    };
+    const std::size_t first = std::clamp<std::size_t>(guess, 1, left);
+    const bool up = first == 1 || tryLength(first);
+    for (std::size_t step = 1; tooLong - fits > 1; step *= 2) {
+        const std::size_t probe =
+            up ? std::min(fits + step, tooLong - 1) : std::max(tooLong - std::min(step, tooLong), fits + 1);
+        if (tryLength(probe) != up) break;
+    }
+    while (tooLong - fits > 1) tryLength(fits + (tooLong - fits) / 2);
+    return fits;
+}
+
 void EnsureRows() {
     if (!Log().rowsValid) RewrapTextLog();
 }
@@ -91,20 +124,21 @@ void WrapWords(const std::string& word, TextLogKind kind, std::string& row, Text
         return;
     }
     if (!row.empty()) rows.push_back(TextLogLine{row, kind});
+    const sf::String codePoints = ToSfString(word);
     row.clear();
-    sf::String piece;
-    for (const sf::Uint32 c : ToSfString(word)) {
-        if (!piece.isEmpty()) {
-            sf::String longer = piece;
-            longer += c;
-            if (g_seams.textWidth(longer) > kTextLogRowWidth) {
-                rows.push_back(TextLogLine{ToUtf8String(piece), kind});
-                piece.clear();
-            }
+    if (codePoints.isEmpty()) return;
+    std::size_t start = 0;
+    std::size_t length = 1;
+    for (;;) {
+        length = LongestFittingPiece(codePoints, start, length);
+        std::string piece = ToUtf8String(codePoints.substring(start, length));
+        start += length;
+        if (start >= codePoints.getSize()) {
+            row = std::move(piece);  // the next words may extend it
+            return;
         }
-        piece += c;
+        rows.push_back(TextLogLine{std::move(piece), kind});
     }
-    row = ToUtf8String(piece);
 }
 
 void RewrapTextLog() {

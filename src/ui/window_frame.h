@@ -75,14 +75,16 @@ struct WindowContentHooks {
     void (*draw)(sf::RenderTarget& target, float x, float y) = nullptr;
 };
 
+// Each window fills it by name (.id = ..., .hooks = {.press = ...}), so two
+// hooks of one signature can never be given in each other's places.
 struct FramedWindow {
-    WindowId id;
-    WindowTitle title;
-    WindowPlace place;
+    WindowId id = kWorldViewWindow;
+    WindowTitle title{};
+    WindowPlace place{};
     float width = 0;
     float height = 0;  // includes the title bar
-    WindowContentHooks hooks;
-    WindowState state;
+    WindowContentHooks hooks{};
+    WindowState state{};
 };
 
 // Layout<W>: closed, no drag, snap cleared, the saved screen size set, the

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include "platform/key_codes.h"
+#include "state/chat_line_active.h"
 #include "state/game_options.h"
 #include "state/pending_prompt.h"
 #include "world/fonts.h"
@@ -13,7 +14,6 @@
 
 namespace {
 ChatInputLine g_line;
-bool g_chatLineActive = false;
 
 float MeasureCharacterX(const sf::String& text, int32_t index) {
     sf::Text measured(text, GetWindowFont(), kChatTextSize);
@@ -26,11 +26,9 @@ int32_t Length() { return static_cast<int32_t>(g_line.text.getSize()); }
 }  // namespace
 
 ChatInputLine& GetChatInputLine() { return g_line; }
-bool IsChatLineActive() { return g_chatLineActive; }
-void SetChatLineActive(bool active) { g_chatLineActive = active; }
 ChatInputSeams& GetChatInputSeams() { return g_seams; }
 
-bool ChatLineTakesInput() { return GetGameOptions().hotkeys == 0 || g_chatLineActive || IsPromptPending(); }
+bool ChatLineTakesInput() { return GetGameOptions().hotkeys == 0 || IsChatLineActive() || IsPromptPending(); }
 
 float ChatCaretX(int32_t index) {
     index = std::clamp(index, 0, Length());

@@ -1,7 +1,8 @@
 #pragma once
 // The world view's chat input line: its text of code points (at most 254
 // bytes in UTF-8), caret, horizontal scroll and caret blink, and the flag
-// that lets the line take typing in hotkey mode. Main thread only.
+// that lets the line take typing in hotkey mode (state/chat_line_active.h).
+// Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -22,10 +23,6 @@ struct ChatInputLine {
 };
 ChatInputLine& GetChatInputLine();
 
-// In hotkey mode the line takes typing only while this is set (or a prompt
-// is pending). Cleared by Enter, Escape and the session reset.
-bool IsChatLineActive();
-void SetChatLineActive(bool active);
 
 // The line takes typing and editing keys: hotkey mode is off, the line is
 // active, or a prompt waits for its answer.

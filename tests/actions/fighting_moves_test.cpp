@@ -157,6 +157,7 @@ TEST_F(SpecialAttackTest, ChoosingTheSelectedAttackAgainClearsItWithoutATest) {
     Hold(1, kDagger);
     EXPECT_EQ(Select(2000), "selected");
     ResetGameStateRecords();  // no target, no dagger, no class, no level
+    SetSelectedSpecialAttack(2000);  // but the attack still chosen
     EXPECT_EQ(Select(2000), "selected");
     EXPECT_EQ(GetSelectedSpecialAttack(), 0);
 }

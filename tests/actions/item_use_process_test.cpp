@@ -8,7 +8,6 @@
 
 #include <X11/keysym.h>
 
-#include <SFML/Graphics/Image.hpp>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@
 #include "support/client_process.h"
 #include "support/client_session.h"
 #include "support/game_scene.h"
-#include "support/pixel_region.h"
 #include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -86,16 +84,8 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
 
-    const PictureRect creature = DrawnGaperRect(CreatureCell());
-    const int clickX = creature.left + creature.width / 2;
-    const int clickY = creature.top + creature.height / 2;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            const sf::Image shot = CaptureWindow(window);
-            return shot.getSize().x > 600 && Near(shot.getPixel(unsigned(clickX), unsigned(clickY)), kSceneCreature);
-        },
-        kWaitMs))
-        << "the creature never showed";
+    const ScenePoint creature = DrawnGaperMiddle(CreatureCell());
+    ASSERT_TRUE(WaitForDrawnGaper(window, CreatureCell(), kWaitMs)) << "the creature never showed";
 
     // F1 drinks the potion: its action goes out.
     std::size_t seen = ClientFrames().size();
@@ -115,7 +105,7 @@ TEST(ItemUseProcess, AHotkeyDrinksAPotionAndASpellIsCastAtTheClickedCreature) {
     EXPECT_TRUE(WaitUntil(
         [&] {
             SendKey(window, XK_F2);
-            SendClick(window, clickX, clickY);
+            SendClick(window, creature.x, creature.y);
             sent = WaitForFrameOfType(TargetActionRequest, seen, 1000);
             return !sent.empty();
         },

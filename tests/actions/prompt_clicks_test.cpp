@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "actions/chat_line.h"
 #include "platform/key_codes.h"
 #include "prompt_recorder.h"
@@ -246,6 +249,60 @@ TEST_F(PromptClicks, SellChecksComeInOrder) {
     EXPECT_TRUE(g_requests.empty());
     PromptSell(4, 2, kStone);
     EXPECT_EQ(g_requests, std::vector<std::string>{"giveItem(-2,4,1)"});
+}
+
+// An item that does not stack goes whole, with its condition as the count;
+// the give request carries no count of 0, so one whose count reads 0 is
+// refused with a line, and no give waits for a recipient it could never
+// reach.
+TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
+    struct Case {
+        const char* what;
+        int32_t held;  // key held, or -1
+        bool atBanker;
+        std::function<void()> click;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a drop", -1, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
+        {"a drop with Alt", kKeyLAlt, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
+        {"a drop with Control", kKeyLControl, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
+        {"a deposit", -1, true, [] { PromptDepositOrDrop(6); }, "That item can't be deposited."},
+        {"a give", -1, false, [] { PromptGive(6); }, "That item can't be given."},
+        {"a give with Alt", kKeyLAlt, false, [] { PromptGive(6); }, "That item can't be given."},
+        {"a sale", -1, false, [] { PromptSell(6, 3, kSword); }, "That item can't be sold."},
+    };
+    ShopSellList()[3] = ShopListEntry{kSword, 40};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_requests.clear();
+        feedback_.Clear();
+        ClearKeyStates();
+        if (c.held >= 0) Hold(c.held);
+        GetPlayerState().proximity.inBank = c.atBanker;
+        PlayerInventory()[6] = ItemSlot{kSword, 0, 2};
+        // An earlier give still waits for its recipient.
+        GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 1, ""};
+        SetTargetMode(kGiveTargetMode);
+        g_actionAllowed = true;
+        c.click();
+        EXPECT_TRUE(g_requests.empty());
+        EXPECT_EQ(feedback_.ScreenTexts(), std::vector<std::string>{c.shown});
+        EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{c.shown});
+        EXPECT_FALSE(IsPromptPending());
+        // The refused give ends the give that waited; a drop or sale leaves it.
+        const bool give = std::string(c.what).starts_with("a give");
+        EXPECT_EQ(GetTargetMode(), give ? kNoTargetMode : kGiveTargetMode);
+    }
+    // The same sword in a better condition goes as before.
+    ClearKeyStates();
+    g_requests.clear();
+    PlayerInventory()[6].count = 1;
+    PromptDepositOrDrop(6);
+    PromptGive(6);
+    EXPECT_EQ(g_requests, std::vector<std::string>{"giveItem(-1,6,1)"});
+    EXPECT_EQ(GetTargetMode(), kGiveTargetMode);
+    EXPECT_EQ(GetPendingPrompt().amount, 1);
 }
 
 }  // namespace

@@ -270,4 +270,19 @@ TEST_F(ItemTypeInvariants, GrantedSpellsAreSpellsOnRings) {
     EXPECT_EQ(granting, 5);
 }
 
+TEST_F(ItemTypeInvariants, OnlyHealManaAndDetoxifyPotionsShowAStrain) {
+    int straining = 0;
+    for (int id : DefinedIds()) {
+        const ItemType& t = GetItemType(id);
+        if (t.potionStrain == kNoPotionStrain) continue;
+        ++straining;
+        EXPECT_EQ(t.category, kCategoryPotion) << "id " << id;
+    }
+    EXPECT_EQ(straining, 8);
+    EXPECT_EQ(GetItemType(282).potionStrain, kHealStrain);
+    EXPECT_EQ(GetItemType(806).potionStrain, kManaStrain);
+    EXPECT_EQ(GetItemType(364).potionStrain, kDetoxifyStrain);
+    EXPECT_EQ(GetItemType(7000).potionStrain, kNoPotionStrain);  // outside the table
+}
+
 }  // namespace

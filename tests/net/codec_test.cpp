@@ -31,7 +31,6 @@ TEST(Codec, FramesAreTypeLengthAndBodyBigEndian) {
     numbers.PushBool(true);
     numbers.PushBool(false);
     EXPECT_EQ(numbers.body, (Bytes{0x12, 0x34, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0}));
-    EXPECT_EQ(numbers.length, numbers.body.size());
 }
 
 TEST(Codec, PopsTakeFieldsFromTheEndInReverseOrder) {
@@ -40,10 +39,10 @@ TEST(Codec, PopsTakeFieldsFromTheEndInReverseOrder) {
     message.PushU16(300);
     EXPECT_EQ(message.body, (Bytes{0x07, 0x01, 0x2C}));
     EXPECT_EQ(message.PopU16(), 300);
-    EXPECT_EQ(message.length, 1u);
+    EXPECT_EQ(message.Length(), 1u);
     EXPECT_EQ(message.PopU8(), 7);
     EXPECT_TRUE(message.body.empty());
-    EXPECT_EQ(message.length, 0u);
+    EXPECT_EQ(message.Length(), 0u);
 }
 
 TEST(Codec, EveryFieldTypeRoundTrips) {
@@ -62,7 +61,7 @@ TEST(Codec, EveryFieldTypeRoundTrips) {
     for (const char* text : {"x", "", "yz"}) message.PushString(text);
     message.PushU32(3);
 
-    EXPECT_EQ(message.PopStringArray(), (std::vector<std::string>{"x", "", "yz"}));
+    EXPECT_EQ(message.PopStringArray(3), (std::vector<std::string>{"x", "", "yz"}));
     EXPECT_EQ(message.PopU16Array(), (std::vector<uint16_t>{1, 2, 65535}));
     EXPECT_EQ(message.PopByteArray(), (Bytes{0x0A, 0x0B, 0x0C}));
     EXPECT_EQ(message.PopString(), withZero);
@@ -72,7 +71,7 @@ TEST(Codec, EveryFieldTypeRoundTrips) {
     EXPECT_EQ(message.PopU16(), 0xBEEF);
     EXPECT_TRUE(message.PopBool());
     EXPECT_EQ(message.PopU8(), 0xFE);
-    EXPECT_EQ(message.length, 0u);
+    EXPECT_EQ(message.Length(), 0u);
 }
 
 TEST(Codec, StringsAndByteArraysShareOneForm) {
@@ -81,6 +80,28 @@ TEST(Codec, StringsAndByteArraysShareOneForm) {
     NetworkMessage again = WithBody({'o', 'k', 0, 0, 0, 2});
     EXPECT_EQ(again.PopString(), "ok");
     EXPECT_TRUE(WithBody({2}).PopBool());  // any non-zero byte is true
+}
+
+TEST(Codec, ABoundedPopTakesTheWholeFieldAndKeepsItsStart) {
+    NetworkMessage message(0);
+    message.PushU8(0x5A);
+    for (const char* text : {"abc", "de", "", "fghij", "k"}) message.PushString(text);
+    message.PushU32(5);
+    message.PushU8(0x77);
+    message.PushString("a longer text");
+
+    EXPECT_EQ(message.PopString(8), "a longer");
+    EXPECT_EQ(message.PopU8(), 0x77);
+    // The first two elements in written order, each cut to two bytes; the
+    // other three are taken off the body as well.
+    EXPECT_EQ(message.PopStringArray(2, 2), (std::vector<std::string>{"ab", "de"}));
+    EXPECT_EQ(message.PopU8(), 0x5A);
+    EXPECT_EQ(message.Length(), 0u);
+
+    NetworkMessage few(0);
+    for (const char* text : {"p", "q"}) few.PushString(text);
+    few.PushU32(2);
+    EXPECT_EQ(few.PopStringArray(7), (std::vector<std::string>{"p", "q"}));
 }
 
 TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
@@ -103,7 +124,7 @@ TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
         {"byte array too long", {1, 2, 0, 0, 0, 3}, [](NetworkMessage& m) { m.PopByteArray(); }},
         {"u16 array of odd bytes", {1, 2, 3, 0, 0, 0, 2}, [](NetworkMessage& m) { m.PopU16Array(); }},
         {"u16 array of 4 billion", {0xFF, 0xFF, 0xFF, 0xFF}, [](NetworkMessage& m) { m.PopU16Array(); }},
-        {"string array of 4 billion", {0xFF, 0xFF, 0xFF, 0xFF}, [](NetworkMessage& m) { m.PopStringArray(); }},
+        {"string array of 4 billion", {0xFF, 0xFF, 0xFF, 0xFF}, [](NetworkMessage& m) { m.PopStringArray(7); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +137,6 @@ TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
         } else {
             EXPECT_EQ(probe.body.size(), 14u);  // the count is left in place too
         }
-        EXPECT_EQ(probe.length, probe.body.size());
     }
 }
 
@@ -125,16 +145,16 @@ TEST(Codec, AStringArrayFailingPartWayKeepsWhatItTook) {
     message.PushU32(99);          // not a string: its count runs past the body
     message.PushString("last");
     message.PushU32(2);
-    EXPECT_THROW(message.PopStringArray(), CodecError);
+    EXPECT_THROW(message.PopStringArray(7), CodecError);
     EXPECT_EQ(message.body.size(), 4u);
-    EXPECT_EQ(message.length, 4u);
+    EXPECT_EQ(message.Length(), 4u);
 }
 
 TEST(Codec, AMessageIsBuiltFromAReceivedHeader) {
     const uint8_t header[6] = {0x00, 0x6D, 0x00, 0x00, 0x01, 0x02};
     const NetworkMessage message = NetworkMessage::FromHeader(header);
     EXPECT_EQ(message.type, 109);
-    EXPECT_EQ(message.length, 0x102u);
+    EXPECT_EQ(message.Length(), 0x102u);
     EXPECT_EQ(message.body, Bytes(0x102, 0));
     const uint8_t huge[6] = {0x00, 0x03, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(NetworkMessage::HeaderLength(huge), 0xFFFFFFFFu);

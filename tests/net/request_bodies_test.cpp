@@ -277,10 +277,11 @@ TEST_F(RequestBodies, APromptEndsOnlyWithARequestThatWentOut) {
             TearDown();
         }
     }
-    // The target action ends the target mode the same way; the prompt's kind stays.
+    // The target action ends the target mode once it went out; a question
+    // waiting for its answer keeps its kind, row and amount.
     SetUp();
     g_sessionUp = false;
-    GetPendingPrompt() = PendingPrompt{8, 1, 2, "who"};
+    GetPendingPrompt() = PendingPrompt{kPromptDrop, 4, 2, "who"};
     SetTargetMode(2);
     EXPECT_FALSE(nw_SendTargetAction(77, 2));
     EXPECT_EQ(GetTargetMode(), 2);
@@ -289,10 +290,18 @@ TEST_F(RequestBodies, APromptEndsOnlyWithARequestThatWentOut) {
     AdvanceTestClock(251);
     EXPECT_TRUE(nw_SendTargetAction(77, 2));
     EXPECT_EQ(GetTargetMode(), kNoTargetMode);
-    EXPECT_EQ(GetPendingPrompt().kind, 8);
+    EXPECT_EQ(GetPendingPrompt().kind, kPromptDrop);
+    EXPECT_EQ(GetPendingPrompt().row, 4);
+    EXPECT_EQ(GetPendingPrompt().amount, 2);
+    EXPECT_EQ(GetPendingPrompt().text, "");
+    // With no question pending, the row and amount a give carried go too.
+    GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 2, ""};
+    SetTargetMode(kGiveTargetMode);
+    AdvanceTestClock(251);
+    EXPECT_TRUE(nw_SendTargetAction(77, 255));
+    EXPECT_EQ(GetTargetMode(), kNoTargetMode);
     EXPECT_EQ(GetPendingPrompt().row, 0);
     EXPECT_EQ(GetPendingPrompt().amount, 0);
-    EXPECT_EQ(GetPendingPrompt().text, "");
 }
 
 TEST_F(RequestBodies, IntervalsAndCooldownsOnTheClock) {
@@ -336,7 +345,7 @@ TEST_F(RequestBodies, ALoginThatCannotBeSentShowsTheFailureAndKeepsTheSavedCrede
     EXPECT_FALSE(nw_Login("new", "pw"));
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_FALSE(IsLoggingIn());
-    EXPECT_FALSE(nw_GetConnectionState().loginPending.load());
+    EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_EQ(nw_GetSavedCredentials().accountName, "old");
     g_sessionUp = true;
     SetConnectFailed(false);

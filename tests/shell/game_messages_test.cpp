@@ -14,7 +14,7 @@
 #include "state/pending_craft_messages.h"
 #include "state/pending_prompt.h"
 #include "support/game_message_recorder.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 class GameMessageTest : public ::testing::Test {

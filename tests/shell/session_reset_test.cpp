@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "actions/speech_display.h"
+#include "audio/sound_effects.h"
+#include "shell/logs/chat_log.h"
 #include "shell/session_reset.h"
 #include "state/audio_lists.h"
 #include "state/building_revisions.h"
+#include "state/chat_line_active.h"
 #include "state/game_state.h"
 #include "state/identification_result.h"
 #include "state/lighting_schedule.h"
@@ -15,6 +20,7 @@
 #include "state/party_list.h"
 #include "state/pending_craft_messages.h"
 #include "state/pending_prompt.h"
+#include "state/session_records.h"
 #include "state/shop_lists.h"
 #include "state/speech_bubbles.h"
 #include "state/swift_strides_counter.h"
@@ -23,7 +29,6 @@
 #include "state/walk_timers.h"
 #include "state/window_families.h"
 #include "support/seam_guard.h"
-#include "support/session_digest.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/party_window.h"
 #include "ui/windows/skills_window.h"
@@ -202,4 +207,17 @@ TEST_F(ResetSessionTest, ResetsTheWindowsInTheirOrder) {
     EXPECT_EQ(g_resetWindows, (std::vector<int>{kWorldViewWindow, kSkillsWindow, kIdentificationWindow, kPartyWindow,
                                                 kPetsWindow, kMapWindow, kBankAccountWindow, kPickupInventoryWindow,
                                                 kShopBuyWindow, kShopSellWindow, kCustomTradeWindow}));
+}
+
+// The two steps that live above the game state, as start-up installs them.
+TEST(ResetSessionSteps, TheSoundsStopAndTheChatLogQueueIsDropped) {
+    const auto records = GetSessionRecords();
+    const auto step = [&](const char* name) {
+        return std::find_if(records.begin(), records.end(),
+                            [name](const SessionRecord& r) { return std::string(r.name) == name; });
+    };
+    ASSERT_NE(step("sounds"), records.end());
+    ASSERT_NE(step("chat-log queue"), records.end());
+    EXPECT_EQ(step("sounds")->reset, &StopAllSounds);
+    EXPECT_EQ(step("chat-log queue")->reset, &DiscardChatLog);
 }

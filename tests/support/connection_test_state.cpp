@@ -32,7 +32,6 @@ void ResetConnectionForTest() {
     state.loginSentAtMs = 0;
     state.reconnectAttempts = 0;
     state.nextReconnectAtMs = 0;
-    state.sessionStartedPending = false;
     nw_GetSavedCredentials() = SavedCredentials{};
     nw_StatusLineText().clear();
     nw_ResetActionTimers();

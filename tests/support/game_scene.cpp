@@ -8,7 +8,10 @@
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
 #include "support/client_process.h"
+#include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
@@ -58,6 +61,22 @@ PictureRect DrawnGaperRect(int cell) {
     drawn.left = kSceneAreaX + cellRect.left - (picture.width - cellRect.width) / 2;
     drawn.top = kSceneAreaY + cellRect.top + cellRect.height - picture.height;
     return drawn;
+}
+
+ScenePoint DrawnGaperMiddle(int cell) {
+    const PictureRect drawn = DrawnGaperRect(cell);
+    return ScenePoint{drawn.left + drawn.width / 2, drawn.top + drawn.height / 2};
+}
+
+bool WaitForDrawnGaper(unsigned long window, int cell, int timeoutMs) {
+    const ScenePoint middle = DrawnGaperMiddle(cell);
+    return WaitUntil(
+        [&] {
+            const sf::Image shot = CaptureWindow(window);
+            return shot.getSize().x > unsigned(middle.x) && shot.getSize().y > unsigned(middle.y) &&
+                   Near(shot.getPixel(unsigned(middle.x), unsigned(middle.y)), kSceneCreature);
+        },
+        timeoutMs);
 }
 
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour) {

@@ -40,6 +40,15 @@ CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId);
 // the scene's window: centred on its cell and standing on the cell's bottom
 // edge.
 PictureRect DrawnGaperRect(int cell);
+// The middle of that picture, where a click on the Gaper lands.
+struct ScenePoint {
+    int x = 0;
+    int y = 0;
+};
+ScenePoint DrawnGaperMiddle(int cell);
+// Waits until the client's window (another process's) shows the Gaper on
+// the cell; false when it did not within timeoutMs.
+bool WaitForDrawnGaper(unsigned long window, int cell, int timeoutMs);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);

@@ -1,13 +1,14 @@
 #pragma once
 // The fixture of tests that read or write the game state: each test starts
-// and ends with every record of state/ as at program start (empty), and with the tables a session reads (item types, item
+// and ends with every record of the session's two lists
+// (state/session_records.h) as at program start (empty), and with the tables a session reads (item types, item
 // conditions, class skills) built as at start-up, so that a test may stage a
 // record of them without leaving it for the next test.
 #include <gtest/gtest.h>
 
 #include "data/item_type.h"
 
-// Every game-state record back to its start.
+// Every record of both lists back to its start.
 void ResetGameStateRecords();
 // The item type, item condition and class skill tables built afresh.
 void BuildSessionTables();

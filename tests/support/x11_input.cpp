@@ -44,7 +44,7 @@ void SendKeysym(Display* display, Window window, KeySym keysym) {
     SendKeyEvent(display, window, keycode, state, false);
 }
 
-void SendButtonEvent(Display* display, Window window, int x, int y, bool press) {
+void SendButtonEvent(Display* display, Window window, int x, int y, bool press, unsigned int which = Button1) {
     XEvent event{};
     XButtonEvent& button = event.xbutton;
     button.type = press ? ButtonPress : ButtonRelease;
@@ -57,8 +57,8 @@ void SendButtonEvent(Display* display, Window window, int x, int y, bool press) 
     button.y = y;
     button.x_root = x;
     button.y_root = y;
-    button.state = press ? 0 : Button1Mask;
-    button.button = Button1;
+    button.state = press ? 0 : (which == Button3 ? Button3Mask : Button1Mask);
+    button.button = which;
     button.same_screen = True;
     XSendEvent(display, window, True, press ? ButtonPressMask : ButtonReleaseMask, &event);
 }
@@ -122,6 +122,13 @@ void SendClick(unsigned long window, int x, int y) {
     WithWindowProbeDisplay([&](Display* display) {
         SendButtonEvent(display, window, x, y, true);
         SendButtonEvent(display, window, x, y, false);
+    });
+}
+
+void SendRightClick(unsigned long window, int x, int y) {
+    WithWindowProbeDisplay([&](Display* display) {
+        SendButtonEvent(display, window, x, y, true, Button3);
+        SendButtonEvent(display, window, x, y, false, Button3);
     });
 }
 

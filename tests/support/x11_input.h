@@ -17,6 +17,8 @@ void SendKeyUp(unsigned long window, unsigned long keysym);
 void SendText(unsigned long window, const std::string& text);
 // A press and release of the left button at (x, y) in the window.
 void SendClick(unsigned long window, int x, int y);
+// The same with the right button.
+void SendRightClick(unsigned long window, int x, int y);
 // The left button pressed at (x, y), the pointer moved there with the button
 // held, the button released there: a drag is a press, moves and a release.
 void SendPress(unsigned long window, int x, int y);

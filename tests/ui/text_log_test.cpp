@@ -10,6 +10,7 @@
 
 #include "support/x_display_hold.h"
 #include "support/seam_guard.h"
+#include "world/utf8_text.h"
 
 namespace {
 uint64_t g_nowMs = 1000;
@@ -103,6 +104,80 @@ TEST_F(TextLog, IncrementalRowsEqualAFullRewrapWithTheRealFont) {
     RewrapTextLog();
     EXPECT_EQ(GetTextLogRows(), incremental);
     EXPECT_GT(incremental.size(), 500u);
+}
+
+// A word wider than a row breaks where one more code point would pass 211
+// units: every piece fits (or is a single code point), and each piece with
+// the first code point of the next is too wide.
+TEST_F(TextLog, ALongWordBreaksWhereOneMoreCodePointWouldPassTheRowWidth) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    static sf::Font* font = new sf::Font();
+    ASSERT_TRUE(font->loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    static unsigned size = 8;
+    GetTextLogSeams().textWidth = [](const sf::String& text) { return sf::Text(text, *font, size).getLocalBounds().width; };
+    std::string mixed;
+    const char* pieces[] = {"AVAWAY", "To", "iiii", "\xC3\xA9", "\xE2\x82\xAC", "MMMMMMMM", "l", ".", "W", "fiffl", "\x01"};
+    for (int i = 0; i < 600; ++i) mixed += pieces[(i * 7 + i / 5) % 11];
+    struct Case {
+        const char* what;
+        std::string word;
+        unsigned size;
+    };
+    const Case cases[] = {
+        {"one letter", std::string(3000, 'm'), 8},
+        {"narrow letters", std::string(3000, 'i'), 8},
+        {"mixed letters with kerning pairs and several-byte code points", mixed, 8},
+        {"the same at a larger size", mixed, 10},
+        {"a word of a few rows", mixed.substr(0, 200), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size = c.size;
+        ClearTextLog();
+        AddTextLogLine("ab " + c.word + " cd", 1);
+        std::vector<std::string> pieces = Rows();
+        ASSERT_GE(pieces.size(), 3u);
+        EXPECT_EQ(pieces.front(), "ab");
+        pieces.erase(pieces.begin());
+        // The next word follows the last piece when it fits there.
+        std::string& last = pieces.back();
+        if (last == "cd") {
+            pieces.pop_back();
+            EXPECT_GT(TextLogTextWidth(pieces.back() + " cd"), kTextLogRowWidth);
+        } else {
+            ASSERT_TRUE(last.ends_with(" cd"));
+            last.resize(last.size() - 3);
+        }
+        std::string joined;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            joined += pieces[i];
+            const sf::String codePoints = ToSfString(pieces[i]);
+            EXPECT_TRUE(codePoints.getSize() == 1 || TextLogTextWidth(pieces[i]) <= kTextLogRowWidth) << i;
+            if (i + 1 == pieces.size()) continue;
+            sf::String longer = codePoints;
+            longer += ToSfString(pieces[i + 1])[0];
+            EXPECT_GT(GetTextLogSeams().textWidth(longer), kTextLogRowWidth) << i;
+        }
+        EXPECT_EQ(joined, c.word);
+    }
+}
+
+TEST_F(TextLog, ALongWordIsMeasuredAboutTwiceItsLengthInCodePoints) {
+    // Two units a code point: a row holds 105 of them.
+    static std::size_t measured = 0;
+    GetTextLogSeams().textWidth = [](const sf::String& text) {
+        measured += text.getSize();
+        return 2.f * static_cast<float>(text.getSize());
+    };
+    for (const std::size_t length : {1000u, 4096u, 100000u}) {
+        SCOPED_TRACE(length);
+        ClearTextLog();
+        measured = 0;
+        AddTextLogLine(std::string(length, 'z'), 0);
+        EXPECT_EQ(TextLogRowCount(), static_cast<int32_t>((length + 104) / 105));
+        // The whole word once, whether it fits, then about two measures of each row.
+        EXPECT_LE(measured, 4 * length);
+    }
 }
 
 TEST_F(TextLog, ANewLineBringsTheViewToTheNewestRowsUnlessTheThumbIsHeld) {

@@ -1,11 +1,26 @@
-// The main thread's side of the connection: network events carried out,
-// the per-frame timers and logout.
+// The main thread's side of the connection: the network thread's events
+// carried out in the order they arrived among the messages, the per-frame
+// timers and logout.
 #pragma once
 
 #include <cstdint>
 
-// First step of every dispatcher run.
-void nw_ApplyConnectionEvents();
+#include "net/inbox.h"
+
+// One event of the inbox. The network thread reports a start or a failure
+// only of the current attempt, and both come before any message of theirs;
+// a loss may follow a teardown in the same batch and is judged against the
+// current attempt.
+void nw_ApplyConnectionEvent(InboxEntryKind kind, uint64_t connectionId);
+
+// The session started: the login screen's form shows and, while
+// reconnecting, the automatic login follows (or, without saved credentials,
+// the reconnect loop gives up).
+void nw_ApplySessionStarted(uint64_t connectionId);
+// A connect failed: the login screen's failure box, unless reconnecting
+// (the back-off tries again).
+void nw_ApplyConnectFailed(uint64_t connectionId);
+
 // Last step of every dispatcher run: automatic login, reconnect back-off,
 // login time-out, server clock and the time-sync request.
 void nw_RunConnectionTimers();
@@ -19,9 +34,8 @@ void nw_JudgeConnectionLoss(uint64_t connectionId);
 // Shows the status line a connection event left for the login screen, once.
 void nw_ShowPendingStatusLine();
 
+// Back to the login screen, the session reset: a setting changed since the
+// last save is saved first.
+void nw_LeaveGameForLoginScreen();
 // Ends the reconnect loop: back to the login screen with its failure box.
 void nw_GiveUpReconnecting();
-// The player logs out from the menu bar. The teardown that follows waits at
-// most this long for the logout request to be written.
-inline constexpr uint64_t kLogoutWriteWaitMs = 1000;
-void nw_Logout();

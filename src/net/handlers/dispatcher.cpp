@@ -100,16 +100,15 @@ bool nw_DispatchMessage(NetworkMessage& message) {
 }
 
 bool nw_ProcessIncomingMessages() {
-    nw_ApplyConnectionEvents();
     InboxQueue batch = nw_TakeIncomingMessages();
     const bool any = !batch.empty();
     while (!batch.empty()) {
         InboxEntry entry = std::move(batch.front());
         batch.pop_front();
-        if (entry.lostConnection != 0) {
-            nw_JudgeConnectionLoss(entry.lostConnection);
-        } else {
+        if (entry.kind == InboxEntryKind::Message) {
             nw_DispatchMessage(entry.message);
+        } else {
+            nw_ApplyConnectionEvent(entry.kind, entry.connectionId);
         }
     }
     nw_RunConnectionTimers();

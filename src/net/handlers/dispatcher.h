@@ -6,9 +6,9 @@
 
 #include "net/network_message.h"
 
-// The frame's step: the connection events, every message received since the
-// last frame in arrival order, then the connection timers. True when any
-// message (or lost connection) was handled.
+// The frame's step: every message and connection event received since the
+// last frame in arrival order, then the connection timers. True when any was
+// handled.
 bool nw_ProcessIncomingMessages();
 
 // One message to its handler. Types without a handler (client request codes,

@@ -2,9 +2,17 @@
 
 #include "actions/speech_display.h"
 #include "audio/sound_effects.h"
-#include "shell/login/character_creation_screen.h"
+
+namespace {
+void NoCreationScreen(bool, const std::string&) {}
+}  // namespace
 
 MessageHandlerSeams& GetMessageHandlerSeams() {
-    static MessageHandlerSeams seams{PlaySoundById, PlaySoundFromGroup, ShowSpeech, OnCreateCharacterResult};
+    static MessageHandlerSeams seams{
+        .playSoundById = PlaySoundById,
+        .playSoundFromGroup = PlaySoundFromGroup,
+        .showSpeech = ShowSpeech,
+        .onCreateCharacterResult = NoCreationScreen,
+    };
     return seams;
 }

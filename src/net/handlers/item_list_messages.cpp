@@ -13,6 +13,7 @@
 #include "net/handlers/item_reason_prefixes.h"
 #include "net/record_reader.h"
 #include "net/requests_actions.h"
+#include "net/server_text.h"
 #include "state/item_list_rules.h"
 
 namespace {
@@ -20,9 +21,8 @@ constexpr uint8_t kNoLineReason = 4;
 constexpr uint8_t kDestroyedReason = 13;
 constexpr uint8_t kFirstUnknownSource = 200;
 constexpr std::size_t kSlotRecordBytes = 5;
-// Container and bank rows above this id hold no item the client shows.
-constexpr uint16_t kHighestListedItemId = 5500;
-constexpr uint16_t kLastUnlistedItemId = 59999;
+// Container and bank rows from above the listed ids to the first container
+// mark hold no item; the marks (locked, can't take) the pickup window reads.
 
 void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
 
@@ -34,21 +34,7 @@ void ComparePackChecksum(uint32_t serverChecksum) {
 uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
 void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
-// An item row the client cannot show: an id beyond the item table, or, in
-// the container and bank lists, any id above 5500.
-bool IsUnknownPackItem(uint16_t itemId) { return itemId != 0 && !HasItemRecord(itemId); }
-bool IsUnlistedItem(uint16_t itemId) {
-    return IsUnknownPackItem(itemId) || (itemId > kHighestListedItemId && itemId <= kLastUnlistedItemId);
-}
-
-// Rows 1 to 38 holding such an item become empty; slot 0 is gold.
-template <typename Unknown>
-void EmptyUnknownRows(ItemSlotList& list, Unknown unknown) {
-    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
-        ItemSlot& row = list[static_cast<std::size_t>(slot)];
-        if (unknown(row.itemId)) row = ItemSlot{};
-    }
-}
+bool IsUnlistedItem(uint16_t itemId) { return itemId > kHighestListedItemId && itemId < kFirstContainerMark; }
 
 // The 39 slots of a whole list, popped from slot 38 down to slot 0.
 ItemSlotList PopSlotList(NetworkMessage& message) {
@@ -65,10 +51,15 @@ ItemSlotList PopSlotList(NetworkMessage& message) {
     return list;
 }
 
-// The container and bank rules: rows the client cannot show are emptied, an
-// empty row and the gold slot have no list position.
+// The container and bank rules: item rows 1 to 38 of an unlisted id are
+// emptied (slot 0 is gold), an empty row and the gold slot have no list
+// position. Every other row stays as sent, a row of an id without an item
+// record too, so that the list and its checksum are the server's.
 void TidyWholeList(ItemSlotList& list) {
-    EmptyUnknownRows(list, IsUnlistedItem);
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        ItemSlot& row = list[static_cast<std::size_t>(slot)];
+        if (IsUnlistedItem(row.itemId)) row = ItemSlot{};
+    }
     for (ItemSlot& row : list) {
         if (row.itemId == 0 && row.count == 0) row.listPosition = 0;
     }
@@ -110,17 +101,16 @@ void nw_HandleInventoryRefresh(NetworkMessage& message) {
         std::cerr << "Error: Inventory refresh message has mismatched payload sizes." << std::endl;
         return;
     }
-    // Slots the refresh does not reach are empty: a short refresh leaves no
-    // stale item behind.
+    // The server sends the pack whole: slots the refresh does not reach are
+    // empty, so a short refresh leaves no stale item behind. Every row is
+    // kept as sent, one of an id without an item record too (it shows by its
+    // number and is never used), so that the later gains and losses and the
+    // item requests compare and carry the checksum of the server's list.
     ItemSlotList received{};
     const std::size_t length = std::min<std::size_t>(itemIds.size(), kItemSlotCount);
     for (std::size_t i = 0; i < length; ++i) received[i] = ItemSlot{itemIds[i], counts[i], positions[i]};
-    // The comparison is with the list as the server sent it: rows emptied
-    // below would differ for ever, and asking again would bring the same list.
-    const bool agrees = InventoryChecksum(received) == checksum;
-    EmptyUnknownRows(received, IsUnknownPackItem);
     PlayerInventory() = received;
-    if (!agrees) AskForPack();
+    ComparePackChecksum(checksum);
 }
 
 void nw_HandleItemGained(NetworkMessage& message) {
@@ -133,7 +123,7 @@ void nw_HandleItemGained(NetworkMessage& message) {
     const uint8_t reason = message.PopU8();
 
     if (sourceId >= kFirstUnknownSource) return;
-    if (!IsItemRow(slot) || !HasItemRecord(itemId)) {
+    if (!IsItemRow(slot) || itemId == 0) {
         AskForPack();
         return;
     }
@@ -208,7 +198,7 @@ void nw_HandleGoldLost(NetworkMessage& message) {
 void nw_HandlePickupContents(NetworkMessage& message) {
     ItemSlotList slots = PopSlotList(message);
     const bool arrangeable = message.PopBool();
-    std::string title = message.PopString();
+    std::string title = PopServerText(message);
     TidyWholeList(slots);
     PickupContentsRecord& pickup = PickupContents();
     pickup.slots = slots;
@@ -219,7 +209,8 @@ void nw_HandlePickupContents(NetworkMessage& message) {
 void nw_HandleBankContents(NetworkMessage& message) {
     const uint32_t checksum = message.PopU32();
     ItemSlotList slots = PopSlotList(message);
-    // As for the pack's refresh, the comparison is with the list as sent.
+    // The comparison is with the list as sent: rows of unlisted ids emptied
+    // below would differ for ever, and asking again would bring the same list.
     const bool agrees = InventoryChecksum(slots) == checksum;
     TidyWholeList(slots);
     BankContents() = slots;

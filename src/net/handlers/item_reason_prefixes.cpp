@@ -2,8 +2,7 @@
 
 #include "net/requests_actions.h"
 #include "state/object_names.h"
-#include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_window.h"
+#include "state/window_families.h"
 
 namespace {
 // The name of the other party when the cache knows it.
@@ -17,11 +16,11 @@ std::string NamedOr(uint16_t creatureId, const std::string& lead, const std::str
 }
 
 void RefreshBankIfOpen() {
-    if (IsBankAccountWindowOpen()) nw_SendAction(kActionBankRefresh, true);
+    if (GetWindowFamily(kBankAccountWindow).isOpen()) nw_SendAction(kActionBankRefresh, true);
 }
 
-uint8_t ContainerRefreshIfOpen() { return IsPickupInventoryWindowOpen() ? kActionContainerRefresh : 0; }
-uint8_t BankRefreshIfOpen() { return IsBankAccountWindowOpen() ? kActionBankRefresh : 0; }
+uint8_t ContainerRefreshIfOpen() { return GetWindowFamily(kPickupInventoryWindow).isOpen() ? kActionContainerRefresh : 0; }
+uint8_t BankRefreshIfOpen() { return GetWindowFamily(kBankAccountWindow).isOpen() ? kActionBankRefresh : 0; }
 
 // Reasons shared by both losses; reason 1 names the receiver when known.
 LossLine SharedLoss(uint8_t reason, uint16_t otherId) {
@@ -59,7 +58,7 @@ std::string GoldGainReasonPrefix(uint8_t reason, uint8_t sourceId) {
         default: break;
     }
     if (const std::string* name = KnownName(sourceId)) return "Taken from " + *name + ":  ";
-    if (IsPickupInventoryWindowOpen()) nw_SendAction(kActionContainerRefresh, true);
+    if (GetWindowFamily(kPickupInventoryWindow).isOpen()) nw_SendAction(kActionContainerRefresh, true);
     return "Taken:  ";
 }
 

@@ -16,7 +16,7 @@ void nw_HandleVersionCheckResult(NetworkMessage& message) {
         return;
     }
     SetVersionOutdated(true);
-    if (nw_GetConnectionState().reconnecting.load()) nw_GiveUpReconnecting();
+    if (nw_GetConnectionState().reconnecting) nw_GiveUpReconnecting();
 }
 
 void nw_HandleLoginResult(NetworkMessage& message) {
@@ -25,15 +25,15 @@ void nw_HandleLoginResult(NetworkMessage& message) {
     nw_StopLoginWait();
     SetLoggingIn(false);
     if (ok) {
-        state.reconnecting.store(false);
-        state.reconnectAttempts.store(0);
+        state.reconnecting = false;
+        state.reconnectAttempts = 0;
         SetScreenMode(kScreenGame);
         // The form's password is not kept once the server has accepted it.
         ClearLoginPassword();
         nw_SendTimeSync();
         return;
     }
-    if (state.reconnecting.load()) {
+    if (state.reconnecting) {
         nw_GiveUpReconnecting();
     } else {
         SetLoginRejected(true);
@@ -45,10 +45,9 @@ void nw_HandleLoggedOff(NetworkMessage& message) {
     ConnectionState& state = nw_GetConnectionState();
     // The loss of this connection, seen before or after this message, must
     // not start the reconnect loop.
-    state.disconnecting.store(true);
-    state.reconnecting.store(false);
-    ResetSession();
-    SetScreenMode(kScreenLogin);
+    state.disconnecting = true;
+    state.reconnecting = false;
+    nw_LeaveGameForLoginScreen();
     nw_StatusLineText() = reason == 2 ? "You were logged off due to inactivity." : "You were logged off.";
     nw_Reconnect();
 }

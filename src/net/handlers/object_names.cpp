@@ -1,5 +1,6 @@
 #include "net/handlers/object_names.h"
 
+#include "net/server_text.h"
 #include "state/object_names.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr uint8_t kClearAllNames = 1;
 
 void nw_HandleObjectName(NetworkMessage& message) {
     const bool flag = message.PopBool();
-    const std::string name = message.PopString();
+    const std::string name = PopServerText(message);
     ObjectKey key;
     key.creatureKey = message.PopU64();
     key.creatureId = message.PopU16();

@@ -1,6 +1,7 @@
 #include "net/handlers/text_messages.h"
 
 #include "net/handlers/handler_seams.h"
+#include "net/server_text.h"
 #include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
 
@@ -14,7 +15,7 @@ constexpr int32_t kAttentionSound = 200;
 void nw_HandleGameEvent(NetworkMessage& message) { ShowGameMessage(message.PopU8()); }
 
 void nw_HandleSpeech(NetworkMessage& message) {
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     const uint8_t speakerKind = message.PopU8();
     const uint16_t speakerId = message.PopU16();
     if (text.empty()) return;
@@ -27,7 +28,7 @@ void nw_HandleSpeech(NetworkMessage& message) {
 }
 
 void nw_HandleSystemMessage(NetworkMessage& message) {
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     if (text.empty()) return;
     ShowFeedback(text, true, true);
     const std::string lower = ToLower(text);

@@ -4,21 +4,21 @@
 #include <limits>
 
 #include "data/item_names.h"
+#include "data/item_type.h"
+#include "net/server_text.h"
 #include "shell/base/feedback.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
 
 namespace {
-// Merchants never trade items from here up; such entries are left empty.
-constexpr uint16_t kLastShopItemId = 5500;
-
 ShopList DecodeShopList(NetworkMessage& message) {
     ShopList list{};
     for (int entry = kShopEntryCount - 1; entry >= 0; --entry) {
         const uint16_t itemId = message.PopU16();
         const uint16_t price = message.PopU16();  // the price comes first on the wire
-        if (itemId != 0 && itemId <= kLastShopItemId) list[entry] = {itemId, price};
+        // Merchants trade no item above the listed ids; such entries are left empty.
+        if (itemId != 0 && itemId <= kHighestListedItemId) list[entry] = {itemId, price};
     }
     return list;
 }
@@ -32,7 +32,7 @@ struct TransferText {
 
 TransferText DecodeTransfer(NetworkMessage& message) {
     TransferText transfer;
-    transfer.otherName = message.PopString();
+    transfer.otherName = PopServerText(message);
     transfer.isGold = message.PopBool();
     transfer.amount = message.PopU32();
     transfer.itemId = message.PopU32();
@@ -68,7 +68,7 @@ void nw_HandleShopSellList(NetworkMessage& message) { ShopSellList() = DecodeSho
 
 void nw_HandleForetellerOffer(NetworkMessage& message) {
     const uint32_t price = message.PopU32();
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     ResetNpcService();
     TraderService& service = GetTraderService();
     service.text = text;
@@ -77,7 +77,7 @@ void nw_HandleForetellerOffer(NetworkMessage& message) {
 }
 
 void nw_HandleRingTraderOffer(NetworkMessage& message) {
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     ResetNpcService();
     TraderService& service = GetTraderService();
     service.mode = kTraderOldRings;

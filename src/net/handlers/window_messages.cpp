@@ -5,10 +5,10 @@
 
 #include "data/item_type.h"
 #include "net/handlers/handler_seams.h"
+#include "net/server_text.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
-#include "ui/windows/identification_window.h"
-#include "ui/windows/party_window.h"
+#include "state/window_families.h"
 
 IdentificationResult DecodeIdentificationResult(NetworkMessage& message) {
     IdentificationResult result;
@@ -20,9 +20,9 @@ IdentificationResult DecodeIdentificationResult(NetworkMessage& message) {
     }
     result.level = message.PopU8();
     result.extraA = message.PopU8();
-    result.title = message.PopString();
-    result.guild = message.PopString();
-    result.name = message.PopString();
+    result.title = PopServerText(message);
+    result.guild = PopServerText(message);
+    result.name = PopServerText(message);
     result.female = message.PopU8();
     result.status = message.PopU8();
     result.kind = message.PopU16();
@@ -34,17 +34,17 @@ void nw_HandleIdentificationResult(NetworkMessage& message) {
     ClearIdentificationRecord();
     result.valid = true;
     GetIdentificationResult() = result;
-    SetIdentificationWindowOpen(true);  // shows and raises it
+    GetWindowFamily(kIdentificationWindow).setOpen(true);  // shows and raises it
 }
 
 void nw_HandleCreateCharacterResult(NetworkMessage& message) {
-    const std::string text = message.PopString();
+    const std::string text = PopServerText(message);
     const bool ok = message.PopBool();
     GetMessageHandlerSeams().onCreateCharacterResult(ok, text);
 }
 
 void nw_HandlePetNames(NetworkMessage& message) {
-    const std::vector<std::string> names = message.PopStringArray();
+    const std::vector<std::string> names = PopServerTexts(message, kPetSlotCount);
     PetSlots& pets = GetPetSlots();
     // Names beyond the seventh are ignored; missing ones are empty.
     for (std::size_t slot = 0; slot < pets.name.size(); ++slot) {
@@ -59,7 +59,7 @@ void nw_HandleHotkeyBinding(NetworkMessage& message) {
     binding.control = message.PopBool() ? 1 : 0;
     binding.keyCode = message.PopU16();
     binding.itemId = message.PopU16();
-    binding.command = message.PopString();
+    binding.command = PopServerText(message);
     SetHotkeyBinding(binding);
 }
 
@@ -72,7 +72,7 @@ PartyMemberMessage DecodePartyMember(NetworkMessage& message) {
     member.raFlag = message.PopBool();
     member.mrFlag = message.PopBool();
     member.present = message.PopBool();
-    member.name = message.PopString();
+    member.name = PopServerText(message);
     decoded.partySlot = message.PopU8();
     decoded.openWindow = message.PopBool();
     return decoded;
@@ -82,5 +82,5 @@ void nw_HandlePartyMember(NetworkMessage& message) {
     PartyMemberMessage decoded = DecodePartyMember(message);
     if (decoded.partySlot >= kPartySlotCount) return;  // the window stays as it is too
     GetPartyList()[decoded.partySlot] = std::move(decoded.member);
-    if (decoded.openWindow) SetPartyWindowOpen(true);
+    if (decoded.openWindow) GetWindowFamily(kPartyWindow).setOpen(true);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/item_type.h"
 #include "net/handlers/building_revisions.h"
 #include "net/handlers/handler_seams.h"
 #include "net/requests_account.h"
@@ -19,7 +20,6 @@ constexpr int kNoticeMeetSpecialTrader = 48;
 constexpr int kPlayerCharacter = 1;
 constexpr int kHumanoidNpc = 2;
 constexpr int kOtherHumanoidNpc = 99;
-constexpr uint16_t kHighestWornItemId = 5500;
 constexpr int kCreatureIdWord = 13;
 constexpr int kNpcRoleWord = 17;
 constexpr uint16_t kNpcWord5 = 70;
@@ -100,8 +100,8 @@ uint8_t HpPercent(uint16_t hp, uint16_t maxHp) {
     return static_cast<uint8_t>(std::min<uint32_t>(100, static_cast<uint32_t>(hp) * 100 / maxHp));
 }
 
-// A worn item id above 5500 names no item a figure can wear.
-uint16_t Worn(uint16_t itemId) { return itemId > kHighestWornItemId ? 0 : itemId; }
+// A worn item id above the listed ids names no item a figure can wear.
+uint16_t Worn(uint16_t itemId) { return itemId > kHighestListedItemId ? 0 : itemId; }
 
 // The look words a character and a humanoid NPC share.
 void StoreLooks(const CreatureRecord& c, CellAppearance& a) {
@@ -187,7 +187,7 @@ void StoreCreature(const CreatureRecord& c, VisibleCellTable& cells) {
         look[kNpcRoleWord] = c.npcRole;
         DressNpc(c.npcRole, look);
     }
-    // Words 7 to 11 stay 0, and the role's items are all below 5501: every
+    // Words 7 to 11 stay 0, and the role's items are all listed ids: every
     // worn word is an item id a figure can wear.
 }
 

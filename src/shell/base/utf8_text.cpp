@@ -2,6 +2,16 @@
 
 namespace {
 bool IsContinuation(unsigned char byte) { return byte >= 0x80 && byte <= 0xBF; }
+
+// The bytes of the sequence a lead byte starts; 1 for a byte that starts none.
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC0 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF7) return 4;
+    return 1;
+}
+
+constexpr size_t kLongestSequence = 4;
 }  // namespace
 
 std::string EncodeUtf8(uint32_t cp) {
@@ -44,4 +54,15 @@ size_t PreviousCodePointOffset(std::string_view text, size_t offset) {
     --offset;
     while (offset > 0 && IsContinuation(static_cast<unsigned char>(text[offset]))) --offset;
     return offset;
+}
+
+size_t Utf8CutOffset(std::string_view text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();
+    // The lead byte of the code point that the first byte past the cut belongs to.
+    size_t lead = maxBytes;
+    while (lead > 0 && maxBytes - lead < kLongestSequence - 1 && IsContinuation(static_cast<unsigned char>(text[lead])))
+        --lead;
+    const auto byte = static_cast<unsigned char>(text[lead]);
+    if (IsContinuation(byte)) return maxBytes;  // stray continuation bytes: no code point to keep whole
+    return lead + SequenceLength(byte) > maxBytes ? lead : maxBytes;
 }

@@ -14,3 +14,8 @@ size_t Utf8Length(std::string_view text);
 size_t NextCodePointOffset(std::string_view text, size_t offset);
 // From a byte offset, the start of the code point before it; 0 at the start.
 size_t PreviousCodePointOffset(std::string_view text, size_t offset);
+// Where to cut the text so that at most maxBytes bytes stay and no code point
+// is split: the text's length when it is no longer, else maxBytes moved back
+// to the start of a sequence that would reach past it. Bytes that belong to
+// no sequence are cut anywhere, so the cut is never more than 3 bytes early.
+size_t Utf8CutOffset(std::string_view text, size_t maxBytes);

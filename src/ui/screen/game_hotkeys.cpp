@@ -3,6 +3,7 @@
 #include "net/requests_actions.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
+#include "state/chat_line_active.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/pending_prompt.h"

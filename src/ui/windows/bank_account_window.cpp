@@ -34,13 +34,20 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kBankAccountWindow,
-                      {"Bank Account"},
-                      {20, 300, 25},
-                      238,
-                      577,
-                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kBankAccountWindow,
+    .title = {.text = "Bank Account"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 25},
+    .width = 238,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 
 void LetGo() {

@@ -13,13 +13,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // 112 high: the body picture, 100 high under the title bar, reaches two
 // units below the window's rectangle.
-FramedWindow g_window{kCalendarWindow,
-                      {"Calendar"},
-                      {80, 112, 0},
-                      238,
-                      112,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kCalendarWindow,
+    .title = {.text = "Calendar"},
+    .place = {.rightMargin = 80, .centredHeight = 112, .yOffset = 0},
+    .width = 238,
+    .height = 112,
+    .hooks = {.draw = DrawContent},
+};
 
 constexpr std::array<const char*, kGameMonthCount> kMoonNames = {
     "Waking Moon", "Growing Moon", "Bleeding Moon", "Red Moon",      "Harvest Moon",

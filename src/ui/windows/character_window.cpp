@@ -14,13 +14,14 @@ namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // The size follows the body picture at layout: 238 x 308 under the title bar.
-FramedWindow g_window{kCharacterWindow,
-                      {"Character", 0, sf::Color(0, 0, 0, 255)},
-                      {20, 300, 0},
-                      238,
-                      308 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kCharacterWindow,
+    .title = {.text = "Character", .size = 0, .colour = sf::Color(0, 0, 0, 255)},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
+    .width = 238,
+    .height = 308 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 // Where each equipment slot's icon sits on the figure, from the body's
 // top-left corner; slots 0, 13 and 14 are not shown.

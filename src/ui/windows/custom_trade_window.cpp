@@ -43,13 +43,19 @@ void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kCustomTradeWindow,
-                      {"Custom Trader"},
-                      {20, 300, 75},
-                      238,
-                      577,
-                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kCustomTradeWindow,
+    .title = {.text = "Custom Trader"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 75},
+    .width = 238,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 WindowRect RowButton(float listTop, std::size_t k) {
     return {g_window.state.x + kLeft, listTop + kFirstRowOffset + kRowPitch * static_cast<float>(k), kButtonSize,

@@ -17,13 +17,14 @@ namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // The size follows the body picture: 238 x 563 under the title bar.
-FramedWindow g_window{kIdentificationWindow,
-                      {"Identification"},
-                      {20, 300, 35},
-                      238,
-                      563 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kIdentificationWindow,
+    .title = {.text = "Identification"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 35},
+    .width = 238,
+    .height = 563 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 constexpr int kHeaderStripPart = 2;  // on the headers sheet
 constexpr uint16_t kCharacterKind = 1;

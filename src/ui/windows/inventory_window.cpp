@@ -5,6 +5,7 @@
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
+#include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
@@ -39,27 +40,25 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kInventoryWindow,
-                      {"Inventory", 10},
-                      {20, 300, 0},
-                      238,
-                      577,
-                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kInventoryWindow,
+    .title = {.text = "Inventory", .size = 10},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
+    .width = 238,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
-// The potions whose names carry the player's strain of their kind.
-int StrainOf(int itemId) {
-    switch (itemId) {
-        case 282: case 361: case 362: return 0;  // heal
-        case 283: case 806: return 1;            // mana
-        case 342: case 363: case 364: return 2;  // detoxify
-        default: return -1;
-    }
-}
-
+// A potion's name carries the player's strain of its kind.
 std::string StrainSuffix(int itemId) {
-    const int strain = StrainOf(itemId);
-    if (strain < 0) return "";
+    const int strain = GetItemType(itemId).potionStrain;
+    if (strain == kNoPotionStrain) return "";
     switch (GetPlayerState().potionStrain[static_cast<std::size_t>(strain)]) {
         case 1: return " (-)";
         case 2: return " (--)";

@@ -17,13 +17,14 @@
 namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kMapWindow,
-                      {"Map", 10},
-                      {60, 145, 0},
-                      146,
-                      131 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kMapWindow,
+    .title = {.text = "Map", .size = 10},
+    .place = {.rightMargin = 60, .centredHeight = 145, .yOffset = 0},
+    .width = 146,
+    .height = 131 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 // The textures live as long as the process: they belong to the graphics
 // context, which is not there any more when static objects are destroyed.

@@ -9,13 +9,14 @@
 namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kPartyWindow,
-                      {"Party"},
-                      {20, 300, 100},
-                      238,
-                      563 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kPartyWindow,
+    .title = {.text = "Party"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 100},
+    .width = 238,
+    .height = 563 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 constexpr int kPresentIcon = 35;  // on the icons sheet
 constexpr int kAbsentIcon = 36;

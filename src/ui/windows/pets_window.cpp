@@ -10,13 +10,14 @@
 namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kPetsWindow,
-                      {"Pets"},
-                      {40, 374, 0},
-                      187,
-                      360 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kPetsWindow,
+    .title = {.text = "Pets"},
+    .place = {.rightMargin = 40, .centredHeight = 374, .yOffset = 0},
+    .width = 187,
+    .height = 360 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 constexpr float kFirstBlockTop = 56;
 constexpr float kBlockHeight = 46;

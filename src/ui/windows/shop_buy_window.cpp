@@ -4,8 +4,8 @@
 #include "data/item_conditions.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
-#include "state/settings_in_force.h"
 #include "state/game_state.h"
+#include "state/settings_in_force.h"
 #include "state/shop_lists.h"
 #include "ui/shop_page.h"
 #include "ui/window_frame.h"
@@ -20,13 +20,19 @@ void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kShopBuyWindow,
-                      {"Buy"},
-                      {20, 300, 50},
-                      kShopPageWidth,
-                      577,
-                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kShopBuyWindow,
+    .title = {.text = "Buy"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
+    .width = kShopPageWidth,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 void CloseByButton() {
     g_view.pressedRow = -1;

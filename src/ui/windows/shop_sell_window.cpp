@@ -20,13 +20,19 @@ void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kShopSellWindow,
-                      {"Sell"},
-                      {20, 300, 100},
-                      kShopPageWidth,
-                      577,
-                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kShopSellWindow,
+    .title = {.text = "Sell"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 100},
+    .width = kShopPageWidth,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 void CloseByButton() {
     g_view.pressedRow = -1;

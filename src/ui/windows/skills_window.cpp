@@ -40,13 +40,19 @@ void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 void CloseByButton();
 
-FramedWindow g_window{kSkillsWindow,
-                      {"Skills"},
-                      {20, 300, 0},
-                      kWidth,
-                      kInitialBody + kTitleBarHeight,
-                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kSkillsWindow,
+    .title = {.text = "Skills"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
+    .width = kWidth,
+    .height = kInitialBody + kTitleBarHeight,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 void SetBodyHeight(float body) {
     g_view.bodyHeight = body;

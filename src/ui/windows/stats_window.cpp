@@ -14,13 +14,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // 118 high after layout, the other classes' picture; each drawn frame sets
 // the height from the picture it shows.
-FramedWindow g_window{kStatsWindow,
-                      {"Statistics"},
-                      {20, 300, 0},
-                      238,
-                      104 + kTitleBarHeight,
-                      {nullptr, nullptr, nullptr, nullptr, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kStatsWindow,
+    .title = {.text = "Statistics"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
+    .width = 238,
+    .height = 104 + kTitleBarHeight,
+    .hooks = {.draw = DrawContent},
+};
 
 constexpr float kHeaderX = 44;
 constexpr float kHeaderDrop = 3;

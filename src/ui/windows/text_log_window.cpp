@@ -38,13 +38,20 @@ void OtherEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // The height follows the body picture; 577 from program start.
-FramedWindow g_window{kTextLogWindow,
-                      {"Log"},
-                      {20, 300, 50},
-                      kWidth,
-                      563 + kTitleBarHeight,
-                      {nullptr, PressContent, MoveContent, ReleaseContent, OtherEvent, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kTextLogWindow,
+    .title = {.text = "Log"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
+    .width = kWidth,
+    .height = 563 + kTitleBarHeight,
+    .hooks = {
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .event = OtherEvent,
+        .draw = DrawContent,
+    },
+};
 
 bool InArrowColumn(float x, ViewPoint point) { return point.x >= x + kArrowLeft && point.x <= x + kArrowRight; }
 

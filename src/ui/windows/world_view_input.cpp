@@ -7,6 +7,7 @@
 #include "net/requests_speech.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
+#include "state/chat_line_active.h"
 #include "state/game_options.h"
 #include "state/pending_prompt.h"
 #include "state/walk_timers.h"

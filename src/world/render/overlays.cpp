@@ -13,6 +13,7 @@
 #include "state/game_state.h"
 #include "state/object_names.h"
 #include "state/speech_bubbles.h"
+#include "world/font_settings.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"
 #include "world/render/creature_drawing.h"
@@ -70,6 +71,17 @@ StepOffset OffsetOf(int cell, const FrameRenderState& frame) {
 
 TextExtent Measure(TextRole role, unsigned size, const std::string& text) {
     return GetOverlaySeams().measureText(role, size, text);
+}
+
+// Measured at the bubble's first frame and again only after the bubble font
+// or its size changed.
+float BubbleWidth(const SpeechBubble& bubble, unsigned size) {
+    const uint8_t font = GetBubbleFontChoice();
+    const BubbleTextWidth& kept = bubble.textWidth;
+    if (kept.measured && kept.font == font && kept.size == size) return kept.width;
+    const float width = Measure(TextRole::kBubble, size, bubble.text).width;
+    SetSpeechBubbleTextWidth(bubble.speakerId, BubbleTextWidth{true, font, size, width});
+    return width;
 }
 
 // A new command of the kind at (x, y), appended to the list.
@@ -263,7 +275,7 @@ void DrawSpeechBubbles(OverlayList& target, const FrameRenderState& frame) {
         const auto bubble = std::find_if(bubbles.begin(), bubbles.end(),
                                          [speaker](const SpeechBubble& b) { return b.speakerId == speaker; });
         if (bubble == bubbles.end()) continue;
-        const float w = Measure(TextRole::kBubble, size, bubble->text).width;
+        const float w = BubbleWidth(*bubble, size);
         const PictureRect geometry = ScreenCellRect(cell);
         const StepOffset step = OffsetOf(cell, frame);
         float x = CellCentreX(geometry) - w / 2 + static_cast<float>(step.dx);

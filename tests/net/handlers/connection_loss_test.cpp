@@ -47,7 +47,7 @@ std::vector<RecordedFrame> LoginFrames() { return FramesOfType(LoginRequest); }
 
 bool InPlay() {
     return GetScreenMode() == kScreenGame && IsWorldStateReceived() && !nw_IsReconnecting() &&
-           !nw_GetConnectionState().loginPending.load();
+           !nw_GetConnectionState().loginPending;
 }
 
 class ConnectionLoss : public ::testing::Test {
@@ -146,7 +146,7 @@ TEST_F(ConnectionLoss, TenLossesInPlayEndTenTimesLoggedInAgain) {
         ASSERT_TRUE(PumpUntil([&] { return TestServerAcceptedCount() == connections && InPlay(); }))
             << "accepted " << TestServerAcceptedCount() << ", screen " << int(GetScreenMode()) << ", world "
             << IsWorldStateReceived() << ", reconnecting " << nw_IsReconnecting() << " (attempt "
-            << nw_GetReconnectAttempts() << "), login pending " << nw_GetConnectionState().loginPending.load()
+            << nw_GetReconnectAttempts() << "), login pending " << nw_GetConnectionState().loginPending
             << ", session " << nw_HasSession() << ", logins " << LoginFrames().size();
         EXPECT_TRUE(sawReconnecting_);
         EXPECT_EQ(attemptSeen_, 1);  // the first attempt at once, and it held
@@ -208,7 +208,7 @@ TEST_F(ConnectionLoss, AFailedFirstAttemptIsFollowedAfterItsBackOffAndLogsInAgai
     ASSERT_TRUE(PumpUntil([] { return nw_GetReconnectAttempts() == 1; }));
     EXPECT_TRUE(nw_IsReconnecting());
     // Its failure raises no box while reconnecting.
-    EXPECT_FALSE(WaitUntil([] { return IsConnectFailed(); }, 50));
+    EXPECT_FALSE(PumpMessagesUntil([] { return IsConnectFailed(); }, 50));
     PointClientAt(serverPort, TestServerPin());
     AdvanceTestClock(249);
     for (int frame = 0; frame < 5; ++frame) nw_ProcessIncomingMessages();

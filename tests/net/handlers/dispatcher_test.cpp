@@ -104,7 +104,7 @@ TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
     ConnectionState& state = nw_GetConnectionState();
     state.reconnecting = true;
     state.reconnectAttempts = 4;
-    state.sessionStartedPending = true;
+    nw_PushConnectionEvent(InboxEntryKind::SessionStarted, 1);
     nw_GetSavedCredentials() = {"", "secret"};
     nw_ProcessIncomingMessages();
     EXPECT_FALSE(state.reconnecting);

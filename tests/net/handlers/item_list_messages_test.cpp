@@ -3,18 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/item_names.h"
 #include "handler_test_fixture.h"
+#include "loopback/sample_messages.h"
 #include "net/message_type.h"
+#include "net/requests_items.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/object_names.h"
+#include "support/connection_test_state.h"
 #include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 constexpr uint16_t kBread = 256;   // stacks
@@ -73,6 +77,13 @@ void NameOnScreen(uint16_t creatureId, const std::string& name) {
     SetObjectName(MakeObjectKey(creatureId, 777), name, false);
 }
 
+// A u32 as the recorded request bodies show it.
+std::string HexOf(uint32_t value) {
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", value);
+    return digits;
+}
+
 // A whole list as the container and bank messages write it.
 Body& PushSlots(Body& body, const ItemSlotList& slots) {
     for (const ItemSlot& slot : slots) body.U16(slot.itemId).U16(slot.count).U8(slot.listPosition);
@@ -102,19 +113,79 @@ TEST_F(ItemLists, ARefreshWhoseListDiffersFromItsChecksumAsksOnce) {
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{kAskPack});
 }
 
-TEST_F(ItemLists, ARefreshOfAnItemWithoutARecordStoresAnEmptySlotAndDoesNotAskAgain) {
+TEST_F(ItemLists, ARefreshKeepsRowsWithoutAnItemRecordAsSent) {
     ItemSlotList sent{};
     sent[1] = ItemSlot{7000, 4, 1};
     sent[2] = ItemSlot{65535, 4, 2};
     sent[3] = ItemSlot{kBread, 4, 3};
+    sent[4] = ItemSlot{6000, 1, 4};  // the pack has no unlisted ids: kept too
     Body body(MsgInventoryRefresh);
-    body.U16Array({0, 7000, 65535, kBread}).U16Array({0, 4, 4, 4}).Bytes({0, 1, 2, 3}).U32(InventoryChecksum(sent));
+    body.U16Array({0, 7000, 65535, kBread, 6000}).U16Array({0, 4, 4, 4, 1}).Bytes({0, 1, 2, 3, 4});
+    body.U32(InventoryChecksum(sent));
     ASSERT_TRUE(Dispatch(body));
-    EXPECT_EQ(PlayerInventory()[1].itemId, 0);
-    EXPECT_EQ(PlayerInventory()[1].count, 0);
-    EXPECT_EQ(PlayerInventory()[2].itemId, 0);
-    EXPECT_EQ(PlayerInventory()[3].itemId, kBread);
+    EXPECT_EQ(InventoryChecksum(PlayerInventory()), InventoryChecksum(sent));
     EXPECT_TRUE(RecordedCalls().empty());
+}
+
+TEST_F(ItemLists, WithRowsWithoutAnItemRecordTheClientsChecksumsStayTheServers) {
+    // The server's pack holds two items the client has no record of.
+    ItemSlotList server{};
+    WriteGoldSlot(server[0], 500);
+    server[2] = ItemSlot{kBread, 10, 1};
+    server[3] = ItemSlot{7000, 40, 2};
+    server[4] = ItemSlot{65535, 1, 3};
+    ASSERT_TRUE(Dispatch(PackRefreshMessage(server, kItemSlotCount)));
+    EXPECT_TRUE(RecordedCalls().empty());
+
+    // Each later change arrives with the checksum of the server's list after it.
+    struct Step {
+        const char* what;
+        std::function<void(ItemSlotList&)> change;
+        std::function<NetworkMessage(uint32_t checksum)> message;
+    };
+    const Step steps[] = {
+        {"an item gained", [](ItemSlotList& l) { l[5] = ItemSlot{kPotion, 2, 4}; },
+         [](uint32_t c) { return Gained(4, 0, kPotion, 2, 5, 4, c); }},
+        {"an unknown item gained", [](ItemSlotList& l) { l[6] = ItemSlot{7001, 3, 5}; },
+         [](uint32_t c) { return Gained(4, 0, 7001, 3, 6, 5, c); }},
+        {"gold gained", [](ItemSlotList& l) { WriteGoldSlot(l[0], 600); },
+         [](uint32_t c) { return GoldGained(4, 0, 100, c); }},
+        {"an item lost", [](ItemSlotList& l) { l[2].count = 7; }, [](uint32_t c) { return Lost(4, 2, 3, 0, c); }},
+        {"an unknown item lost", [](ItemSlotList& l) { l[6] = ItemSlot{0, 0, 5}; },
+         [](uint32_t c) { return Lost(4, 6, 1, 0, c); }},
+        {"gold lost", [](ItemSlotList& l) { WriteGoldSlot(l[0], 550); }, [](uint32_t c) { return GoldLost(4, 50, 0, c); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change(server);
+        ASSERT_TRUE(Dispatch(step.message(InventoryChecksum(server))));
+        EXPECT_EQ(InventoryChecksum(PlayerInventory()), InventoryChecksum(server));
+        EXPECT_TRUE(RecordedCalls().empty());  // the pack agrees: nothing asked again
+    }
+
+    // The item requests carry the checksum of the server's list.
+    const std::string packChecksum = HexOf(InventoryChecksum(server));
+    const std::function<void()> requests[] = {
+        [] { nw_SendUseItem(3); },
+        [] { nw_SendBuy(kBread, 2); },
+        [] { nw_SendGiveItem(300, 3, 40); },
+        [] { nw_SendGiveGold(kGiveToNobody, 5); },
+        [] { nw_SendCraft(kBread); },
+    };
+    for (const auto& request : requests) {
+        RecordedCalls().clear();
+        AdvanceTestClock(kRequestGapMs + 1);
+        request();
+        ASSERT_EQ(RecordedCalls().size(), 1u);
+        EXPECT_TRUE(RecordedCalls()[0].ends_with(packChecksum)) << RecordedCalls()[0];
+    }
+    // The take request names the pack's checksum, then the container's.
+    RecordedCalls().clear();
+    AdvanceTestClock(kRequestGapMs + 1);
+    nw_SendTakeItem(1, 1);
+    ASSERT_EQ(RecordedCalls().size(), 1u);
+    EXPECT_TRUE(RecordedCalls()[0].ends_with(packChecksum + HexOf(InventoryChecksum(PickupContents().slots))))
+        << RecordedCalls()[0];
 }
 
 TEST_F(ItemLists, ARefreshWithArraysOfDifferentLengthsChangesNothing) {
@@ -157,7 +228,11 @@ TEST_F(ItemLists, ItemGained) {
         {"a source of 200 changes nothing and asks nothing", {}, 3, 200, kBread, 5, 5, true, {}, {}},
         {"slot 0 holds gold", {}, 3, 0, kBread, 5, 0, true, {}, {kAskPack}},
         {"slot 39 is beyond the pack", {}, 3, 0, kBread, 5, 39, true, {}, {kAskPack}},
-        {"an item without a record", {}, 3, 0, 7000, 5, 5, true, {}, {kAskPack}},
+        {"an item without a record is kept as sent", {}, 3, 0, 7000, 5, 5, true, {7000, 5, 7},
+         {"system: Bought:  7000 Unidentified item"}},
+        {"an item without a record never stacks", {7000, 3, 2}, 3, 0, 7000, 5, 5, true, {7000, 5, 7},
+         {"system: Bought:  7000 Unidentified item"}},
+        {"nor goes onto another item", {kBread, 3, 2}, 3, 0, 7000, 5, 5, true, {kBread, 3, 2}, {kAskPack}},
         {"no item at all", {}, 3, 0, 0, 5, 5, true, {}, {kAskPack}},
         {"a checksum that differs asks after the line", {}, 12, 0, kBread, 5, 5, false, {kBread, 5, 7},
          {"system: Stolen:  " + bread5, kAskPack}},
@@ -335,10 +410,13 @@ TEST_F(ItemLists, TheContainerComesWholeAndAsksForNothing) {
     ItemSlotList sent{};
     sent[0] = ItemSlot{6000, 5, 9};   // gold: never filtered, no position
     sent[1] = ItemSlot{kBread, 2, 3};
-    sent[7] = ItemSlot{6000, 1, 4};   // no item the client shows
-    sent[8] = ItemSlot{60000, 1, 5};  // beyond the item table
+    sent[7] = ItemSlot{6000, 1, 4};   // an unlisted id: emptied
+    sent[8] = ItemSlot{60000, 1, 5};  // beyond the item table: a mark of the container, kept
     sent[9] = ItemSlot{0, 0, 6};      // an empty row has no position
     sent[10] = ItemSlot{5500, 1, 7};
+    sent[11] = ItemSlot{5501, 1, 8};
+    sent[12] = ItemSlot{59999, 1, 9};
+    sent[13] = ItemSlot{65535, 2, 10};
     Body body(MsgPickupContents);
     body.Text("Chest").Bool(true);
     ASSERT_TRUE(Dispatch(PushSlots(body, sent)));
@@ -348,9 +426,25 @@ TEST_F(ItemLists, TheContainerComesWholeAndAsksForNothing) {
     ItemSlotList expected{};
     expected[0] = ItemSlot{6000, 5, 0};
     expected[1] = ItemSlot{kBread, 2, 3};
+    expected[8] = ItemSlot{60000, 1, 5};
     expected[10] = ItemSlot{5500, 1, 7};
+    expected[13] = ItemSlot{65535, 2, 10};
     EXPECT_EQ(InventoryChecksum(pickup.slots), InventoryChecksum(expected));
     EXPECT_TRUE(RecordedCalls().empty());
+}
+
+TEST_F(ItemLists, AChestTheServerMarksLockedIsShownLocked) {
+    ItemSlotList sent{};
+    sent[1] = ItemSlot{60000, 0, 0};
+    sent[2] = ItemSlot{kBread, 2, 1};
+    Body body(MsgPickupContents);
+    body.Text("").Bool(true);
+    ASSERT_TRUE(Dispatch(PushSlots(body, sent)));
+    SetWorldStateReceived(true);
+    BuildPickupRows();
+    std::vector<std::string> texts;
+    for (const PickupViewRow& row : GetPickupRows()) texts.push_back(row.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{ItemName(kBread, 2), "Can't Open. Locked."}));
 }
 
 TEST_F(ItemLists, TheBankComesWholeAndItsChecksumIsThatOfTheListAsSent) {
@@ -358,6 +452,7 @@ TEST_F(ItemLists, TheBankComesWholeAndItsChecksumIsThatOfTheListAsSent) {
     sent[0] = ItemSlot{2, 100, 0};
     sent[3] = ItemSlot{kKatana, 90, 1};
     sent[7] = ItemSlot{6000, 1, 2};
+    sent[8] = ItemSlot{60000, 1, 3};  // an id without an item record: kept as sent
     struct Case {
         const char* name;
         uint32_t checksum;
@@ -378,6 +473,8 @@ TEST_F(ItemLists, TheBankComesWholeAndItsChecksumIsThatOfTheListAsSent) {
         EXPECT_EQ(BankContents()[3].itemId, kKatana);
         EXPECT_EQ(BankContents()[7].itemId, 0);
         EXPECT_EQ(BankContents()[7].listPosition, 0);
+        EXPECT_EQ(BankContents()[8].itemId, 60000);
+        EXPECT_EQ(BankContents()[8].listPosition, 3);
         EXPECT_EQ(RecordedCalls(), c.calls);
     }
 }
@@ -407,7 +504,6 @@ TEST_F(ItemLists, MessagesShortOfTheirFieldsChangeNothing) {
         SCOPED_TRACE(handler);
         NetworkMessage shortOfOne = message;
         shortOfOne.body.erase(shortOfOne.body.begin());
-        shortOfOne.length = static_cast<uint32_t>(shortOfOne.body.size());
         testing::internal::CaptureStderr();
         EXPECT_FALSE(Dispatch(shortOfOne));
         const std::string log = testing::internal::GetCapturedStderr();

@@ -30,6 +30,7 @@
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
+#include "shell/logout.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
@@ -188,8 +189,11 @@ TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
         AdvanceTestClock(1);
         nw_ProcessIncomingMessages();
         EXPECT_EQ(nw_GetReconnectAttempts(), static_cast<int>(i + 2));
-        // A failed connect while reconnecting raises no failure box.
-        WaitUntil([] { return !nw_HasSession() && IsConnectFailed(); }, 20);
+        // A failed connect while reconnecting raises no failure box: once the
+        // attempt's connect is refused, its failure is carried out (without
+        // the timers, which would give up after the tenth).
+        ASSERT_TRUE(WaitUntil([] { return !nw_IsConnecting(); }, kWaitMs));
+        for (const InboxEntry& entry : nw_TakeIncomingMessages()) nw_ApplyConnectionEvent(entry.kind, entry.connectionId);
         EXPECT_FALSE(IsConnectFailed());
         EXPECT_TRUE(nw_IsReconnecting());
     }
@@ -206,7 +210,7 @@ TEST_F(Lifecycle, NoAttemptWhileALoginIsAwaitedAndTheTimeOutRestarts) {
     nw_GetSavedCredentials() = {"alice", "pw"};
     LoseConnectionInGame();  // attempt 1 connects to the same server
     ASSERT_EQ(nw_GetReconnectAttempts(), 1);
-    ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending.load(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return nw_GetConnectionState().loginPending; }, kWaitMs));
     const uint64_t sentAt = nw_GetConnectionState().loginSentAtMs;
     EXPECT_TRUE(IsLoggingIn());
     // Time requests may go out too while in game, before or after the login;
@@ -250,7 +254,7 @@ TEST_F(Lifecycle, TheTeardownJoinsTheThreadBeforeClosingAndDiscardsTheInbox) {
                                                "reset-login-state", "discard-inbox", "connect"};
     EXPECT_EQ(g_steps, expected);
     EXPECT_TRUE(nw_TakeIncomingMessages().empty());
-    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
     nw_ProcessIncomingMessages();
     EXPECT_FALSE(IsConnectFailed());  // the old session's loss raised nothing
     EXPECT_FALSE(IsLoginRejected());
@@ -298,7 +302,7 @@ TEST_F(Lifecycle, AConnectOfATornDownAttemptRaisesNoFailure) {
     nw_GetConnectionSeams().teardownStep = RecordStep;
     nw_Reconnect();
     EXPECT_NE(std::find(g_steps.begin(), g_steps.end(), "close-pending-socket"), g_steps.end());
-    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
     // The old connect's completion was queued when its socket closed, before
     // the new attempt began, so it has run by now; a frame takes what it left.
     nw_ProcessIncomingMessages();
@@ -356,7 +360,7 @@ TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[2].bytes, (Bytes{0x00, 0x04, 0, 0, 0, 1, kActionLogout}));
     EXPECT_EQ(frames[2].connection, 1);
-    ASSERT_TRUE(WaitUntil([] { return IsConnected(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected(); }, kWaitMs));
     EXPECT_EQ(TestServerAcceptedCount(), 2);
     nw_ProcessIncomingMessages();
     EXPECT_FALSE(IsConnectFailed());
@@ -368,7 +372,7 @@ TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {
     setenv("DREVIN_SERVER_PORT", "no-such-service", 1);
     testing::internal::CaptureStderr();
     nw_ConnectToServer();
-    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
     nw_Disconnect();  // the network thread has written its line once joined
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("[nw_ConnectToServer] Cannot resolve the server address \"127.0.0.1:no-such-service\""),
@@ -388,7 +392,7 @@ TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
     EXPECT_FALSE(IsConnectFailed());
     EXPECT_EQ(TestServerAcceptedCount(), 0);
     g_lookups.Release();
-    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
     EXPECT_EQ(TestServerAcceptedCount(), 1);
 
     // A teardown does not wait for a held lookup either, and the lookup of a
@@ -399,7 +403,7 @@ TEST_F(Lifecycle, TheServerNameIsResolvedWithoutHoldingTheFrameLoop) {
     nw_Reconnect();  // its lookup waits behind the held one
     g_lookups.Release();
     ASSERT_TRUE(g_lookups.WaitForStarted(3));
-    ASSERT_TRUE(WaitUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected() && nw_HasSession(); }, kWaitMs));
     nw_Disconnect();
     EXPECT_EQ(TestServerAcceptedCount(), 2);
     EXPECT_FALSE(IsConnectFailed());
@@ -411,7 +415,7 @@ TEST_F(Lifecycle, AHandshakeThatNeverFinishesFailsAfterItsTimeOut) {
     testing::internal::CaptureStderr();
     PointClientAt(TestServerPort(), TestServerPin());
     nw_ConnectToServer();
-    EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+    EXPECT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
     EXPECT_FALSE(IsConnected());
     EXPECT_FALSE(nw_HasSession());
     nw_Disconnect();

@@ -16,14 +16,15 @@
 #include "net/message_type.h"
 #include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
+#include "shell/logout.h"
 #include "shell/session_reset.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
 #include "state/lighting_schedule.h"
 #include "state/login_screen_state.h"
 #include "state/party_list.h"
+#include "state/session_records.h"
 #include "support/connection_test_state.h"
-#include "support/session_digest.h"
 #include "support/test_server_client.h"
 
 namespace {

@@ -54,7 +54,7 @@ protected:
         WaitUntil(
             [&] {
                 for (InboxEntry& entry : nw_TakeIncomingMessages()) {
-                    if (entry.lostConnection == 0) received.push_back(std::move(entry.message));
+                    if (entry.kind == InboxEntryKind::Message) received.push_back(std::move(entry.message));
                 }
                 return enough(received);
             },
@@ -107,7 +107,7 @@ TEST_F(Session, AWrongOrEmptyPinIsRefused) {
         nw_ConnectToServer();
         ++connection;
         EXPECT_TRUE(WaitForTestServerHandshakes(connection, kWaitMs));
-        EXPECT_TRUE(WaitUntil([] { return IsConnectFailed(); }, kWaitMs));
+        EXPECT_TRUE(PumpMessagesUntil([] { return IsConnectFailed(); }, kWaitMs));
         EXPECT_FALSE(IsConnected());
         EXPECT_FALSE(nw_HasSession());
         // Nothing at all reaches the server from a refused connection.
@@ -206,7 +206,7 @@ TEST_F(Session, FramesSplitOrJoinedArriveAsTheServerSentThem) {
     EXPECT_EQ(received[0].type, MsgSpeech);
     EXPECT_EQ(received[0].body, first.body);
     EXPECT_EQ(received[1].type, MsgClearObjectNames);
-    EXPECT_EQ(received[1].length, 0u);
+    EXPECT_EQ(received[1].Length(), 0u);
     EXPECT_EQ(received[2].type, MsgLoginResult);
     EXPECT_EQ(received[2].body, Bytes{1});
     EXPECT_EQ(received[3].type, MsgClearObjectNames);

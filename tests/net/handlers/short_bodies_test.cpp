@@ -10,55 +10,22 @@
 #include "data/calendar.h"
 #include "handler_test_fixture.h"
 #include "net/message_type.h"
-#include "state/audio_lists.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
-#include "state/identification_result.h"
-#include "state/lighting_schedule.h"
-#include "state/move_delay_bonus.h"
 #include "state/object_names.h"
-#include "state/party_list.h"
 #include "state/pending_prompt.h"
-#include "state/shop_lists.h"
-#include "state/swift_strides_counter.h"
-#include "state/tracking_marks.h"
-#include "state/trader_service.h"
-#include "ui/windows/identification_window.h"
-#include "ui/windows/party_window.h"
+#include "state/session_records.h"
+#include "state/window_families.h"
 #include "world/world_grid.h"
 
 namespace {
 using ShortBodies = HandlerTest;
 
-// Everything these handlers write, as one text.
+// Everything these handlers write, as one text: the session's records, the
+// server clock and the two map cells the map change stamps.
 std::string StateDigest() {
     std::ostringstream out;
-    for (uint8_t level : SkillLevels()) out << int(level) << ',';
-    for (uint16_t row : EquipmentSlots()) out << row << ',';
-    for (const ItemSlot& slot : PlayerInventory()) out << slot.itemId << '/' << slot.count << ',';
-    const PlayerState& player = GetPlayerState();
-    out << player.lightingOverride << player.darkness << '|';
-    const LightingSchedule& s = GetLightingSchedule();
-    out << int(s.dayStartHour) << int(s.dayStartMinute) << int(s.nightEndHour) << int(s.nightEndMinute) << '|';
-    out << GetServerTime() << '|' << GetMoveDelayBonus() << '|' << GetSelectedSpecialAttack() << '|'
-        << int(GetSwiftStridesCounter()) << '|';
-    const TraderService& trader = GetTraderService();
-    out << trader.mode << trader.text << trader.price << '|';
-    for (const PartyMember& m : GetPartyList()) out << m.name << m.present << int(m.dexTrend) << ',';
-    out << IsPartyWindowOpen() << IsIdentificationWindowOpen() << '|';
-    for (const ShopListEntry& e : ShopBuyList()) out << e.itemId << '/' << e.price << ',';
-    for (const ShopListEntry& e : ShopSellList()) out << e.itemId << '/' << e.price << ',';
-    const IdentificationResult& id = GetIdentificationResult();
-    out << id.valid << id.kind << id.name << id.title << int(id.extraB) << '|';
-    out << ObjectNameCount() << '|';
-    for (const std::string& name : GetPetSlots().name) out << name << ',';
-    for (const HotkeyBinding& b : GetHotkeyBindings()) out << b.command << b.keyCode << ',';
-    const PendingPrompt& prompt = GetPendingPrompt();
-    out << prompt.kind << prompt.text << '|';
-    out << MusicRegionList().size() << AmbientZoneList().size() << SoundDefinitionList().size() << '|';
-    const TrackingMarks& marks = GetTrackingMarks();
-    out << marks.expiryMs << marks.originRow << marks.markCount << '|';
-    out << GetWorldTile(99, 200) << GetWorldTile(50, 50) << '|';
+    out << GameStateDigest() << GetServerTime() << '|' << GetWorldTile(99, 200) << GetWorldTile(50, 50) << '\n';
     return out.str();
 }
 
@@ -122,7 +89,6 @@ TEST_F(ShortBodies, EveryMessageLackingItsFirstBytesIsDroppedWhole) {
         for (std::size_t cut = 1; cut <= whole.body.size(); ++cut) {
             NetworkMessage shortened = whole;
             shortened.body.erase(shortened.body.begin(), shortened.body.begin() + std::ptrdiff_t(cut));
-            shortened.length = uint32_t(shortened.body.size());
             testing::internal::CaptureStderr();
             const bool taken = Dispatch(shortened);
             const std::string errorLine = testing::internal::GetCapturedStderr();
@@ -143,8 +109,8 @@ TEST_F(ShortBodies, EveryMessageLackingItsFirstBytesIsDroppedWhole) {
         }
         RecordedCalls().clear();
     }
-    SetPartyWindowOpen(false);
-    SetIdentificationWindowOpen(false);
+    GetWindowFamily(kPartyWindow).setOpen(false);
+    GetWindowFamily(kIdentificationWindow).setOpen(false);
     ClearHotkeys();
     GetPendingPrompt() = PendingPrompt{};
     ResetCalendar();

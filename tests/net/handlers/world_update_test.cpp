@@ -487,7 +487,6 @@ TEST_F(WorldUpdate, ABodyThatDoesNotHoldItsFieldsChangesNothing) {
     std::vector<Case> cases;
     NetworkMessage cut = whole;
     cut.body.erase(cut.body.begin());  // the first byte missing
-    cut.length = static_cast<uint32_t>(cut.body.size());
     cases.push_back({"short of its first byte", cut});
     NetworkMessage huge = whole;
     // The sound-group count (the last four bytes) says far more than is there.

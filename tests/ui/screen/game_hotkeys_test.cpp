@@ -6,6 +6,7 @@
 
 #include "game_screen_fixture.h"
 #include "platform/key_codes.h"
+#include "state/chat_line_active.h"
 #include "state/game_options.h"
 #include "state/settings_keys.h"
 #include "support/feedback_recorder.h"

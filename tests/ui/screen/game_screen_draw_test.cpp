@@ -38,8 +38,8 @@ protected:
         target_.setView(sf::View(sf::FloatRect(0, 0, 800, 600)));
     }
     void TearDown() override {
-        nw_GetConnectionState().reconnecting.store(false);
-        nw_GetConnectionState().reconnectAttempts.store(0);
+        nw_GetConnectionState().reconnecting = false;
+        nw_GetConnectionState().reconnectAttempts = 0;
         GameScreenTest::TearDown();
     }
     sf::Image Draw() {
@@ -131,8 +131,8 @@ TEST_F(GameScreenPicture, TheReconnectNoticeShowsWhileTheConnectionIsDown) {
     sf::Image image = Draw();
     EXPECT_TRUE(FindPixels(image, {230, 258, 340, 84}, IsNoticeText).Empty());
 
-    nw_GetConnectionState().reconnecting.store(true);
-    nw_GetConnectionState().reconnectAttempts.store(3);
+    nw_GetConnectionState().reconnecting = true;
+    nw_GetConnectionState().reconnectAttempts = 3;
     image = Draw();
     // The 340 x 84 box centred in the view, (230, 258).
     const sf::Color fill = image.getPixel(235, 262);

@@ -57,8 +57,8 @@ protected:
         GetMessageLines() = MessageLines{};
         GetActiveEffects() = ActiveEffectTable{};
         InitEffects();
-        nw_GetConnectionState().reconnecting.store(false);
-        nw_GetConnectionState().reconnectAttempts.store(0);
+        nw_GetConnectionState().reconnecting = false;
+        nw_GetConnectionState().reconnectAttempts = 0;
         GameScreenTest::TearDown();
     }
 
@@ -103,10 +103,10 @@ TEST_F(GameScreenUpdate, AScreenLeftAloneReportsNoChangeAndEachNewThingReportsOn
         {"the calendar opens", [] { SetCalendarWindowOpen(true); }},
         {"the calendar's clock", [] { SetServerTime(GetServerTime() + 3600); }},
         {"the reconnect notice", [] {
-             nw_GetConnectionState().reconnecting.store(true);
-             nw_GetConnectionState().reconnectAttempts.store(2);
+             nw_GetConnectionState().reconnecting = true;
+             nw_GetConnectionState().reconnectAttempts = 2;
          }},
-        {"its next attempt", [] { nw_GetConnectionState().reconnectAttempts.store(3); }},
+        {"its next attempt", [] { nw_GetConnectionState().reconnectAttempts = 3; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,7 +4,7 @@
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
 #include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 // Both windows at (100, 40): view row i has its top at 96 + 13 i.

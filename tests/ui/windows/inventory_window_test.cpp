@@ -2,6 +2,9 @@
 // a click on each button starts, and the Shift-drag that reorders the pack.
 #include "ui/windows/inventory_window.h"
 
+#include <algorithm>
+
+#include "actions/item_use.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
 #include "state/item_list_rules.h"
@@ -213,4 +216,38 @@ TEST_F(InventoryWindowTest, AShiftPressOnTheGoldLinePressesItsButtonInstead) {
     recorder_.AdvanceClock(1000);
     Release(kDropX, RowY(0));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"giveGold(255,1)"}));  // Shift asks nothing of the gold
+}
+
+TEST_F(InventoryWindowTest, ARowWithoutAnItemRecordShowsItsNumberAndIsNeverUsedOrStacked) {
+    PlayerInventory()[9] = {7000, 3, 4};
+    BuildInventoryRows();
+    ASSERT_EQ(GetInventoryRows().size(), 5u);
+    const InventoryViewRow& unknown = GetInventoryRows()[4];
+    EXPECT_EQ(unknown.slot, 9);
+    EXPECT_EQ(unknown.name, "7000 Unidentified item");
+    EXPECT_FALSE(unknown.usable);
+    EXPECT_EQ(unknown.useRect.width, 0);
+    const WindowContent content = BuildInventoryContent();
+    const ContentText* drawn = TextAt(content, 148, 148);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->text, "7000 Unidentified item");
+    EXPECT_EQ(drawn->colour, sf::Color::Black);
+    EXPECT_EQ(PictureAt(content, 134, 148), nullptr);  // no use button
+
+    // Neither used nor put on; with Alt it is dropped whole, as a single
+    // item with its count, never asked about as a stack.
+    const ClickCase cases[] = {
+        {"its row has no use area", kUseX, 4, kUseX, 4, -1, {}, kPromptNone},
+        {"Alt drops it whole", kDropX, 4, kDropX, 4, kKeyLAlt, {"giveItem(255,9,3)"}, kPromptNone},
+        {"Alt gives it whole", kGiveX, 4, kGiveX, 4, kKeyLAlt, {}, kPromptNone, kGiveTargetMode},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunClickCase(c, RowY);
+    }
+    EXPECT_EQ(GetPendingPrompt().amount, 3);
+    NextCase();
+    ClickInventoryRow(9);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(std::count(EquipmentSlots().begin(), EquipmentSlots().end(), 9), 0);
 }

@@ -8,7 +8,7 @@
 #include "ui/window_frame.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/inventory_window.h"
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 namespace {
 // Each window at (100, 40): view row i has its top at 96 + 13 i; row 0 is

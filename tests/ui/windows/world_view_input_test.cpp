@@ -1,11 +1,12 @@
 // The chat input line of the world view: when it takes typing, its byte
 // limit, its editing keys, Enter and Escape, and where a finished line goes.
-#include "state/walk_timers.h"
 #include "ui/windows/world_view_input.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/key_codes.h"
+#include "state/chat_line_active.h"
+#include "state/walk_timers.h"
 #include "walk_recorder.h"
 
 namespace {

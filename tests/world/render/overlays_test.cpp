@@ -18,6 +18,7 @@
 #include "state/object_names.h"
 #include "state/speech_bubbles.h"
 #include "support/request_recorder.h"
+#include "world/font_settings.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"
 #include "world/render/overlays.h"
@@ -262,6 +263,44 @@ TEST_F(Overlays, ABubbleIsKeptInsideUnlessWiderThanTheGameArea) {
     EXPECT_EQ(One(OverlayPart::kBubbleText, top).y, 24 + 2);
     const PictureRect g = ScreenCellRect(left);
     EXPECT_EQ(One(OverlayPart::kBubbleText, left).x, std::round(float(g.left + g.width / 2) - 300));
+}
+
+TEST_F(Overlays, ABubbleIsMeasuredOnceUntilItsTextOrTheBubbleFontChanges) {
+    static int bubbleMeasures = 0;
+    bubbleMeasures = 0;
+    GetOverlaySeams().measureText = [](TextRole role, unsigned size, const std::string& text) {
+        if (role == TextRole::kBubble) ++bubbleMeasures;
+        return SixUnitsAByte(role, size, text);
+    };
+    const uint8_t font = GetBubbleFontChoice(), step = GetBubbleFontSizeStep();
+    const int cell = FindScreenCell(12, 12);
+    Creature(cell, 3, 41);
+    SetSpeechBubble(41, "hello", SpokenNowExpiry());
+    struct Frame {
+        const char* what;
+        void (*change)();
+        int measures;  // so far
+        float width;   // of the backdrop
+    };
+    const Frame frames[] = {
+        {"the first frame measures", [] {}, 1, 6 * 5 + 4},
+        {"later frames do not", [] {}, 1, 6 * 5 + 4},
+        {"nor again", [] {}, 1, 6 * 5 + 4},
+        {"a new line", [] { SetSpeechBubble(41, "hello there", SpokenNowExpiry()); }, 2, 6 * 11 + 4},
+        {"the same line spoken again", [] { SetSpeechBubble(41, "hello there", SpokenNowExpiry()); }, 3, 6 * 11 + 4},
+        {"another bubble font", [] { SetBubbleFont(GetBubbleFontChoice() == 1 ? 2 : 1); }, 4, 6 * 11 + 4},
+        {"another bubble size", [] { SetBubbleFontSizeStep(GetBubbleFontSizeStep() == 0 ? 1 : 0); }, 5, 6 * 11 + 4},
+        {"and then none", [] {}, 5, 6 * 11 + 4},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.what);
+        f.change();
+        Build(0, 0, 1);
+        EXPECT_EQ(bubbleMeasures, f.measures);
+        EXPECT_EQ(One(OverlayPart::kBubbleBackdrop, cell).w, f.width);
+    }
+    SetBubbleFont(font);
+    SetBubbleFontSizeStep(step);
 }
 
 TEST_F(Overlays, HealthBarsByHpAndFlags) {

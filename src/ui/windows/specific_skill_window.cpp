@@ -1,4 +1,4 @@
-#include "ui/windows/crafting_window.h"
+#include "ui/windows/specific_skill_window.h"
 
 #include <algorithm>
 
@@ -63,13 +63,19 @@ void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kSpecificSkillWindow,
-                      {},
-                      {20, 300, 50},
-                      kWidth,
-                      kHeight,
-                      {CloseByButton, PressContent, nullptr, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kSpecificSkillWindow,
+    .title = {},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
+    .width = kWidth,
+    .height = kHeight,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 bool HasCategories(int skill) {
     return skill == kBlacksmithingSkill || skill == kEnchantingSkill || skill == kTailoringSkill;

@@ -1,8 +1,9 @@
-#include "ui/windows/pickup_window.h"
+#include "ui/windows/pickup_inventory_window.h"
 
 #include "actions/item_moves.h"
 #include "actions/prompt_clicks.h"
 #include "data/item_names.h"
+#include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
@@ -20,7 +21,6 @@ constexpr float kTextLeft = 20;
 constexpr float kWidth = 238;
 constexpr float kTakeHeight = 12;
 // Item ids the server puts in the list in place of items.
-constexpr uint16_t kLastRealItem = 59999;
 constexpr uint16_t kLockedMark = 60000;     // in slot 1: the chest is locked
 constexpr uint16_t kCannotTakeMark = 60001;  // in slot 1: nothing may be taken; in slot 0: nothing is shown
 
@@ -37,13 +37,20 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
-FramedWindow g_window{kPickupInventoryWindow,
-                      {"Get"},
-                      {20, 300, 50},
-                      kWidth,
-                      577,
-                      {CloseByButton, PressContent, MoveContent, ReleaseContent, nullptr, DrawContent},
-                      {}};
+FramedWindow g_window{
+    .id = kPickupInventoryWindow,
+    .title = {.text = "Get"},
+    .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
+    .width = kWidth,
+    .height = 577,
+    .hooks = {
+        .close = CloseByButton,
+        .press = PressContent,
+        .move = MoveContent,
+        .release = ReleaseContent,
+        .draw = DrawContent,
+    },
+};
 
 bool Arrangeable() { return PickupContents().arrangeable; }
 
@@ -136,7 +143,7 @@ void BuildPickupRows() {
     if (!pickup.title.empty()) AddRow("The corpse of " + pickup.title, -1, true);
     const uint32_t gold = ReadGoldSlot(slots[0]);
     if (gold != 0) AddRow(GoldPiecesText(gold), 0, false);
-    for (int32_t slot : ShownItemSlots(slots, pickup.arrangeable, kLastRealItem)) {
+    for (int32_t slot : ShownItemSlots(slots, pickup.arrangeable, kFirstContainerMark - 1)) {
         const ItemSlot& item = slots[static_cast<std::size_t>(slot)];
         AddRow(ItemName(item.itemId, item.count), slot, false);
     }
