@@ -29,7 +29,7 @@ TextExtent MeasureWithFont(TextRole role, unsigned size, const std::string& utf8
     return {layout.left, layout.width};
 }
 
-// The overlays waiting to go out as one array of triangles from one
+// The overlays waiting to go out as one array of quads from one
 // texture: the overlay texture, or the glyph texture of one font and size
 // for a text whose glyphs it could not take. Both have a white square at
 // (0, 0) to (2, 2), so the plain shapes draw with either (their texture
@@ -50,7 +50,7 @@ void Flush(sf::RenderTarget& target) {
         sf::RenderStates states(sf::BlendAlpha);
         // Asked for again: it finishes the copies made since.
         states.texture = batch.overlayTexture ? &OverlayTexture() : batch.texture;
-        target.draw(batch.vertices.data(), batch.vertices.size(), sf::Triangles, states);
+        target.draw(batch.vertices.data(), batch.vertices.size(), sf::Quads, states);
     }
     batch.vertices.clear();
     batch.texture = nullptr;
@@ -71,7 +71,7 @@ void AddTexturedQuad(float x, float y, float w, float h, sf::Color colour, float
     std::vector<sf::Vertex>& out = Batch().vertices;
     const sf::Vertex topLeft({x, y}, colour, {u, v}), topRight({x + w, y}, colour, {u + tw, v});
     const sf::Vertex bottomLeft({x, y + h}, colour, {u, v + th}), bottomRight({x + w, y + h}, colour, {u + tw, v + th});
-    out.insert(out.end(), {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+    out.insert(out.end(), {topLeft, topRight, bottomRight, bottomLeft});
 }
 
 void AddQuad(float x, float y, float w, float h, sf::Color colour) {
@@ -118,7 +118,7 @@ bool PlaceText(const TextLayout& layout, const sf::Font& font, unsigned size) {
         if (!PlaceGlyph(font, size, rect, copy)) return false;
         const sf::Vector2f shift(static_cast<float>(copy.x + kGlyphCopyMargin - rect.left),
                                  static_cast<float>(copy.y + kGlyphCopyMargin - rect.top));
-        for (std::size_t k = 6 * g; k < 6 * g + 6 && k < placed.size(); ++k) placed[k].texCoords += shift;
+        for (std::size_t k = 4 * g; k < 4 * g + 4 && k < placed.size(); ++k) placed[k].texCoords += shift;
     }
     layout.placed = std::move(placed);
     layout.placedGeneration = generation;

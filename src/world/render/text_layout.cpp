@@ -31,8 +31,8 @@ Layouts& KeptLayouts() {
     return layouts;
 }
 
-// One glyph's two triangles at the pen position, with the one pixel of the
-// glyph texture's padding around it, as the text object adds them.
+// One glyph's quad at the pen position, with the one pixel of the glyph
+// texture's padding around it, where the text object puts its two triangles.
 void AddGlyphQuad(std::vector<sf::Vertex>& out, float x, float y, const sf::Glyph& glyph) {
     constexpr float kPadding = 1;
     const float left = x + glyph.bounds.left - kPadding;
@@ -46,10 +46,8 @@ void AddGlyphQuad(std::vector<sf::Vertex>& out, float x, float y, const sf::Glyp
     const sf::Color white = sf::Color::White;
     out.emplace_back(sf::Vector2f(left, top), white, sf::Vector2f(u1, v1));
     out.emplace_back(sf::Vector2f(right, top), white, sf::Vector2f(u2, v1));
-    out.emplace_back(sf::Vector2f(left, bottom), white, sf::Vector2f(u1, v2));
-    out.emplace_back(sf::Vector2f(left, bottom), white, sf::Vector2f(u1, v2));
-    out.emplace_back(sf::Vector2f(right, top), white, sf::Vector2f(u2, v1));
     out.emplace_back(sf::Vector2f(right, bottom), white, sf::Vector2f(u2, v2));
+    out.emplace_back(sf::Vector2f(left, bottom), white, sf::Vector2f(u1, v2));
 }
 
 TextLayout Lay(const sf::Font& font, unsigned size, const std::string& utf8) {

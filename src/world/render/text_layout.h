@@ -20,10 +20,11 @@ class Font;
 }
 
 struct TextLayout {
-    // Two triangles a glyph, origin (0, 0), white, texture coordinates in
-    // pixels of the font's texture of that size.
+    // A quad a glyph (the text object's two triangles cover the same
+    // pixels), origin (0, 0), white, texture coordinates in pixels of the
+    // font's texture of that size.
     std::vector<sf::Vertex> vertices;
-    // Each glyph's rectangle on that texture, one per six vertices.
+    // Each glyph's rectangle on that texture, one per four vertices.
     std::vector<sf::IntRect> glyphs;
     // As the text object's local bounds.
     float left = 0;

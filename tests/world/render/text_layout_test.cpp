@@ -72,7 +72,7 @@ TEST_F(TextLayoutTest, ItsGlyphsDrawTheTextObjectsPicture) {
             }
             sf::RenderStates states;
             states.texture = &Font().getTexture(size);
-            own.draw(vertices.data(), vertices.size(), sf::Triangles, states);
+            own.draw(vertices.data(), vertices.size(), sf::Quads, states);
             const sf::Image a = ReadPixels(own), b = ReadPixels(library);
             int differing = 0;
             for (unsigned y = 0; y < 80; ++y)
