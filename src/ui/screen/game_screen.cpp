@@ -165,7 +165,10 @@ bool UpdateGameScreen(sf::RenderWindow& window) {
 
 void DrawGameScreenContents(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));
-    target.draw(Background());
+    // Opaque over the cleared window: drawn without blending, the same
+    // pixels for a fraction of the software driver's work (it need not read
+    // what is under them).
+    target.draw(Background(), sf::RenderStates(sf::BlendNone));
     for (WindowId id : GetWindowZOrder()) GetWindowFamily(id).draw(target);
     // Every preview above every window.
     for (int id = 0; id < kWindowCount; ++id) GetWindowFamily(static_cast<WindowId>(id)).drawSnapPreview(target);

@@ -105,7 +105,9 @@ void DrawGameArea(sf::RenderTarget& target, float x, float y) {
     g_area.prepared = false;
     sf::Sprite picture(texture->getTexture());
     picture.setPosition(x + 1, y + 14);
-    target.draw(picture);
+    // The game area's picture is opaque in every pixel: drawn without
+    // blending, the same pixels for less of the graphics driver's work.
+    target.draw(picture, sf::RenderStates(sf::BlendNone));
 }
 
 void DrawChatInput(sf::RenderTarget& target, float x, float y) {
