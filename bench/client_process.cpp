@@ -3,20 +3,29 @@
 // frame (a bare program opening a 512 x 512 window is the reference), the CPU
 // of the idle login screen over 10 s (a bare program redrawing an empty
 // window at 60 frames per second is the reference), and the resident memory
-// after start-up and after a login on the development server. Each reports
-// its ratio to the reference.
+// after start-up and after a login on the development server, and the game
+// screen with the player standing still: the CPU of the process over 10 s
+// against a bare program drawing a 512 x 512 grid of 256 sprites at 60
+// frames per second in a window of the game screen's size, and the frames
+// each draws per second (also while the player walks). Each reports its
+// ratio to the reference.
 //
 // Needs an X display (xvfb-run -a) and, beside itself, drevin-client,
 // drevin-assets and drevin-local-server; it writes the stand-in assets into a
-// temporary folder. Run with --bare-window it is the bare program itself.
+// temporary folder. Run with --bare-window it is the bare program itself;
+// with --bare-sprites WIDTH HEIGHT the bare sprite program.
 #include <benchmark/benchmark.h>
 
+#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -41,6 +50,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* kBareFlag = "--bare-window";
+constexpr const char* kBareSpritesFlag = "--bare-sprites";
 
 // The reference: a 512 x 512 window cleared and shown at 60 frames per
 // second until the process is ended.
@@ -52,6 +62,35 @@ int RunBareWindow() {
         while (window.pollEvent(event))
             if (event.type == sf::Event::Closed) window.close();
         window.clear(sf::Color(40, 90, 160));
+        window.display();
+    }
+    return 0;
+}
+
+// The reference of the game screen: a window of width x height that draws,
+// every frame at 60 frames per second, a grid of 16 x 16 sprites of 32 x 32
+// pixels (512 x 512) one by one, until the process is ended.
+int RunBareSprites(unsigned width, unsigned height) {
+    sf::RenderWindow window(sf::VideoMode(width, height), "Bare sprites", sf::Style::Titlebar | sf::Style::Close);
+    window.setFramerateLimit(60);
+    sf::Image tile;
+    tile.create(32, 32, sf::Color(90, 140, 60));
+    for (unsigned i = 0; i < 32; ++i) tile.setPixel(i, i, sf::Color(230, 230, 120));
+    sf::Texture texture;
+    texture.loadFromImage(tile);
+    std::vector<sf::Sprite> sprites;
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 16; ++col) {
+            sf::Sprite sprite(texture);
+            sprite.setPosition(static_cast<float>(col * 32), static_cast<float>(row * 32));
+            sprites.push_back(sprite);
+        }
+    while (window.isOpen()) {
+        sf::Event event;
+        while (window.pollEvent(event))
+            if (event.type == sf::Event::Closed) window.close();
+        window.clear(sf::Color(40, 90, 160));
+        for (const sf::Sprite& sprite : sprites) window.draw(sprite);
         window.display();
     }
     return 0;
@@ -231,26 +270,63 @@ public:
         return XGetWindowAttributes(display_, window, &attributes) != 0 ? attributes.width : 0;
     }
 
-    // A key typed into the window (press and release), as the window system
-    // would send it.
+    // A press or a release of the key, as the window system would send it.
+    void SendKey(Window window, KeySym keysym, bool press) {
+        XEvent event{};
+        XKeyEvent& key = event.xkey;
+        key.type = press ? KeyPress : KeyRelease;
+        key.display = display_;
+        key.window = window;
+        key.root = DefaultRootWindow(display_);
+        key.time = ++time_;
+        key.keycode = XKeysymToKeycode(display_, keysym);
+        key.same_screen = True;
+        XSendEvent(display_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    // A key typed into the window (press and release).
     void Type(Window window, KeySym keysym) {
-        const KeyCode code = XKeysymToKeycode(display_, keysym);
-        for (int press = 1; press >= 0; --press) {
-            XEvent event{};
-            XKeyEvent& key = event.xkey;
-            key.type = press ? KeyPress : KeyRelease;
-            key.display = display_;
-            key.window = window;
-            key.root = DefaultRootWindow(display_);
-            key.time = ++time_;
-            key.keycode = code;
-            key.same_screen = True;
-            XSendEvent(display_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
-        }
+        SendKey(window, keysym, true);
+        SendKey(window, keysym, false);
         XSync(display_, False);
     }
     void Type(Window window, const std::string& text) {
         for (char c : text) Type(window, static_cast<KeySym>(c));
+    }
+    // The key pressed and left down, or released.
+    void Hold(Window window, KeySym keysym, bool down) {
+        SendKey(window, keysym, down);
+        XSync(display_, False);
+    }
+
+    // The frames the window shows per second over the time: the window
+    // system's damage reports of the window, those less than 4 ms apart
+    // counted as one frame (a frame may reach the screen in strips).
+    double FramesPerSecond(Window window, std::chrono::milliseconds time) {
+        int eventBase = 0, errorBase = 0;
+        if (!XDamageQueryExtension(display_, &eventBase, &errorBase)) return 0;
+        const Damage damage = XDamageCreate(display_, window, XDamageReportRawRectangles);
+        XSync(display_, False);
+        int frames = 0;
+        Time last = 0;
+        bool any = false;
+        const auto start = Clock::now();
+        const auto end = start + time;
+        while (Clock::now() < end) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type != eventBase + XDamageNotify) continue;
+                const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (notice.drawable != window) continue;
+                if (!any || notice.timestamp - last >= 4) ++frames;
+                any = true;
+                last = notice.timestamp;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        XDamageDestroy(display_, damage);
+        XSync(display_, False);
+        return frames / std::chrono::duration<double>(Clock::now() - start).count();
     }
 
 private:
@@ -409,6 +485,19 @@ void BM_IdleLoginScreenCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleLoginScreenCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// Logs in on the login form of the client's window; true once the game
+// screen shows.
+bool LogIn(Window window) {
+    Desktop& desktop = TheDesktop();
+    const int desktopWidth = DisplayWidth(desktop.Get(), DefaultScreen(desktop.Get()));
+    desktop.Type(window, "bench");
+    desktop.Type(window, XK_Tab);
+    desktop.Type(window, "secret");
+    desktop.Type(window, XK_Return);
+    // The game screen takes the desktop's width.
+    return WaitFor([&] { return desktop.WindowWidth(window) == desktopWidth; }, 10000);
+}
+
 // Resident memory on the login screen after start-up and on the game screen
 // after a login on the development server, against the bare program.
 void BM_ResidentMemory(benchmark::State& state) {
@@ -418,8 +507,6 @@ void BM_ResidentMemory(benchmark::State& state) {
         state.SkipWithError("drevin-local-server gave no pin");
         return;
     }
-    Desktop& desktop = TheDesktop();
-    const int desktopWidth = DisplayWidth(desktop.Get(), DefaultScreen(desktop.Get()));
     for (auto _ : state) {
         const Launch bare = LaunchAndWaitForFrame(BareWindow(), {});
         std::this_thread::sleep_for(kSettleTime);
@@ -428,12 +515,7 @@ void BM_ResidentMemory(benchmark::State& state) {
         const Launch client = LaunchAndWaitForFrame(Client(), server.Address());
         std::this_thread::sleep_for(kSettleTime);
         const double startupMb = ResidentMb(client.pid);
-        desktop.Type(client.window, "bench");
-        desktop.Type(client.window, XK_Tab);
-        desktop.Type(client.window, "secret");
-        desktop.Type(client.window, XK_Return);
-        // The game screen takes the desktop's width.
-        const bool inGame = WaitFor([&] { return desktop.WindowWidth(client.window) == desktopWidth; }, 10000);
+        const bool inGame = LogIn(client.window);
         std::this_thread::sleep_for(kSettleTime);
         const double gameMb = ResidentMb(client.pid);
         Stop(client.pid);
@@ -451,10 +533,87 @@ void BM_ResidentMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// The client logged in on the development server, on the game screen; its
+// launch has no window when it did not get there.
+Launch LoggedInClient(const Server& server) {
+    Launch client = LaunchAndWaitForFrame(Client(), server);
+    if (client.window == 0) return client;
+    std::this_thread::sleep_for(kSettleTime);
+    if (!LogIn(client.window)) client.window = 0;
+    return client;
+}
+
+// The game screen with the player standing still in the development
+// server's world, against the bare sprite program in a window of the same
+// size: the CPU of each over 10 s and the frames each shows per second; then
+// the frames the client shows per second while the player walks (keypad 2
+// held down, with keypad walking on in the settings).
+void BM_GameScreenStandingStill(benchmark::State& state) {
+    if (!Prepared(state)) return;
+    LocalServer server;
+    if (!server.Ready()) {
+        state.SkipWithError("drevin-local-server gave no pin");
+        return;
+    }
+    Desktop& desktop = TheDesktop();
+    {
+        const std::filesystem::path settings = Folder().Path() / "home" / "Drevin_KV";
+        std::filesystem::create_directories(settings);
+        std::ofstream(settings / "config.cfg") << "OPTION_KEYPAD_CONTROL=1\n";
+    }
+    for (auto _ : state) {
+        const Launch client = LoggedInClient(server.Address());
+        if (client.window == 0) {
+            Stop(client.pid);
+            state.SkipWithError("the client did not reach the game screen");
+            return;
+        }
+        std::this_thread::sleep_for(kSettleTime);
+        int width = 0, height = 0;
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(desktop.Get(), client.window, &attributes) != 0) {
+            width = attributes.width;
+            height = attributes.height;
+        }
+        const double clientCpu = CpuPercent(client.pid, kIdleTime);
+        const double clientFps = desktop.FramesPerSecond(client.window, std::chrono::seconds(3));
+        desktop.Hold(client.window, XK_KP_Down, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double walkingFps = desktop.FramesPerSecond(client.window, std::chrono::seconds(3));
+        desktop.Hold(client.window, XK_KP_Down, false);
+        Stop(client.pid);
+
+        const Launch bare = LaunchAndWaitForFrame(
+            {std::filesystem::read_symlink("/proc/self/exe").string(), kBareSpritesFlag, std::to_string(width),
+             std::to_string(height)},
+            {});
+        if (bare.window == 0) {
+            Stop(bare.pid);
+            state.SkipWithError("the bare sprite program did not show");
+            return;
+        }
+        std::this_thread::sleep_for(kSettleTime);
+        const double bareCpu = CpuPercent(bare.pid, kIdleTime);
+        const double bareFps = desktop.FramesPerSecond(bare.window, std::chrono::seconds(3));
+        Stop(bare.pid);
+
+        state.SetIterationTime(static_cast<double>(kIdleTime.count()));
+        state.counters["bare_cpu_percent"] = bareCpu;
+        state.counters["client_cpu_percent"] = clientCpu;
+        state.counters["cpu_ratio"] = clientCpu / bareCpu;
+        state.counters["bare_fps"] = bareFps;
+        state.counters["client_fps"] = clientFps;
+        state.counters["walking_fps"] = walkingFps;
+    }
+}
+BENCHMARK(BM_GameScreenStandingStill)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], kBareFlag) == 0) return RunBareWindow();
+    if (argc > 3 && std::strcmp(argv[1], kBareSpritesFlag) == 0)
+        return RunBareSprites(static_cast<unsigned>(std::atoi(argv[2])), static_cast<unsigned>(std::atoi(argv[3])));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

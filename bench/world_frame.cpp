@@ -3,6 +3,8 @@
 // plain references drawing the same pictures: one sprite after another, and
 // all the quads in one vertex array. Also the time to build the frame's plan
 // alone, and the frame with every overlay against the same frame without.
+// BM_FrameRatios gives the ratios of the lights-off, the lit and the overlay
+// frame to one vertex array of the same pictures, measured round by round.
 // Needs an X display (xvfb-run) and the stand-in assets of
 // drevin-assets, which it writes beside itself into a temporary folder.
 // The machine's other work moves single runs a lot: compare the minimum of
@@ -15,12 +17,15 @@
 #include <SFML/Graphics/VertexArray.hpp>
 #include <SFML/OpenGL.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "actions/speech_display.h"
 #include "data/graphics_tables.h"
@@ -134,6 +139,17 @@ void ForEachPicture(Visit visit) {
             if (c.part != SpritePart::kEffect) visit(c);
 }
 
+// A picture's quad at its place, with its own source rectangle.
+void AppendPicture(sf::VertexArray& quads, const SpriteCommand& c) {
+    const float x0 = float(c.x), y0 = float(c.y), x1 = x0 + float(c.source.width), y1 = y0 + float(c.source.height);
+    const float u0 = float(c.source.left), v0 = float(c.source.top);
+    const float u1 = u0 + float(c.source.width), v1 = v0 + float(c.source.height);
+    quads.append(sf::Vertex({x0, y0}, {u0, v0}));
+    quads.append(sf::Vertex({x1, y0}, {u1, v0}));
+    quads.append(sf::Vertex({x1, y1}, {u1, v1}));
+    quads.append(sf::Vertex({x0, y1}, {u0, v1}));
+}
+
 void Finish(sf::RenderTexture& target) {
     target.display();
     glFinish();
@@ -195,15 +211,7 @@ void BM_OneVertexArray(benchmark::State& state) {
     BeginFrame(scene.target);
     RenderWorld(scene.target, 0, 0);
     sf::VertexArray quads(sf::Quads);
-    ForEachPicture([&](const SpriteCommand& c) {
-            const float x0 = float(c.x), y0 = float(c.y), x1 = x0 + float(c.source.width), y1 = y0 + float(c.source.height);
-            const float u0 = float(c.source.left), v0 = float(c.source.top);
-            const float u1 = u0 + float(c.source.width), v1 = v0 + float(c.source.height);
-            quads.append(sf::Vertex({x0, y0}, {u0, v0}));
-            quads.append(sf::Vertex({x1, y0}, {u1, v0}));
-            quads.append(sf::Vertex({x1, y1}, {u1, v1}));
-            quads.append(sf::Vertex({x0, y1}, {u0, v1}));
-    });
+    ForEachPicture([&](const SpriteCommand& c) { AppendPicture(quads, c); });
     const sf::Texture& sheet = GetSheetTexture(SHEET_5150);
     for (auto _ : state) {
         BeginFrame(scene.target);
@@ -253,24 +261,33 @@ void SetOverlays(bool on) {
     for (int i = 0; on && i < kMessageLineCount; ++i) PushMessageLine("A message line at the foot of the game area", i == 7, true, 0);
 }
 
+// A one-shot that played to its end starts again in the next frame, so that
+// every slot stays busy (the bubbles last the run's 8 s).
+void KeepEffectsBusy() {
+    for (int k = 0; k < kEffectAnimationSlots; ++k)
+        if (GetEffectSlot(k).finished) SetEffectSlot(k, 0, 0);
+}
+
+// The scene with the fonts loaded, or nullptr (and the benchmark marked skipped).
+Scene* ReadySceneWithFonts(benchmark::State& state) {
+    Scene* ready = ReadyScene(state);
+    if (ready == nullptr) return nullptr;
+    static const bool fonts = LoadFonts();
+    if (fonts) return ready;
+    state.SkipWithError("the fonts of drevin-assets did not load");
+    return nullptr;
+}
+
 // Argument 1: the frame with its overlays; 0: the same frame without them.
 // The ratio of the two is the overlays' cost.
 void BM_FrameOverlays(benchmark::State& state) {
-    Scene* ready = ReadyScene(state);
+    Scene* ready = ReadySceneWithFonts(state);
     if (ready == nullptr) return;
-    static const bool fonts = LoadFonts();
-    if (!fonts) {
-        state.SkipWithError("the fonts of drevin-assets did not load");
-        return;
-    }
     Scene& scene = *ready;
     const bool on = state.range(0) != 0;
     SetOverlays(on);
     for (auto _ : state) {
-        // A one-shot that played to its end starts again in the next frame,
-        // so that every slot stays busy (the bubbles last the run's 8 s).
-        for (int k = 0; k < kEffectAnimationSlots; ++k)
-            if (GetEffectSlot(k).finished) SetEffectSlot(k, 0, 0);
+        KeepEffectsBusy();
         BeginFrame(scene.target);
         RenderWorld(scene.target, 0, 0);
         Finish(scene.target);
@@ -281,8 +298,101 @@ void BM_FrameOverlays(benchmark::State& state) {
     GetGameOptions() = GameOptions{};
 }
 
+// The ratios of the client's frames to one vertex array of the same
+// pictures, each measured in the same round as its reference, so that the
+// machine's other work moves both alike: per round, the median time of a
+// few frames of each kind, one kind after the other; per repetition, the
+// median ratio over the rounds. The frames: lights off (lighting mode 7),
+// lit (the night with its torches) and the night frame with every effect
+// and overlay, each a world that moves from frame to frame; and the night
+// standing still, whose torches flicker over the world layers kept.
+double MedianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+template <typename Draw>
+double MedianFrameMs(sf::RenderTexture& target, Draw draw, int frames) {
+    std::vector<double> times;
+    for (int i = 0; i < frames + 2; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        BeginFrame(target);
+        draw();
+        Finish(target);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (i >= 2) times.push_back(ms);  // the first two warm the caches
+    }
+    return MedianOf(times);
+}
+
+// A step offset of 0 or 1 unit, the other of the last call: each frame's
+// world differs from the one before, as when the player walks, so that no
+// frame is lit from the world layers of the frame before.
+int32_t Sway() {
+    static int32_t offset = 0;
+    offset = 1 - offset;
+    return offset;
+}
+
+void BM_FrameRatios(benchmark::State& state) {
+    Scene* ready = ReadySceneWithFonts(state);
+    if (ready == nullptr) return;
+    Scene& scene = *ready;
+    sf::RenderTexture& target = scene.target;
+    constexpr int kRounds = 7;
+    constexpr int kFrames = 9;
+    std::vector<double> off, lit, relit, overlays, vertexMs;
+    for (auto _ : state) {
+        off.clear();
+        lit.clear();
+        relit.clear();
+        overlays.clear();
+        vertexMs.clear();
+        for (int round = 0; round < kRounds; ++round) {
+            SetOverlays(false);
+            GetGameOptions().namesOn = 0;
+            GetPlayerState().lightingMode = 7;
+            const double offMs = MedianFrameMs(target, [&] { RenderWorld(target, Sway(), 0); }, kFrames);
+            // The pictures of the frame without lighting, as one vertex array.
+            sf::VertexArray quads(sf::Quads);
+            ForEachPicture([&](const SpriteCommand& c) { AppendPicture(quads, c); });
+            const sf::Texture& sheet = GetSheetTexture(SHEET_5150);
+            const double arrayMs =
+                MedianFrameMs(target, [&] { target.draw(quads, sf::RenderStates(&sheet)); }, kFrames);
+            GetPlayerState().lightingMode = 4;
+            const double litMs = MedianFrameMs(target, [&] { RenderWorld(target, Sway(), 0); }, kFrames);
+            // The same night standing still: the torches flicker over the
+            // world layers of the frame before.
+            const double relitMs = MedianFrameMs(target, [&] { RenderWorld(target, 0, 0); }, kFrames);
+            SetOverlays(true);
+            const double overlayMs = MedianFrameMs(
+                target,
+                [&] {
+                    KeepEffectsBusy();
+                    RenderWorld(target, Sway(), 0);
+                },
+                kFrames);
+            off.push_back(offMs / arrayMs);
+            lit.push_back(litMs / arrayMs);
+            relit.push_back(relitMs / arrayMs);
+            overlays.push_back(overlayMs / arrayMs);
+            vertexMs.push_back(arrayMs);
+        }
+        state.SetIterationTime(MedianOf(vertexMs) / 1000.0);
+    }
+    SetOverlays(false);
+    GetGameOptions() = GameOptions{};
+    GetPlayerState().lightingMode = 4;
+    state.counters["vertex_array_ms"] = MedianOf(vertexMs);
+    state.counters["lights_off_ratio"] = MedianOf(off);
+    state.counters["lit_ratio"] = MedianOf(lit);
+    state.counters["relit_ratio"] = MedianOf(relit);
+    state.counters["overlays_ratio"] = MedianOf(overlays);
+}
+
 }  // namespace
 
+BENCHMARK(BM_FrameRatios)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameOverlays)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_ClientFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_BareSpriteLoop)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();

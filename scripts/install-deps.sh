@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libsfml-dev libopenal-dev libx11-dev libpng-dev libfreetype-dev
+  libsfml-dev libopenal-dev libx11-dev libxdamage-dev libpng-dev libfreetype-dev
   libboost-dev libboost-system-dev libssl-dev openssl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils

@@ -7,7 +7,6 @@
 #include <system_error>
 #include <thread>
 
-#include "platform/memory_return.h"
 
 namespace {
 constexpr unsigned kMostThreads = 16;
@@ -28,10 +27,6 @@ std::vector<size_t> LargestFirst(const std::vector<std::string>& paths) {
 }  // namespace
 
 std::vector<DecodedPixels> DecodeImagesAtOnce(const std::vector<std::string>& paths, void (*meanwhile)()) {
-    // The pixels come from the helpers' own heaps and are freed much later,
-    // once they are textures: as blocks of their own they go back to the
-    // system then.
-    ReturnLargeBlocksWhenFreed();
     const std::vector<size_t> order = LargestFirst(paths);
     std::vector<DecodedPixels> decoded(paths.size());
     std::atomic<size_t> next{0};

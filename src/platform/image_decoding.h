@@ -12,4 +12,6 @@
 // such a failure loads that file again with the graphics library, which
 // writes its line and may read what libpng did not). The calling thread
 // first runs meanwhile (work that must stay on it) and then decodes too.
+// The pixels come from the decoding threads' own heaps: once the caller has
+// freed them, ReturnFreedMemory hands that memory back to the system.
 std::vector<DecodedPixels> DecodeImagesAtOnce(const std::vector<std::string>& paths, void (*meanwhile)());

@@ -6,14 +6,9 @@
 #include <malloc.h>
 #endif
 
-namespace {
-// The allocator's own starting value: blocks of 128 KiB and more.
-constexpr int kLargeBlockBytes = 128 * 1024;
-}  // namespace
-
-void ReturnLargeBlocksWhenFreed() {
+void ReturnFreedMemory() {
 #if defined(__GLIBC__)
-    // A fixed value ends the raising.
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    // 0: keep nothing at the top of the heaps; free pages inside them go back too.
+    malloc_trim(0);
 #endif
 }

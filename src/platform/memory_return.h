@@ -1,9 +1,10 @@
 #pragma once
 // How the allocator hands freed memory back to the system.
 
-// From now on every large block comes straight from the system and goes
-// straight back when it is freed. The allocator would otherwise raise that
-// limit as big blocks come and go, and keep the freed blocks of the threads
-// that decoded the image sheets - hundreds of megabytes of pixels that are
-// textures by then - for a later use that never comes.
-void ReturnLargeBlocksWhenFreed();
+// Hands back to the system the freed memory the allocator still holds, in
+// every thread's heap: after the image sheets are textures, the freed blocks
+// of the threads that decoded them - pixels that would otherwise wait for a
+// later use that never comes. The allocator keeps its own thresholds for
+// when it maps and returns blocks; fixing them for the whole run would map
+// and unmap the graphics driver's large per-draw buffers on every frame.
+void ReturnFreedMemory();

@@ -52,11 +52,6 @@ void EnterGameScreenWithSettings(sf::RenderWindow& window) {
     ApplySettings(GetSettings());
 }
 
-void UpdateAndDrawGameScreen(sf::RenderWindow& window) {
-    UpdateGameScreen(window);
-    DrawGameScreen(window);
-}
-
 bool HandlePendingEvents(FrameState& state) {
     WindowEvent event;
     while (PollWindowEvent(*state.window, event))
@@ -82,7 +77,11 @@ const std::array<FrameStep, 11> kFrameSteps = {{
     {"UpdateSoundEffects", [](FrameState&) { UpdateSoundEffects(); return true; }},
     {"UpdateMusic", [](FrameState&) { UpdateMusic(); return true; }},
     {"FollowPlaybackDevice", [](FrameState&) { FollowPlaybackDevice(); return true; }},
-    {"nw_ProcessIncomingMessages", [](FrameState&) { nw_ProcessIncomingMessages(); return true; }},
+    // What a message writes may show on the screen.
+    {"nw_ProcessIncomingMessages", [](FrameState& state) {
+         if (nw_ProcessIncomingMessages()) state.pictureStale = true;
+         return true;
+     }},
     {"EndStepScroll", [](FrameState&) { EndStepScrollIfDue(NowMs()); return true; }},
     // After the messages, so that a mode a message set is set up this frame.
     {"SetUpScreen", [](FrameState& state) { SetUpScreenIfChanged(state); return true; }},
@@ -97,10 +96,10 @@ const std::array<FrameStep, 11> kFrameSteps = {{
 FrameLoopSeams g_seams = {
     {{
         {nullptr, nullptr, nullptr, nullptr},
-        {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen, UpdateLoginScreen},
-        {EnterGameScreenWithSettings, GameScreenEvents, UpdateAndDrawGameScreen, nullptr},
+        {EnterLoginScreen, LoginScreenEvents, DrawLoginScreen, [](sf::RenderWindow&) { return UpdateLoginScreen(); }},
+        {EnterGameScreenWithSettings, GameScreenEvents, DrawGameScreen, UpdateGameScreen},
         {EnterCharacterCreationScreen, HandleCharacterCreationEvent, DrawCharacterCreationScreen,
-         UpdateCharacterCreationScreen},
+         [](sf::RenderWindow&) { return UpdateCharacterCreationScreen(); }},
     }},
     FrameSteps,
     ShutdownSteps,
@@ -141,7 +140,7 @@ void DrawIfChanged(FrameState& state) {
     const uint8_t mode = GetScreenMode();
     const ScreenFunctions* screen = IsKnownMode(mode) ? &g_seams.screens[mode] : nullptr;
     // Every frame, whether it draws or not: the update runs the screen's timers.
-    const bool changed = screen != nullptr && (screen->update == nullptr || screen->update());
+    const bool changed = screen != nullptr && (screen->update == nullptr || screen->update(*state.window));
     const uint64_t now = g_seams.nowMicroseconds();
     if (screen != nullptr && (changed || state.pictureStale || now - state.lastDrawUs >= kRepaintIntervalUs)) {
         screen->draw(*state.window);

@@ -21,7 +21,7 @@ struct ScreenFunctions {
     // The screen's work of every frame besides drawing (its timers, the
     // caret's blink); true when its picture has changed since the last
     // frame. Null for a screen that animates, which is drawn every frame.
-    bool (*update)() = nullptr;
+    bool (*update)(sf::RenderWindow& window) = nullptr;
 };
 
 struct FrameState;
@@ -63,7 +63,8 @@ struct FrameState {
     bool cursorShown = true;
     bool shutdownDone = false;
     // Something the screen shows has changed outside its own update (an
-    // event, the focus, a screen set-up): the next frame draws.
+    // event, the focus, a screen set-up, a server message): the next frame
+    // draws.
     bool pictureStale = true;
     uint64_t lastDrawUs = 0;  // when the screen was last drawn
     uint64_t frameEndUs = 0;  // when the last frame ended

@@ -52,6 +52,14 @@ void RestartChatCaretBlink() {
     g_line.caretVisible = true;
 }
 
+bool AdvanceChatCaretBlink() {
+    constexpr float kCaretBlinkSeconds = 1.f / 3.f;
+    if (g_line.blinkClock.getElapsedTime().asSeconds() < kCaretBlinkSeconds) return false;
+    g_line.caretVisible = !g_line.caretVisible;
+    g_line.blinkClock.restart();
+    return true;
+}
+
 void SetChatInputText(const std::string& utf8) {
     g_line.text = ToSfString(utf8);
     while (!g_line.text.isEmpty() && Utf8Size(g_line.text) > kChatLineMaxBytes) g_line.text.erase(g_line.text.getSize() - 1);

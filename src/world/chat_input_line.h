@@ -42,6 +42,9 @@ float ChatCaretX(int32_t index);
 // scroll inside the text's width.
 void ScrollChatInput();
 void RestartChatCaretBlink();
+// Flips the caret when a third of a second has passed since the last flip
+// (or restart); true when it flipped.
+bool AdvanceChatCaretBlink();
 
 // Replaces the text with the decoded UTF-8 text, cut at its end until it
 // is below 255 bytes; the caret goes to the end.

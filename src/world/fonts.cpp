@@ -8,6 +8,9 @@
 
 namespace {
 
+// Counts the loads: the faces, and the glyphs made from them, change with each.
+uint64_t g_fontsGeneration = 0;
+
 struct FontFile {
     const char* path;
     const char* displayName;
@@ -44,7 +47,10 @@ const char* FontDisplayName(int fontId) {
     return fontId >= 1 && fontId <= kFontCount ? kFontFiles[fontId - 1].displayName : "";
 }
 
+uint64_t FontsGeneration() { return g_fontsGeneration; }
+
 bool LoadFonts() {
+    ++g_fontsGeneration;
     for (int fontId : kLoadOrder)
         if (!Fonts()[static_cast<size_t>(fontId - 1)].loadFromFile(FontFilePath(fontId))) return false;
     return true;

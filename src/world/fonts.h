@@ -16,6 +16,9 @@ const char* FontDisplayName(int fontId);
 // that cannot be opened returns false, leaving it and the later ones empty
 // (an empty font draws nothing).
 bool LoadFonts();
+// A count that changes with every LoadFonts, for what is kept of the fonts'
+// glyphs (laid-out texts, copies of glyphs).
+uint64_t FontsGeneration();
 
 // Font 1 to 9; any other number gives font 1.
 const sf::Font& FontByIndex(int fontId);

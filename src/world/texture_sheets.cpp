@@ -10,6 +10,7 @@
 
 #include "platform/image_decoding.h"
 #include "platform/kept_for_life.h"
+#include "platform/memory_return.h"
 
 namespace {
 
@@ -39,8 +40,19 @@ bool MakeTexture(sf::Texture& texture, const DecodedPixels& pixels) {
     return true;
 }
 
+// Set once the last waiting sheet of a load is a texture.
+bool g_allUploaded = false;
+
+bool AnySheetWaiting() {
+    for (const DecodedPixels& pixels : Waiting())
+        if (pixels.rgba) return true;
+    return false;
+}
+
 // The decoded pixels become the sheet's texture; a processor copy is kept
-// when asked for, and the decoded pixels are freed.
+// when asked for, and the decoded pixels are freed. After the last sheet the
+// memory the decoding threads' heaps held for the pixels goes back to the
+// system, once.
 void UploadSheet(TextureSheetId sheet, bool keepPixels) {
     DecodedPixels pixels = std::move(Waiting()[sheet]);
     if (!pixels.rgba) return;
@@ -50,6 +62,10 @@ void UploadSheet(TextureSheetId sheet, bool keepPixels) {
         copy->create(pixels.width, pixels.height, pixels.rgba.get());
         PixelCopies()[sheet] = std::move(copy);
     }
+    pixels = DecodedPixels{};
+    if (g_allUploaded || AnySheetWaiting()) return;
+    g_allUploaded = true;
+    ReturnFreedMemory();
 }
 
 unsigned NextPowerOfTwo(unsigned n) {
@@ -93,7 +109,11 @@ bool TakeDecodedSheets(const std::vector<std::string>& paths, std::vector<Decode
     return true;
 }
 
+uint64_t g_sheetsGeneration = 0;
+
 }  // namespace
+
+uint64_t TextureSheetsGeneration() { return g_sheetsGeneration; }
 
 bool LoadTextureFromFile(sf::Texture& texture, const char* path) {
     // The narrow path goes through the file-system path type so that it is
@@ -104,6 +124,8 @@ bool LoadTextureFromFile(sf::Texture& texture, const char* path) {
 }
 
 bool LoadTextureSheets() {
+    ++g_sheetsGeneration;
+    g_allUploaded = false;
     for (int i = 0; i < SHEET_COUNT; ++i) {
         Waiting()[static_cast<size_t>(i)] = DecodedPixels{};
         PixelCopies()[static_cast<size_t>(i)].reset();
@@ -131,6 +153,7 @@ bool UploadNextTextureSheet() {
 }
 
 void ReleaseTextureSheets() {
+    ++g_sheetsGeneration;
     for (int i = 0; i < SHEET_COUNT; ++i) {
         const auto sheet = TextureSheetId(i);
         if (IsSheetKeptAtRelease(sheet)) continue;

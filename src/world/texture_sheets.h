@@ -75,6 +75,10 @@ bool UploadNextTextureSheet();
 // Empties every sheet except 5224 and the six figure sheets 1 to 6.
 void ReleaseTextureSheets();
 
+// A count that changes whenever the sheets are loaded or released, for the
+// copies made of their pictures.
+uint64_t TextureSheetsGeneration();
+
 // The texture of a sheet; never fails (0 x 0 when it did not load).
 const sf::Texture& GetSheetTexture(TextureSheetId sheet);
 // The sheet's pixels in processor memory, for the few readers of pixels (the

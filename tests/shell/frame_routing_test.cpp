@@ -15,6 +15,8 @@
 #include "platform/main_window.h"
 #include "platform/sfml_events.h"
 #include "platform/window_event.h"
+#include "net/inbox.h"
+#include "net/network_message.h"
 #include "shell/base/key_state.h"
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
@@ -263,7 +265,8 @@ TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
 
 TEST_F(FrameRoutingTest, TheCreationScreenIsSetUpAtItsOwnSizeAndDrawsItsForm) {
     calls_.screens[kScreenCharacterCreation] = {EnterCharacterCreationScreen, HandleCharacterCreationEvent,
-                                                DrawCharacterCreationScreen, UpdateCharacterCreationScreen};
+                                                DrawCharacterCreationScreen,
+                                                [](sf::RenderWindow&) { return UpdateCharacterCreationScreen(); }};
     SetScreenMode(kScreenCharacterCreation);
     SetUpScreenIfChanged(state_);
     sf::RenderWindow& window = mw_GetWindow();
@@ -337,7 +340,7 @@ protected:
             g_waits.push_back(us);
             g_clockUs += us;
         };
-        calls_.screens[kScreenLogin].update = [] { return g_pictureChanged; };
+        calls_.screens[kScreenLogin].update = [](sf::RenderWindow&) { return g_pictureChanged; };
         state_.frameEndUs = g_clockUs;
     }
     // One frame's drawing step after 2 ms of the frame's other work; true
@@ -382,6 +385,22 @@ TEST_F(IdleFrameTest, AnUnchangedScreenIsNotDrawnAgainAndItsFramesKeepTheirPace)
     }
 }
 
+TEST_F(IdleFrameTest, AServerMessageHandledInTheFrameDrawsIt) {
+    ASSERT_TRUE(Frame());
+    ASSERT_FALSE(Frame());
+    const auto steps = FrameSteps();
+    const auto messages = std::find_if(steps.begin(), steps.end(), [](const FrameStep& step) {
+        return std::string(step.name) == "nw_ProcessIncomingMessages";
+    });
+    ASSERT_NE(messages, steps.end());
+    messages->run(state_);  // nothing came
+    EXPECT_FALSE(Frame());
+    nw_PushIncomingMessage(NetworkMessage(0xFFFF));  // any message, even one without a handler
+    messages->run(state_);
+    EXPECT_TRUE(Frame());
+    EXPECT_FALSE(Frame());
+}
+
 TEST_F(IdleFrameTest, AnUnchangedScreenIsStillDrawnTwiceASecond) {
     ASSERT_TRUE(Frame());
     const uint64_t drawnAt = g_clockUs;
@@ -392,7 +411,7 @@ TEST_F(IdleFrameTest, AnUnchangedScreenIsStillDrawnTwiceASecond) {
     EXPECT_LT(g_clockUs - drawnAt, kRepaintIntervalUs + kFrameIntervalUs + 2000);
 }
 
-TEST_F(IdleFrameTest, TheGameScreenIsDrawnEveryFrameWithoutWaiting) {
+TEST_F(IdleFrameTest, AScreenWithoutAnUpdateIsDrawnEveryFrameWithoutWaiting) {
     SetScreenMode(kScreenGame);
     for (int i = 0; i < 5; ++i) {
         g_clockUs += 2000;

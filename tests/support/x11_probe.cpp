@@ -2,6 +2,10 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <chrono>
+#include <thread>
 
 #include "support/x11_connection.h"
 
@@ -80,4 +84,39 @@ bool WindowHasIcon(unsigned long window) {
     if (data != nullptr) XFree(data);
     XCloseDisplay(display);
     return found;
+}
+
+int FramesShown(unsigned long window, int milliseconds) {
+    Display* display = OpenWindowProbeDisplay();
+    if (display == nullptr) return -1;
+    int eventBase = 0, errorBase = 0;
+    if (!XDamageQueryExtension(display, &eventBase, &errorBase)) {
+        XCloseDisplay(display);
+        return -1;
+    }
+    const Damage damage = XDamageCreate(display, window, XDamageReportRawRectangles);
+    XSync(display, False);
+    int frames = 0;
+    bool any = false;
+    Time last = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    // Read until the time is up: the count is what the time held, not a wait
+    // for something to happen.
+    while (std::chrono::steady_clock::now() < end) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != eventBase + XDamageNotify) continue;
+            const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (notice.drawable != window) continue;
+            if (!any || notice.timestamp - last >= 4) ++frames;
+            any = true;
+            last = notice.timestamp;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    XDamageDestroy(display, damage);
+    XSync(display, False);
+    XCloseDisplay(display);
+    return frames;
 }

@@ -13,3 +13,7 @@ void SendCloseRequest(unsigned long window);
 unsigned long FindWindowOfProgram(const std::string& programName);
 // True when the window carries an icon for the desktop (_NET_WM_ICON).
 bool WindowHasIcon(unsigned long window);
+// The frames the window shows within the time, by the X server's damage
+// reports of it (those less than 4 ms apart count as one frame: a frame may
+// reach the screen in strips); -1 without the damage extension.
+int FramesShown(unsigned long window, int milliseconds);

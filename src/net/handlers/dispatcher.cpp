@@ -99,8 +99,9 @@ bool nw_DispatchMessage(NetworkMessage& message) {
     return true;
 }
 
-void nw_ProcessIncomingMessages() {
+bool nw_ProcessIncomingMessages() {
     InboxQueue batch = nw_TakeIncomingMessages();
+    const bool any = !batch.empty();
     while (!batch.empty()) {
         InboxEntry entry = std::move(batch.front());
         batch.pop_front();
@@ -111,4 +112,5 @@ void nw_ProcessIncomingMessages() {
         }
     }
     nw_RunConnectionTimers();
+    return any;
 }

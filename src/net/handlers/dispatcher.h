@@ -6,7 +6,10 @@
 
 #include "net/network_message.h"
 
-void nw_ProcessIncomingMessages();
+// The frame's step: every message and connection event received since the
+// last frame in arrival order, then the connection timers. True when any was
+// handled.
+bool nw_ProcessIncomingMessages();
 
 // One message to its handler. Types without a handler (client request codes,
 // codes without a message) are dropped silently; a message whose fields do

@@ -16,6 +16,7 @@
 #include "ui/screen/apply_ui_scale.h"
 #include "ui/screen/game_cursor.h"
 #include "ui/screen/game_hotkeys.h"
+#include "ui/screen/game_screen_picture.h"
 #include "ui/screen/menu_bar.h"
 #include "ui/screen/menu_bar_draw.h"
 #include "ui/screen/quit_dialog.h"
@@ -24,6 +25,7 @@
 #include "ui/window_rect_list.h"
 #include "ui/window_stack.h"
 #include "ui/windows/world_view_walking.h"
+#include "ui/windows/world_view_window.h"
 
 namespace {
 const sf::Color kBackgroundTop(0, 0, 0, 255);
@@ -112,6 +114,7 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
     for (WindowId id : kWindowLayoutOrder) GetWindowFamily(id).layout(view.width, view.height);
     BuildMenuBar(window);
     ResetWindowZOrder();
+    ForgetGameScreenPicture();
 }
 
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
@@ -153,11 +156,19 @@ void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
     RefrontOpenedWindows(snapshot);
 }
 
-void UpdateGameScreen(sf::RenderWindow& window) { UpdateHeldWalking(window); }
+bool UpdateGameScreen(sf::RenderWindow& window) {
+    UpdateHeldWalking(window);
+    const bool worldView = UpdateWorldViewWindow();
+    const bool timed = AdvanceGameScreenPicture();
+    return worldView || timed;
+}
 
 void DrawGameScreenContents(sf::RenderTarget& target) {
     target.clear(sf::Color(0, 0, 0, 255));
-    target.draw(Background());
+    // Opaque over the cleared window: drawn without blending, the same
+    // pixels for a fraction of the software driver's work (it need not read
+    // what is under them).
+    target.draw(Background(), sf::RenderStates(sf::BlendNone));
     for (WindowId id : GetWindowZOrder()) GetWindowFamily(id).draw(target);
     // Every preview above every window.
     for (int id = 0; id < kWindowCount; ++id) GetWindowFamily(static_cast<WindowId>(id)).drawSnapPreview(target);

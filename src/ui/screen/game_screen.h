@@ -25,8 +25,10 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
 // else to the world view; moves to the menu bar and every window, releases
 // and the wheel to every window, bottom up; the rest to the world view.
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event);
-// Once per frame before drawing: held walking.
-void UpdateGameScreen(sf::RenderWindow& window);
+// Once per frame, whether the frame draws or not: held walking, the world
+// view's frame and caret, and the pictures that change with time alone
+// (game_screen_picture.h); true when the screen's picture has changed.
+bool UpdateGameScreen(sf::RenderWindow& window);
 // Clears, draws the screen and displays the frame.
 void DrawGameScreen(sf::RenderWindow& window);
 

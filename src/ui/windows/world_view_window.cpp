@@ -29,7 +29,6 @@ const sf::Color kFrameGrey(128, 128, 128);
 const sf::Color kGroundColour(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
 const sf::Color kActiveLine(192, 192, 192);
 const sf::Color kInactiveLine(160, 160, 160);
-constexpr float kCaretBlinkSeconds = 1.f / 3.f;
 
 WindowState g_state;
 
@@ -46,26 +45,69 @@ void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, cons
     target.draw(shape);
 }
 
+// The game area's picture is drawn again only when it changes: when its
+// texture is new, when the first world update arrives, or when the frame's
+// plan differs from the one drawn last. A change of the torches' flicker
+// alone waits until kFlickerFrames frames have passed since the last
+// drawing: each flicker value holds that many frames at least, so every
+// value is still shown, at most two frames late, while several torches
+// (each changing on frames of its own) no longer redraw nearly every frame.
+constexpr int kFlickerFrames = 3;
+
+struct GameAreaPicture {
+    bool stale = true;
+    bool flickerWaits = false;  // a flicker change not drawn yet
+    bool showsWorld = false;    // the world, or the black before the first world update
+    bool prepared = false;      // this frame's plan is built (by the update)
+    int framesSinceDrawn = 0;
+};
+GameAreaPicture g_area;
+
+void PrepareGameArea() {
+    const StepScroll& scroll = GetStepScroll();
+    switch (PrepareWorldFrame(scroll.offsetX, scroll.offsetY)) {
+        case FrameChange::kChanged: g_area.stale = true; break;
+        case FrameChange::kFlickerOnly: g_area.flickerWaits = true; break;
+        case FrameChange::kNone: g_area.flickerWaits = false; break;
+    }
+    if (g_area.flickerWaits && g_area.framesSinceDrawn >= kFlickerFrames) g_area.stale = true;
+    g_area.prepared = true;
+}
+
 void DrawGameArea(sf::RenderTarget& target, float x, float y) {
     std::unique_ptr<sf::RenderTexture>& texture = WorldTexture();
     if (!texture) {
         texture = std::make_unique<sf::RenderTexture>();
         if (!texture->create(kGameAreaSize, kGameAreaSize)) return;
+        g_area.stale = true;
     }
-    if (IsWorldStateReceived()) {
-        texture->clear(kGroundColour);
-        const StepScroll& scroll = GetStepScroll();
-        texture->setView(sf::View(sf::FloatRect(static_cast<float>(scroll.offsetX) + kViewMargin,
-                                                static_cast<float>(scroll.offsetY) + kViewMargin, kGameAreaSize,
-                                                kGameAreaSize)));
-        RenderWorld(*texture, scroll.offsetX, scroll.offsetY);
-    } else {
-        texture->clear(sf::Color::Black);  // nothing is shown before the first world update
+    const bool received = IsWorldStateReceived();
+    // Drawn without the frame's update: the frame is built here.
+    if (received && !g_area.prepared) PrepareGameArea();
+    if (received != g_area.showsWorld) g_area.stale = true;
+    if (g_area.stale) {
+        if (received) {
+            texture->clear(kGroundColour);
+            const StepScroll& scroll = GetStepScroll();
+            texture->setView(sf::View(sf::FloatRect(static_cast<float>(scroll.offsetX) + kViewMargin,
+                                                    static_cast<float>(scroll.offsetY) + kViewMargin, kGameAreaSize,
+                                                    kGameAreaSize)));
+            DrawPreparedWorldFrame(*texture);
+        } else {
+            texture->clear(sf::Color::Black);  // nothing is shown before the first world update
+        }
+        texture->display();
+        g_area.stale = false;
+        g_area.flickerWaits = false;
+        g_area.showsWorld = received;
+        g_area.framesSinceDrawn = 0;
     }
-    texture->display();
+    g_area.prepared = false;
     sf::Sprite picture(texture->getTexture());
     picture.setPosition(x + 1, y + 14);
-    target.draw(picture);
+    // The game area's picture is opaque in every pixel: drawn without
+    // blending, the same pixels for less of the graphics driver's work.
+    target.draw(picture, sf::RenderStates(sf::BlendNone));
 }
 
 void DrawChatInput(sf::RenderTarget& target, float x, float y) {
@@ -91,10 +133,7 @@ void DrawChatInput(sf::RenderTarget& target, float x, float y) {
     text.setPosition(x + 3 - line.scroll, y + 530);
     target.draw(text);
     if (active) {
-        if (line.blinkClock.getElapsedTime().asSeconds() >= kCaretBlinkSeconds) {
-            line.caretVisible = !line.caretVisible;
-            line.blinkClock.restart();
-        }
+        AdvanceChatCaretBlink();
         if (line.caretVisible) FillRect(target, x + 3 + ChatCaretX(line.caret) - line.scroll, y + 529, 1, 15, sf::Color::Black);
     }
     target.setView(previous);
@@ -192,8 +231,18 @@ ViewPoint GameAreaOrigin() { return ViewPoint{g_state.x + 1, g_state.y + 14}; }
 
 bool IsWorldViewWindowDragging() { return g_state.dragging; }
 
+bool UpdateWorldViewWindow() {
+    const bool caretFlipped = ChatLineTakesInput() && AdvanceChatCaretBlink();
+    const bool received = IsWorldStateReceived();
+    ++g_area.framesSinceDrawn;
+    if (received) PrepareGameArea();
+    if (received != g_area.showsWorld) g_area.stale = true;
+    return caretFlipped || g_area.stale;
+}
+
 void ResetWorldViewWindow() {
     g_state = WindowState{};
+    g_area = GameAreaPicture{};
     EndMouseWalkHold();
     ResetChatInputLine();
     GetWalkRepeatTimers() = WalkRepeatTimers{};

@@ -24,6 +24,13 @@ inline constexpr float kWorldViewWindowHeight = 549;
 void LayoutWorldViewWindow(float screenW, float screenH);
 // Any button's release ends a drag and a held walk.
 void HandleWorldViewWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
+// Once a frame, whether the frame draws or not: this frame's world frame is
+// built and its bookkeeping done (after the first world update), and the
+// chat line's caret blinks; true when the window's picture has changed since
+// it was drawn. A drawing without this frame's update builds the world frame
+// itself.
+bool UpdateWorldViewWindow();
+// The game area is drawn again only when its picture has changed.
 void DrawWorldViewWindow(sf::RenderTarget& target);
 void DrawWorldViewWindowSnapPreview(sf::RenderTarget& target);
 // The place is set as given, without clamping (settings, UI scale).

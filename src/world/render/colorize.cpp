@@ -112,6 +112,14 @@ void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command
     target.draw(sprite, states);
 }
 
+void CopyColorizedPicture(sf::RenderTarget& target, const SpriteCommand& command, int32_t x, int32_t y) {
+    SpriteCommand placed = command;
+    placed.x = x;
+    placed.y = y;
+    ColorizeUniforms uniforms;
+    DrawColorizedCommand(target, placed, sf::RenderStates(sf::BlendNone), uniforms);
+}
+
 std::size_t ColorizeCacheSize() { return Cache().size(); }
 
 void ClearColorizeCache() {

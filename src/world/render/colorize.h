@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "data/tint_tables.h"
 #include "world/render/frame_plan.h"
@@ -32,6 +33,10 @@ struct ColorizeUniforms {
 // Draws one tinted command of a plan.
 void DrawColorizedCommand(sf::RenderTarget& target, const SpriteCommand& command, const sf::RenderStates& states,
                           ColorizeUniforms& uniforms);
+
+// Draws one tinted command's picture at (x, y) of target, replacing what is
+// there (its alpha too), as DrawColorizedCommand would tint it.
+void CopyColorizedPicture(sf::RenderTarget& target, const SpriteCommand& command, int32_t x, int32_t y);
 
 // The processor pictures held; emptied when it would pass its limit and by
 // ClearColorizeCache (the sheets were released or loaded again).

@@ -3,7 +3,17 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
+
+bool SameShapes(const EffectShapes& a, const EffectShapes& b) {
+    // sf::Vertex is floats and bytes without padding.
+    static_assert(sizeof(sf::Vertex) == 20);
+    return a.shapes == b.shapes && a.vertices.size() == b.vertices.size() &&
+           (a.vertices.empty() ||
+            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(sf::Vertex)) == 0);
+}
 
 void ClearEffectShapes(EffectShapes& shapes) {
     shapes.shapes.clear();
@@ -32,17 +42,78 @@ const sf::Vertex* ShapeVertices(const EffectShapes& shapes, const EffectShape& s
     return shapes.vertices.data() + shape.first;
 }
 
+namespace {
+// What a shape's primitive becomes when shapes are drawn together: separate
+// lines, triangles or points (the same pixels as the strips and fans).
+sf::PrimitiveType Separate(sf::PrimitiveType primitive) {
+    switch (primitive) {
+        case sf::Lines:
+        case sf::LineStrip: return sf::Lines;
+        case sf::Points: return sf::Points;
+        default: return sf::Triangles;
+    }
+}
+
+// The shape's vertices as separate lines, triangles or points, appended.
+void AppendSeparate(std::vector<sf::Vertex>& out, const sf::Vertex* v, uint32_t count, sf::PrimitiveType primitive) {
+    switch (primitive) {
+        case sf::Points:
+        case sf::Lines:
+        case sf::Triangles: out.insert(out.end(), v, v + count); return;
+        case sf::LineStrip:
+            for (uint32_t i = 1; i < count; ++i) out.insert(out.end(), {v[i - 1], v[i]});
+            return;
+        case sf::TriangleStrip:
+            for (uint32_t i = 2; i < count; ++i) out.insert(out.end(), {v[i - 2], v[i - 1], v[i]});
+            return;
+        case sf::TriangleFan:
+            for (uint32_t i = 2; i < count; ++i) out.insert(out.end(), {v[0], v[i - 1], v[i]});
+            return;
+        case sf::Quads:
+            for (uint32_t i = 0; i + 3 < count; i += 4) out.insert(out.end(), {v[i], v[i + 1], v[i + 2], v[i], v[i + 2], v[i + 3]});
+            return;
+    }
+}
+
+// The vertices of one draw, kept between frames.
+std::vector<sf::Vertex>& MergedVertices() {
+    static std::vector<sf::Vertex>* vertices = new std::vector<sf::Vertex>();  // never destroyed at exit
+    return *vertices;
+}
+}  // namespace
+
 void SubmitEffectShapes(sf::RenderTarget& target, const EffectShapes& shapes, EffectShapeRange range) {
-    for (uint32_t i = range.first; i < range.first + range.count && i < shapes.shapes.size(); ++i) {
-        const EffectShape& shape = shapes.shapes[i];
-        if (shape.count == 0) continue;
-        sf::RenderStates states(shape.additive ? sf::BlendAdd : sf::BlendAlpha);
-        if (shape.sheet != SHEET_COUNT) {
-            const sf::Texture& texture = GetSheetTexture(shape.sheet);
+    std::vector<sf::Vertex>& merged = MergedVertices();
+    const uint32_t end = std::min<uint32_t>(range.first + range.count, static_cast<uint32_t>(shapes.shapes.size()));
+    uint32_t i = range.first;
+    while (i < end) {
+        const EffectShape& first = shapes.shapes[i];
+        const sf::Texture* texture = nullptr;
+        if (first.sheet != SHEET_COUNT) {
+            texture = &GetSheetTexture(first.sheet);
             // A sheet that did not load draws nothing (the library would paint a white box).
-            if (texture.getSize().x == 0 || texture.getSize().y == 0) continue;
-            states.texture = &texture;
+            if (texture->getSize().x == 0 || texture->getSize().y == 0) {
+                ++i;
+                continue;
+            }
         }
-        target.draw(ShapeVertices(shapes, shape), shape.count, shape.primitive, states);
+        // The shapes after it with the same blend, sheet and kind of primitive
+        // go out in the same draw.
+        const sf::PrimitiveType primitive = Separate(first.primitive);
+        merged.clear();
+        uint32_t next = i;
+        while (next < end) {
+            const EffectShape& shape = shapes.shapes[next];
+            if (shape.additive != first.additive || shape.sheet != first.sheet || Separate(shape.primitive) != primitive)
+                break;
+            AppendSeparate(merged, ShapeVertices(shapes, shape), shape.count, shape.primitive);
+            ++next;
+        }
+        if (!merged.empty()) {
+            sf::RenderStates states(first.additive ? sf::BlendAdd : sf::BlendAlpha);
+            states.texture = texture;
+            target.draw(merged.data(), merged.size(), primitive, states);
+        }
+        i = next;
     }
 }

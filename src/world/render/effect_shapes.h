@@ -39,6 +39,7 @@ struct EffectShape {
     uint32_t first = 0;               // into EffectShapes::vertices
     uint32_t count = 0;
     int16_t slot = -1;
+    friend bool operator==(const EffectShape&, const EffectShape&) = default;
 };
 
 struct EffectShapes {
@@ -50,7 +51,11 @@ struct EffectShapes {
 struct EffectShapeRange {
     uint32_t first = 0;
     uint32_t count = 0;
+    friend bool operator==(const EffectShapeRange&, const EffectShapeRange&) = default;
 };
+
+// The same shapes of the same vertices (bit for bit): the same picture.
+bool SameShapes(const EffectShapes& a, const EffectShapes& b);
 
 // Empties both lists and keeps their capacity.
 void ClearEffectShapes(EffectShapes& shapes);
@@ -62,5 +67,8 @@ void AddShapeVertex(EffectShapes& shapes, float x, float y, sf::Color colour, fl
 // The vertices of one shape.
 const sf::Vertex* ShapeVertices(const EffectShapes& shapes, const EffectShape& shape);
 
-// Draws shapes [range.first, range.first + range.count).
+// Draws shapes [range.first, range.first + range.count): each run of shapes
+// with the same blend, sheet and kind of primitive (lines, triangles or
+// points; strips, fans and quads as the triangles they stand for) in one
+// draw, in their order.
 void SubmitEffectShapes(sf::RenderTarget& target, const EffectShapes& shapes, EffectShapeRange range);

@@ -14,7 +14,20 @@ void ClearFramePlan(FramePlan& plan, int32_t offsetX, int32_t offsetY) {
     ClearEffectShapes(plan.effectShapes);
     plan.lighting = AmbientLight{};
     plan.lights.clear();
+    plan.lightFlicker.clear();
     plan.markers.clear();
     ClearOverlays(plan.overlays);
     plan.grayscale = false;
 }
+
+bool SameWorldLayers(const FramePlan& a, const FramePlan& b) {
+    return a.offsetX == b.offsetX && a.offsetY == b.offsetY && a.world == b.world && a.effectDrawn == b.effectDrawn &&
+           SameShapes(a.effectShapes, b.effectShapes);
+}
+
+bool SameButFlicker(const FramePlan& a, const FramePlan& b) {
+    return SameWorldLayers(a, b) && a.lighting == b.lighting && a.lights == b.lights && a.markers == b.markers &&
+           a.overlays == b.overlays && a.grayscale == b.grayscale;
+}
+
+bool SamePicture(const FramePlan& a, const FramePlan& b) { return SameButFlicker(a, b) && a.lightFlicker == b.lightFlicker; }

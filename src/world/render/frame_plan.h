@@ -61,6 +61,7 @@ struct SpriteCommand {
     SpriteBlend blend = SpriteBlend::kAlpha;
     SpritePart part = SpritePart::kFloor;
     int16_t cell = kNoCell;
+    friend bool operator==(const SpriteCommand&, const SpriteCommand&) = default;
 };
 
 // A light in view space.
@@ -68,6 +69,7 @@ struct LightSource {
     int32_t x = 0;
     int32_t y = 0;
     int32_t radius = 0;
+    friend bool operator==(const LightSource&, const LightSource&) = default;
 };
 inline constexpr int kMaxFrameLights = 100;
 
@@ -93,6 +95,7 @@ struct AmbientLight {
     bool apply = false;  // false: the picture is left as it is
     float ambient = 1;
     LightPhase phase = LightPhase::kDay;
+    friend bool operator==(const AmbientLight&, const AmbientLight&) = default;
 };
 
 struct FramePlan {
@@ -104,10 +107,22 @@ struct FramePlan {
     EffectShapes effectShapes;
     AmbientLight lighting;
     std::vector<LightSource> lights;     // the frame's lights, in list order
+    // Each light's flicker for this frame, taken once while the plan is built
+    // when the lighting applies; empty otherwise.
+    std::vector<float> lightFlicker;
     std::vector<SpriteCommand> markers;  // target markers, drawn after lighting
     OverlayList overlays;                // labels, bubbles, bars and message lines, after the markers
     bool grayscale = false;              // the ghost pass, last
 };
+
+// Whether two plans draw the same picture: the same offsets, pictures,
+// effect shapes, lighting with its lights and flicker, markers, overlays and
+// grey (the effects' requests, from which the shapes came, are not compared).
+bool SamePicture(const FramePlan& a, const FramePlan& b);
+// The same picture but perhaps for the torches' flicker.
+bool SameButFlicker(const FramePlan& a, const FramePlan& b);
+// The same world layers before the lighting: offsets, pictures and effect shapes.
+bool SameWorldLayers(const FramePlan& a, const FramePlan& b);
 
 // Empties the lists and keeps their capacity.
 void ClearFramePlan(FramePlan& plan, int32_t offsetX, int32_t offsetY);

@@ -1,6 +1,8 @@
-// Hands a frame's plan to the graphics library: runs of plain pictures from
-// one sheet go out as one vertex array, tinted pictures through the colorize
-// pass, effects through the effect drawing.
+// Hands a frame's plan to the graphics library: the pictures from the
+// picture atlas (plain and tinted alike), each run of them on one atlas page
+// with one blend as one vertex array; a picture the atlas does not take from
+// its sheet, tinted through the colorize pass; effects through the effect
+// drawing, in their places between the pictures.
 #pragma once
 
 #include <vector>

@@ -49,6 +49,8 @@ void BuildFlickerTable() {
 sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
 // Set while the frame's world layers are drawn into the lighting texture.
 bool g_sceneInLightingTarget = false;
+// The lighting texture still holds the world layers last drawn into it.
+bool g_sceneKept = false;
 
 // The processor passes' picture, kept between frames.
 sf::Texture& ProcessorTexture() {
@@ -78,16 +80,11 @@ void RunProcessorPass(sf::RenderTexture& target, void (*pass)(sf::Image&, const 
     DrawBack(target, texture);
 }
 
-struct LightingContext {
-    const FramePlan* plan;
-    std::vector<float> flicker;
-};
-
 void LightImage(sf::Image& image, const void* context) {
-    const auto& c = *static_cast<const LightingContext*>(context);
+    const auto& plan = *static_cast<const FramePlan*>(context);
     const sf::Vector2u size = image.getSize();
     LightPixels(const_cast<uint8_t*>(image.getPixelsPtr()), static_cast<int>(size.x), static_cast<int>(size.y),
-                c.plan->lighting, c.plan->lights, c.flicker, c.plan->offsetX, c.plan->offsetY);
+                plan.lighting, plan.lights, plan.lightFlicker, plan.offsetX, plan.offsetY);
 }
 
 void GrayImage(sf::Image& image, const void*) {
@@ -103,14 +100,17 @@ struct ShaderLight {
 };
 
 // The shader pass, in tiles: in every tile that a light reaches, the part
-// that its lights reach is drawn through the shader, given only those lights;
-// the rest of the picture takes the ambient factor alone, as one copy tinted
-// by it. Every pixel is computed from the same source pixel and the same
-// lights in the same order as in one shader pass over the whole picture (a
-// light that does not reach a pixel adds nothing there), so the picture is
-// the same but for the rounding of the tinted copy; the graphics driver only
-// skips the work of far lights.
+// that its lights reach is drawn through the shader; the rest of the picture
+// takes the ambient factor alone, as one copy tinted by it. Every lit pixel
+// is computed from the same source pixel and the same lights in the same
+// order as in one shader pass over the whole picture, so the picture is the
+// same but for the rounding of the tinted copy; the graphics driver skips
+// the shader's work where no light reaches. The lit parts of a region of
+// 4 x 4 tiles go out together in one draw, given the lights that reach the
+// region: a draw apiece costs the software driver more than the lights do,
+// and one draw for the whole picture gives every pixel every light.
 constexpr int kLightTile = 64;
+constexpr int kLightRegion = 4 * kLightTile;
 
 struct LightRect {
     int left = 0;
@@ -120,36 +120,36 @@ struct LightRect {
     bool empty() const { return right <= left || bottom <= top; }
 };
 
-// A part of the picture for the shader, with the lights that reach into it.
-struct LitPart {
-    LightRect rect;
+// Whether the light reaches into the rectangle (one pixel of slack).
+bool Reaches(const ShaderLight& l, const LightRect& r) {
+    // The nearest pixel of the rectangle to the light.
+    const float nx = std::clamp(l.x, static_cast<float>(r.left), static_cast<float>(r.right - 1));
+    const float ny = std::clamp(l.y, static_cast<float>(r.top), static_cast<float>(r.bottom - 1));
+    const float dx = nx - l.x, dy = ny - l.y;
+    return dx * dx + dy * dy <= (l.reach + 1) * (l.reach + 1);
+}
+
+// Lights in list order.
+struct LightList {
+    std::array<ShaderLight, kShaderLightLimit> lights{};
     int count = 0;
-    std::array<uint8_t, kShaderLightLimit> lights{};
 };
 
-// The lights of the list that reach into the tile (one pixel of slack), in
-// list order, and the part of the tile they reach.
-LitPart LightsReaching(const std::array<ShaderLight, kShaderLightLimit>& lights, int count, const LightRect& tile) {
-    LitPart part;
-    part.rect = {tile.right, tile.bottom, tile.left, tile.top};
-    for (int i = 0; i < count; ++i) {
-        const ShaderLight& l = lights[static_cast<std::size_t>(i)];
-        // The nearest pixel of the tile to the light.
-        const float nx = std::clamp(l.x, static_cast<float>(tile.left), static_cast<float>(tile.right - 1));
-        const float ny = std::clamp(l.y, static_cast<float>(tile.top), static_cast<float>(tile.bottom - 1));
-        const float dx = nx - l.x, dy = ny - l.y;
-        if (dx * dx + dy * dy > (l.reach + 1) * (l.reach + 1)) continue;
-        part.lights[static_cast<std::size_t>(part.count++)] = static_cast<uint8_t>(i);
+// The part of the tile that the lights of the list reach; empty when none does.
+LightRect LitPartOf(const LightList& list, const LightRect& tile) {
+    LightRect part{tile.right, tile.bottom, tile.left, tile.top};
+    for (int i = 0; i < list.count; ++i) {
+        const ShaderLight& l = list.lights[static_cast<std::size_t>(i)];
+        if (!Reaches(l, tile)) continue;
         // The pixels within its reach: a light stands on a whole pixel and
         // its reach is a whole or half number, so the edges are exact.
-        part.rect.left = std::min(part.rect.left, static_cast<int>(std::ceil(l.x - l.reach)));
-        part.rect.top = std::min(part.rect.top, static_cast<int>(std::ceil(l.y - l.reach)));
-        part.rect.right = std::max(part.rect.right, static_cast<int>(std::floor(l.x + l.reach)) + 1);
-        part.rect.bottom = std::max(part.rect.bottom, static_cast<int>(std::floor(l.y + l.reach)) + 1);
+        part.left = std::min(part.left, static_cast<int>(std::ceil(l.x - l.reach)));
+        part.top = std::min(part.top, static_cast<int>(std::ceil(l.y - l.reach)));
+        part.right = std::max(part.right, static_cast<int>(std::floor(l.x + l.reach)) + 1);
+        part.bottom = std::max(part.bottom, static_cast<int>(std::floor(l.y + l.reach)) + 1);
     }
-    part.rect = {std::max(part.rect.left, tile.left), std::max(part.rect.top, tile.top),
-                 std::min(part.rect.right, tile.right), std::min(part.rect.bottom, tile.bottom)};
-    return part;
+    return {std::max(part.left, tile.left), std::max(part.top, tile.top), std::min(part.right, tile.right),
+            std::min(part.bottom, tile.bottom)};
 }
 
 void AddTintedRect(std::vector<sf::Vertex>& quads, const LightRect& r, sf::Color level) {
@@ -162,51 +162,107 @@ void AddTintedRect(std::vector<sf::Vertex>& quads, const LightRect& r, sf::Color
     quads.emplace_back(sf::Vector2f(x0, y1), level, sf::Vector2f(x0, y1));
 }
 
-// The unlit quads and the lit parts of a frame, kept between frames: the
-// pass runs every frame at night.
+// The unlit and the lit quads of a frame, kept between frames: the pass
+// runs every frame at night.
 std::vector<sf::Vertex>& UnlitQuads() {
     static auto& quads = KeptForLife<std::vector<sf::Vertex>>();
     return quads;
 }
-std::vector<LitPart>& LitParts() {
-    static auto& parts = KeptForLife<std::vector<LitPart>>();
-    return parts;
+std::vector<sf::Vertex>& LitQuads() {
+    static auto& quads = KeptForLife<std::vector<sf::Vertex>>();
+    return quads;
+}
+
+// The lights of a draw: light k is uLightPos[k], uLightRadius[k] and
+// uLightFlicker[k], each array set at once.
+void GiveLights(sf::Shader& shader, const LightList& list) {
+    std::array<sf::Glsl::Vec2, kShaderLightLimit> positions{};
+    std::array<float, kShaderLightLimit> radii{};
+    std::array<float, kShaderLightLimit> flickers{};
+    for (int k = 0; k < list.count; ++k) {
+        const ShaderLight& l = list.lights[static_cast<std::size_t>(k)];
+        positions[static_cast<std::size_t>(k)] = sf::Glsl::Vec2(l.x, l.y);
+        radii[static_cast<std::size_t>(k)] = l.radius;
+        flickers[static_cast<std::size_t>(k)] = l.flicker;
+    }
+    const auto n = static_cast<std::size_t>(list.count);
+    shader.setUniformArray("uLightPos", positions.data(), n);
+    shader.setUniformArray("uLightRadius", radii.data(), n);
+    shader.setUniformArray("uLightFlicker", flickers.data(), n);
+    shader.setUniform("uLightCount", list.count);
+}
+
+// Light k's flicker as the plan took it for this frame.
+float FlickerOf(const FramePlan& plan, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    return at < plan.lightFlicker.size() ? plan.lightFlicker[at] : 0.0f;
+}
+
+// A region's lights and its lit quads (vertices first to end of LitQuads).
+struct LitRegion {
+    LightList lights;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+std::vector<LitRegion>& LitRegions() {
+    static auto& regions = KeptForLife<std::vector<LitRegion>>();
+    return regions;
+}
+
+// The lights of the list that reach into the rectangle, in list order.
+LightList LightsReaching(const LightList& all, const LightRect& r) {
+    LightList list;
+    for (int i = 0; i < all.count; ++i)
+        if (Reaches(all.lights[static_cast<std::size_t>(i)], r))
+            list.lights[static_cast<std::size_t>(list.count++)] = all.lights[static_cast<std::size_t>(i)];
+    return list;
 }
 
 void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shader& shader, const FramePlan& plan) {
-    const int count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
-    std::array<ShaderLight, kShaderLightLimit> lights{};
+    LightList all;
+    all.count = std::min(static_cast<int>(plan.lights.size()), kShaderLightLimit);
     const float reachScale = plan.lighting.phase == LightPhase::kDay ? 1.0f : 1.5f;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < all.count; ++i) {
         const LightSource& l = plan.lights[static_cast<std::size_t>(i)];
-        lights[static_cast<std::size_t>(i)] = {static_cast<float>(l.x - plan.offsetX - 24),
-                                               static_cast<float>(l.y - plan.offsetY - 24), static_cast<float>(l.radius),
-                                               static_cast<float>(l.radius) * reachScale, LightFlicker(i)};
+        all.lights[static_cast<std::size_t>(i)] = {static_cast<float>(l.x - plan.offsetX - 24),
+                                                   static_cast<float>(l.y - plan.offsetY - 24),
+                                                   static_cast<float>(l.radius),
+                                                   static_cast<float>(l.radius) * reachScale, FlickerOf(plan, i)};
     }
     const sf::Vector2u size = source.getSize();
     const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
     const auto level = static_cast<sf::Uint8>(std::clamp(plan.lighting.ambient, 0.0f, 1.0f) * 255.0f + 0.5f);
     const sf::Color shade(level, level, level);
     std::vector<sf::Vertex>& unlit = UnlitQuads();
-    std::vector<LitPart>& parts = LitParts();
+    std::vector<sf::Vertex>& lit = LitQuads();
     unlit.clear();
-    parts.clear();
-    for (int top = 0; top < height; top += kLightTile)
-        for (int left = 0; left < width; left += kLightTile) {
-            const LightRect tile{left, top, std::min(left + kLightTile, width), std::min(top + kLightTile, height)};
-            const LitPart part = LightsReaching(lights, count, tile);
-            if (part.count == 0 || part.rect.empty()) {
-                AddTintedRect(unlit, tile, shade);
-                continue;
-            }
-            // The tile round the lit part: the bands above and below it, and
-            // the pieces beside it.
-            const LightRect& r = part.rect;
-            AddTintedRect(unlit, {tile.left, tile.top, tile.right, r.top}, shade);
-            AddTintedRect(unlit, {tile.left, r.bottom, tile.right, tile.bottom}, shade);
-            AddTintedRect(unlit, {tile.left, r.top, r.left, r.bottom}, shade);
-            AddTintedRect(unlit, {r.right, r.top, tile.right, r.bottom}, shade);
-            parts.push_back(part);
+    std::vector<LitRegion>& regions = LitRegions();
+    regions.clear();
+    lit.clear();
+    for (int regionTop = 0; regionTop < height; regionTop += kLightRegion)
+        for (int regionLeft = 0; regionLeft < width; regionLeft += kLightRegion) {
+            const LightRect area{regionLeft, regionTop, std::min(regionLeft + kLightRegion, width),
+                                 std::min(regionTop + kLightRegion, height)};
+            LitRegion region{LightsReaching(all, area), lit.size(), lit.size()};
+            for (int top = area.top; top < area.bottom; top += kLightTile)
+                for (int left = area.left; left < area.right; left += kLightTile) {
+                    const LightRect tile{left, top, std::min(left + kLightTile, area.right),
+                                         std::min(top + kLightTile, area.bottom)};
+                    const LightRect r = LitPartOf(region.lights, tile);
+                    if (r.empty()) {
+                        AddTintedRect(unlit, tile, shade);
+                        continue;
+                    }
+                    // The tile round the lit part: the bands above and below
+                    // it, and the pieces beside it.
+                    AddTintedRect(unlit, {tile.left, tile.top, tile.right, r.top}, shade);
+                    AddTintedRect(unlit, {tile.left, r.bottom, tile.right, tile.bottom}, shade);
+                    AddTintedRect(unlit, {tile.left, r.top, r.left, r.bottom}, shade);
+                    AddTintedRect(unlit, {r.right, r.top, tile.right, r.bottom}, shade);
+                    AddTintedRect(lit, r, sf::Color::White);
+                }
+            region.end = lit.size();
+            if (region.end > region.first) regions.push_back(region);
         }
     sf::RenderStates copy(sf::BlendNone);
     copy.texture = &source;
@@ -214,27 +270,10 @@ void DrawLitTiles(sf::RenderTarget& target, const sf::Texture& source, sf::Shade
 
     sf::RenderStates states(sf::BlendNone);
     states.shader = &shader;
-    // Light k of a part is uLightPos[k], uLightRadius[k] and uLightFlicker[k],
-    // each array set at once.
-    std::array<sf::Glsl::Vec2, kShaderLightLimit> positions{};
-    std::array<float, kShaderLightLimit> radii{};
-    std::array<float, kShaderLightLimit> flickers{};
-    for (const LitPart& part : parts) {
-        for (int k = 0; k < part.count; ++k) {
-            const ShaderLight& l = lights[part.lights[static_cast<std::size_t>(k)]];
-            positions[static_cast<std::size_t>(k)] = sf::Glsl::Vec2(l.x, l.y);
-            radii[static_cast<std::size_t>(k)] = l.radius;
-            flickers[static_cast<std::size_t>(k)] = l.flicker;
-        }
-        const auto n = static_cast<std::size_t>(part.count);
-        shader.setUniformArray("uLightPos", positions.data(), n);
-        shader.setUniformArray("uLightRadius", radii.data(), n);
-        shader.setUniformArray("uLightFlicker", flickers.data(), n);
-        shader.setUniform("uLightCount", part.count);
-        const LightRect& r = part.rect;
-        sf::Sprite picture(source, sf::IntRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
-        picture.setPosition(static_cast<float>(r.left), static_cast<float>(r.top));
-        target.draw(picture, states);
+    states.texture = &source;
+    for (const LitRegion& region : regions) {
+        GiveLights(shader, region.lights);
+        target.draw(lit.data() + region.first, region.end - region.first, sf::Quads, states);
     }
 }
 }  // namespace
@@ -374,23 +413,34 @@ void EnsureLightingTarget(const sf::RenderTexture& target) {
     if (g_lightingTarget != nullptr) return;
     g_lightingTarget = new sf::RenderTexture();
     g_lightingTarget->create(target.getSize().x, target.getSize().y);
+    g_sceneKept = false;
 }
 
 void ReleaseLightingTarget() {
     delete g_lightingTarget;
     g_lightingTarget = nullptr;
     g_sceneInLightingTarget = false;
+    g_sceneKept = false;
 }
 
 sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan& plan, const sf::Color& ground) {
     g_sceneInLightingTarget = false;
+    g_sceneKept = false;
     if (!plan.lighting.apply || !IsShaderReady(kLightingShader)) return target;
     EnsureLightingTarget(target);
     sf::RenderTexture& scene = *g_lightingTarget;
     scene.setView(target.getView());
     scene.clear(ground);
     g_sceneInLightingTarget = true;
+    g_sceneKept = true;
     return scene;
+}
+
+bool ReuseKeptWorldLayers(const FramePlan& plan) {
+    if (!plan.lighting.apply || !IsShaderReady(kLightingShader) || g_lightingTarget == nullptr || !g_sceneKept)
+        return false;
+    g_sceneInLightingTarget = true;
+    return true;
 }
 
 namespace {
@@ -401,6 +451,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     EnsureLightingTarget(target);
     sf::RenderTexture& scene = *g_lightingTarget;
     if (!g_sceneInLightingTarget) {
+        g_sceneKept = false;
         target.display();
         scene.setView(TextureView(scene));
         scene.draw(sf::Sprite(target.getTexture()), sf::RenderStates(sf::BlendNone));
@@ -422,6 +473,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
 void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
     sf::RenderTexture& lighting = *g_lightingTarget;
+    g_sceneKept = false;  // the grey pass draws over the world layers there
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
@@ -442,10 +494,7 @@ void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan) {
     if (IsShaderReady(kLightingShader)) {
         RunLightingShader(target, plan);
     } else {
-        LightingContext context{&plan, {}};
-        context.flicker.reserve(plan.lights.size());
-        for (std::size_t k = 0; k < plan.lights.size(); ++k) context.flicker.push_back(LightFlicker(static_cast<int>(k)));
-        RunProcessorPass(target, LightImage, &context);
+        RunProcessorPass(target, LightImage, &plan);
     }
     target.setView(worldView);
 }

@@ -52,6 +52,12 @@ void ReleaseLightingTarget();
 // which ApplyLighting draws the lit picture into the target.
 sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan& plan, const sf::Color& ground);
 
+// The world layers last drawn into the lighting texture are still there (no
+// grey pass, release or other drawing since) and the lighting shader will
+// light this frame: true, and ApplyLighting lights them again without their
+// being drawn (the caller knows the frame's layers are the same).
+bool ReuseKeptWorldLayers(const FramePlan& plan);
+
 // Lights the finished world picture in target, whose view shows
 // (offsetX + 24, offsetY + 24, 512, 512); the view is restored afterwards.
 void ApplyLighting(sf::RenderTexture& target, const FramePlan& plan);

@@ -2,7 +2,7 @@
 
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Sprite.hpp>
-#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
@@ -11,7 +11,8 @@
 
 #include "platform/kept_for_life.h"
 #include "world/fonts.h"
-#include "world/utf8_text.h"
+#include "world/render/overlay_texture.h"
+#include "world/render/text_layout.h"
 
 namespace {
 const sf::Font& FontOf(TextRole role) {
@@ -23,51 +24,148 @@ const sf::Font& FontOf(TextRole role) {
     return GetNameFont();
 }
 
-// One sf::Text reused for every overlay text: setting its string is cheaper
-// than making a new one each time.
-sf::Text& SharedText() {
-    static auto& text = KeptForLife<sf::Text>();
-    return text;
-}
-
-sf::Text& SetText(TextRole role, unsigned size, const std::string& utf8) {
-    sf::Text& text = SharedText();
-    text.setFont(FontOf(role));
-    text.setCharacterSize(size);
-    text.setString(ToSfString(utf8));
-    return text;
-}
-
 TextExtent MeasureWithFont(TextRole role, unsigned size, const std::string& utf8) {
-    const sf::FloatRect bounds = SetText(role, size, utf8).getLocalBounds();
-    return {bounds.left, bounds.width};
+    const TextLayout& layout = LayOutText(FontOf(role), size, utf8);
+    return {layout.left, layout.width};
 }
 
-// Quads waiting to go out in one vertex array.
-std::vector<sf::Vertex>& Batch() {
-    static auto& vertices = KeptForLife<std::vector<sf::Vertex>>();
-    return vertices;
-}
-
-void AddQuad(float x, float y, float w, float h, sf::Color colour) {
-    std::vector<sf::Vertex>& out = Batch();
-    out.emplace_back(sf::Vector2f(x, y), colour);
-    out.emplace_back(sf::Vector2f(x + w, y), colour);
-    out.emplace_back(sf::Vector2f(x + w, y + h), colour);
-    out.emplace_back(sf::Vector2f(x, y + h), colour);
+// The overlays waiting to go out as one array of quads from one
+// texture: the overlay texture, or the glyph texture of one font and size
+// for a text whose glyphs it could not take. Both have a white square at
+// (0, 0) to (2, 2), so the plain shapes draw with either (their texture
+// point is (1, 1), inside it).
+struct OverlayBatch {
+    std::vector<sf::Vertex> vertices;
+    const sf::Texture* texture = nullptr;  // none while only plain shapes wait
+    bool overlayTexture = false;            // texture is the overlay texture
+};
+OverlayBatch& Batch() {
+    static auto& batch = KeptForLife<OverlayBatch>();
+    return batch;
 }
 
 void Flush(sf::RenderTarget& target) {
-    std::vector<sf::Vertex>& out = Batch();
-    if (!out.empty()) target.draw(out.data(), out.size(), sf::Quads, sf::RenderStates(sf::BlendAlpha));
-    out.clear();
+    OverlayBatch& batch = Batch();
+    if (!batch.vertices.empty()) {
+        sf::RenderStates states(sf::BlendAlpha);
+        // Asked for again: it finishes the copies made since.
+        states.texture = batch.overlayTexture ? &OverlayTexture() : batch.texture;
+        target.draw(batch.vertices.data(), batch.vertices.size(), sf::Quads, states);
+    }
+    batch.vertices.clear();
+    batch.texture = nullptr;
+    batch.overlayTexture = false;
+}
+
+// The batch from here on reads this texture (the plain shapes waiting read
+// its white square).
+void UseTexture(sf::RenderTarget& target, const sf::Texture* texture, bool overlayTexture) {
+    if (Batch().texture != nullptr && Batch().texture != texture) Flush(target);
+    Batch().texture = texture;
+    Batch().overlayTexture = overlayTexture;
+}
+void UseOverlayTexture(sf::RenderTarget& target) { UseTexture(target, &OverlayTexture(), true); }
+
+// A rectangle in the colour, its texture rectangle (u, v, tw, th).
+void AddTexturedQuad(float x, float y, float w, float h, sf::Color colour, float u, float v, float tw, float th) {
+    std::vector<sf::Vertex>& out = Batch().vertices;
+    const sf::Vertex topLeft({x, y}, colour, {u, v}), topRight({x + w, y}, colour, {u + tw, v});
+    const sf::Vertex bottomLeft({x, y + h}, colour, {u, v + th}), bottomRight({x + w, y + h}, colour, {u + tw, v + th});
+    out.insert(out.end(), {topLeft, topRight, bottomRight, bottomLeft});
+}
+
+void AddQuad(float x, float y, float w, float h, sf::Color colour) {
+    AddTexturedQuad(x, y, w, h, colour, kOverlayWhiteU, kOverlayWhiteV, 0, 0);
 }
 
 std::vector<ShadeStrip>& Strips() {
     static auto& strips = KeptForLife<std::vector<ShadeStrip>>();
     return strips;
 }
+
+// The soft backdrop: its three parts over all its rows, each reading one
+// column of its alphas; row by row when the texture has no room for them.
+void AddShade(sf::RenderTarget& target, const OverlayCommand& c) {
+    const ShadeShape shape = ShadeShapeOf(c.x, c.y, c.w, c.h);
+    sf::Vector2i columns;
+    if (!PlaceShadeColumns(shape.rows, columns)) {
+        NameBackdropRows(c.x, c.y, c.w, c.h, Strips());
+        for (const ShadeStrip& s : Strips())
+            if (s.w > 0) AddQuad(s.x, s.y, s.w, 1, sf::Color(0, 0, 0, s.alpha));
+        return;
+    }
+    UseOverlayTexture(target);
+    const auto top = static_cast<float>(shape.top), rows = static_cast<float>(shape.rows);
+    // The middle of each column's three texels.
+    const float middleU = static_cast<float>(columns.x) + 1.5f, edgeU = middleU + 3;
+    const auto v = static_cast<float>(columns.y);
+    const sf::Color black = sf::Color::Black;
+    if (shape.edge > 0) AddTexturedQuad(shape.left, top, shape.edge, rows, black, edgeU, v, 0, rows);
+    if (shape.middle > 0) AddTexturedQuad(shape.left + shape.edge, top, shape.middle, rows, black, middleU, v, 0, rows);
+    if (shape.edge > 0)
+        AddTexturedQuad(shape.left + shape.width - shape.edge, top, shape.edge, rows, black, edgeU, v, 0, rows);
+}
+
+// The text's vertices on the overlay texture, each glyph copied there on
+// first use; false when one of them finds no room.
+bool PlaceText(const TextLayout& layout, const sf::Font& font, unsigned size) {
+    const uint64_t generation = OverlayTextureGeneration();
+    if (layout.placedGeneration == generation) return true;
+    std::vector<sf::Vertex> placed = layout.vertices;
+    for (std::size_t g = 0; g < layout.glyphs.size(); ++g) {
+        const sf::IntRect& rect = layout.glyphs[g];
+        sf::Vector2i copy;
+        if (!PlaceGlyph(font, size, rect, copy)) return false;
+        const sf::Vector2f shift(static_cast<float>(copy.x + kGlyphCopyMargin - rect.left),
+                                 static_cast<float>(copy.y + kGlyphCopyMargin - rect.top));
+        for (std::size_t k = 4 * g; k < 4 * g + 4 && k < placed.size(); ++k) placed[k].texCoords += shift;
+    }
+    layout.placed = std::move(placed);
+    layout.placedGeneration = generation;
+    return true;
+}
+
+// The text's glyphs at (x, y) in the colour: from the overlay texture, or
+// from its font's glyph texture when that has no room for them.
+void AddText(sf::RenderTarget& target, const OverlayCommand& c) {
+    const sf::Font& font = FontOf(c.role);
+    const TextLayout& layout = LayOutText(font, c.size, c.text);
+    if (layout.vertices.empty()) return;
+    const std::vector<sf::Vertex>* vertices = &layout.placed;
+    if (PlaceText(layout, font, c.size)) {
+        UseOverlayTexture(target);
+    } else {
+        UseTexture(target, &font.getTexture(c.size), false);
+        vertices = &layout.vertices;
+    }
+    std::vector<sf::Vertex>& out = Batch().vertices;
+    for (sf::Vertex v : *vertices) {
+        v.position.x += c.x;
+        v.position.y += c.y;
+        v.color = c.colour;
+        out.push_back(v);
+    }
+}
+
+// A marker picture from the overlay texture, or from its sheet as one sprite.
+void AddPicture(sf::RenderTarget& target, const OverlayCommand& c) {
+    sf::Vector2i corner;
+    if (PlaceOverlayPicture(c.sheet, c.source, corner)) {
+        UseOverlayTexture(target);
+        const auto w = static_cast<float>(c.source.width), h = static_cast<float>(c.source.height);
+        AddTexturedQuad(c.x, c.y, w, h, sf::Color::White, static_cast<float>(corner.x), static_cast<float>(corner.y), w,
+                        h);
+        return;
+    }
+    const sf::Texture& sheet = GetSheetTexture(c.sheet);
+    if (sheet.getSize().x == 0 || c.source.width <= 0 || c.source.height <= 0) return;
+    Flush(target);
+    sf::Sprite sprite(sheet, sf::IntRect(c.source.left, c.source.top, c.source.width, c.source.height));
+    sprite.setPosition(c.x, c.y);
+    target.draw(sprite);
+}
 }  // namespace
+
 
 void ClearOverlays(OverlayList& list) { list.clear(); }
 
@@ -76,42 +174,58 @@ OverlaySeams& GetOverlaySeams() {
     return seams;
 }
 
-void NameBackdropRows(float x, float y, float w, float h, std::vector<ShadeStrip>& out) {
-    out.clear();
-    const auto top = static_cast<int32_t>(std::floor(y - 5));
+ShadeShape ShadeShapeOf(float x, float y, float w, float h) {
+    ShadeShape shape;
+    shape.top = static_cast<int32_t>(std::floor(y - 5));
     const auto bottom = static_cast<int32_t>(std::ceil(y + h + 8));
-    const float width = w + 10;
-    const float edge = std::min(width / 2, 3.0f);
-    const float middle = std::max(width - 2 * edge, 0.0f);
-    const int32_t rows = bottom - top + 1;
+    shape.rows = bottom - shape.top + 1;
+    shape.left = x - 5;
+    shape.width = w + 10;
+    shape.edge = std::min(shape.width / 2, 3.0f);
+    shape.middle = std::max(shape.width - 2 * shape.edge, 0.0f);
+    return shape;
+}
+
+void ShadeRowAlphas(int32_t rows, std::vector<uint8_t>& middle, std::vector<uint8_t>& edge) {
+    middle.clear();
+    edge.clear();
     const int32_t half = std::max(rows, 1) / 2;
     const double step = 50.0 / std::max(half, 1) / 100;
     constexpr double kFaintest = 0.93;
     double o = kFaintest;
     double change = -step;
-    for (int32_t row = top; row <= bottom; ++row) {
+    for (int32_t row = 0; row < rows; ++row) {
         const double c = std::clamp(o, 0.0, 1.0);
-        const auto middleAlpha = static_cast<uint8_t>(std::lround((1 - c) * 255));
-        const auto edgeAlpha = static_cast<uint8_t>(std::lround((1 - std::min(1.2 * c, 1.0)) * 255));
-        const auto rowY = static_cast<float>(row);
-        out.push_back({x - 5, rowY, edge, edgeAlpha});
-        out.push_back({x - 5 + edge, rowY, middle, middleAlpha});
-        out.push_back({x + w + 5 - edge, rowY, edge, edgeAlpha});
+        middle.push_back(static_cast<uint8_t>(std::lround((1 - c) * 255)));
+        edge.push_back(static_cast<uint8_t>(std::lround((1 - std::min(1.2 * c, 1.0)) * 255)));
         o += change;
         if (o <= 0.5) change = step;
         o = std::min(o, kFaintest);
     }
 }
 
+void NameBackdropRows(float x, float y, float w, float h, std::vector<ShadeStrip>& out) {
+    out.clear();
+    const ShadeShape shape = ShadeShapeOf(x, y, w, h);
+    std::vector<uint8_t> middle, edge;
+    ShadeRowAlphas(shape.rows, middle, edge);
+    for (int32_t row = 0; row < shape.rows; ++row) {
+        const auto rowY = static_cast<float>(shape.top + row);
+        const uint8_t edgeAlpha = edge[static_cast<std::size_t>(row)];
+        out.push_back({shape.left, rowY, shape.edge, edgeAlpha});
+        out.push_back({shape.left + shape.edge, rowY, shape.middle, middle[static_cast<std::size_t>(row)]});
+        out.push_back({shape.left + shape.width - shape.edge, rowY, shape.edge, edgeAlpha});
+    }
+}
+
 void SubmitOverlays(sf::RenderTarget& target, const OverlayList& list) {
-    Batch().clear();
+    BeginOverlayFrame();
+    Batch().vertices.clear();
+    Batch().texture = nullptr;
+    Batch().overlayTexture = false;
     for (const OverlayCommand& c : list) {
         switch (c.kind) {
-            case OverlayKind::kShade:
-                NameBackdropRows(c.x, c.y, c.w, c.h, Strips());
-                for (const ShadeStrip& s : Strips())
-                    if (s.w > 0) AddQuad(s.x, s.y, s.w, 1, sf::Color(0, 0, 0, s.alpha));
-                break;
+            case OverlayKind::kShade: AddShade(target, c); break;
             case OverlayKind::kBox: AddQuad(c.x, c.y, c.w, c.h, c.colour); break;
             case OverlayKind::kFrame: {
                 const sf::Color black = sf::Color::Black;
@@ -121,23 +235,8 @@ void SubmitOverlays(sf::RenderTarget& target, const OverlayList& list) {
                 AddQuad(c.x + c.w - 1, c.y + 1, 1, c.h - 2, black);
                 break;
             }
-            case OverlayKind::kText: {
-                Flush(target);
-                sf::Text& text = SetText(c.role, c.size, c.text);
-                text.setFillColor(c.colour);
-                text.setPosition(c.x, c.y);
-                target.draw(text);
-                break;
-            }
-            case OverlayKind::kPicture: {
-                const sf::Texture& sheet = GetSheetTexture(c.sheet);
-                if (sheet.getSize().x == 0 || c.source.width <= 0 || c.source.height <= 0) break;
-                Flush(target);
-                sf::Sprite sprite(sheet, sf::IntRect(c.source.left, c.source.top, c.source.width, c.source.height));
-                sprite.setPosition(c.x, c.y);
-                target.draw(sprite);
-                break;
-            }
+            case OverlayKind::kText: AddText(target, c); break;
+            case OverlayKind::kPicture: AddPicture(target, c); break;
         }
     }
     Flush(target);

@@ -55,6 +55,7 @@ struct OverlayCommand {
     std::string text;  // UTF-8
     TextureSheetId sheet = SHEET_COUNT;
     PictureRect source;
+    friend bool operator==(const OverlayCommand&, const OverlayCommand&) = default;
 };
 
 using OverlayList = std::vector<OverlayCommand>;
@@ -85,5 +86,22 @@ struct ShadeStrip {
 // ceil(y + h + 8), each a middle strip and two 3-unit edges spanning x - 5 to
 // x + w + 5, faint at the top and bottom and densest in the middle.
 void NameBackdropRows(float x, float y, float w, float h, std::vector<ShadeStrip>& out);
+// The backdrop's rows as a whole: the first row, how many, and where its
+// parts stand (the left edge from `left`, `edge` wide; the middle after it,
+// `middle` wide; the right edge ending at left + width).
+struct ShadeShape {
+    int32_t top = 0;
+    int32_t rows = 0;
+    float left = 0;
+    float width = 0;
+    float edge = 0;
+    float middle = 0;
+};
+ShadeShape ShadeShapeOf(float x, float y, float w, float h);
+// The alphas of each row of a backdrop of `rows` rows, top first, of its
+// middle part and of its edges: they depend on the row count alone.
+void ShadeRowAlphas(int32_t rows, std::vector<uint8_t>& middle, std::vector<uint8_t>& edge);
 
+// Draws the list in its order, as one vertex array where it can (see
+// overlay_texture.h).
 void SubmitOverlays(sf::RenderTarget& target, const OverlayList& list);

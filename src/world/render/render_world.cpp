@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <array>
 #include <cstddef>
 
 #include "data/calendar.h"
@@ -14,11 +15,13 @@
 #include "state/pickup_place.h"
 #include "state/speech_bubbles.h"
 #include "state/window_families.h"
+#include "world/fonts.h"
 #include "world/render/creature_drawing.h"
 #include "world/render/frame_submit.h"
 #include "world/render/lighting.h"
 #include "world/render/map_layers.h"
 #include "world/render/overlays.h"
+#include "world/render/picture_atlas.h"
 #include "world/render/render_results.h"
 #include "world/render/render_seams.h"
 #include "world/render/sprite_commands.h"
@@ -61,6 +64,21 @@ void CloseWindowsOfPlacesLeft() {
     if (IsOpen(kShopSellWindow) && !at.inShop && !at.atTrader) Close(kShopSellWindow);
     if (IsOpen(kCustomTradeWindow) && !at.atSpecialTrader) Close(kCustomTradeWindow);
 }
+// The world layers last drawn (kept for a frame that only lights them again):
+// a plan of which only they are filled in.
+FramePlan& LayersDrawn() {
+    static auto& plan = KeptForLife<FramePlan>();
+    return plan;
+}
+void KeepWorldLayers(const FramePlan& plan) {
+    FramePlan& kept = LayersDrawn();
+    if (&plan == &kept) return;
+    kept.offsetX = plan.offsetX;
+    kept.offsetY = plan.offsetY;
+    kept.world = plan.world;
+    kept.effectDrawn = plan.effectDrawn;
+    kept.effectShapes = plan.effectShapes;
+}
 }  // namespace
 
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs) {
@@ -91,6 +109,10 @@ void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, 
     plan.lighting = SettleAmbient(GetPlayerState(), GetLightingSchedule(), calendar.gameHour, calendar.gameMinute,
                                   frame.lightCount > 0);
     plan.lights.assign(frame.lights.begin(), frame.lights.begin() + frame.lightCount);
+    // One flicker step a frame for each light, whether the frame is drawn
+    // through the shader or on the processor.
+    if (plan.lighting.apply)
+        for (std::size_t k = 0; k < plan.lights.size(); ++k) plan.lightFlicker.push_back(LightFlicker(static_cast<int>(k)));
     AddTargetMarkers(plan);
     if (GetGameOptions().namesOn != 0) DrawNameLabels(plan.overlays, frame);
     DrawSpeechBubbles(plan.overlays, frame);
@@ -106,16 +128,60 @@ void FinishWorldFrame(const FrameRenderState& frame) {
     CloseWindowsOfPlacesLeft();
 }
 
-void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
-    FramePlan& plan = Plan();
-    FrameRenderState frame;
-    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
-    const sf::Color ground(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
-    SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
+void DrawFramePlan(sf::RenderTexture& target, const FramePlan& plan) {
+    BeginAtlasFrame();
+    // A frame whose torches flicker but whose world stands still is lit again
+    // from the world layers of the last frame.
+    if (!SameWorldLayers(plan, LayersDrawn()) || !ReuseKeptWorldLayers(plan)) {
+        const sf::Color ground(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
+        SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
+        KeepWorldLayers(plan);
+    }
     ApplyLighting(target, plan);
     SubmitSprites(target, plan, plan.markers);
     SubmitOverlays(target, plan.overlays);
     ApplyGrayscale(target, plan.grayscale);
+}
+
+namespace {
+// What the last prepared frame drawn looked like: its plan and the fonts of
+// its texts, which the plan names only by role.
+struct DrawnLook {
+    bool any = false;
+    FramePlan plan;
+    std::array<const sf::Font*, 3> fonts{};
+};
+DrawnLook& LastDrawn() {
+    static auto& look = KeptForLife<DrawnLook>();
+    return look;
+}
+std::array<const sf::Font*, 3> OverlayFonts() { return {&GetNameFont(), &GetBubbleFont(), &GetMessageFont()}; }
+}  // namespace
+
+FrameChange PrepareWorldFrame(int32_t offsetX, int32_t offsetY) {
+    FramePlan& plan = Plan();
+    FrameRenderState frame;
+    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
+    FinishWorldFrame(frame);
+    const DrawnLook& last = LastDrawn();
+    if (!last.any || last.fonts != OverlayFonts()) return FrameChange::kChanged;
+    if (!SameButFlicker(plan, last.plan)) return FrameChange::kChanged;
+    return plan.lightFlicker == last.plan.lightFlicker ? FrameChange::kNone : FrameChange::kFlickerOnly;
+}
+
+void DrawPreparedWorldFrame(sf::RenderTexture& target) {
+    DrawFramePlan(target, Plan());
+    DrawnLook& last = LastDrawn();
+    last.any = true;
+    last.plan = Plan();
+    last.fonts = OverlayFonts();
+}
+
+void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
+    FramePlan& plan = Plan();
+    FrameRenderState frame;
+    BuildWorldFrame(plan, frame, offsetX, offsetY, NowMs());
+    DrawFramePlan(target, plan);
     FinishWorldFrame(frame);
 }
 

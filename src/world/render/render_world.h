@@ -28,9 +28,25 @@ void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY);
 // in cell order, the lighting, the target markers, the overlays, the grey
 // pass) and the frame state. Expired message lines are emptied here.
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs);
+// Draws a built plan into target, prepared as for RenderWorld: the world
+// layers, the lighting, the target markers, the overlays and the grey.
+void DrawFramePlan(sf::RenderTexture& target, const FramePlan& plan);
 // The frame's last steps: the door sound and the windows closed when the
 // player is no longer where they belong.
 void FinishWorldFrame(const FrameRenderState& frame);
 
-// The plan RenderWorld drew last.
+// A frame prepared and drawn apart, for a game area drawn only when its
+// picture changes: PrepareWorldFrame builds this frame's plan and does its
+// bookkeeping (RenderWorld's steps without the drawing), every frame, and
+// tells how its picture differs from the one DrawPreparedWorldFrame drew
+// last (or that none was drawn); DrawPreparedWorldFrame draws it.
+enum class FrameChange : uint8_t {
+    kNone,
+    kFlickerOnly,  // the same but for the torches' flicker
+    kChanged,
+};
+FrameChange PrepareWorldFrame(int32_t offsetX, int32_t offsetY);
+void DrawPreparedWorldFrame(sf::RenderTexture& target);
+
+// The plan RenderWorld drew or PrepareWorldFrame built last.
 const FramePlan& LastFramePlan();

@@ -19,6 +19,7 @@
 #include "support/x_display_hold.h"
 #include "world/render/colorize.h"
 #include "world/render/frame_submit.h"
+#include "world/render/picture_atlas.h"
 #include "world/render/picture_sheets.h"
 #include "world/render/sprite_commands.h"
 #include "world/shaders.h"
@@ -44,11 +45,13 @@ protected:
         RenderWorldTest::SetUp();
         ShadersOff();
         ClearColorizeCache();
+        ClearPictureAtlas();
         ASSERT_TRUE(target_.create(512, 512));
     }
     void TearDown() override {
         for (int s = 0; s < SHEET_COUNT; ++s) Sheet(TextureSheetId(s)) = sf::Texture();
         ClearColorizeCache();
+        ClearPictureAtlas();
         ReleaseLightingTarget();
         ShadersOff();
     }

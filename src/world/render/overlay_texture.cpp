@@ -1,0 +1,183 @@
+#include "world/render/overlay_texture.h"
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/RenderTexture.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kept_for_life.h"
+#include "platform/lasting_render_texture.h"
+#include "world/fonts.h"
+#include "world/render/overlay_commands.h"
+#include "world/render/shelf_packing.h"
+
+namespace {
+// What a copy is a copy of: a glyph (its font, size and place on the font's
+// texture), a backdrop's alphas (its row count) or a sheet's picture.
+struct CopyKey {
+    const void* source = nullptr;  // the font, or nullptr
+    int32_t a = 0;                 // size, row count or sheet
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const CopyKey& o) const = default;
+};
+struct CopyKeyHash {
+    std::size_t operator()(const CopyKey& k) const {
+        uint64_t h = std::hash<const void*>{}(k.source);
+        for (int32_t v : {k.a, k.left, k.top, k.width, k.height}) h = (h ^ uint32_t(v)) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+// The copy kinds, in the key's `a` beside its own number.
+constexpr int32_t kShadeKind = 1 << 24;
+constexpr int32_t kPictureKind = 2 << 24;
+
+struct OverlayAtlas {
+    std::unique_ptr<sf::RenderTexture> texture;
+    ShelfPacker places;
+    std::unordered_map<CopyKey, sf::Vector2i, CopyKeyHash> copies;
+    bool full = false;
+    bool copiesPending = false;
+    uint64_t generation = 0;
+    uint64_t fontsGeneration = 0;
+    uint64_t sheetsGeneration = 0;
+};
+
+OverlayAtlas& TheAtlas() {
+    static auto& atlas = KeptForLife<OverlayAtlas>();
+    return atlas;
+}
+
+void Fill(sf::RenderTexture& target, float x, float y, float w, float h, sf::Color colour) {
+    const sf::Vertex quad[] = {{{x, y}, colour}, {{x + w, y}, colour}, {{x + w, y + h}, colour}, {{x, y + h}, colour}};
+    target.draw(quad, 4, sf::Quads, sf::RenderStates(sf::BlendNone));
+}
+
+// Empty but for the white square at (0, 0).
+void Empty(OverlayAtlas& atlas) {
+    atlas.copies.clear();
+    EmptyShelves(atlas.places);
+    atlas.full = false;
+    ++atlas.generation;
+    atlas.fontsGeneration = FontsGeneration();
+    atlas.sheetsGeneration = TextureSheetsGeneration();
+    if (!atlas.texture) {
+        atlas.texture = MakeLastingRenderTexture(kOverlayTextureSize, kOverlayTextureSize, sf::Color(255, 255, 255, 0));
+        if (!atlas.texture) {
+            atlas.full = true;
+            return;
+        }
+        atlas.texture->setSmooth(true);
+        atlas.places.size = static_cast<int32_t>(kOverlayTextureSize);
+    }
+    // The glyph textures' own background: white, transparent.
+    atlas.texture->clear(sf::Color(255, 255, 255, 0));
+    int32_t left = 0, top = 0;
+    TakeShelfPlace(atlas.places, 2, 2, left, top);  // the first place is (0, 0)
+    Fill(*atlas.texture, 0, 0, 2, 2, sf::Color::White);
+    atlas.copiesPending = true;
+}
+
+OverlayAtlas& ReadyAtlas() {
+    OverlayAtlas& atlas = TheAtlas();
+    if (!atlas.texture && !atlas.full) Empty(atlas);
+    return atlas;
+}
+
+// A place of w x h for a new copy, or false (and the texture marked full).
+bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+    if (!atlas.texture || atlas.full) return false;
+    if (!TakeShelfPlace(atlas.places, w, h, corner.x, corner.y)) {
+        atlas.full = true;
+        return false;
+    }
+    atlas.copies.emplace(key, corner);
+    atlas.copiesPending = true;
+    return true;
+}
+
+// A copy of source's rectangle at the corner, 1:1, replacing what is there.
+void Copy(OverlayAtlas& atlas, const sf::Texture& source, const sf::IntRect& rect, sf::Vector2i corner) {
+    sf::Sprite sprite(source, rect);
+    sprite.setPosition(static_cast<float>(corner.x), static_cast<float>(corner.y));
+    atlas.texture->draw(sprite, sf::RenderStates(sf::BlendNone));
+}
+
+bool Known(const OverlayAtlas& atlas, const CopyKey& key, sf::Vector2i& corner) {
+    const auto found = atlas.copies.find(key);
+    if (found == atlas.copies.end()) return false;
+    corner = found->second;
+    return true;
+}
+}  // namespace
+
+void BeginOverlayFrame() {
+    OverlayAtlas& atlas = TheAtlas();
+    if (!atlas.texture) return;  // made at its first use
+    if (atlas.full || atlas.fontsGeneration != FontsGeneration() || atlas.sheetsGeneration != TextureSheetsGeneration())
+        Empty(atlas);
+}
+
+void EmptyOverlayTexture() { Empty(TheAtlas()); }
+
+uint64_t OverlayTextureGeneration() { return ReadyAtlas().generation; }
+
+bool PlaceGlyph(const sf::Font& font, unsigned size, const sf::IntRect& glyphRect, sf::Vector2i& copy) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    const CopyKey key{&font, static_cast<int32_t>(size), glyphRect.left, glyphRect.top, glyphRect.width,
+                      glyphRect.height};
+    if (Known(atlas, key, copy)) return true;
+    const sf::IntRect grown(glyphRect.left - kGlyphCopyMargin, glyphRect.top - kGlyphCopyMargin,
+                            glyphRect.width + 2 * kGlyphCopyMargin, glyphRect.height + 2 * kGlyphCopyMargin);
+    if (!NewPlace(atlas, key, grown.width, grown.height, copy)) return false;
+    Copy(atlas, font.getTexture(size), grown, copy);
+    return true;
+}
+
+bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    const CopyKey key{nullptr, kShadeKind | rows};
+    if (Known(atlas, key, corner)) return true;
+    if (rows <= 0 || !NewPlace(atlas, key, 6, rows, corner)) return false;
+    std::vector<uint8_t> middle, edge;
+    ShadeRowAlphas(rows, middle, edge);
+    const auto x = static_cast<float>(corner.x);
+    for (int32_t row = 0; row < rows; ++row) {
+        const auto y = static_cast<float>(corner.y + row);
+        Fill(*atlas.texture, x, y, 3, 1, sf::Color(255, 255, 255, middle[static_cast<std::size_t>(row)]));
+        Fill(*atlas.texture, x + 3, y, 3, 1, sf::Color(255, 255, 255, edge[static_cast<std::size_t>(row)]));
+    }
+    return true;
+}
+
+bool PlaceOverlayPicture(TextureSheetId sheet, const PictureRect& source, sf::Vector2i& corner) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    const CopyKey key{nullptr, kPictureKind | int32_t(sheet), source.left, source.top, source.width, source.height};
+    if (Known(atlas, key, corner)) return true;
+    const sf::Texture& texture = GetSheetTexture(sheet);
+    if (texture.getSize().x == 0 || texture.getSize().y == 0 || IsEmptyRect(source)) return false;
+    if (!NewPlace(atlas, key, source.width, source.height, corner)) return false;
+    Copy(atlas, texture, sf::IntRect(source.left, source.top, source.width, source.height), corner);
+    return true;
+}
+
+const sf::Texture& OverlayTexture() {
+    OverlayAtlas& atlas = ReadyAtlas();
+    if (!atlas.texture) {
+        static const sf::Texture& none = KeptForLife<sf::Texture>();
+        return none;
+    }
+    if (atlas.copiesPending) {
+        atlas.texture->display();
+        atlas.copiesPending = false;
+    }
+    return atlas.texture->getTexture();
+}
