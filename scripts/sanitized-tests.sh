@@ -21,9 +21,12 @@ cd build-asan
 export DREVIN_BUILD_DIR="$root/build"
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
-# The software rasterizer of the virtual display draws on the calling
-# thread: no rasterizer threads for the leak check to stop at the exit, and
-# the small pictures of the tests draw faster that way.
+# The graphics driver of the virtual display starts no threads of its own:
+# its rasterizer draws on the calling thread (the small pictures of the tests
+# draw faster so) and it keeps no shader cache on disk, whose writing thread
+# could be ending just as the leak check at the exit stops every thread,
+# which makes the check fail.
 export LP_NUM_THREADS=0
+export MESA_SHADER_CACHE_DISABLE=true
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'Process\.'
