@@ -264,7 +264,8 @@ void DrawMenuBar(sf::RenderTarget& target) {
     strip[1] = sf::Vertex(sf::Vector2f(bar.viewW, 0), top);
     strip[2] = sf::Vertex(sf::Vector2f(0, kMenuBarHeight), bottom);
     strip[3] = sf::Vertex(sf::Vector2f(bar.viewW, kMenuBarHeight), bottom);
-    target.draw(strip);
+    // Opaque: drawn without blending, the same pixels for less work.
+    target.draw(strip, sf::RenderStates(sf::BlendNone));
     Box(target, 0, 0, bar.viewW, 1, sf::Color(255, 255, 255, 180));
     Box(target, 0, 21, bar.viewW, 1, sf::Color(150, 150, 150, 255));
 
