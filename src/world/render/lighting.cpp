@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/kept_for_life.h"
+#include "platform/render_texture_mirror.h"
 #include "world/shaders.h"
 
 namespace {
@@ -47,6 +48,14 @@ void BuildFlickerTable() {
 }
 
 sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
+// The lighting texture's picture in a plain texture, which the lighting
+// shader reads (render_texture_mirror.h); null when the driver cannot copy
+// into it, and the shader reads the lighting texture itself.
+sf::Texture* g_sceneMirror = nullptr;
+// The mirror holds the lighting texture's picture.
+bool g_mirrorCurrent = false;
+// The lighting texture was drawn into since the lighting shader last read it.
+bool g_sceneDrawn = false;
 // Set while the frame's world layers are drawn into the lighting texture.
 bool g_sceneInLightingTarget = false;
 // The lighting texture still holds the world layers last drawn into it.
@@ -414,11 +423,20 @@ void EnsureLightingTarget(const sf::RenderTexture& target) {
     g_lightingTarget = new sf::RenderTexture();
     g_lightingTarget->create(target.getSize().x, target.getSize().y);
     g_sceneKept = false;
+    g_sceneMirror = new sf::Texture();
+    if (!g_sceneMirror->create(target.getSize().x, target.getSize().y)) {
+        delete g_sceneMirror;
+        g_sceneMirror = nullptr;
+    }
+    g_mirrorCurrent = false;
 }
 
 void ReleaseLightingTarget() {
     delete g_lightingTarget;
     g_lightingTarget = nullptr;
+    delete g_sceneMirror;
+    g_sceneMirror = nullptr;
+    g_mirrorCurrent = false;
     g_sceneInLightingTarget = false;
     g_sceneKept = false;
 }
@@ -433,6 +451,8 @@ sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan&
     scene.clear(ground);
     g_sceneInLightingTarget = true;
     g_sceneKept = true;
+    g_mirrorCurrent = false;
+    g_sceneDrawn = true;
     return scene;
 }
 
@@ -452,12 +472,30 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     sf::RenderTexture& scene = *g_lightingTarget;
     if (!g_sceneInLightingTarget) {
         g_sceneKept = false;
+        g_mirrorCurrent = false;
+        g_sceneDrawn = true;
         target.display();
         scene.setView(TextureView(scene));
         scene.draw(sf::Sprite(target.getTexture()), sf::RenderStates(sf::BlendNone));
     }
+    // World layers drawn this frame are read from the lighting texture, at
+    // the cost of one wait for the driver that their drawing needs anyway;
+    // layers kept from a frame before are read from the mirror, copied once.
+    const bool drawnThisFrame = g_sceneDrawn;
+    g_sceneDrawn = false;
     g_sceneInLightingTarget = false;
     scene.display();
+    if (g_sceneMirror != nullptr && !g_mirrorCurrent && !drawnThisFrame) {
+        const sf::Vector2u sceneSize = scene.getSize();
+        const sf::IntRect whole(0, 0, static_cast<int>(sceneSize.x), static_cast<int>(sceneSize.y));
+        g_mirrorCurrent = MirrorRenderTextureArea(scene, whole, *g_sceneMirror);
+        if (!g_mirrorCurrent) {
+            delete g_sceneMirror;
+            g_sceneMirror = nullptr;
+        }
+    }
+    const sf::Texture& picture =
+        g_sceneMirror != nullptr && g_mirrorCurrent ? *g_sceneMirror : scene.getTexture();
     const sf::Vector2u size = target.getSize();
     target.setView(TextureView(target));
     sf::Shader& shader = GetShader(kLightingShader);
@@ -465,7 +503,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     shader.setUniform("uAmbientColor", sf::Glsl::Vec3(1, 1, 1));
     shader.setUniform("uTargetSize", sf::Glsl::Vec2(static_cast<float>(size.x), static_cast<float>(size.y)));
     shader.setUniform("uGameTime", static_cast<int>(plan.lighting.phase));
-    DrawLitTiles(target, scene.getTexture(), shader, plan);
+    DrawLitTiles(target, picture, shader, plan);
 }
 
 // The grayscale shader: the finished world picture drawn through it onto the
@@ -474,6 +512,7 @@ void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
     sf::RenderTexture& lighting = *g_lightingTarget;
     g_sceneKept = false;  // the grey pass draws over the world layers there
+    g_mirrorCurrent = false;
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);

@@ -6,12 +6,14 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/kept_for_life.h"
 #include "platform/lasting_render_texture.h"
+#include "platform/render_texture_mirror.h"
 #include "world/fonts.h"
 #include "world/render/overlay_commands.h"
 #include "world/render/shelf_packing.h"
@@ -40,12 +42,12 @@ struct CopyKeyHash {
 constexpr int32_t kShadeKind = 1 << 24;
 constexpr int32_t kPictureKind = 2 << 24;
 
+// The copies are drawn into a render texture and read from its mirror.
 struct OverlayAtlas {
-    std::unique_ptr<sf::RenderTexture> texture;
+    MirroredRenderTexture picture;
     ShelfPacker places;
     std::unordered_map<CopyKey, sf::Vector2i, CopyKeyHash> copies;
     bool full = false;
-    bool copiesPending = false;
     uint64_t generation = 0;
     uint64_t fontsGeneration = 0;
     uint64_t sheetsGeneration = 0;
@@ -69,38 +71,41 @@ void Empty(OverlayAtlas& atlas) {
     ++atlas.generation;
     atlas.fontsGeneration = FontsGeneration();
     atlas.sheetsGeneration = TextureSheetsGeneration();
-    if (!atlas.texture) {
-        atlas.texture = MakeLastingRenderTexture(kOverlayTextureSize, kOverlayTextureSize, sf::Color(255, 255, 255, 0));
-        if (!atlas.texture) {
+    if (!atlas.picture.texture) {
+        atlas.picture.texture =
+            MakeLastingRenderTexture(kOverlayTextureSize, kOverlayTextureSize, sf::Color(255, 255, 255, 0));
+        if (!atlas.picture.texture) {
             atlas.full = true;
             return;
         }
-        atlas.texture->setSmooth(true);
+        atlas.picture.texture->setSmooth(true);
+        MakeMirror(atlas.picture);
         atlas.places.size = static_cast<int32_t>(kOverlayTextureSize);
     }
     // The glyph textures' own background: white, transparent.
-    atlas.texture->clear(sf::Color(255, 255, 255, 0));
+    atlas.picture.texture->clear(sf::Color(255, 255, 255, 0));
     int32_t left = 0, top = 0;
     TakeShelfPlace(atlas.places, 2, 2, left, top);  // the first place is (0, 0)
-    Fill(*atlas.texture, 0, 0, 2, 2, sf::Color::White);
-    atlas.copiesPending = true;
+    Fill(*atlas.picture.texture, 0, 0, 2, 2, sf::Color::White);
+    constexpr int kSize = static_cast<int>(kOverlayTextureSize);
+    NoteDrawnInto(atlas.picture, sf::IntRect(0, 0, kSize, kSize));
 }
 
 OverlayAtlas& ReadyAtlas() {
     OverlayAtlas& atlas = TheAtlas();
-    if (!atlas.texture && !atlas.full) Empty(atlas);
+    if (!atlas.picture.texture && !atlas.full) Empty(atlas);
     return atlas;
 }
 
 // A place of w x h for a new copy, or false (and the texture marked full).
 bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
-    if (!atlas.texture || atlas.full) return false;
+    if (!atlas.picture.texture || atlas.full) return false;
     if (!TakeShelfPlace(atlas.places, w, h, corner.x, corner.y)) {
         atlas.full = true;
         return false;
     }
     atlas.copies.emplace(key, corner);
-    atlas.copiesPending = true;
+    NoteDrawnInto(atlas.picture, sf::IntRect(corner.x, corner.y, w, h));
     return true;
 }
 
@@ -108,7 +113,7 @@ bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf:
 void Copy(OverlayAtlas& atlas, const sf::Texture& source, const sf::IntRect& rect, sf::Vector2i corner) {
     sf::Sprite sprite(source, rect);
     sprite.setPosition(static_cast<float>(corner.x), static_cast<float>(corner.y));
-    atlas.texture->draw(sprite, sf::RenderStates(sf::BlendNone));
+    atlas.picture.texture->draw(sprite, sf::RenderStates(sf::BlendNone));
 }
 
 bool Known(const OverlayAtlas& atlas, const CopyKey& key, sf::Vector2i& corner) {
@@ -121,7 +126,7 @@ bool Known(const OverlayAtlas& atlas, const CopyKey& key, sf::Vector2i& corner) 
 
 void BeginOverlayFrame() {
     OverlayAtlas& atlas = TheAtlas();
-    if (!atlas.texture) return;  // made at its first use
+    if (!atlas.picture.texture) return;  // made at its first use
     if (atlas.full || atlas.fontsGeneration != FontsGeneration() || atlas.sheetsGeneration != TextureSheetsGeneration())
         Empty(atlas);
 }
@@ -152,8 +157,8 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
     const auto x = static_cast<float>(corner.x);
     for (int32_t row = 0; row < rows; ++row) {
         const auto y = static_cast<float>(corner.y + row);
-        Fill(*atlas.texture, x, y, 3, 1, sf::Color(255, 255, 255, middle[static_cast<std::size_t>(row)]));
-        Fill(*atlas.texture, x + 3, y, 3, 1, sf::Color(255, 255, 255, edge[static_cast<std::size_t>(row)]));
+        Fill(*atlas.picture.texture, x, y, 3, 1, sf::Color(255, 255, 255, middle[static_cast<std::size_t>(row)]));
+        Fill(*atlas.picture.texture, x + 3, y, 3, 1, sf::Color(255, 255, 255, edge[static_cast<std::size_t>(row)]));
     }
     return true;
 }
@@ -171,13 +176,9 @@ bool PlaceOverlayPicture(TextureSheetId sheet, const PictureRect& source, sf::Ve
 
 const sf::Texture& OverlayTexture() {
     OverlayAtlas& atlas = ReadyAtlas();
-    if (!atlas.texture) {
+    if (!atlas.picture.texture) {
         static const sf::Texture& none = KeptForLife<sf::Texture>();
         return none;
     }
-    if (atlas.copiesPending) {
-        atlas.texture->display();
-        atlas.copiesPending = false;
-    }
-    return atlas.texture->getTexture();
+    return ReadableTexture(atlas.picture);
 }

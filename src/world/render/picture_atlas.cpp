@@ -13,6 +13,7 @@
 
 #include "platform/kept_for_life.h"
 #include "platform/lasting_render_texture.h"
+#include "platform/render_texture_mirror.h"
 #include "world/render/colorize.h"
 #include "world/render/shelf_packing.h"
 #include "world/shaders.h"
@@ -62,12 +63,17 @@ AtlasKey KeyOf(const SpriteCommand& c) {
     return key;
 }
 
+// Drawn into as a render texture, read from its mirror.
 struct Page {
-    std::unique_ptr<sf::RenderTexture> texture;
+    MirroredRenderTexture picture;
     ShelfPacker places;
     uint64_t lastUsedFrame = 0;
-    bool copiesPending = false;  // drawn into since its texture was last finished
 };
+
+sf::IntRect WholeOf(const Page& page) {
+    const sf::Vector2u size = page.picture.texture->getSize();
+    return sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
+}
 
 struct Atlas {
     std::vector<Page> pages;
@@ -85,8 +91,8 @@ Atlas& TheAtlas() {
 void EmptyPage(Atlas& atlas, int index) {
     Page& page = atlas.pages[static_cast<std::size_t>(index)];
     EmptyShelves(page.places);
-    page.texture->clear(sf::Color::Transparent);
-    page.copiesPending = true;
+    page.picture.texture->clear(sf::Color::Transparent);
+    NoteDrawnInto(page.picture, WholeOf(page));
     std::erase_if(atlas.spots, [index](const auto& entry) { return entry.second.page == index; });
 }
 
@@ -97,9 +103,9 @@ bool AddPage(Atlas& atlas) {
     std::unique_ptr<sf::RenderTexture> texture = MakeLastingRenderTexture(size, size, sf::Color::Transparent);
     if (!texture) return false;
     Page page;
-    page.texture = std::move(texture);
+    page.picture.texture = std::move(texture);
+    MakeMirror(page.picture);
     page.places.size = static_cast<int32_t>(size);
-    page.copiesPending = true;
     atlas.pages.push_back(std::move(page));
     return true;
 }
@@ -129,7 +135,7 @@ bool FindPlace(Atlas& atlas, int32_t w, int32_t h, AtlasSpot& spot) {
 
 // The picture drawn onto the page at the spot, replacing what is there.
 void CopyPicture(Page& page, const SpriteCommand& command, const AtlasSpot& spot) {
-    sf::RenderTexture& texture = *page.texture;
+    sf::RenderTexture& texture = *page.picture.texture;
     if (command.tinted) {
         CopyColorizedPicture(texture, command, spot.left, spot.top);
     } else {
@@ -138,7 +144,7 @@ void CopyPicture(Page& page, const SpriteCommand& command, const AtlasSpot& spot
         sprite.setPosition(static_cast<float>(spot.left), static_cast<float>(spot.top));
         texture.draw(sprite, sf::RenderStates(sf::BlendNone));
     }
-    page.copiesPending = true;
+    NoteDrawnInto(page.picture, sf::IntRect(spot.left, spot.top, command.source.width, command.source.height));
 }
 
 // What the copies were made from has changed: the sheets, or whether tinting
@@ -178,12 +184,7 @@ bool PlaceInAtlas(const SpriteCommand& command, AtlasSpot& spot) {
 }
 
 const sf::Texture& AtlasPageTexture(int page) {
-    Page& p = TheAtlas().pages[static_cast<std::size_t>(page)];
-    if (p.copiesPending) {
-        p.texture->display();
-        p.copiesPending = false;
-    }
-    return p.texture->getTexture();
+    return ReadableTexture(TheAtlas().pages[static_cast<std::size_t>(page)].picture);
 }
 
 int AtlasPageCount() { return static_cast<int>(TheAtlas().pages.size()); }
