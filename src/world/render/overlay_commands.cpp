@@ -131,6 +131,16 @@ void AddText(sf::RenderTarget& target, const OverlayCommand& c) {
     const sf::Font& font = FontOf(c.role);
     const TextLayout& layout = LayOutText(font, c.size, c.text);
     if (layout.vertices.empty()) return;
+    // At whole pixels the text's picture is its glyphs' pixels.
+    sf::Vector2i corner;
+    if (std::floor(c.x) == c.x && std::floor(c.y) == c.y && PlaceTextPicture(layout, font, c.size, corner)) {
+        UseOverlayTexture(target);
+        const sf::IntRect& box = layout.quadBox;
+        const auto w = static_cast<float>(box.width), h = static_cast<float>(box.height);
+        AddTexturedQuad(c.x + static_cast<float>(box.left), c.y + static_cast<float>(box.top), w, h, c.colour,
+                        static_cast<float>(corner.x), static_cast<float>(corner.y), w, h);
+        return;
+    }
     const std::vector<sf::Vertex>* vertices = &layout.placed;
     if (PlaceText(layout, font, c.size)) {
         UseOverlayTexture(target);

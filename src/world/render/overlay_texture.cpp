@@ -116,6 +116,12 @@ void Copy(OverlayAtlas& atlas, const sf::Texture& source, const sf::IntRect& rec
     atlas.picture.texture->draw(sprite, sf::RenderStates(sf::BlendNone));
 }
 
+// The glyphs of the text picture being drawn, kept between drawings.
+std::vector<sf::Vertex>& PictureGlyphs() {
+    static auto& glyphs = KeptForLife<std::vector<sf::Vertex>>();
+    return glyphs;
+}
+
 bool Known(const OverlayAtlas& atlas, const CopyKey& key, sf::Vector2i& corner) {
     const auto found = atlas.copies.find(key);
     if (found == atlas.copies.end()) return false;
@@ -144,6 +150,39 @@ bool PlaceGlyph(const sf::Font& font, unsigned size, const sf::IntRect& glyphRec
                             glyphRect.width + 2 * kGlyphCopyMargin, glyphRect.height + 2 * kGlyphCopyMargin);
     if (!NewPlace(atlas, key, grown.width, grown.height, copy)) return false;
     Copy(atlas, font.getTexture(size), grown, copy);
+    return true;
+}
+
+bool PlaceTextPicture(const TextLayout& layout, const sf::Font& font, unsigned size, sf::Vector2i& corner) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    if (layout.pictureGeneration == atlas.generation) {
+        corner = layout.pictureCorner;
+        return true;
+    }
+    const sf::IntRect& box = layout.quadBox;
+    if (!atlas.picture.texture || atlas.full || layout.vertices.empty()) return false;
+    // A text too large to share the texture with many others keeps to its
+    // glyphs' copies, which every text shares.
+    if (box.width > kMostTextPictureWidth || box.height > kMostTextPictureHeight) return false;
+    if (!TakeShelfPlace(atlas.places, box.width, box.height, corner.x, corner.y)) {
+        atlas.full = true;
+        return false;
+    }
+    NoteDrawnInto(atlas.picture, sf::IntRect(corner.x, corner.y, box.width, box.height));
+    const auto x = static_cast<float>(corner.x), y = static_cast<float>(corner.y);
+    Fill(*atlas.picture.texture, x, y, static_cast<float>(box.width), static_cast<float>(box.height),
+         sf::Color(255, 255, 255, 0));
+    // Glyph over glyph as the text draws them: white stays white and the
+    // alphas join as the text's would over any picture.
+    std::vector<sf::Vertex>& glyphs = PictureGlyphs();
+    glyphs = layout.vertices;
+    const sf::Vector2f shift(x - static_cast<float>(box.left), y - static_cast<float>(box.top));
+    for (sf::Vertex& v : glyphs) v.position += shift;
+    sf::RenderStates states(sf::BlendAlpha);
+    states.texture = &font.getTexture(size);
+    atlas.picture.texture->draw(glyphs.data(), glyphs.size(), sf::Quads, states);
+    layout.pictureCorner = corner;
+    layout.pictureGeneration = atlas.generation;
     return true;
 }
 

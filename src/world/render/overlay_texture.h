@@ -2,8 +2,9 @@
 // texts of every font and size, the soft backdrops, the boxes and bars, the
 // markers) go out as one vertex array in their order: a white square for
 // the plain shapes, each soft backdrop's rows as a column of alphas, each
-// glyph copied on first use from its font's glyph texture with the padding
-// around it, and each marker picture copied from its sheet. The texture is
+// text's picture (its glyphs drawn there once) or each glyph copied on first
+// use from its font's glyph texture with the padding around it, and each
+// marker picture copied from its sheet. The texture is
 // smooth like the fonts' own, and every copy is drawn 1:1, so a text reads
 // the same texels as from its font, and a backdrop or marker sampled at its
 // texel centres the same values as drawn strip by strip.
@@ -20,6 +21,7 @@
 #include <cstdint>
 
 #include "data/graphics_tables.h"
+#include "world/render/text_layout.h"
 #include "world/texture_sheets.h"
 
 namespace sf {
@@ -28,6 +30,8 @@ class Texture;
 }
 
 inline constexpr unsigned kOverlayTextureSize = 1024;
+inline constexpr int kMostTextPictureWidth = static_cast<int>(kOverlayTextureSize / 2);
+inline constexpr int kMostTextPictureHeight = 64;
 // Pixels copied around a glyph: the glyph texture's own padding.
 inline constexpr int kGlyphCopyMargin = 2;
 // The point of the white square the plain shapes read.
@@ -46,6 +50,12 @@ uint64_t OverlayTextureGeneration();
 // texture of that size grown by kGlyphCopyMargin on every side; false when
 // there is no room.
 bool PlaceGlyph(const sf::Font& font, unsigned size, const sf::IntRect& glyphRect, sf::Vector2i& copy);
+// The top-left corner of the text's picture: its glyph quads drawn once,
+// white, from the font's glyph texture over each other as the text draws
+// them (quadBox in size), so that the text goes out as one quad whose
+// pixels are those of its glyph quads; false when there is no room, or the
+// text is larger than kMostTextPictureWidth x kMostTextPictureHeight.
+bool PlaceTextPicture(const TextLayout& layout, const sf::Font& font, unsigned size, sf::Vector2i& corner);
 // The left column of the alphas of a backdrop of `rows` rows: three columns
 // of the middle part's alphas from there, then three of the edges', each
 // column one row per backdrop row; false when there is no room.

@@ -4,6 +4,7 @@
 #include <SFML/Graphics/Glyph.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/kept_for_life.h"
@@ -94,6 +95,19 @@ TextLayout Lay(const sf::Font& font, unsigned size, const std::string& utf8) {
     layout.top = minY;
     layout.width = maxX - minX;
     layout.height = maxY - minY;
+    if (!layout.vertices.empty()) {
+        float quadLeft = layout.vertices[0].position.x, quadTop = layout.vertices[0].position.y;
+        float quadRight = quadLeft, quadBottom = quadTop;
+        for (const sf::Vertex& v : layout.vertices) {
+            quadLeft = std::min(quadLeft, v.position.x);
+            quadTop = std::min(quadTop, v.position.y);
+            quadRight = std::max(quadRight, v.position.x);
+            quadBottom = std::max(quadBottom, v.position.y);
+        }
+        const int left = static_cast<int>(std::floor(quadLeft)), top = static_cast<int>(std::floor(quadTop));
+        layout.quadBox = sf::IntRect(left, top, static_cast<int>(std::ceil(quadRight)) - left,
+                                     static_cast<int>(std::ceil(quadBottom)) - top);
+    }
     return layout;
 }
 }  // namespace

@@ -31,11 +31,18 @@ struct TextLayout {
     float top = 0;
     float width = 0;
     float height = 0;
+    // The whole pixels the glyph quads reach, from the origin.
+    sf::IntRect quadBox;
     // The same vertices on the overlay texture (overlay_texture.h), made by
     // the overlay drawing and kept while that texture's generation is
     // placedGeneration (0: none made).
     mutable std::vector<sf::Vertex> placed;
     mutable uint64_t placedGeneration = 0;
+    // The top-left corner of the text's picture on the overlay texture (its
+    // glyphs drawn there once, quadBox in size), kept while that texture's
+    // generation is pictureGeneration (0: none made).
+    mutable sf::Vector2i pictureCorner;
+    mutable uint64_t pictureGeneration = 0;
 };
 
 inline constexpr std::size_t kTextLayoutLimit = 4096;

@@ -112,8 +112,8 @@ protected:
     }
 
     // Every kind of effect drawing in the 25 slots, every creature labelled
-    // and carrying a health bar, a bubble over every ninth, eight message
-    // lines; or none of it.
+    // and carrying a health bar, a bubble over every ninth (one of them far
+    // wider than the game area), eight message lines; or none of it.
     static void SetOverlays(bool on) {
         static const uint8_t kTypes[] = {92, 174, 91, 94, 95, 98, 149, 187, 99, 142, 143, 144, 100,
                                          145, 90, 96, 97, 146, 101, 124, 128, 133, 139, 140, 113};
@@ -130,7 +130,10 @@ protected:
         for (int i = 0; i < kScreenCellCount; ++i) {
             cells.hp[size_t(i)] = on ? 40 : 0;
             cells.hpPercent[size_t(i)] = cells.drawType[size_t(i)] == 0 ? 0 : uint8_t(10 + i % 90);
-            if (on && i % 9 == 1) SetSpeechBubble(uint16_t(i + 1), "A few words over the head, " + std::to_string(i), kLasting);
+            // One bubble too long for a picture of its own keeps to its glyphs.
+            const std::string words = i == 10 ? std::string(60, 'W') + " and then some more words of a long speech"
+                                              : "A few words over the head, " + std::to_string(i);
+            if (on && i % 9 == 1) SetSpeechBubble(uint16_t(i + 1), words, kLasting);
         }
         GetMessageLines() = MessageLines{};
         for (int i = 0; on && i < kMessageLineCount; ++i)
