@@ -19,7 +19,13 @@ fi
 cmake --build build-asan -j "$(nproc)" --target test-programs
 cd build-asan
 export DREVIN_BUILD_DIR="$root/build"
-export ASAN_OPTIONS="detect_leaks=1"
+# The leak check at the exit scans each thread's dynamic TLS blocks as the
+# interceptor of __tls_get_addr recorded them; under load that record now and
+# then holds a block with a bogus range (seen: 0x1419 to 0x180000251b, after
+# the graphics driver's own TLS), and the check's tracer crashes reading it
+# ("Tracer caught signal 11"). Without the interceptor those blocks are
+# ordinary heap blocks, reached from the thread's own TLS as any other.
+export ASAN_OPTIONS="detect_leaks=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 # The graphics driver of the virtual display starts no threads of its own:
 # its rasterizer draws on the calling thread (the small pictures of the tests
