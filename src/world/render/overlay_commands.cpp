@@ -83,10 +83,22 @@ std::vector<ShadeStrip>& Strips() {
     return strips;
 }
 
-// The soft backdrop: its three parts over all its rows, each reading one
-// column of its alphas; row by row when the texture has no room for them.
+bool Whole(float v) { return std::floor(v) == v; }
+
+// The soft backdrop: at whole pixels one quad reading its picture; else its
+// three parts over all its rows, each reading one column of its alphas; row
+// by row when the texture has no room for them.
 void AddShade(sf::RenderTarget& target, const OverlayCommand& c) {
     const ShadeShape shape = ShadeShapeOf(c.x, c.y, c.w, c.h);
+    sf::Vector2i picture;
+    if (Whole(shape.left) && Whole(shape.width) &&
+        PlaceShadePicture(shape.rows, static_cast<int32_t>(shape.width), picture)) {
+        UseOverlayTexture(target);
+        const auto rows = static_cast<float>(shape.rows);
+        AddTexturedQuad(shape.left, static_cast<float>(shape.top), shape.width, rows, sf::Color::Black,
+                        static_cast<float>(picture.x), static_cast<float>(picture.y), shape.width, rows);
+        return;
+    }
     sf::Vector2i columns;
     if (!PlaceShadeColumns(shape.rows, columns)) {
         NameBackdropRows(c.x, c.y, c.w, c.h, Strips());
@@ -104,6 +116,24 @@ void AddShade(sf::RenderTarget& target, const OverlayCommand& c) {
     if (shape.middle > 0) AddTexturedQuad(shape.left + shape.edge, top, shape.middle, rows, black, middleU, v, 0, rows);
     if (shape.edge > 0)
         AddTexturedQuad(shape.left + shape.width - shape.edge, top, shape.edge, rows, black, edgeU, v, 0, rows);
+}
+
+// The black outline: at whole pixels one quad reading its picture, else its
+// four sides.
+void AddFrame(sf::RenderTarget& target, const OverlayCommand& c) {
+    const sf::Color black = sf::Color::Black;
+    sf::Vector2i picture;
+    if (Whole(c.x) && Whole(c.y) && Whole(c.w) && Whole(c.h) &&
+        PlaceFramePicture(static_cast<int32_t>(c.w), static_cast<int32_t>(c.h), picture)) {
+        UseOverlayTexture(target);
+        AddTexturedQuad(c.x, c.y, c.w, c.h, black, static_cast<float>(picture.x), static_cast<float>(picture.y), c.w,
+                        c.h);
+        return;
+    }
+    AddQuad(c.x, c.y, c.w, 1, black);
+    AddQuad(c.x, c.y + c.h - 1, c.w, 1, black);
+    AddQuad(c.x, c.y + 1, 1, c.h - 2, black);
+    AddQuad(c.x + c.w - 1, c.y + 1, 1, c.h - 2, black);
 }
 
 // The text's vertices on the overlay texture, each glyph copied there on
@@ -133,7 +163,7 @@ void AddText(sf::RenderTarget& target, const OverlayCommand& c) {
     if (layout.vertices.empty()) return;
     // At whole pixels the text's picture is its glyphs' pixels.
     sf::Vector2i corner;
-    if (std::floor(c.x) == c.x && std::floor(c.y) == c.y && PlaceTextPicture(layout, font, c.size, corner)) {
+    if (Whole(c.x) && Whole(c.y) && PlaceTextPicture(layout, font, c.size, corner)) {
         UseOverlayTexture(target);
         const sf::IntRect& box = layout.quadBox;
         const auto w = static_cast<float>(box.width), h = static_cast<float>(box.height);
@@ -237,14 +267,7 @@ void SubmitOverlays(sf::RenderTarget& target, const OverlayList& list) {
         switch (c.kind) {
             case OverlayKind::kShade: AddShade(target, c); break;
             case OverlayKind::kBox: AddQuad(c.x, c.y, c.w, c.h, c.colour); break;
-            case OverlayKind::kFrame: {
-                const sf::Color black = sf::Color::Black;
-                AddQuad(c.x, c.y, c.w, 1, black);
-                AddQuad(c.x, c.y + c.h - 1, c.w, 1, black);
-                AddQuad(c.x, c.y + 1, 1, c.h - 2, black);
-                AddQuad(c.x + c.w - 1, c.y + 1, 1, c.h - 2, black);
-                break;
-            }
+            case OverlayKind::kFrame: AddFrame(target, c); break;
             case OverlayKind::kText: AddText(target, c); break;
             case OverlayKind::kPicture: AddPicture(target, c); break;
         }

@@ -41,6 +41,8 @@ struct CopyKeyHash {
 // The copy kinds, in the key's `a` beside its own number.
 constexpr int32_t kShadeKind = 1 << 24;
 constexpr int32_t kPictureKind = 2 << 24;
+constexpr int32_t kShadePictureKind = 3 << 24;
+constexpr int32_t kFramePictureKind = 4 << 24;
 
 // The copies are drawn into a render texture and read from its mirror.
 struct OverlayAtlas {
@@ -58,9 +60,29 @@ OverlayAtlas& TheAtlas() {
     return atlas;
 }
 
+// Rectangles filled with their colours, replacing what is there.
+void AppendFill(std::vector<sf::Vertex>& quads, float x, float y, float w, float h, sf::Color colour) {
+    quads.insert(quads.end(), {{{x, y}, colour}, {{x + w, y}, colour}, {{x + w, y + h}, colour}, {{x, y + h}, colour}});
+}
+void DrawFills(sf::RenderTexture& target, const std::vector<sf::Vertex>& quads) {
+    if (!quads.empty()) target.draw(quads.data(), quads.size(), sf::Quads, sf::RenderStates(sf::BlendNone));
+}
+// The fills of the copy being made, kept between copies.
+std::vector<sf::Vertex>& Fills() {
+    static auto& quads = KeptForLife<std::vector<sf::Vertex>>();
+    quads.clear();
+    return quads;
+}
+
 void Fill(sf::RenderTexture& target, float x, float y, float w, float h, sf::Color colour) {
-    const sf::Vertex quad[] = {{{x, y}, colour}, {{x + w, y}, colour}, {{x + w, y + h}, colour}, {{x, y + h}, colour}};
-    target.draw(quad, 4, sf::Quads, sf::RenderStates(sf::BlendNone));
+    std::vector<sf::Vertex>& quads = Fills();
+    AppendFill(quads, x, y, w, h, colour);
+    DrawFills(target, quads);
+}
+
+// A picture of the overlay texture's own sizes.
+bool FitsAPicture(int32_t width, int32_t height) {
+    return width <= kMostTextPictureWidth && height <= kMostTextPictureHeight;
 }
 
 // Empty but for the white square at (0, 0).
@@ -163,7 +185,7 @@ bool PlaceTextPicture(const TextLayout& layout, const sf::Font& font, unsigned s
     if (!atlas.picture.texture || atlas.full || layout.vertices.empty()) return false;
     // A text too large to share the texture with many others keeps to its
     // glyphs' copies, which every text shares.
-    if (box.width > kMostTextPictureWidth || box.height > kMostTextPictureHeight) return false;
+    if (!FitsAPicture(box.width, box.height)) return false;
     if (!TakeShelfPlace(atlas.places, box.width, box.height, corner.x, corner.y)) {
         atlas.full = true;
         return false;
@@ -199,6 +221,43 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
         Fill(*atlas.picture.texture, x, y, 3, 1, sf::Color(255, 255, 255, middle[static_cast<std::size_t>(row)]));
         Fill(*atlas.picture.texture, x + 3, y, 3, 1, sf::Color(255, 255, 255, edge[static_cast<std::size_t>(row)]));
     }
+    return true;
+}
+
+bool PlaceShadePicture(int32_t rows, int32_t width, sf::Vector2i& corner) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    const CopyKey key{nullptr, kShadePictureKind | rows, 0, 0, width, rows};
+    if (Known(atlas, key, corner)) return true;
+    constexpr int32_t kEdge = 3;  // ShadeShapeOf's edge of a backdrop this wide
+    if (rows <= 0 || width < 2 * kEdge || !FitsAPicture(width, rows) || !NewPlace(atlas, key, width, rows, corner))
+        return false;
+    std::vector<uint8_t> middle, edge;
+    ShadeRowAlphas(rows, middle, edge);
+    std::vector<sf::Vertex>& quads = Fills();
+    const auto x = static_cast<float>(corner.x), w = static_cast<float>(width), e = static_cast<float>(kEdge);
+    for (int32_t row = 0; row < rows; ++row) {
+        const auto y = static_cast<float>(corner.y + row);
+        const sf::Color edgeColour(255, 255, 255, edge[static_cast<std::size_t>(row)]);
+        AppendFill(quads, x, y, e, 1, edgeColour);
+        AppendFill(quads, x + e, y, w - 2 * e, 1, sf::Color(255, 255, 255, middle[static_cast<std::size_t>(row)]));
+        AppendFill(quads, x + w - e, y, e, 1, edgeColour);
+    }
+    DrawFills(*atlas.picture.texture, quads);
+    return true;
+}
+
+bool PlaceFramePicture(int32_t width, int32_t height, sf::Vector2i& corner) {
+    OverlayAtlas& atlas = ReadyAtlas();
+    const CopyKey key{nullptr, kFramePictureKind, 0, 0, width, height};
+    if (Known(atlas, key, corner)) return true;
+    if (width < 2 || height < 2 || !FitsAPicture(width, height) || !NewPlace(atlas, key, width, height, corner))
+        return false;
+    std::vector<sf::Vertex>& quads = Fills();
+    const auto x = static_cast<float>(corner.x), y = static_cast<float>(corner.y);
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    AppendFill(quads, x, y, w, h, sf::Color::White);
+    AppendFill(quads, x + 1, y + 1, w - 2, h - 2, sf::Color(255, 255, 255, 0));
+    DrawFills(*atlas.picture.texture, quads);
     return true;
 }
 

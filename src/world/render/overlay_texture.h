@@ -1,10 +1,11 @@
 // The one texture the overlays of a frame draw from, so that all of them (the
 // texts of every font and size, the soft backdrops, the boxes and bars, the
 // markers) go out as one vertex array in their order: a white square for
-// the plain shapes, each soft backdrop's rows as a column of alphas, each
-// text's picture (its glyphs drawn there once) or each glyph copied on first
-// use from its font's glyph texture with the padding around it, and each
-// marker picture copied from its sheet. The texture is
+// the plain shapes, each soft backdrop's picture (or its rows as columns of
+// alphas), each frame outline's picture, each text's picture (its glyphs
+// drawn there once) or each glyph copied on first use from its font's glyph
+// texture with the padding around it, and each marker picture copied from
+// its sheet. The texture is
 // smooth like the fonts' own, and every copy is drawn 1:1, so a text reads
 // the same texels as from its font, and a backdrop or marker sampled at its
 // texel centres the same values as drawn strip by strip.
@@ -60,6 +61,19 @@ bool PlaceTextPicture(const TextLayout& layout, const sf::Font& font, unsigned s
 // of the middle part's alphas from there, then three of the edges', each
 // column one row per backdrop row; false when there is no room.
 bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner);
+// The top-left corner of the picture of a whole backdrop of `rows` rows and
+// `width` columns, each row of it as the backdrop's strips draw it: the
+// edges' alpha in its three columns at either side, the middle's between,
+// so that a backdrop at whole pixels goes out as one quad; false when there
+// is no room, the backdrop is narrower than its two edges, or larger than
+// kMostTextPictureWidth x kMostTextPictureHeight.
+bool PlaceShadePicture(int32_t rows, int32_t width, sf::Vector2i& corner);
+// The top-left corner of the picture of a frame outline of width x height
+// pixels: white and opaque in its outer ring of texels, transparent inside,
+// so that an outline at whole pixels goes out as one quad in its colour;
+// false when there is no room, or it is smaller than 2 x 2 or larger than
+// kMostTextPictureWidth x kMostTextPictureHeight.
+bool PlaceFramePicture(int32_t width, int32_t height, sf::Vector2i& corner);
 // The top-left corner of the picture's copy; false when there is no room
 // or the sheet did not load.
 bool PlaceOverlayPicture(TextureSheetId sheet, const PictureRect& source, sf::Vector2i& corner);

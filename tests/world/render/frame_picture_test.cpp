@@ -147,8 +147,8 @@ protected:
 
     // The plan of one frame drawn by the renderer and by the reference; the
     // renderer twice, the second time from its copies.
-    void Compare(const std::string& name) {
-        const FramePlan& plan = Build(0, 0, now_ += 16);
+    void Compare(const std::string& name) { ComparePlan(name, Build(0, 0, now_ += 16)); }
+    void ComparePlan(const std::string& name, const FramePlan& plan) {
         for (int drawing = 0; drawing < 2; ++drawing) {
             Prepare(*renderer_);
             DrawFramePlan(*renderer_, plan);
@@ -248,6 +248,45 @@ TEST_F(FramePicture, ATargetMadeAfterTheFirstIsGoneGetsEveryPicture) {
     GetVisibleCells().appearance[kPlayerScreenCell][16] = 7;  // pictures not copied yet
     SetSpeechBubble(uint16_t(kPlayerScreenCell + 1), "Words not drawn before", kLasting);
     Compare("second target");
+}
+
+// Backdrops and outlines go out as one quad of their picture at whole
+// pixels and part by part elsewhere: at whole and fractional places, too
+// small for their edges, and too wide or too tall for a picture, over the
+// frame's own overlays, they are the plain drawing.
+TEST_F(FramePicture, BackdropsAndOutlinesOfEveryPlaceAndSizeAreThePlainDrawing) {
+    ShadersOff();
+    GetPlayerState().lightingMode = 7;
+    SetOverlays(true);
+    FramePlan plan = Build(0, 0, now_ += 16);
+    struct Place {
+        float x, y, w, h;
+    };
+    const Place places[] = {
+        {60, 70, 40, 12},       // whole
+        {120.5f, 90, 40, 12},   // half a pixel across
+        {180, 110.25f, 33.75f, 12.5f},
+        {240, 130, 0, 12},      // narrower than its edges
+        {250, 160, 1, 1},       // outline of a single pixel
+        {300, 160, 2, 2},       // outline without inside
+        {24, 300, 600, 12},     // wider than a picture
+        {340, 200, 40, 70},     // taller than a picture
+    };
+    for (const Place& p : places) {
+        OverlayCommand shade;
+        shade.kind = OverlayKind::kShade;
+        shade.colour = sf::Color::Black;
+        shade.x = p.x;
+        shade.y = p.y;
+        shade.w = p.w;
+        shade.h = p.h;
+        OverlayCommand outline = shade;
+        outline.kind = OverlayKind::kFrame;
+        outline.y += 30;
+        plan.overlays.push_back(shade);
+        plan.overlays.push_back(outline);
+    }
+    ComparePlan("backdrops and outlines", plan);
 }
 
 // An overlay texture without room for the frame's texts draws them from
