@@ -50,6 +50,7 @@ struct OverlayAtlas {
     ShelfPacker places;
     std::unordered_map<CopyKey, sf::Vector2i, CopyKeyHash> copies;
     bool full = false;
+    int64_t shapeTexels = 0;  // taken by the pictures of backdrops and outlines
     uint64_t generation = 0;
     uint64_t fontsGeneration = 0;
     uint64_t sheetsGeneration = 0;
@@ -90,6 +91,7 @@ void Empty(OverlayAtlas& atlas) {
     atlas.copies.clear();
     EmptyShelves(atlas.places);
     atlas.full = false;
+    atlas.shapeTexels = 0;
     ++atlas.generation;
     atlas.fontsGeneration = FontsGeneration();
     atlas.sheetsGeneration = TextureSheetsGeneration();
@@ -119,16 +121,19 @@ OverlayAtlas& ReadyAtlas() {
     return atlas;
 }
 
-// A place of w x h for a new copy, or false (and the texture marked full).
-bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
-    if (!atlas.picture.texture || atlas.full) return false;
-    if (!TakeShelfPlace(atlas.places, w, h, corner.x, corner.y)) {
-        atlas.full = true;
-        return false;
-    }
+// A place of w x h for a new copy, or false when there is none.
+bool TakePlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+    if (!atlas.picture.texture || atlas.full || !TakeShelfPlace(atlas.places, w, h, corner.x, corner.y)) return false;
     atlas.copies.emplace(key, corner);
     NoteDrawnInto(atlas.picture, sf::IntRect(corner.x, corner.y, w, h));
     return true;
+}
+
+// A place of w x h for a new copy, or false (and the texture marked full).
+bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+    if (TakePlace(atlas, key, w, h, corner)) return true;
+    atlas.full = true;
+    return false;
 }
 
 // A copy of source's rectangle at the corner, 1:1, replacing what is there.
@@ -224,12 +229,24 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
     return true;
 }
 
+// Room for the picture of a backdrop or an outline, which can be drawn
+// without it: taken only within kShapePictureShare of the texture, and its
+// lack leaves the texture open for the copies that have no other form.
+bool NewShapePlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+    constexpr int64_t kSize = kOverlayTextureSize;
+    const int64_t texels = int64_t{w} * h;
+    if (atlas.shapeTexels + texels > kSize * kSize / kShapePictureShare || !TakePlace(atlas, key, w, h, corner))
+        return false;
+    atlas.shapeTexels += texels;
+    return true;
+}
+
 bool PlaceShadePicture(int32_t rows, int32_t width, sf::Vector2i& corner) {
     OverlayAtlas& atlas = ReadyAtlas();
     const CopyKey key{nullptr, kShadePictureKind | rows, 0, 0, width, rows};
     if (Known(atlas, key, corner)) return true;
     constexpr int32_t kEdge = 3;  // ShadeShapeOf's edge of a backdrop this wide
-    if (rows <= 0 || width < 2 * kEdge || !FitsAPicture(width, rows) || !NewPlace(atlas, key, width, rows, corner))
+    if (rows <= 0 || width < 2 * kEdge || !FitsAPicture(width, rows) || !NewShapePlace(atlas, key, width, rows, corner))
         return false;
     std::vector<uint8_t> middle, edge;
     ShadeRowAlphas(rows, middle, edge);
@@ -250,7 +267,7 @@ bool PlaceFramePicture(int32_t width, int32_t height, sf::Vector2i& corner) {
     OverlayAtlas& atlas = ReadyAtlas();
     const CopyKey key{nullptr, kFramePictureKind, 0, 0, width, height};
     if (Known(atlas, key, corner)) return true;
-    if (width < 2 || height < 2 || !FitsAPicture(width, height) || !NewPlace(atlas, key, width, height, corner))
+    if (width < 2 || height < 2 || !FitsAPicture(width, height) || !NewShapePlace(atlas, key, width, height, corner))
         return false;
     std::vector<sf::Vertex>& quads = Fills();
     const auto x = static_cast<float>(corner.x), y = static_cast<float>(corner.y);

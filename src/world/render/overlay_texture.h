@@ -33,6 +33,10 @@ class Texture;
 inline constexpr unsigned kOverlayTextureSize = 1024;
 inline constexpr int kMostTextPictureWidth = static_cast<int>(kOverlayTextureSize / 2);
 inline constexpr int kMostTextPictureHeight = 64;
+// The pictures of backdrops and outlines, which have another form, take at
+// most this fraction of the texture (1 / kShapePictureShare), so that they
+// never crowd out the texts.
+inline constexpr int kShapePictureShare = 4;
 // Pixels copied around a glyph: the glyph texture's own padding.
 inline constexpr int kGlyphCopyMargin = 2;
 // The point of the white square the plain shapes read.
@@ -65,14 +69,14 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner);
 // `width` columns, each row of it as the backdrop's strips draw it: the
 // edges' alpha in its three columns at either side, the middle's between,
 // so that a backdrop at whole pixels goes out as one quad; false when there
-// is no room, the backdrop is narrower than its two edges, or larger than
-// kMostTextPictureWidth x kMostTextPictureHeight.
+// is no room (or none within kShapePictureShare), the backdrop is narrower
+// than its two edges, or larger than kMostTextPictureWidth x
+// kMostTextPictureHeight. Its lack does not count as the texture running full.
 bool PlaceShadePicture(int32_t rows, int32_t width, sf::Vector2i& corner);
 // The top-left corner of the picture of a frame outline of width x height
 // pixels: white and opaque in its outer ring of texels, transparent inside,
 // so that an outline at whole pixels goes out as one quad in its colour;
-// false when there is no room, or it is smaller than 2 x 2 or larger than
-// kMostTextPictureWidth x kMostTextPictureHeight.
+// false as for a backdrop's picture, or when it is smaller than 2 x 2.
 bool PlaceFramePicture(int32_t width, int32_t height, sf::Vector2i& corner);
 // The top-left corner of the picture's copy; false when there is no room
 // or the sheet did not load.
