@@ -104,7 +104,8 @@ void Empty(OverlayAtlas& atlas) {
         }
         atlas.picture.texture->setSmooth(true);
         MakeMirror(atlas.picture);
-        atlas.places.size = static_cast<int32_t>(kOverlayTextureSize);
+        atlas.places.width = static_cast<int32_t>(kOverlayTextureSize);
+        atlas.places.height = static_cast<int32_t>(kOverlayTextureSize);
     }
     // The glyph textures' own background: white, transparent.
     atlas.picture.texture->clear(sf::Color(255, 255, 255, 0));

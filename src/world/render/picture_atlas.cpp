@@ -98,14 +98,15 @@ void EmptyPage(Atlas& atlas, int index) {
 
 bool AddPage(Atlas& atlas) {
     if (static_cast<int>(atlas.pages.size()) >= kAtlasPageLimit) return false;
-    const unsigned size = std::min(kAtlasPageSize, sf::Texture::getMaximumSize());
-    if (size < kAtlasPageSize) return false;
-    std::unique_ptr<sf::RenderTexture> texture = MakeLastingRenderTexture(size, size, sf::Color::Transparent);
+    if (sf::Texture::getMaximumSize() < kAtlasPageWidth) return false;
+    std::unique_ptr<sf::RenderTexture> texture =
+        MakeLastingRenderTexture(kAtlasPageWidth, kAtlasPageHeight, sf::Color::Transparent);
     if (!texture) return false;
     Page page;
     page.picture.texture = std::move(texture);
     MakeMirror(page.picture);
-    page.places.size = static_cast<int32_t>(size);
+    page.places.width = static_cast<int32_t>(kAtlasPageWidth);
+    page.places.height = static_cast<int32_t>(kAtlasPageHeight);
     atlas.pages.push_back(std::move(page));
     return true;
 }

@@ -5,8 +5,8 @@
 // that tinted pictures draw like plain ones. The sheets stay as they are for
 // every other reader.
 //
-// The atlas is bounded: at most kAtlasPageLimit pages of kAtlasPageSize
-// square. When a new picture fits in no page and no page may be added, the
+// The atlas is bounded: at most kAtlasPageLimit pages of kAtlasPageWidth x
+// kAtlasPageHeight. When a new picture fits in no page and no page may be added, the
 // page used longest ago is emptied for it, provided it has not been used for
 // kAtlasIdleFrames frames; else, and for a picture larger than
 // kAtlasMostPictureSize, the picture is not placed and is drawn from its
@@ -23,8 +23,12 @@ namespace sf {
 class Texture;
 }
 
-inline constexpr unsigned kAtlasPageSize = 2048;
-inline constexpr int kAtlasPageLimit = 2;
+// Pages half as high as wide: a small world's pictures fill less than one,
+// and under the software driver every page (and its mirror) is held in the
+// process's own memory.
+inline constexpr unsigned kAtlasPageWidth = 2048;
+inline constexpr unsigned kAtlasPageHeight = 1024;
+inline constexpr int kAtlasPageLimit = 4;
 inline constexpr int32_t kAtlasMostPictureSize = 512;
 inline constexpr uint64_t kAtlasIdleFrames = 60;
 

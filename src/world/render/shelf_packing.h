@@ -1,4 +1,4 @@
-// Places rectangles on a square texture row by row ("shelves"): a rectangle
+// Places rectangles on a texture row by row ("shelves"): a rectangle
 // goes on the first shelf as high as it or a little higher that has room
 // left, else on a new shelf below the others. Rectangles stand a pixel apart.
 #pragma once
@@ -12,7 +12,8 @@ struct ShelfPacker {
         int32_t height = 0;
         int32_t used = 0;
     };
-    int32_t size = 0;  // the texture's width and height
+    int32_t width = 0;  // the texture's size
+    int32_t height = 0;
     std::vector<Shelf> shelves;
     int32_t bottom = 0;  // the first row below every shelf
 };

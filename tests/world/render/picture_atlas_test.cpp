@@ -99,19 +99,22 @@ TEST_F(PictureAtlasTest, APictureTooLargeOrOnASheetThatDidNotLoadIsNotPlaced) {
     AtlasSpot spot;
     EXPECT_FALSE(PlaceInAtlas(Picture(0, 0, kAtlasMostPictureSize + 1, 20), spot));
     EXPECT_TRUE(PlaceInAtlas(Picture(0, 0, kAtlasMostPictureSize, 20), spot));
+    // A sheet an earlier test of the same process may have loaded.
+    Sheet(SHEET_5148) = sf::Texture();
     std::vector<SpriteCommand> list;
     DrawSprite(list, SpritePart::kMonster, kNoCell, SHEET_5148, PictureRect{0, 0, 20, 20}, 0, 0, false, 0);
     EXPECT_FALSE(PlaceInAtlas(list.front(), spot));
 }
 
 TEST_F(PictureAtlasTest, FullPagesMakeRoomOnlyFromAPageLeftIdleLongEnough) {
-    constexpr int kSide = 500;  // 4 x 4 on a page
+    constexpr int kSide = 500;  // a pixel apart
+    constexpr int kOnAPage = int(kAtlasPageWidth) / (kSide + 1) * (int(kAtlasPageHeight) / (kSide + 1));
     int placedCount = 0;
     AtlasSpot spot;
-    // Distinct pictures until none fits: two full pages.
-    for (int i = 0; i < 40; ++i)
+    // Distinct pictures until none fits: every page full.
+    for (int i = 0; i < kAtlasPageLimit * kOnAPage + 8; ++i)
         if (PlaceInAtlas(Picture(i % 5 * 10, i / 5 * 10, kSide, kSide), spot)) ++placedCount;
-    EXPECT_EQ(placedCount, 2 * 16);
+    EXPECT_EQ(placedCount, kAtlasPageLimit * kOnAPage);
     EXPECT_EQ(AtlasPageCount(), kAtlasPageLimit);
 
     // The next frames use only the pictures of one page (the first picture's).
@@ -124,12 +127,12 @@ TEST_F(PictureAtlasTest, FullPagesMakeRoomOnlyFromAPageLeftIdleLongEnough) {
     }
     BeginAtlasFrame();
     ASSERT_TRUE(PlaceInAtlas(Picture(0, 0, kSide, kSide), spot));
-    // The other page has been idle long enough now.
+    // The other pages have been idle long enough now: one is emptied.
     AtlasSpot fresh;
     ASSERT_TRUE(PlaceInAtlas(Picture(1000, 1000, 100, 100), fresh));
     EXPECT_NE(fresh.page, first.page);
     EXPECT_EQ(AtlasPageCount(), kAtlasPageLimit);
-    EXPECT_EQ(AtlasPictureCount(), 16u + 1u);
+    EXPECT_EQ(AtlasPictureCount(), size_t((kAtlasPageLimit - 1) * kOnAPage + 1));
     sf::Image want;
     want.create(100, 100);
     want.copy(sheet_, 0, 0, sf::IntRect(1000, 1000, 100, 100));
