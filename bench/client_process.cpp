@@ -25,7 +25,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -45,6 +44,9 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
 
 namespace {
 
@@ -265,74 +267,15 @@ public:
         return false;
     }
 
-    int WindowWidth(Window window) {
-        XWindowAttributes attributes;
-        return XGetWindowAttributes(display_, window, &attributes) != 0 ? attributes.width : 0;
-    }
-
-    // A press or a release of the key, as the window system would send it.
-    void SendKey(Window window, KeySym keysym, bool press) {
-        XEvent event{};
-        XKeyEvent& key = event.xkey;
-        key.type = press ? KeyPress : KeyRelease;
-        key.display = display_;
-        key.window = window;
-        key.root = DefaultRootWindow(display_);
-        key.time = ++time_;
-        key.keycode = XKeysymToKeycode(display_, keysym);
-        key.same_screen = True;
-        XSendEvent(display_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
-    }
-    // A key typed into the window (press and release).
-    void Type(Window window, KeySym keysym) {
-        SendKey(window, keysym, true);
-        SendKey(window, keysym, false);
-        XSync(display_, False);
-    }
-    void Type(Window window, const std::string& text) {
-        for (char c : text) Type(window, static_cast<KeySym>(c));
-    }
-    // The key pressed and left down, or released.
-    void Hold(Window window, KeySym keysym, bool down) {
-        SendKey(window, keysym, down);
-        XSync(display_, False);
-    }
-
-    // The frames the window shows per second over the time: the window
-    // system's damage reports of the window, those less than 4 ms apart
-    // counted as one frame (a frame may reach the screen in strips).
-    double FramesPerSecond(Window window, std::chrono::milliseconds time) {
-        int eventBase = 0, errorBase = 0;
-        if (!XDamageQueryExtension(display_, &eventBase, &errorBase)) return 0;
-        const Damage damage = XDamageCreate(display_, window, XDamageReportRawRectangles);
-        XSync(display_, False);
-        int frames = 0;
-        Time last = 0;
-        bool any = false;
-        const auto start = Clock::now();
-        const auto end = start + time;
-        while (Clock::now() < end) {
-            while (XPending(display_) > 0) {
-                XEvent event;
-                XNextEvent(display_, &event);
-                if (event.type != eventBase + XDamageNotify) continue;
-                const auto& notice = reinterpret_cast<const XDamageNotifyEvent&>(event);
-                if (notice.drawable != window) continue;
-                if (!any || notice.timestamp - last >= 4) ++frames;
-                any = true;
-                last = notice.timestamp;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        XDamageDestroy(display_, damage);
-        XSync(display_, False);
-        return frames / std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
 private:
     Display* display_;
-    Time time_ = 1000;
 };
+
+// The frames the window shows per second, over 3 s.
+double FramesPerSecond(Window window) {
+    constexpr int kCountMs = 3000;
+    return std::max(FramesShown(window, kCountMs), 0) * 1000.0 / kCountMs;
+}
 
 Desktop& TheDesktop() {
     static Desktop desktop;
@@ -490,12 +433,17 @@ BENCHMARK(BM_IdleLoginScreenCpu)->Iterations(1)->UseManualTime()->Unit(benchmark
 bool LogIn(Window window) {
     Desktop& desktop = TheDesktop();
     const int desktopWidth = DisplayWidth(desktop.Get(), DefaultScreen(desktop.Get()));
-    desktop.Type(window, "bench");
-    desktop.Type(window, XK_Tab);
-    desktop.Type(window, "secret");
-    desktop.Type(window, XK_Return);
+    SendText(window, "bench");
+    SendKey(window, XK_Tab);
+    SendText(window, "secret");
+    SendKey(window, XK_Return);
     // The game screen takes the desktop's width.
-    return WaitFor([&] { return desktop.WindowWidth(window) == desktopWidth; }, 10000);
+    return WaitFor(
+        [&] {
+            int width = 0, height = 0;
+            return WindowSize(window, width, height) && width == desktopWidth;
+        },
+        10000);
 }
 
 // Resident memory on the login screen after start-up and on the game screen
@@ -555,7 +503,6 @@ void BM_GameScreenStandingStill(benchmark::State& state) {
         state.SkipWithError("drevin-local-server gave no pin");
         return;
     }
-    Desktop& desktop = TheDesktop();
     {
         const std::filesystem::path settings = Folder().Path() / "home" / "Drevin_KV";
         std::filesystem::create_directories(settings);
@@ -570,17 +517,13 @@ void BM_GameScreenStandingStill(benchmark::State& state) {
         }
         std::this_thread::sleep_for(kSettleTime);
         int width = 0, height = 0;
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(desktop.Get(), client.window, &attributes) != 0) {
-            width = attributes.width;
-            height = attributes.height;
-        }
+        WindowSize(client.window, width, height);
         const double clientCpu = CpuPercent(client.pid, kIdleTime);
-        const double clientFps = desktop.FramesPerSecond(client.window, std::chrono::seconds(3));
-        desktop.Hold(client.window, XK_KP_Down, true);
+        const double clientFps = FramesPerSecond(client.window);
+        SendKeyDown(client.window, XK_KP_Down);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const double walkingFps = desktop.FramesPerSecond(client.window, std::chrono::seconds(3));
-        desktop.Hold(client.window, XK_KP_Down, false);
+        const double walkingFps = FramesPerSecond(client.window);
+        SendKeyUp(client.window, XK_KP_Down);
         Stop(client.pid);
 
         const Launch bare = LaunchAndWaitForFrame(
@@ -594,7 +537,7 @@ void BM_GameScreenStandingStill(benchmark::State& state) {
         }
         std::this_thread::sleep_for(kSettleTime);
         const double bareCpu = CpuPercent(bare.pid, kIdleTime);
-        const double bareFps = desktop.FramesPerSecond(bare.window, std::chrono::seconds(3));
+        const double bareFps = FramesPerSecond(bare.window);
         Stop(bare.pid);
 
         state.SetIterationTime(static_cast<double>(kIdleTime.count()));
