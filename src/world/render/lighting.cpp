@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/kept_for_life.h"
@@ -47,13 +48,19 @@ void BuildFlickerTable() {
     g_flickerBuilt = true;
 }
 
-sf::RenderTexture* g_lightingTarget = nullptr;  // never destroyed at exit
-// The lighting texture's picture in a plain texture, which the lighting
-// shader reads (render_texture_mirror.h); null when the driver cannot copy
-// into it, and the shader reads the lighting texture itself.
-sf::Texture* g_sceneMirror = nullptr;
-// The mirror holds the lighting texture's picture.
-bool g_mirrorCurrent = false;
+// The lighting texture (none until a frame needs it), and its picture in a
+// plain texture that the lighting shader reads when the world layers are kept
+// from a frame before (render_texture_mirror.h).
+MirroredRenderTexture& Lighting() {
+    static auto& lighting = KeptForLife<MirroredRenderTexture>();
+    return lighting;
+}
+// The lighting texture's whole picture is new: the mirror no longer holds it.
+void LightingDrawnInto() {
+    MirroredRenderTexture& lighting = Lighting();
+    const sf::Vector2u size = lighting.texture->getSize();
+    NoteDrawnInto(lighting, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+}
 // The lighting texture was drawn into since the lighting shader last read it.
 bool g_sceneDrawn = false;
 // Set while the frame's world layers are drawn into the lighting texture.
@@ -419,24 +426,16 @@ void GrayPixels(uint8_t* rgba, int width, int height) {
 }
 
 void EnsureLightingTarget(const sf::RenderTexture& target) {
-    if (g_lightingTarget != nullptr) return;
-    g_lightingTarget = new sf::RenderTexture();
-    g_lightingTarget->create(target.getSize().x, target.getSize().y);
+    MirroredRenderTexture& lighting = Lighting();
+    if (lighting.texture) return;
+    lighting.texture = std::make_unique<sf::RenderTexture>();
+    lighting.texture->create(target.getSize().x, target.getSize().y);
     g_sceneKept = false;
-    g_sceneMirror = new sf::Texture();
-    if (!g_sceneMirror->create(target.getSize().x, target.getSize().y)) {
-        delete g_sceneMirror;
-        g_sceneMirror = nullptr;
-    }
-    g_mirrorCurrent = false;
+    MakeMirror(lighting);
 }
 
 void ReleaseLightingTarget() {
-    delete g_lightingTarget;
-    g_lightingTarget = nullptr;
-    delete g_sceneMirror;
-    g_sceneMirror = nullptr;
-    g_mirrorCurrent = false;
+    Lighting() = MirroredRenderTexture{};
     g_sceneInLightingTarget = false;
     g_sceneKept = false;
 }
@@ -446,18 +445,18 @@ sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan&
     g_sceneKept = false;
     if (!plan.lighting.apply || !IsShaderReady(kLightingShader)) return target;
     EnsureLightingTarget(target);
-    sf::RenderTexture& scene = *g_lightingTarget;
+    sf::RenderTexture& scene = *Lighting().texture;
     scene.setView(target.getView());
     scene.clear(ground);
     g_sceneInLightingTarget = true;
     g_sceneKept = true;
-    g_mirrorCurrent = false;
+    LightingDrawnInto();
     g_sceneDrawn = true;
     return scene;
 }
 
 bool ReuseKeptWorldLayers(const FramePlan& plan) {
-    if (!plan.lighting.apply || !IsShaderReady(kLightingShader) || g_lightingTarget == nullptr || !g_sceneKept)
+    if (!plan.lighting.apply || !IsShaderReady(kLightingShader) || !Lighting().texture || !g_sceneKept)
         return false;
     g_sceneInLightingTarget = true;
     return true;
@@ -469,10 +468,10 @@ namespace {
 // layers straight into the world texture copies them over first.
 void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     EnsureLightingTarget(target);
-    sf::RenderTexture& scene = *g_lightingTarget;
+    sf::RenderTexture& scene = *Lighting().texture;
     if (!g_sceneInLightingTarget) {
         g_sceneKept = false;
-        g_mirrorCurrent = false;
+        LightingDrawnInto();
         g_sceneDrawn = true;
         target.display();
         scene.setView(TextureView(scene));
@@ -485,17 +484,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     g_sceneDrawn = false;
     g_sceneInLightingTarget = false;
     scene.display();
-    if (g_sceneMirror != nullptr && !g_mirrorCurrent && !drawnThisFrame) {
-        const sf::Vector2u sceneSize = scene.getSize();
-        const sf::IntRect whole(0, 0, static_cast<int>(sceneSize.x), static_cast<int>(sceneSize.y));
-        g_mirrorCurrent = MirrorRenderTextureArea(scene, whole, *g_sceneMirror);
-        if (!g_mirrorCurrent) {
-            delete g_sceneMirror;
-            g_sceneMirror = nullptr;
-        }
-    }
-    const sf::Texture& picture =
-        g_sceneMirror != nullptr && g_mirrorCurrent ? *g_sceneMirror : scene.getTexture();
+    const sf::Texture& picture = drawnThisFrame ? scene.getTexture() : ReadableTexture(Lighting());
     const sf::Vector2u size = target.getSize();
     target.setView(TextureView(target));
     sf::Shader& shader = GetShader(kLightingShader);
@@ -510,9 +499,9 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
 // lighting texture, then back.
 void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
-    sf::RenderTexture& lighting = *g_lightingTarget;
+    sf::RenderTexture& lighting = *Lighting().texture;
     g_sceneKept = false;  // the grey pass draws over the world layers there
-    g_mirrorCurrent = false;
+    LightingDrawnInto();
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);
