@@ -1,4 +1,4 @@
-#include "ui/windows/specific_skill_window.h"
+#include "ui/windows/crafting_window.h"
 
 #include <algorithm>
 

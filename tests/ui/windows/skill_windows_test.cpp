@@ -9,8 +9,8 @@
 #include "state/pending_prompt.h"
 #include "state/swift_strides_counter.h"
 #include "ui/window_frame.h"
+#include "ui/windows/crafting_window.h"
 #include "ui/windows/skills_window.h"
-#include "ui/windows/specific_skill_window.h"
 
 namespace {
 // Both windows at (100, 40): row i's top at 96 + 13 i.
