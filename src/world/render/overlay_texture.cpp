@@ -112,8 +112,7 @@ void Empty(OverlayAtlas& atlas) {
     int32_t left = 0, top = 0;
     TakeShelfPlace(atlas.places, 2, 2, left, top);  // the first place is (0, 0)
     Fill(*atlas.picture.texture, 0, 0, 2, 2, sf::Color::White);
-    constexpr int kSize = static_cast<int>(kOverlayTextureSize);
-    NoteDrawnInto(atlas.picture, sf::IntRect(0, 0, kSize, kSize));
+    NoteWhollyDrawnInto(atlas.picture);
 }
 
 OverlayAtlas& ReadyAtlas() {
