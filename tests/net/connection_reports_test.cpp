@@ -12,6 +12,7 @@
 #include "net/message_type.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
+#include "support/free_loopback_port.h"
 #include "support/loopback_session.h"
 #include "support/wait_until.h"
 
@@ -71,7 +72,7 @@ TEST_F(ConnectionReports, AStartTheServersMessagesAndTheLossComeInTheirOrder) {
 }
 
 TEST_F(ConnectionReports, ARefusedConnectAndAWrongPinAreFailuresOfTheirAttempt) {
-    PointClientAt(DeadLoopbackPort(), "unused");
+    PointClientAt(FreeLoopbackPort(), "unused");
     nw_ConnectToServer();
     std::vector<InboxEntry> entries =
         TakeUntil([](const std::vector<InboxEntry>& e) { return Has(e, InboxEntryKind::ConnectFailed); });

@@ -1,10 +1,5 @@
 #include "support/connection_test_state.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "net/connection.h"
@@ -36,16 +31,4 @@ NetworkMessage ByteMessage(uint16_t type, uint8_t value) {
     NetworkMessage message(type);
     message.PushU8(value);
     return message;
-}
-
-uint16_t DeadLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    socklen_t size = sizeof(address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
 }

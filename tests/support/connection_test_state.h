@@ -19,5 +19,3 @@ void AdvanceTestClock(uint64_t ms);
 // Every flag, counter, text and deadline of the connection to its start.
 void ResetConnectionForTest();
 NetworkMessage ByteMessage(uint16_t type, uint8_t value);
-// A loopback port with nothing listening: every connect to it is refused.
-uint16_t DeadLoopbackPort();

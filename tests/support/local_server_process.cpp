@@ -1,16 +1,14 @@
 #include "support/local_server_process.h"
 
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "support/built_programs.h"
+#include "support/free_loopback_port.h"
 #include "support/wait_until.h"
 
 extern char** environ;
@@ -53,21 +51,6 @@ bool Launch(LocalServer& server, int timeoutMs) {
     return true;
 }
 }  // namespace
-
-uint16_t FreeLoopbackPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
-}
 
 std::filesystem::path LocalServerPinFile(const LocalServer& server) { return server.folder / "local-server.pin"; }
 std::filesystem::path LocalServerKeyFile(const LocalServer& server) { return server.folder / "local-server.key.pem"; }

@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-// A port on 127.0.0.1 that was free a moment ago: bound by the system's
-// choice, read and released; 0 when none could be bound.
-uint16_t FreeLoopbackPort();
-
 struct LocalServer {
     pid_t pid = -1;
     std::filesystem::path folder;

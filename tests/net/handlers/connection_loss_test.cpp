@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
+#include "support/free_loopback_port.h"
 #include "support/received_frames.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
@@ -203,7 +204,7 @@ TEST_F(ConnectionLoss, AFailedFirstAttemptIsFollowedAfterItsBackOffAndLogsInAgai
     LogIn();
     // The first attempt goes to a port where nothing listens.
     const uint16_t serverPort = TestServerPort();
-    PointClientAt(DeadLoopbackPort(), TestServerPin());
+    PointClientAt(FreeLoopbackPort(), TestServerPin());
     TestServerCloseConnection();
     ASSERT_TRUE(PumpUntil([] { return nw_GetReconnectAttempts() == 1; }));
     EXPECT_TRUE(nw_IsReconnecting());

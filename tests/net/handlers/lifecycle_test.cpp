@@ -34,6 +34,7 @@
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
+#include "support/free_loopback_port.h"
 #include "support/received_frames.h"
 #include "support/scoped_env.h"
 #include "support/seam_guard.h"
@@ -177,7 +178,7 @@ protected:
 TEST_F(Lifecycle, TheReconnectBackOffGivesUpAfterTenAttempts) {
     StartServer();
     nw_GetSavedCredentials() = {"alice", "pw"};
-    LoseConnectionInGame(DeadLoopbackPort());  // every attempt fails
+    LoseConnectionInGame(FreeLoopbackPort());  // every attempt fails
 
     // Attempt 1 at once, then these gaps after each attempt.
     const std::vector<uint64_t> gaps = {250, 500, 1000, 2000, 5000, 5000, 5000, 5000, 5000};

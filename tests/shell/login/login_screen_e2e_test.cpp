@@ -21,7 +21,7 @@
 #include "shell/login/login_screen.h"
 #include "state/login_screen_state.h"
 #include "support/built_events.h"
-#include "support/local_server_process.h"
+#include "support/free_loopback_port.h"
 #include "support/temp_folder.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
