@@ -38,16 +38,11 @@ void nw_GiveUpReconnecting() {
     SetConnectFailed(true);
 }
 
-void nw_ApplyConnectionEvent(InboxEntryKind kind, uint64_t connectionId) {
-    switch (kind) {
-        case InboxEntryKind::SessionStarted: nw_ApplySessionStarted(connectionId); break;
-        case InboxEntryKind::ConnectFailed: nw_ApplyConnectFailed(connectionId); break;
-        case InboxEntryKind::ConnectionLost: nw_JudgeConnectionLoss(connectionId); break;
-        case InboxEntryKind::Message: break;
-    }
-}
-
-void nw_ApplySessionStarted(uint64_t) {
+namespace {
+// The session started: the login screen's form shows and, while
+// reconnecting, the automatic login follows (or, without saved credentials,
+// the reconnect loop gives up).
+void ApplySessionStarted() {
     SetConnected(true);
     ConnectionState& state = nw_GetConnectionState();
     if (state.reconnecting) {
@@ -63,8 +58,20 @@ void nw_ApplySessionStarted(uint64_t) {
     nw_ShowPendingStatusLine();
 }
 
-void nw_ApplyConnectFailed(uint64_t) {
+// A connect failed: the login screen's failure box, unless reconnecting
+// (the back-off tries again).
+void ApplyConnectFailed() {
     if (!nw_GetConnectionState().reconnecting) SetConnectFailed(true);
+}
+}  // namespace
+
+void nw_ApplyConnectionEvent(InboxEntryKind kind, uint64_t connectionId) {
+    switch (kind) {
+        case InboxEntryKind::SessionStarted: ApplySessionStarted(); break;
+        case InboxEntryKind::ConnectFailed: ApplyConnectFailed(); break;
+        case InboxEntryKind::ConnectionLost: nw_JudgeConnectionLoss(connectionId); break;
+        case InboxEntryKind::Message: break;
+    }
 }
 
 void nw_JudgeConnectionLoss(uint64_t connectionId) {

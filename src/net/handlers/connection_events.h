@@ -1,6 +1,6 @@
 // The main thread's side of the connection: the network thread's events
-// carried out in the order they arrived among the messages, the per-frame
-// timers and logout.
+// carried out in the order they arrived among the messages, and the
+// per-frame timers.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +12,6 @@
 // a loss may follow a teardown in the same batch and is judged against the
 // current attempt.
 void nw_ApplyConnectionEvent(InboxEntryKind kind, uint64_t connectionId);
-
-// The session started: the login screen's form shows and, while
-// reconnecting, the automatic login follows (or, without saved credentials,
-// the reconnect loop gives up).
-void nw_ApplySessionStarted(uint64_t connectionId);
-// A connect failed: the login screen's failure box, unless reconnecting
-// (the back-off tries again).
-void nw_ApplyConnectFailed(uint64_t connectionId);
 
 // Last step of every dispatcher run: automatic login, reconnect back-off,
 // login time-out, server clock and the time-sync request.
