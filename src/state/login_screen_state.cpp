@@ -86,11 +86,9 @@ void ClearLoginPassword() { WipeSecret(State().password); }
 
 LoginBox CurrentLoginBox() {
     const LoginScreenState& s = State();
-    // Each flag is read once, in the order of priority.
-    const bool connected = s.connected;
-    const bool failed = s.connect_failed;
-    if (!connected && !failed) return LoginBox::Connecting;
-    if (failed) return LoginBox::ConnectFailed;
+    // In the order of priority.
+    if (!s.connected && !s.connect_failed) return LoginBox::Connecting;
+    if (s.connect_failed) return LoginBox::ConnectFailed;
     if (s.version_outdated) return LoginBox::VersionOutdated;
     if (s.logging_in) return LoginBox::LoggingIn;
     if (s.login_rejected) return LoginBox::LoginRejected;
