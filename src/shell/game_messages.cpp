@@ -22,7 +22,7 @@ constexpr uint8_t kLockPicked = 69;
 constexpr uint8_t kTrapDisarmed = 74;
 constexpr uint8_t kCancelPendingPrompt = 168;
 
-GameMessageSeams g_seams = {ShowFeedback, PlaySoundById, ClearPickupContents, nw_SendAction};
+GameMessageSeams g_seams = {PlaySoundById, ClearPickupContents, nw_SendAction};
 
 // The container the player just opened up has new contents: drop the old list
 // and ask the server for the fresh one.
@@ -50,7 +50,7 @@ void DeliverGameMessage(uint8_t code) {
     if (code == kCraftSucceeded && !craft.successText.empty()) text = craft.successText;
     if (code == kQuestCompleted) g_seams.playSound(kQuestCompletedSound);
 
-    g_seams.showFeedback(text, important, true);
+    ShowFeedback(text, important, true);
 
     // A picked lock only matters for a container that is being looked at; a
     // disarmed trap always changes what the container holds.

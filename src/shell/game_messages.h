@@ -4,17 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // Shows the text of a game-event code through ShowFeedback and carries out
 // its side effects. Codes 0 and above 176 do nothing.
 void DeliverGameMessage(uint8_t code);
 
-// What the two call outward: the feedback output, the sound effects, the
+// What it calls outward besides the feedback output: the sound effects, the
 // container list and the action request by default; tests swap entries
 // through SeamGuard.
 struct GameMessageSeams {
-    void (*showFeedback)(const std::string& text, bool important, bool toChat);
     void (*playSound)(int32_t soundId);
     void (*clearPickupContents)(bool keepTitle);
     bool (*sendAction)(uint8_t code, bool forced);

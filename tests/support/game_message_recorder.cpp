@@ -18,7 +18,7 @@ bool RecordAction(uint8_t code, bool forced) {
 
 GameMessageRecorder::GameMessageRecorder() : guard_(GetGameMessageSeams()), output_(GetFeedbackOutput()) {
     Clear();
-    GetGameMessageSeams() = {RecordFeedback, RecordSound, RecordClear, RecordAction};
+    GetGameMessageSeams() = {RecordSound, RecordClear, RecordAction};
     GetFeedbackOutput().showFeedback = RecordFeedback;
 }
 
