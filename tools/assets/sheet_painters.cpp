@@ -26,10 +26,6 @@ void PaintEffectStrip(Canvas& c, int hue) {
         PaintBurst(c, {k * kStripFrameSize, 0, kStripFrameSize, kStripFrameSize}, HueColour(hue), k, kStripFrames);
 }
 
-PixelRect FromArea(const AreaRect& a) {
-    return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.width), static_cast<int>(a.height)};
-}
-
 void PaintLoginWindow(Canvas& c, int hue) {
     // The one opaque sheet: the whole login screen stands on it. The picture
     // carries the form's frames and buttons where the login screen hit-tests
