@@ -460,7 +460,7 @@ struct TypedMessage {
     NetworkMessage (*build)(FieldSource& in);
 };
 
-constexpr std::array<TypedMessage, 43> kTypedMessages = {{
+constexpr std::array<TypedMessage, kTypedMessageCount> kTypedMessages = {{
     {MsgWorldUpdate, WorldUpdate},
     {MsgInventoryRefresh, InventoryRefresh},
     {MsgItemGained, ItemGained},
@@ -511,6 +511,6 @@ const TypedMessage& Entry(int index) {
 }
 }  // namespace
 
-int TypedMessageCount() { return static_cast<int>(kTypedMessages.size()); }
+int TypedMessageCount() { return kTypedMessageCount; }
 uint16_t TypedMessageType(int index) { return Entry(index).type; }
 NetworkMessage BuildTypedMessage(int index, FieldSource& in) { return Entry(index).build(in); }
