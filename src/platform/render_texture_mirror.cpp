@@ -95,7 +95,7 @@ void MakeMirror(MirroredRenderTexture& picture) {
         return;
     }
     picture.mirror->setSmooth(picture.texture->isSmooth());
-    NoteDrawnInto(picture, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+    NoteWhollyDrawnInto(picture);
 }
 
 void NoteDrawnInto(MirroredRenderTexture& picture, const sf::IntRect& area) {
@@ -110,6 +110,11 @@ void NoteDrawnInto(MirroredRenderTexture& picture, const sf::IntRect& area) {
     const int right = std::max(all.left + all.width, area.left + area.width);
     const int bottom = std::max(all.top + all.height, area.top + area.height);
     all = sf::IntRect(left, top, right - left, bottom - top);
+}
+
+void NoteWhollyDrawnInto(MirroredRenderTexture& picture) {
+    const sf::Vector2u size = picture.texture->getSize();
+    NoteDrawnInto(picture, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
 }
 
 const sf::Texture& ReadableTexture(MirroredRenderTexture& picture) {

@@ -36,6 +36,8 @@ struct MirroredRenderTexture {
 void MakeMirror(MirroredRenderTexture& picture);
 // The area was drawn into.
 void NoteDrawnInto(MirroredRenderTexture& picture, const sf::IntRect& area);
+// The whole render texture was drawn into (it must exist).
+void NoteWhollyDrawnInto(MirroredRenderTexture& picture);
 // What the frames read: the mirror, brought up to date with what was drawn
 // since the last read; the render texture's own texture when there is no
 // mirror. The render texture must exist.

@@ -29,5 +29,3 @@ bool SameButFlicker(const FramePlan& a, const FramePlan& b) {
     return SameWorldLayers(a, b) && a.lighting == b.lighting && a.lights == b.lights && a.markers == b.markers &&
            a.overlays == b.overlays && a.grayscale == b.grayscale;
 }
-
-bool SamePicture(const FramePlan& a, const FramePlan& b) { return SameButFlicker(a, b) && a.lightFlicker == b.lightFlicker; }

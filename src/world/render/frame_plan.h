@@ -115,11 +115,10 @@ struct FramePlan {
     bool grayscale = false;              // the ghost pass, last
 };
 
-// Whether two plans draw the same picture: the same offsets, pictures,
-// effect shapes, lighting with its lights and flicker, markers, overlays and
-// grey (the effects' requests, from which the shapes came, are not compared).
-bool SamePicture(const FramePlan& a, const FramePlan& b);
-// The same picture but perhaps for the torches' flicker.
+// Whether two plans draw the same picture but perhaps for the torches'
+// flicker: the same offsets, pictures, effect shapes, lighting with its
+// lights, markers, overlays and grey (the effects' requests, from which the
+// shapes came, are not compared).
 bool SameButFlicker(const FramePlan& a, const FramePlan& b);
 // The same world layers before the lighting: offsets, pictures and effect shapes.
 bool SameWorldLayers(const FramePlan& a, const FramePlan& b);

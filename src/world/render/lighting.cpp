@@ -55,12 +55,6 @@ MirroredRenderTexture& Lighting() {
     static auto& lighting = KeptForLife<MirroredRenderTexture>();
     return lighting;
 }
-// The lighting texture's whole picture is new: the mirror no longer holds it.
-void LightingDrawnInto() {
-    MirroredRenderTexture& lighting = Lighting();
-    const sf::Vector2u size = lighting.texture->getSize();
-    NoteDrawnInto(lighting, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
-}
 // The lighting texture was drawn into since the lighting shader last read it.
 bool g_sceneDrawn = false;
 // Set while the frame's world layers are drawn into the lighting texture.
@@ -450,7 +444,7 @@ sf::RenderTexture& WorldLayersTarget(sf::RenderTexture& target, const FramePlan&
     scene.clear(ground);
     g_sceneInLightingTarget = true;
     g_sceneKept = true;
-    LightingDrawnInto();
+    NoteWhollyDrawnInto(Lighting());
     g_sceneDrawn = true;
     return scene;
 }
@@ -471,7 +465,7 @@ void RunLightingShader(sf::RenderTexture& target, const FramePlan& plan) {
     sf::RenderTexture& scene = *Lighting().texture;
     if (!g_sceneInLightingTarget) {
         g_sceneKept = false;
-        LightingDrawnInto();
+        NoteWhollyDrawnInto(Lighting());
         g_sceneDrawn = true;
         target.display();
         scene.setView(TextureView(scene));
@@ -501,7 +495,7 @@ void RunGrayscaleShader(sf::RenderTexture& target) {
     EnsureLightingTarget(target);
     sf::RenderTexture& lighting = *Lighting().texture;
     g_sceneKept = false;  // the grey pass draws over the world layers there
-    LightingDrawnInto();
+    NoteWhollyDrawnInto(Lighting());
     target.display();
     lighting.setView(TextureView(lighting));
     lighting.clear(sf::Color::Black);

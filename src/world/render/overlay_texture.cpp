@@ -112,8 +112,7 @@ void Empty(OverlayAtlas& atlas) {
     int32_t left = 0, top = 0;
     TakeShelfPlace(atlas.places, 2, 2, left, top);  // the first place is (0, 0)
     Fill(*atlas.picture.texture, 0, 0, 2, 2, sf::Color::White);
-    constexpr int kSize = static_cast<int>(kOverlayTextureSize);
-    NoteDrawnInto(atlas.picture, sf::IntRect(0, 0, kSize, kSize));
+    NoteWhollyDrawnInto(atlas.picture);
 }
 
 OverlayAtlas& ReadyAtlas() {
@@ -122,16 +121,17 @@ OverlayAtlas& ReadyAtlas() {
     return atlas;
 }
 
-// A place of w x h for a new copy, or false when there is none.
-bool TakePlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+// A place of w x h for a new copy, or false when there is none. The copy is
+// found again by its key; a text's picture (no key) by its layout.
+bool TakePlace(OverlayAtlas& atlas, const CopyKey* key, int32_t w, int32_t h, sf::Vector2i& corner) {
     if (!atlas.picture.texture || atlas.full || !TakeShelfPlace(atlas.places, w, h, corner.x, corner.y)) return false;
-    atlas.copies.emplace(key, corner);
+    if (key != nullptr) atlas.copies.emplace(*key, corner);
     NoteDrawnInto(atlas.picture, sf::IntRect(corner.x, corner.y, w, h));
     return true;
 }
 
 // A place of w x h for a new copy, or false (and the texture marked full).
-bool NewPlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
+bool NewPlace(OverlayAtlas& atlas, const CopyKey* key, int32_t w, int32_t h, sf::Vector2i& corner) {
     if (TakePlace(atlas, key, w, h, corner)) return true;
     atlas.full = true;
     return false;
@@ -176,7 +176,7 @@ bool PlaceGlyph(const sf::Font& font, unsigned size, const sf::IntRect& glyphRec
     if (Known(atlas, key, copy)) return true;
     const sf::IntRect grown(glyphRect.left - kGlyphCopyMargin, glyphRect.top - kGlyphCopyMargin,
                             glyphRect.width + 2 * kGlyphCopyMargin, glyphRect.height + 2 * kGlyphCopyMargin);
-    if (!NewPlace(atlas, key, grown.width, grown.height, copy)) return false;
+    if (!NewPlace(atlas, &key, grown.width, grown.height, copy)) return false;
     Copy(atlas, font.getTexture(size), grown, copy);
     return true;
 }
@@ -188,15 +188,11 @@ bool PlaceTextPicture(const TextLayout& layout, const sf::Font& font, unsigned s
         return true;
     }
     const sf::IntRect& box = layout.quadBox;
-    if (!atlas.picture.texture || atlas.full || layout.vertices.empty()) return false;
+    if (layout.vertices.empty()) return false;
     // A text too large to share the texture with many others keeps to its
     // glyphs' copies, which every text shares.
     if (!FitsAPicture(box.width, box.height)) return false;
-    if (!TakeShelfPlace(atlas.places, box.width, box.height, corner.x, corner.y)) {
-        atlas.full = true;
-        return false;
-    }
-    NoteDrawnInto(atlas.picture, sf::IntRect(corner.x, corner.y, box.width, box.height));
+    if (!NewPlace(atlas, nullptr, box.width, box.height, corner)) return false;
     const auto x = static_cast<float>(corner.x), y = static_cast<float>(corner.y);
     Fill(*atlas.picture.texture, x, y, static_cast<float>(box.width), static_cast<float>(box.height),
          sf::Color(255, 255, 255, 0));
@@ -218,7 +214,7 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
     OverlayAtlas& atlas = ReadyAtlas();
     const CopyKey key{nullptr, kShadeKind | rows};
     if (Known(atlas, key, corner)) return true;
-    if (rows <= 0 || !NewPlace(atlas, key, 6, rows, corner)) return false;
+    if (rows <= 0 || !NewPlace(atlas, &key, 6, rows, corner)) return false;
     std::vector<uint8_t> middle, edge;
     ShadeRowAlphas(rows, middle, edge);
     const auto x = static_cast<float>(corner.x);
@@ -236,7 +232,7 @@ bool PlaceShadeColumns(int32_t rows, sf::Vector2i& corner) {
 bool NewShapePlace(OverlayAtlas& atlas, const CopyKey& key, int32_t w, int32_t h, sf::Vector2i& corner) {
     constexpr int64_t kSize = kOverlayTextureSize;
     const int64_t texels = int64_t{w} * h;
-    if (atlas.shapeTexels + texels > kSize * kSize / kShapePictureShare || !TakePlace(atlas, key, w, h, corner))
+    if (atlas.shapeTexels + texels > kSize * kSize / kShapePictureShare || !TakePlace(atlas, &key, w, h, corner))
         return false;
     atlas.shapeTexels += texels;
     return true;
@@ -285,7 +281,7 @@ bool PlaceOverlayPicture(TextureSheetId sheet, const PictureRect& source, sf::Ve
     if (Known(atlas, key, corner)) return true;
     const sf::Texture& texture = GetSheetTexture(sheet);
     if (texture.getSize().x == 0 || texture.getSize().y == 0 || IsEmptyRect(source)) return false;
-    if (!NewPlace(atlas, key, source.width, source.height, corner)) return false;
+    if (!NewPlace(atlas, &key, source.width, source.height, corner)) return false;
     Copy(atlas, texture, sf::IntRect(source.left, source.top, source.width, source.height), corner);
     return true;
 }

@@ -70,11 +70,6 @@ struct Page {
     uint64_t lastUsedFrame = 0;
 };
 
-sf::IntRect WholeOf(const Page& page) {
-    const sf::Vector2u size = page.picture.texture->getSize();
-    return sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y));
-}
-
 struct Atlas {
     std::vector<Page> pages;
     std::unordered_map<AtlasKey, AtlasSpot, AtlasKeyHash> spots;
@@ -92,7 +87,7 @@ void EmptyPage(Atlas& atlas, int index) {
     Page& page = atlas.pages[static_cast<std::size_t>(index)];
     EmptyShelves(page.places);
     page.picture.texture->clear(sf::Color::Transparent);
-    NoteDrawnInto(page.picture, WholeOf(page));
+    NoteWhollyDrawnInto(page.picture);
     std::erase_if(atlas.spots, [index](const auto& entry) { return entry.second.page == index; });
 }
 

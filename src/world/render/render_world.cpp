@@ -64,21 +64,20 @@ void CloseWindowsOfPlacesLeft() {
     if (IsOpen(kShopSellWindow) && !at.inShop && !at.atTrader) Close(kShopSellWindow);
     if (IsOpen(kCustomTradeWindow) && !at.atSpecialTrader) Close(kCustomTradeWindow);
 }
-// The world layers last drawn (kept for a frame that only lights them again):
-// a plan of which only they are filled in.
-FramePlan& LayersDrawn() {
-    static auto& plan = KeptForLife<FramePlan>();
-    return plan;
+
+// What the last frame drawn looked like: its plan and the fonts of its texts,
+// which the plan names only by role. Its world layers are those the lighting
+// texture keeps for a frame that only lights them again.
+struct DrawnLook {
+    bool any = false;
+    FramePlan plan;
+    std::array<const sf::Font*, 3> fonts{};
+};
+DrawnLook& LastDrawn() {
+    static auto& look = KeptForLife<DrawnLook>();
+    return look;
 }
-void KeepWorldLayers(const FramePlan& plan) {
-    FramePlan& kept = LayersDrawn();
-    if (&plan == &kept) return;
-    kept.offsetX = plan.offsetX;
-    kept.offsetY = plan.offsetY;
-    kept.world = plan.world;
-    kept.effectDrawn = plan.effectDrawn;
-    kept.effectShapes = plan.effectShapes;
-}
+std::array<const sf::Font*, 3> OverlayFonts() { return {&GetNameFont(), &GetBubbleFont(), &GetMessageFont()}; }
 }  // namespace
 
 void BuildWorldFrame(FramePlan& plan, FrameRenderState& frame, int32_t offsetX, int32_t offsetY, uint64_t nowMs) {
@@ -132,31 +131,19 @@ void DrawFramePlan(sf::RenderTexture& target, const FramePlan& plan) {
     BeginAtlasFrame();
     // A frame whose torches flicker but whose world stands still is lit again
     // from the world layers of the last frame.
-    if (!SameWorldLayers(plan, LayersDrawn()) || !ReuseKeptWorldLayers(plan)) {
+    DrawnLook& last = LastDrawn();
+    if (!SameWorldLayers(plan, last.plan) || !ReuseKeptWorldLayers(plan)) {
         const sf::Color ground(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);
         SubmitSprites(WorldLayersTarget(target, plan, ground), plan, plan.world);
-        KeepWorldLayers(plan);
     }
     ApplyLighting(target, plan);
     SubmitSprites(target, plan, plan.markers);
     SubmitOverlays(target, plan.overlays);
     ApplyGrayscale(target, plan.grayscale);
+    last.any = true;
+    if (&plan != &last.plan) last.plan = plan;
+    last.fonts = OverlayFonts();
 }
-
-namespace {
-// What the last prepared frame drawn looked like: its plan and the fonts of
-// its texts, which the plan names only by role.
-struct DrawnLook {
-    bool any = false;
-    FramePlan plan;
-    std::array<const sf::Font*, 3> fonts{};
-};
-DrawnLook& LastDrawn() {
-    static auto& look = KeptForLife<DrawnLook>();
-    return look;
-}
-std::array<const sf::Font*, 3> OverlayFonts() { return {&GetNameFont(), &GetBubbleFont(), &GetMessageFont()}; }
-}  // namespace
 
 FrameChange PrepareWorldFrame(int32_t offsetX, int32_t offsetY) {
     FramePlan& plan = Plan();
@@ -169,13 +156,7 @@ FrameChange PrepareWorldFrame(int32_t offsetX, int32_t offsetY) {
     return plan.lightFlicker == last.plan.lightFlicker ? FrameChange::kNone : FrameChange::kFlickerOnly;
 }
 
-void DrawPreparedWorldFrame(sf::RenderTexture& target) {
-    DrawFramePlan(target, Plan());
-    DrawnLook& last = LastDrawn();
-    last.any = true;
-    last.plan = Plan();
-    last.fonts = OverlayFonts();
-}
+void DrawPreparedWorldFrame(sf::RenderTexture& target) { DrawFramePlan(target, Plan()); }
 
 void RenderWorld(sf::RenderTexture& target, int32_t offsetX, int32_t offsetY) {
     FramePlan& plan = Plan();

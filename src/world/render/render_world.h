@@ -38,8 +38,9 @@ void FinishWorldFrame(const FrameRenderState& frame);
 // A frame prepared and drawn apart, for a game area drawn only when its
 // picture changes: PrepareWorldFrame builds this frame's plan and does its
 // bookkeeping (RenderWorld's steps without the drawing), every frame, and
-// tells how its picture differs from the one DrawPreparedWorldFrame drew
-// last (or that none was drawn); DrawPreparedWorldFrame draws it.
+// tells how its picture differs from the frame drawn last (by any of the
+// drawings here; the client draws through DrawPreparedWorldFrame alone), or
+// that none was drawn; DrawPreparedWorldFrame draws it.
 enum class FrameChange : uint8_t {
     kNone,
     kFlickerOnly,  // the same but for the torches' flicker
