@@ -1,10 +1,10 @@
 #include "support/window_open_recorder.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 std::array<bool, kWindowCount> g_open{};
-std::vector<std::pair<int, int>> g_pages;
 
 template <int Id>
 bool RecordedOpen() {
@@ -14,8 +14,8 @@ template <int Id>
 void SetRecordedOpen(bool show) {
     g_open[Id] = show;
 }
-void RecordPage(int skillId, int category) {
-    g_pages.emplace_back(skillId, category);
+// The crafting window shows a page, or closes for -1 and -1.
+void ShowRecordedPage(int skillId, int category) {
     g_open[kSpecificSkillWindow] = !(skillId == -1 && category == -1);
 }
 
@@ -28,11 +28,9 @@ void InstallRecorders(std::index_sequence<Ids...>) {
 
 WindowOpenRecorder::WindowOpenRecorder() : guard_(GetWindowFamilies()) {
     g_open.fill(false);
-    g_pages.clear();
     InstallRecorders(std::make_index_sequence<kWindowCount>{});
-    GetWindowFamilies().windows[kSpecificSkillWindow].showPage = RecordPage;
+    GetWindowFamilies().windows[kSpecificSkillWindow].showPage = ShowRecordedPage;
 }
 
 bool WindowOpenRecorder::IsOpen(WindowId id) const { return g_open[static_cast<size_t>(id)]; }
 void WindowOpenRecorder::Close(WindowId id) const { g_open[static_cast<size_t>(id)] = false; }
-std::vector<std::pair<int, int>>& WindowOpenRecorder::Pages() const { return g_pages; }
