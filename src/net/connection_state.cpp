@@ -26,7 +26,8 @@ std::string& nw_StatusLineText() { return g_statusLineText; }
 
 void nw_ResetConnectionState() {
     g_state = ConnectionState{};
-    g_credentials = SavedCredentials{};
+    g_credentials.accountName.clear();
+    nw_WipeSavedPassword();  // an assignment would leave the bytes in the kept buffer
     g_statusLineText.clear();
 }
 
