@@ -12,6 +12,7 @@
 #include "data/item_type.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "shell/base/clock.h"
 #include "state/game_state.h"
 #include "state/lighting_schedule.h"
 #include "state/window_families.h"
@@ -31,6 +32,9 @@ namespace render_test {
 inline std::vector<int32_t> g_soundsById;
 inline std::vector<uint16_t> g_soundGroups;
 inline int32_t g_randomAnswer = 2;
+
+// A line spoken now shows in its bubble for 8 s.
+inline int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 
 class RenderWorldTest : public WorldStateTest {
 protected:
