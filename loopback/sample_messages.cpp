@@ -6,7 +6,6 @@
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "state/item_list_rules.h"
-#include "state/shop_lists.h"
 
 namespace {
 constexpr uint16_t kLastMapIndex = 2999;
@@ -211,13 +210,17 @@ NetworkMessage SampleBankContents() {
     bank[1] = ItemSlot{259, 12, 1};  // 12 Iron Ore
     bank[2] = ItemSlot{2, 80, 2};
     NetworkMessage message(MsgBankContents);
-    for (const ItemSlot& slot : bank) {
+    PushSlotRecords(message, bank);
+    message.PushU32(InventoryChecksum(bank));
+    return message;
+}
+
+void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list) {
+    for (const ItemSlot& slot : list) {
         message.PushU16(slot.itemId);
         message.PushU16(slot.count);
         message.PushU8(slot.listPosition);
     }
-    message.PushU32(InventoryChecksum(bank));
-    return message;
 }
 
 NetworkMessage SampleShopBuyList() {
@@ -225,7 +228,11 @@ NetworkMessage SampleShopBuyList() {
     list[0] = {kSampleShopFirstItem, 3};
     list[1] = {282, 25};  // Lesser Heal Potion
     list[2] = {1, 400};   // Katana
-    NetworkMessage message(MsgShopBuyList);
+    return ShopListMessage(MsgShopBuyList, list);
+}
+
+NetworkMessage ShopListMessage(uint16_t type, const ShopList& list) {
+    NetworkMessage message(type);
     for (const ShopListEntry& entry : list) {
         message.PushU16(entry.price);
         message.PushU16(entry.itemId);

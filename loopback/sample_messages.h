@@ -11,6 +11,7 @@
 #include "net/network_message.h"
 #include "net/world_update_record.h"
 #include "state/game_state.h"
+#include "state/shop_lists.h"
 
 // The player alone on screen cell 90 at view origin (row, col), standing on
 // (row + 13, col + 13), knowing the whole map, with full health and every
@@ -54,9 +55,15 @@ std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::s
 // The answer to a revision query: a small house stamped beside the player.
 NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);
 
+// Every slot of the list as the bank and container messages write it: a
+// 5-byte record {u16 item id, u16 count, u8 list position} each.
+void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list);
 // The bank account: gold in slot 0 and a few items, each slot as a 5-byte
 // record, with the list's checksum.
 NetworkMessage SampleBankContents();
+// A shop list message of the type (the buy or the sell list): all 39
+// entries, each {u16 price, u16 item id}.
+NetworkMessage ShopListMessage(uint16_t type, const ShopList& list);
 // What a merchant offers: a few entries of the 39, each {price, item id} on
 // the wire. The first offer is a loaf of bread for 3 gold pieces.
 NetworkMessage SampleShopBuyList();

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "fuzz/sequence/field_source.h"
+#include "fuzz/sequence/typed_messages.h"
 #include "net/network_message.h"
 
-// Codes 0 to 42 are the typed messages (typed_messages.h); the others follow.
+// Codes 0 to kTypedMessageCount - 1 are the typed messages; the others follow.
 enum OperationCode : uint8_t {
-    kOpRawBody = 43,
+    kOpRawBody = kTypedMessageCount,
     kOpStreamBytes,
     kOpFrame,
     kOpSessionReset,

@@ -48,14 +48,6 @@ ItemSlotList SlotList(FieldSource& in) {
     return list;
 }
 
-void PushSlotRecords(NetworkMessage& m, const ItemSlotList& list) {
-    for (const ItemSlot& slot : list) {
-        m.PushU16(slot.itemId);
-        m.PushU16(slot.count);
-        m.PushU8(slot.listPosition);
-    }
-}
-
 // The checksum a list message carries: that of the list as sent, or
 // another value.
 uint32_t Checksum(FieldSource& in, const ItemSlotList& list) {
@@ -285,18 +277,17 @@ NetworkMessage Speech(FieldSource& in) {
     return m;
 }
 
-NetworkMessage ShopList(uint16_t type, FieldSource& in) {
-    NetworkMessage m(type);
+NetworkMessage ShopListOf(uint16_t type, FieldSource& in) {
+    ShopList list{};
     const uint32_t offers = in.Count(kShopEntryCount, {0, 6});
-    for (uint32_t entry = 0; entry < kShopEntryCount; ++entry) {
-        const bool offered = entry < offers;
-        m.PushU16(offered ? U16(in, 1, 900) : 0);     // price
-        m.PushU16(offered ? in.ItemId() : uint16_t{0});
+    for (uint32_t entry = 0; entry < offers; ++entry) {
+        list[entry].price = U16(in, 1, 900);
+        list[entry].itemId = in.ItemId();
     }
-    return m;
+    return ShopListMessage(type, list);
 }
-NetworkMessage ShopBuyList(FieldSource& in) { return ShopList(MsgShopBuyList, in); }
-NetworkMessage ShopSellList(FieldSource& in) { return ShopList(MsgShopSellList, in); }
+NetworkMessage ShopBuyList(FieldSource& in) { return ShopListOf(MsgShopBuyList, in); }
+NetworkMessage ShopSellList(FieldSource& in) { return ShopListOf(MsgShopSellList, in); }
 
 NetworkMessage IdentificationResult(FieldSource& in) {
     NetworkMessage m(MsgIdentificationResult);
@@ -469,7 +460,7 @@ struct TypedMessage {
     NetworkMessage (*build)(FieldSource& in);
 };
 
-constexpr std::array<TypedMessage, 43> kTypedMessages = {{
+constexpr std::array<TypedMessage, kTypedMessageCount> kTypedMessages = {{
     {MsgWorldUpdate, WorldUpdate},
     {MsgInventoryRefresh, InventoryRefresh},
     {MsgItemGained, ItemGained},
@@ -520,6 +511,6 @@ const TypedMessage& Entry(int index) {
 }
 }  // namespace
 
-int TypedMessageCount() { return static_cast<int>(kTypedMessages.size()); }
+int TypedMessageCount() { return kTypedMessageCount; }
 uint16_t TypedMessageType(int index) { return Entry(index).type; }
 NetworkMessage BuildTypedMessage(int index, FieldSource& in) { return Entry(index).build(in); }

@@ -9,7 +9,9 @@
 #include "fuzz/sequence/field_source.h"
 #include "net/network_message.h"
 
-// The 43 server message types, each with its builder.
+// The 43 server message types, each with its builder; the operation codes
+// after theirs follow this count.
+inline constexpr int kTypedMessageCount = 43;
 int TypedMessageCount();
 uint16_t TypedMessageType(int index);
 // Index taken modulo the count.

@@ -137,14 +137,7 @@ protected:
         WaitUntil(
             [&] {
                 SendClick(window_, x, y);
-                return WaitUntil(
-                    [&] {
-                        const std::vector<LoggedRequest> found = LoggedRequests(server_, type);
-                        if (found.size() <= before) return false;
-                        body = found.back().body;
-                        return true;
-                    },
-                    400);
+                return WaitUntil([&] { return NewerRequest(type, before, body); }, 400);
             },
             kWaitMs);
         return body;
@@ -152,15 +145,16 @@ protected:
     // The body of the last request of the type, empty for none.
     std::vector<uint8_t> WaitForRequest(uint16_t type, size_t before) {
         std::vector<uint8_t> body;
-        WaitUntil(
-            [&] {
-                const std::vector<LoggedRequest> found = LoggedRequests(server_, type);
-                if (found.size() <= before) return false;
-                body = found.back().body;
-                return true;
-            },
-            kWaitMs);
+        WaitUntil([&] { return NewerRequest(type, before, body); }, kWaitMs);
         return body;
+    }
+    // True, with the body of the last one, once the server has more requests
+    // of the type than `before`.
+    bool NewerRequest(uint16_t type, size_t before, std::vector<uint8_t>& body) const {
+        const std::vector<LoggedRequest> found = LoggedRequests(server_, type);
+        if (found.size() <= before) return false;
+        body = found.back().body;
+        return true;
     }
 
     TempWorkingFolder folder_;

@@ -3,21 +3,16 @@
 // and beasts, with its pack, skills and equipment; the server answers time,
 // name and building revision queries. Its key lives in a file beside the pin
 // file, readable by its owner only, and a restart keeps the pin.
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
 
 #include "data/calendar.h"
-#include "loopback/tls_test_server.h"
 #include "net/connection.h"
 #include "net/handlers/connection_events.h"
 #include "net/handlers/dispatcher.h"
@@ -30,7 +25,6 @@
 #include "state/item_list_rules.h"
 #include "state/login_screen_state.h"
 #include "state/object_names.h"
-#include "support/built_programs.h"
 #include "support/connection_test_state.h"
 #include "support/local_server_process.h"
 #include "support/temp_folder.h"
@@ -38,32 +32,16 @@
 #include "support/wait_until.h"
 #include "world/world_grid.h"
 
-extern char** environ;
-
 namespace {
 constexpr int kWaitMs = 10000;
 }  // namespace
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
-    const std::string program = BuiltProgramPath("drevin-local-server");
     const TempFolder folder;
-    const std::string pinFile = (folder.Path() / "pin").string();
-
-    // A free port: a test server is started and stopped to find one.
-    ASSERT_TRUE(StartTestServer());
-    const std::string port = std::to_string(TestServerPort());
-    StopTestServer();
-
-    std::vector<std::string> args = {program, "--port", port, "--pin-file", pinFile, "--row", "100", "--col", "200"};
-    std::vector<char*> argv;
-    for (auto& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t server = 0;
-    ASSERT_EQ(posix_spawn(&server, program.c_str(), nullptr, nullptr, argv.data(), environ), 0);
-
-    ASSERT_TRUE(WaitUntil([&] { return ReadWholeFile(pinFile).size() == 44; }, kWaitMs));
+    LocalServer server = StartLocalServer(folder.Path(), {"--row", "100", "--col", "200"}, kWaitMs);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
     ResetConnectionForTest();
-    PointClientAt(static_cast<uint16_t>(std::stoi(port)), ReadWholeFile(pinFile));
+    PointClientAt(server.port, server.pin);
     nw_ConnectToServer();
     EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
     nw_Login("anyone", "anything");
@@ -121,10 +99,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
 
     ResetConnectionForTest();
     ClearWorldTiles();
-    kill(server, SIGTERM);
-    int status = 0;
-    EXPECT_TRUE(WaitUntil([&] { return waitpid(server, &status, WNOHANG) == server; }, kWaitMs));
-    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs));
 }
 
 TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {

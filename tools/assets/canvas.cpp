@@ -167,7 +167,7 @@ uint32_t Speckle(int x, int y, int number) {
 }
 }  // namespace
 
-void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba /*edge*/, int number) {
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, int number) {
     if (rect.width <= 0 || rect.height <= 0) return;
     const Ground kind = GroundOf(ground);
     const Rgba base = kind == Ground::kGrass   ? Rgba{70, 130, 50, 255}

@@ -72,7 +72,7 @@ void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number);
 // A ground tile: the whole rectangle painted as the grass, sand, water or
 // stone that the terrain colour stands for, speckled by the number so that
 // neighbouring tiles differ, with no number and no edge.
-void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, Rgba edge, int number);
+void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, int number);
 // A moon disc whose shadow slides across it with the phase (0 to 7).
 void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
 

@@ -26,18 +26,13 @@ void PaintEffectStrip(Canvas& c, int hue) {
         PaintBurst(c, {k * kStripFrameSize, 0, kStripFrameSize, kStripFrameSize}, HueColour(hue), k, kStripFrames);
 }
 
-PixelRect FromArea(const AreaRect& a) {
-    return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.width), static_cast<int>(a.height)};
-}
-
-void PaintLoginWindow(Canvas& c, int hue) {
+void PaintLoginWindow(Canvas& c, int /*hue*/) {
     // The one opaque sheet: the whole login screen stands on it. The picture
     // carries the form's frames and buttons where the login screen hit-tests
     // them, so that a player sees where to click and type.
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
             c.Set(x, y, {uint8_t(20 + y * 60 / c.height), uint8_t(30 + x * 50 / c.width), 90, 255});
-    (void)hue;
     const Rgba frame{140, 115, 75, 255};
     FillRect(c, kLoginTitlePanel, {40, 34, 30, 255});
     OutlineRect(c, kLoginTitlePanel, frame);
@@ -76,7 +71,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kFigure: PaintFigure(c, p.rect, colour, p.direction, p.frame, p.number); break;
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
-        case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), HueColour(hue), p.number); break;
+        case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), p.number); break;
         case PictureStyle::kWorldObject:
             PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint));
             break;

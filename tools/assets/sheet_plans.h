@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "platform/rect.h"
 #include "table_pictures.h"
 #include "world/texture_sheets.h"
 
@@ -17,6 +18,11 @@ struct SheetPlan {
 
 // One plan per sheet, in load order (kSheetPlans[i].sheet == i).
 extern const SheetPlan kSheetPlans[SHEET_COUNT];
+
+// A rectangle of the client's layout, in the sheet's pixels.
+inline PixelRect FromArea(const AreaRect& a) {
+    return {static_cast<int>(a.left), static_cast<int>(a.top), static_cast<int>(a.width), static_cast<int>(a.height)};
+}
 
 // Where the login screen's picture names the game, above the form.
 inline constexpr PixelRect kLoginTitlePanel{136, 24, 240, 150};

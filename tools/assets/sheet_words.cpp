@@ -13,8 +13,6 @@ constexpr Rgba kButtonWords{245, 235, 215, 255};
 constexpr Rgba kLinkWords{150, 200, 240, 255};
 constexpr Rgba kPaper{230, 220, 200, 255};
 
-PixelRect FromArea(const AreaRect& a) { return {int(a.left), int(a.top), int(a.width), int(a.height)}; }
-
 PixelRect Part(int entry) {
     const PictureRect r = WindowPartRect(entry);
     return {r.left, r.top, r.width, r.height};

@@ -1,5 +1,6 @@
 #include "equipment.h"
 
+#include "data/item_conditions.h"
 #include "net/message_type.h"
 #include "state/item_list_rules.h"
 #include "world_view.h"
@@ -21,9 +22,10 @@ std::vector<NetworkMessage> AnswerEquip(DevWorld& world, int slot, int row) {
 std::vector<NetworkMessage> AnswerRepair(DevWorld& world, int row) {
     ItemSlotList& pack = world.player.pack;
     if (!IsItemRow(row) || pack[row].itemId == 0) return {};
-    // The best condition of the default scale: 127, or 255 for a raised piece.
-    constexpr uint16_t kBestCondition = 127, kBestRaisedCondition = 255;
-    pack[row].count = pack[row].count > kBestCondition ? kBestRaisedCondition : kBestCondition;
+    // The best condition of the default scale, or of its raised range for a
+    // raised piece.
+    pack[row].count = uint16_t(pack[row].count > kDefaultConditionLimit ? kDefaultConditionRaisedTop
+                                                                          : kDefaultConditionLimit);
     NetworkMessage m(MsgRepairResult);
     m.PushU8(uint8_t(row));
     m.PushU16(pack[row].count);

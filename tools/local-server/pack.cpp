@@ -17,14 +17,6 @@ uint8_t NextPosition(const ItemSlotList& list) {
         if (list[slot].itemId != 0) last = std::max(last, list[slot].listPosition);
     return uint8_t(last + 1);
 }
-
-void PushSlots(NetworkMessage& m, const ItemSlotList& list) {
-    for (const ItemSlot& slot : list) {
-        m.PushU16(slot.itemId);
-        m.PushU16(slot.count);
-        m.PushU8(slot.listPosition);
-    }
-}
 }  // namespace
 
 int SlotFor(const ItemSlotList& list, uint16_t itemId) {
@@ -127,7 +119,7 @@ NetworkMessage PackMessage(const ItemSlotList& pack) { return PackRefreshMessage
 
 NetworkMessage BankMessage(const ItemSlotList& bank) {
     NetworkMessage m(MsgBankContents);
-    PushSlots(m, bank);
+    PushSlotRecords(m, bank);
     m.PushU32(InventoryChecksum(bank));
     return m;
 }
@@ -136,7 +128,7 @@ NetworkMessage PileMessage(const ItemSlotList& items, const std::string& title) 
     NetworkMessage m(MsgPickupContents);
     m.PushString(title);
     m.PushBool(false);  // a pile on the ground is no chest: its rows keep their order
-    PushSlots(m, items);
+    PushSlotRecords(m, items);
     return m;
 }
 

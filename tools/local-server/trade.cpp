@@ -5,6 +5,7 @@
 #include "data/item_predicates.h"
 #include "data/skills.h"
 #include "loopback/player_moves.h"
+#include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "pack.h"
 #include "state/item_list_rules.h"
@@ -30,12 +31,7 @@ template <size_t N>
 NetworkMessage ListMessage(uint16_t type, const Offer (&offers)[N]) {
     ShopList list{};
     for (size_t i = 0; i < N; ++i) list[i] = {offers[i].itemId, offers[i].price};
-    NetworkMessage m(type);
-    for (const ShopListEntry& entry : list) {
-        m.PushU16(entry.price);
-        m.PushU16(entry.itemId);
-    }
-    return m;
+    return ShopListMessage(type, list);
 }
 
 template <size_t N>

@@ -40,12 +40,7 @@ std::string CalendarLines() {
 }
 
 // The map window's marks show now (they blink while they last).
-bool MarksShown() {
-    if (!IsMapWindowOpen()) return false;
-    const TrackingMarks& marks = GetTrackingMarks();
-    const uint64_t now = NowMs();
-    return marks.expiryMs != 0 && now < marks.expiryMs && TrackingMarksShown(marks.expiryMs - now);
-}
+bool MarksShown() { return IsMapWindowOpen() && TrackingMarksShownAt(GetTrackingMarks(), NowMs()); }
 }  // namespace
 
 bool AdvanceGameScreenPicture() {

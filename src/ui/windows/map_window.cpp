@@ -90,7 +90,7 @@ void DrawHMarker(WindowContent& content, float x, float y) {
 
 void AddTrackingMarks(WindowContent& content, float x, float y, const PlayerState& player, const TrackingMarks& marks,
                       uint64_t now) {
-    if (marks.expiryMs == 0 || now >= marks.expiryMs || !TrackingMarksShown(marks.expiryMs - now)) return;
+    if (!TrackingMarksShownAt(marks, now)) return;
     const int count = std::clamp(marks.markCount, 0, kMaxTrackingMarks);
     for (int k = 0; k < count; ++k) {
         const TrackingMark& mark = marks.marks[static_cast<std::size_t>(k)];
@@ -206,6 +206,10 @@ sf::Image BuildFrameOverlay(const sf::Image& sheet) {
 
 bool TrackingMarksShown(uint64_t remainingMs) {
     return remainingMs < 400 || (remainingMs >= 801 && remainingMs <= 1199) || remainingMs > 1600;
+}
+
+bool TrackingMarksShownAt(const TrackingMarks& marks, uint64_t nowMs) {
+    return marks.expiryMs != 0 && nowMs < marks.expiryMs && TrackingMarksShown(marks.expiryMs - nowMs);
 }
 
 void DrawMinimapDot(WindowContent& content, float x, float y, sf::Color colour) { content.Rect(x, y, 1, 1, colour); }

@@ -58,6 +58,9 @@ sf::Image BuildFrameOverlay(const sf::Image& sheet);
 // The marks blink while they last: shown with less than 400 ms left, from
 // 801 to 1199 ms, and above 1600 ms; hidden in between.
 bool TrackingMarksShown(uint64_t remainingMs);
+// The marks show at nowMs: they have not expired and stand in a shown part
+// of their blink.
+bool TrackingMarksShownAt(const TrackingMarks& marks, uint64_t nowMs);
 
 // One 1 x 1 unit square with its top-left corner at (x, y).
 void DrawMinimapDot(WindowContent& content, float x, float y, sf::Color colour);

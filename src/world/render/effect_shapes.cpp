@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "platform/kept_for_life.h"
+
 bool SameShapes(const EffectShapes& a, const EffectShapes& b) {
     // sf::Vertex is floats and bytes without padding.
     static_assert(sizeof(sf::Vertex) == 20);
@@ -77,8 +79,8 @@ void AppendSeparate(std::vector<sf::Vertex>& out, const sf::Vertex* v, uint32_t 
 
 // The vertices of one draw, kept between frames.
 std::vector<sf::Vertex>& MergedVertices() {
-    static std::vector<sf::Vertex>* vertices = new std::vector<sf::Vertex>();  // never destroyed at exit
-    return *vertices;
+    static auto& vertices = KeptForLife<std::vector<sf::Vertex>>();
+    return vertices;
 }
 }  // namespace
 

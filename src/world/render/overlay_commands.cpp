@@ -44,6 +44,14 @@ OverlayBatch& Batch() {
     return batch;
 }
 
+// Nothing waits (the vertices' room is kept).
+void EmptyBatch() {
+    OverlayBatch& batch = Batch();
+    batch.vertices.clear();
+    batch.texture = nullptr;
+    batch.overlayTexture = false;
+}
+
 void Flush(sf::RenderTarget& target) {
     OverlayBatch& batch = Batch();
     if (!batch.vertices.empty()) {
@@ -52,9 +60,7 @@ void Flush(sf::RenderTarget& target) {
         states.texture = batch.overlayTexture ? &OverlayTexture() : batch.texture;
         target.draw(batch.vertices.data(), batch.vertices.size(), sf::Quads, states);
     }
-    batch.vertices.clear();
-    batch.texture = nullptr;
-    batch.overlayTexture = false;
+    EmptyBatch();
 }
 
 // The batch from here on reads this texture (the plain shapes waiting read
@@ -260,9 +266,7 @@ void NameBackdropRows(float x, float y, float w, float h, std::vector<ShadeStrip
 
 void SubmitOverlays(sf::RenderTarget& target, const OverlayList& list) {
     BeginOverlayFrame();
-    Batch().vertices.clear();
-    Batch().texture = nullptr;
-    Batch().overlayTexture = false;
+    EmptyBatch();
     for (const OverlayCommand& c : list) {
         switch (c.kind) {
             case OverlayKind::kShade: AddShade(target, c); break;
