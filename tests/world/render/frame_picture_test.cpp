@@ -41,11 +41,6 @@ using namespace render_test;
 const sf::Color kClear(40, 50, 65);
 constexpr int64_t kLasting = 1'000'000'000;  // a bubble's expiry past every frame of the test
 
-void ShadersOff() {
-    TempWorkingFolder none;
-    LoadShaders();
-}
-
 class FramePicture : public RenderWorldTest {
 protected:
     void SetUp() override {

@@ -6,16 +6,12 @@
 
 #include "data/sprite_frames.h"
 #include "render_fixture.h"
-#include "shell/base/clock.h"
 #include "state/speech_bubbles.h"
 #include "support/x_display_hold.h"
 #include "world/render/picture_sheets.h"
 #include "world/render/sprite_commands.h"
 
 namespace {
-
-// A line spoken now shows in its bubble for 8 s.
-int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 using namespace render_test;
 
 std::vector<SpritePart> Parts(const std::vector<SpriteCommand>& commands) {

@@ -13,7 +13,6 @@
 #include "data/creature_names.h"
 #include "data/layout_rects.h"
 #include "render_fixture.h"
-#include "shell/base/clock.h"
 #include "state/game_options.h"
 #include "state/object_names.h"
 #include "state/speech_bubbles.h"
@@ -24,9 +23,6 @@
 #include "world/render/overlays.h"
 
 namespace {
-
-// A line spoken now shows in its bubble for 8 s.
-int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
 using namespace render_test;
 
 TextExtent SixUnitsAByte(TextRole, unsigned, const std::string& text) { return {1, 6.0f * float(text.size())}; }

@@ -23,11 +23,6 @@
 namespace {
 using namespace render_test;
 
-void ShadersOff() {
-    TempWorkingFolder none;
-    LoadShaders();
-}
-
 class PictureAtlasTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -12,10 +12,12 @@
 #include "data/item_type.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "shell/base/clock.h"
 #include "state/game_state.h"
 #include "state/lighting_schedule.h"
 #include "state/window_families.h"
 #include "support/seam_guard.h"
+#include "support/temp_folder.h"
 #include "support/window_open_recorder.h"
 #include "support/world_state_fixture.h"
 #include "world/render/frame_plan.h"
@@ -24,6 +26,7 @@
 #include "world/render/render_results.h"
 #include "world/render/render_seams.h"
 #include "world/render/render_world.h"
+#include "world/shaders.h"
 #include "world/world_grid.h"
 
 namespace render_test {
@@ -31,6 +34,15 @@ namespace render_test {
 inline std::vector<int32_t> g_soundsById;
 inline std::vector<uint16_t> g_soundGroups;
 inline int32_t g_randomAnswer = 2;
+
+// A line spoken now shows in its bubble for 8 s.
+inline int64_t SpokenNowExpiry() { return static_cast<int64_t>(NowMs()) + 8000; }
+
+// Turns every shader off: LoadShaders in a folder that has none.
+inline void ShadersOff() {
+    TempWorkingFolder none;
+    LoadShaders();
+}
 
 class RenderWorldTest : public WorldStateTest {
 protected:

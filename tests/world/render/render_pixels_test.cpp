@@ -32,12 +32,6 @@ const sf::Color kClear(40, 50, 65);
 const sf::Color kGround(0, 200, 0);
 const sf::Color kMonster(220, 40, 40);
 
-// Turns every shader off: LoadShaders in a folder that has none.
-void ShadersOff() {
-    TempWorkingFolder none;
-    LoadShaders();
-}
-
 class RenderPixels : public RenderWorldTest {
 protected:
     void SetUp() override {
