@@ -4,7 +4,6 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <memory>
@@ -29,11 +28,7 @@ struct AtlasKey {
     PictureRect source;
     uint32_t tintBits[4] = {};  // r, g, b, threshold as bits: equal only when the same
 
-    bool operator==(const AtlasKey& o) const {
-        return sheet == o.sheet && tinted == o.tinted && preserveRed == o.preserveRed && source.left == o.source.left &&
-               source.top == o.source.top && source.width == o.source.width && source.height == o.source.height &&
-               std::equal(std::begin(tintBits), std::end(tintBits), std::begin(o.tintBits));
-    }
+    bool operator==(const AtlasKey&) const = default;
 };
 
 struct AtlasKeyHash {
