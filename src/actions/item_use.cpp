@@ -1,5 +1,4 @@
 #include "actions/item_use.h"
-#include "actions/pack_removal.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,6 @@
 #include "net/requests_actions.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
-#include "state/pending_prompt.h"
 #include "state/pickup_place.h"
 #include "state/window_families.h"
 #include "world/render/render_results.h"

@@ -1,10 +1,9 @@
 #include "actions/prompts.h"
 
-#include "state/pending_prompt.h"
-
 #include "net/requests.h"
 #include "net/requests_items.h"
 #include "shell/base/feedback.h"
+#include "state/pending_prompt.h"
 
 namespace {
 PromptSeams g_seams{nw_ThrottleAction, nw_SendGiveItem,    nw_SendGiveGold,        nw_SendTakeItem,      nw_SendWithdraw,
@@ -27,9 +26,10 @@ PromptSeams& GetPromptSeams() { return g_seams; }
 
 void CancelPrompt() {
     // The server waits for an answer to the two transfer questions.
-    if (GetPendingPrompt().kind == kPromptConfirmTransfer) g_seams.sendConfirmTransfer(0);
-    if (GetPendingPrompt().kind == kPromptAcceptTransfer) g_seams.sendAcceptTransfer(0);
-    const int32_t notice = CancelNotice(GetPendingPrompt().kind);
+    const int32_t kind = GetPendingPrompt().kind;
+    if (kind == kPromptConfirmTransfer) g_seams.sendConfirmTransfer(0);
+    if (kind == kPromptAcceptTransfer) g_seams.sendAcceptTransfer(0);
+    const int32_t notice = CancelNotice(kind);
     if (notice != 0) ShowClientNotice(notice);
     ClearPromptSilently();
 }

@@ -140,11 +140,10 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
 // answer stays pending.
 void CompleteWithoutCreature(int32_t mode) {
     if (mode == kForcedTargetMode) return;  // the pending mode stays as it was
-    if (InRange(mode, 215, 227) || InRange(mode, 256, 264) || InRange(mode, 272, 278) || mode == kWhisperMode) {
-        EndTargetMode();
-        return;
-    }
-    ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
+    const bool silent =
+        InRange(mode, 215, 227) || InRange(mode, 256, 264) || InRange(mode, 272, 278) || mode == kWhisperMode;
+    if (!silent)
+        ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
     EndTargetMode();
 }
 }  // namespace

@@ -220,7 +220,11 @@ void StartFirstTrack(const MusicRegion& region, bool fade, uint16_t fadeInMs) {
     else SetFullVolumePlaying();
 }
 
+// A region started at once ends a change that was heading elsewhere: kept,
+// that change would make its region count as reached when the player walks
+// into it, and this region's tracks would go on playing there.
 void StartMusicRegion(const MusicRegion& region) {
+    Player().changePending = false;
     StartFirstTrack(region, region.firstStartMode == kModeFade, region.firstFadeInMs);
 }
 
@@ -412,16 +416,9 @@ void UpdateMusic() {
         AdvanceMusicState();
         return;
     }
-    // A different region applies. Started at once, it ends a change that was
-    // heading elsewhere: kept, that change would make its region count as
-    // reached when the player walks into it, and the new region's tracks
-    // would go on playing there.
-    if (StreamStopped()) {
-        player.changePending = false;
-        StartMusicRegion(region);
-    } else {
-        BeginRegionChange(region);
-    }
+    // A different region applies.
+    if (StreamStopped()) StartMusicRegion(region);
+    else BeginRegionChange(region);
 }
 
 const MusicPlayer& GetMusicPlayer() { return Player(); }

@@ -21,8 +21,6 @@ constexpr uint8_t kNoLineReason = 4;
 constexpr uint8_t kDestroyedReason = 13;
 constexpr uint8_t kFirstUnknownSource = 200;
 constexpr std::size_t kSlotRecordBytes = 5;
-// Container and bank rows from above the listed ids to the first container
-// mark hold no item; the marks (locked, can't take) the pickup window reads.
 
 void AskForPack() { nw_SendAction(kActionPackRefresh, true); }
 
@@ -34,6 +32,8 @@ void ComparePackChecksum(uint32_t serverChecksum) {
 uint32_t HeldGold() { return ReadGoldSlot(PlayerInventory()[0]); }
 void StoreGold(uint32_t amount) { WriteGoldSlot(PlayerInventory()[0], amount); }
 
+// Container and bank rows from above the listed ids to the first container
+// mark hold no item; the marks (locked, can't take) the pickup window reads.
 bool IsUnlistedItem(uint16_t itemId) { return itemId > kHighestListedItemId && itemId < kFirstContainerMark; }
 
 // The 39 slots of a whole list, popped from slot 38 down to slot 0.
