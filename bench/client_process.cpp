@@ -35,16 +35,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <random>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "support/free_loopback_port.h"
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 
@@ -161,21 +160,6 @@ void Stop(pid_t child) {
     waitpid(child, nullptr, 0);
 }
 
-// A port nobody listens on right now.
-uint16_t FreePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    uint16_t port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(s);
-    return port;
-}
-
 template <typename Condition>
 bool WaitFor(Condition condition, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -190,7 +174,7 @@ bool WaitFor(Condition condition, int timeoutMs) {
 class LocalServer {
 public:
     LocalServer() {
-        server_.port = FreePort();
+        server_.port = FreeLoopbackPort();
         const std::string pinFile = (Folder().Path() / "pin").string();
         std::filesystem::remove(pinFile);
         pid_ = Start({BuiltProgram("drevin-local-server").string(), "--port", std::to_string(server_.port),
