@@ -12,15 +12,10 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct BankViewRow {
     std::string text;
@@ -30,18 +25,16 @@ struct BankViewRow {
     WindowRect transferRect;
 };
 
-void LayoutBankAccountWindow(float screenW, float screenH);
-void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawBankAccountWindow(sf::RenderTarget& target);
-void DrawBankAccountWindowSnapPreview(sf::RenderTarget& target);
-bool IsBankAccountWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowFamily<kBankAccountWindow>::Record();
+inline constexpr auto& DrawBankAccountWindow = FramedWindowFamily<kBankAccountWindow>::Draw;
+inline constexpr auto& IsBankAccountWindowOpen = FramedWindowFamily<kBankAccountWindow>::IsOpen;
 // Also lets go of held buttons and of a reorder drag.
-void SetBankAccountWindowOpen(bool show);
-void SetBankAccountWindowPosition(float x, float y);
-WindowRect GetBankAccountWindowRect();
-bool BankAccountWindowContains(ViewPoint point);
-void ClampBankAccountWindow(float screenW, float screenH);
-void ResetBankAccountWindow();
+inline constexpr auto& SetBankAccountWindowOpen = FramedWindowFamily<kBankAccountWindow>::SetOpen;
+inline constexpr auto& SetBankAccountWindowPosition = FramedWindowFamily<kBankAccountWindow>::SetPosition;
+inline constexpr auto& GetBankAccountWindowRect = FramedWindowFamily<kBankAccountWindow>::GetRect;
 
 // Nothing before the first world update; then the gold row (when there is
 // gold) and the item rows.

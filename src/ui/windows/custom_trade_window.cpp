@@ -38,6 +38,9 @@ struct CustomTradeView {
 };
 CustomTradeView g_view;
 
+void ResetView();
+void ShowOrHide(bool show);
+void LetGoOfTheRow();
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -45,12 +48,16 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kCustomTradeWindow,
+    .settingsWindow = kCustomTradeSettingsWindow,
     .title = {.text = "Custom Trader"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 75},
     .width = 238,
     .height = 577,
     .hooks = {
+        .resetContent = ResetView,
+        .setOpen = ShowOrHide,
         .close = CloseByButton,
+        .titlePress = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -84,8 +91,21 @@ const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, ViewPoint p
     return RectContains(row.button, point) ? &row : nullptr;
 }
 
+void ResetView() { g_view = CustomTradeView{}; }
+
+// Showing or hiding lets go of a held row; closing the counter ends the
+// trader's offer.
+void ShowOrHide(bool show) {
+    LetGoOfTheRow();
+    if (!show) ResetNpcService();
+}
+
+// Also on a press of the title bar: the row's release may have gone to the
+// quit dialog.
+void LetGoOfTheRow() { g_view.press = CustomTradePress{}; }
+
 void CloseByButton() {
-    g_view.press = CustomTradePress{};
+    LetGoOfTheRow();
     CloseFramedWindowByButton(g_window);
 }
 
@@ -183,32 +203,7 @@ WindowContent BuildCustomTradeContent() {
     return content;
 }
 
-void LayoutCustomTradeWindow(float screenW, float screenH) {
-    g_view = CustomTradeView{};
-    LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
-}
-void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    // A press on the title bar starts a drag there and lets go of any row
-    // still held (its release may have gone to the quit dialog).
-    if (g_window.state.open && event.kind == WindowEventKind::MouseButtonPressed && event.button == kMouseLeft &&
-        IsOnTitleBar(g_window.state, g_window.width, MapToGameView(event.x, event.y)))
-        g_view.press = CustomTradePress{};
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawCustomTradeWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawCustomTradeWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsCustomTradeWindowOpen() { return g_window.state.open; }
-// Closing the counter ends the trader's offer.
-void SetCustomTradeWindowOpen(bool show) {
-    g_view.press = CustomTradePress{};
-    SetFramedWindowOpen(g_window, show);
-    if (!show) ResetNpcService();
-}
-void SetCustomTradeWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetCustomTradeWindowRect() { return FramedWindowRect(g_window); }
-bool CustomTradeWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampCustomTradeWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetCustomTradeWindow() {
-    ResetFramedWindow(g_window);
-    g_view = CustomTradeView{};
+template <>
+FramedWindow& FramedWindowFamily<kCustomTradeWindow>::Record() {
+    return g_window;
 }

@@ -33,6 +33,8 @@ struct PickupView {
 };
 PickupView g_view;
 
+void ResetView();
+void ShowOrHide(bool show);
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
@@ -41,11 +43,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kPickupInventoryWindow,
+    .settingsWindow = kPickupInventorySettingsWindow,
     .title = {.text = "Get"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kWidth,
     .height = 577,
     .hooks = {
+        .resetContent = ResetView,
+        .setOpen = ShowOrHide,
         .close = CloseByButton,
         .press = PressContent,
         .move = MoveContent,
@@ -62,6 +67,15 @@ void LetGo() {
     g_view.pressedRow = -1;
     DropReorderDrag(g_view.drag, kPickupInventoryWindow);
 }
+
+// A drag going on lets go of the pointer before the view is emptied.
+void ResetView() {
+    LetGo();
+    g_view = PickupView{};
+}
+
+// Showing or hiding lets go of a held row and of a reorder drag.
+void ShowOrHide(bool) { LetGo(); }
 
 void CloseByButton() {
     LetGo();
@@ -190,27 +204,7 @@ float PickupDropMarkerAt(float y, int32_t index) {
 int32_t GetPickupPressedRow() { return g_view.pressedRow; }
 const ReorderDrag& GetPickupReorderDrag() { return g_view.drag; }
 
-void LayoutPickupInventoryWindow(float screenW, float screenH) {
-    g_view = PickupView{};
-    LayoutFramedWindow(g_window, screenW, screenH,
-                       {kPickupInventoryWindow, IsPickupInventoryWindowOpen, GetPickupInventoryWindowRect});
-}
-void HandlePickupInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawPickupInventoryWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawPickupInventoryWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsPickupInventoryWindowOpen() { return g_window.state.open; }
-void SetPickupInventoryWindowOpen(bool show) {
-    LetGo();
-    SetFramedWindowOpen(g_window, show);
-}
-void SetPickupInventoryWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetPickupInventoryWindowRect() { return FramedWindowRect(g_window); }
-bool PickupInventoryWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampPickupInventoryWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetPickupInventoryWindow() {
-    LetGo();
-    ResetFramedWindow(g_window);
-    g_view = PickupView{};
+template <>
+FramedWindow& FramedWindowFamily<kPickupInventoryWindow>::Record() {
+    return g_window;
 }

@@ -15,6 +15,8 @@ constexpr ShopPagePictures kPictures{4, 3, 21};  // "headers" (0, 156, 238, 39)
 
 ShopPageView<ShopBuyRow> g_view;
 
+void ResetView();
+void ShowOrHide(bool show);
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -22,17 +24,25 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kShopBuyWindow,
+    .settingsWindow = kShopBuySettingsWindow,
     .title = {.text = "Buy"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kShopPageWidth,
     .height = 577,
     .hooks = {
+        .resetContent = ResetView,
+        .setOpen = ShowOrHide,
         .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
     },
 };
+
+void ResetView() { g_view = {}; }
+
+// Showing or hiding lets go of a held row.
+void ShowOrHide(bool) { g_view.pressedRow = -1; }
 
 void CloseByButton() {
     g_view.pressedRow = -1;
@@ -89,25 +99,7 @@ WindowContent BuildShopBuyContent() {
 
 int32_t GetShopBuyPressedRow() { return g_view.pressedRow; }
 
-void LayoutShopBuyWindow(float screenW, float screenH) {
-    g_view = {};
-    LayoutFramedWindow(g_window, screenW, screenH, {kShopBuyWindow, IsShopBuyWindowOpen, GetShopBuyWindowRect});
-}
-void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawShopBuyWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawShopBuyWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsShopBuyWindowOpen() { return g_window.state.open; }
-void SetShopBuyWindowOpen(bool show) {
-    g_view.pressedRow = -1;
-    SetFramedWindowOpen(g_window, show);
-}
-void SetShopBuyWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetShopBuyWindowRect() { return FramedWindowRect(g_window); }
-bool ShopBuyWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampShopBuyWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetShopBuyWindow() {
-    ResetFramedWindow(g_window);
-    g_view = {};
+template <>
+FramedWindow& FramedWindowFamily<kShopBuyWindow>::Record() {
+    return g_window;
 }

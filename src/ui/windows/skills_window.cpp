@@ -41,14 +41,19 @@ void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 void CloseByButton();
+void ResetView();
+void ShowOrHide(bool show);
 
 FramedWindow g_window{
     .id = kSkillsWindow,
+    .settingsWindow = kSkillsSettingsWindow,
     .title = {.text = "Skills"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
     .width = kWidth,
     .height = kInitialBody + kTitleBarHeight,
     .hooks = {
+        .resetContent = ResetView,
+        .setOpen = ShowOrHide,
         .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,
@@ -95,6 +100,9 @@ void ResetView() {
     g_view = SkillsView{};
     SetBodyHeight(kInitialBody);
 }
+
+// Showing or hiding lets go of a held row.
+void ShowOrHide(bool) { g_view.pressedRow = -1; }
 }  // namespace
 
 void BuildSkillRows() {
@@ -143,25 +151,7 @@ WindowContent BuildSkillsContent() {
     return content;
 }
 
-void LayoutSkillsWindow(float screenW, float screenH) {
-    ResetView();
-    LayoutFramedWindow(g_window, screenW, screenH, {kSkillsWindow, IsSkillsWindowOpen, GetSkillsWindowRect});
-}
-void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawSkillsWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawSkillsWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsSkillsWindowOpen() { return g_window.state.open; }
-void SetSkillsWindowOpen(bool show) {
-    g_view.pressedRow = -1;
-    SetFramedWindowOpen(g_window, show);
-}
-void SetSkillsWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetSkillsWindowRect() { return FramedWindowRect(g_window); }
-bool SkillsWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampSkillsWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetSkillsWindow() {
-    ResetFramedWindow(g_window);
-    ResetView();
+template <>
+FramedWindow& FramedWindowFamily<kSkillsWindow>::Record() {
+    return g_window;
 }
