@@ -27,10 +27,12 @@ bool IsButtonEvent(const WindowEvent& event) {
 
 void HandleLeftPress(FramedWindow& w, sf::RenderWindow& window, ViewPoint point) {
     if (IsOnCloseButton(w.state, point)) {
-        if (w.hooks.close != nullptr)
+        if (w.hooks.close != nullptr) {
             w.hooks.close();
-        else
+        } else {
+            if (w.hooks.letGo != nullptr) w.hooks.letGo();
             CloseFramedWindowByButton(w);
+        }
     } else if (IsOnTitleBar(w.state, w.width, point)) {
         if (w.hooks.titlePress != nullptr) w.hooks.titlePress();
         BeginWindowDrag(w.state, w.id, point);
@@ -188,6 +190,7 @@ void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target
 }
 
 void SetFramedWindowOpen(FramedWindow& w, bool show) {
+    if (w.hooks.letGo != nullptr) w.hooks.letGo();
     if (w.hooks.setOpen != nullptr) w.hooks.setOpen(show);
     w.state.open = show;
     w.state.closeHover = false;

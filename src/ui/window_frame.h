@@ -65,12 +65,16 @@ struct WindowContentHooks {
     // follows a picture): Layout<W> calls it before placing the window,
     // Reset<W> after emptying the frame's state.
     void (*resetContent)() = nullptr;
-    // What Set<W>Open adds, before the frame shows or hides the window (the
-    // window's own press state let go, and so on).
+    // Drops what a press of the content holds (a held row or button, a
+    // reorder drag): before Set<W>Open shows or hides the window, and when
+    // the close button closes it.
+    void (*letGo)() = nullptr;
+    // What else Set<W>Open adds, after letting go and before the frame shows
+    // or hides the window.
     void (*setOpen)(bool show) = nullptr;
-    // The close button. Left out, it calls CloseFramedWindowByButton; a window
-    // with press state of its own drops it and then calls that, and a window
-    // with a close of its own calls that instead.
+    // The close button. Left out, it lets go and calls
+    // CloseFramedWindowByButton; a window with a close of its own calls that
+    // instead.
     void (*close)() = nullptr;
     // A left press on the title bar, before the drag it starts.
     void (*titlePress)() = nullptr;
@@ -113,9 +117,9 @@ void HandleFramedWindowEvent(FramedWindow& w, sf::RenderWindow& window, const Wi
 void DrawFramedWindow(const FramedWindow& w, sf::RenderTarget& target);
 // Draw<W>SnapPreview: the snap target while the window is dragged towards one.
 void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target);
-// Set<W>Open: the window's own addition, then open = show, close hover
-// cleared; showing raises the window and clamps it to the saved screen size
-// when one is known. Marks no settings change.
+// Set<W>Open: the window lets go and adds its own, then open = show, close
+// hover cleared; showing raises the window and clamps it to the saved screen
+// size when one is known. Marks no settings change.
 void SetFramedWindowOpen(FramedWindow& w, bool show);
 // The close button's close: open and drag off, the settings marked changed.
 void CloseFramedWindowByButton(FramedWindow& w);

@@ -29,8 +29,7 @@ struct BankView {
 BankView g_view;
 
 void ResetView();
-void ShowOrHide(bool show);
-void CloseByButton();
+void LetGo();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -45,8 +44,7 @@ FramedWindow g_window{
     .height = 577,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
-        .close = CloseByButton,
+        .letGo = LetGo,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -65,14 +63,6 @@ void LetGo() {
 void ResetView() {
     LetGo();
     g_view = BankView{};
-}
-
-// Showing or hiding lets go of held buttons and of a reorder drag.
-void ShowOrHide(bool) { LetGo(); }
-
-void CloseByButton() {
-    LetGo();
-    CloseFramedWindowByButton(g_window);
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {

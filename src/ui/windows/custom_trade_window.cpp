@@ -39,9 +39,8 @@ struct CustomTradeView {
 CustomTradeView g_view;
 
 void ResetView();
-void ShowOrHide(bool show);
 void LetGoOfTheRow();
-void CloseByButton();
+void EndTheOfferOnHiding(bool show);
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
@@ -55,8 +54,8 @@ FramedWindow g_window{
     .height = 577,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
-        .close = CloseByButton,
+        .letGo = LetGoOfTheRow,
+        .setOpen = EndTheOfferOnHiding,
         .titlePress = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
@@ -93,20 +92,14 @@ const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, ViewPoint p
 
 void ResetView() { g_view = CustomTradeView{}; }
 
-// Showing or hiding lets go of a held row; closing the counter ends the
-// trader's offer.
-void ShowOrHide(bool show) {
-    LetGoOfTheRow();
-    if (!show) ResetNpcService();
-}
-
 // Also on a press of the title bar: the row's release may have gone to the
 // quit dialog.
 void LetGoOfTheRow() { g_view.press = CustomTradePress{}; }
 
-void CloseByButton() {
-    LetGoOfTheRow();
-    CloseFramedWindowByButton(g_window);
+// Closing the counter from outside ends the trader's offer; its close button
+// keeps it.
+void EndTheOfferOnHiding(bool show) {
+    if (!show) ResetNpcService();
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {

@@ -35,7 +35,8 @@ struct InventoryView {
 InventoryView g_view;
 
 void ResetView();
-void ShowOrHide(bool show);
+void ReleaseButtons();
+void EndADragOnHiding(bool show);
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
@@ -52,7 +53,8 @@ FramedWindow g_window{
     .height = 577,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
+        .letGo = ReleaseButtons,
+        .setOpen = EndADragOnHiding,
         .close = CloseByButton,
         .press = PressContent,
         .move = MoveContent,
@@ -79,11 +81,9 @@ void ReleaseButtons() { g_view.press = InventoryPress{}; }
 
 void ResetView() { g_view = InventoryView{}; }
 
-// Showing or hiding lets go of a held button; hiding also ends a reorder drag.
-void ShowOrHide(bool show) {
-    ReleaseButtons();
-    // A closed window sees no release: a drag left on would drop its row on
-    // the first click after the window opens again.
+// A closed window sees no release: a drag left on would drop its row on the
+// first click after the window opens again. Showing keeps a drag going.
+void EndADragOnHiding(bool show) {
     if (!show) DropReorderDrag(g_view.drag, kInventoryWindow);
 }
 

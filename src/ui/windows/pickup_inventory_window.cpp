@@ -34,8 +34,7 @@ struct PickupView {
 PickupView g_view;
 
 void ResetView();
-void ShowOrHide(bool show);
-void CloseByButton();
+void LetGo();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -50,8 +49,7 @@ FramedWindow g_window{
     .height = 577,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
-        .close = CloseByButton,
+        .letGo = LetGo,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -72,14 +70,6 @@ void LetGo() {
 void ResetView() {
     LetGo();
     g_view = PickupView{};
-}
-
-// Showing or hiding lets go of a held row and of a reorder drag.
-void ShowOrHide(bool) { LetGo(); }
-
-void CloseByButton() {
-    LetGo();
-    CloseFramedWindowByButton(g_window);
 }
 
 WindowRect DragArea(int32_t viewRow) {

@@ -16,8 +16,7 @@ constexpr ShopPagePictures kPictures{3, 4, 22};  // "headers" (0, 117, 238, 39)
 ShopPageView<ShopSellRow> g_view;
 
 void ResetView();
-void ShowOrHide(bool show);
-void CloseByButton();
+void LetGoOfTheRow();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
@@ -31,8 +30,7 @@ FramedWindow g_window{
     .height = 577,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
-        .close = CloseByButton,
+        .letGo = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -41,13 +39,7 @@ FramedWindow g_window{
 
 void ResetView() { g_view = {}; }
 
-// Showing or hiding lets go of a held row.
-void ShowOrHide(bool) { g_view.pressedRow = -1; }
-
-void CloseByButton() {
-    g_view.pressedRow = -1;
-    CloseFramedWindowByButton(g_window);
-}
+void LetGoOfTheRow() { g_view.pressedRow = -1; }
 
 // The pack row and its item as recorded when the rows were built.
 RowShown Shown(const ShopSellRow& row) { return {row.inventoryRow, row.itemId}; }

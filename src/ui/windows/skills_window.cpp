@@ -40,9 +40,8 @@ SkillsView g_view;
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
-void CloseByButton();
 void ResetView();
-void ShowOrHide(bool show);
+void LetGoOfTheRow();
 
 FramedWindow g_window{
     .id = kSkillsWindow,
@@ -53,8 +52,7 @@ FramedWindow g_window{
     .height = kInitialBody + kTitleBarHeight,
     .hooks = {
         .resetContent = ResetView,
-        .setOpen = ShowOrHide,
-        .close = CloseByButton,
+        .letGo = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -68,10 +66,7 @@ void SetBodyHeight(float body) {
     g_window.height = body + kTitleBarHeight;
 }
 
-void CloseByButton() {
-    g_view.pressedRow = -1;
-    CloseFramedWindowByButton(g_window);
-}
+void LetGoOfTheRow() { g_view.pressedRow = -1; }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     if (GetPlayerState().isGhost) return;
@@ -100,9 +95,6 @@ void ResetView() {
     g_view = SkillsView{};
     SetBodyHeight(kInitialBody);
 }
-
-// Showing or hiding lets go of a held row.
-void ShowOrHide(bool) { g_view.pressedRow = -1; }
 }  // namespace
 
 void BuildSkillRows() {
