@@ -22,10 +22,10 @@
 #include <SFML/OpenGL.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "data/screen_geometry.h"
+#include "frame_budget.h"
 #include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
@@ -43,25 +43,11 @@
 #include "world/render/overlays.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr int64_t kLongest = 4096;  // what a server text keeps
 constexpr int64_t kOrdinaryName = 12;
 constexpr int64_t kOrdinaryLine = 40;
 constexpr uint8_t kCreatureKind = 3;
 constexpr uint16_t kFirstCreature = 100;
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double SecondsOf(Work work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
-}
 
 // The game area's target, its view on the game area as the world view sets it.
 sf::RenderTexture& GameArea() {
