@@ -77,8 +77,9 @@ GlyphTable& Glyphs(TextRole role, unsigned size) { return GetOverlaySeams().glyp
 // A label's box (2 units left of its text, 1 right) fits inside the game
 // area's margins, on one line.
 constexpr float kMostLabelRight = kViewSize - 2 * kInside - 3;
-// A glyph reaches less than this far right of where the one before it ends
-// (its advance and any swash of the client's fonts), for a character size.
+// A glyph's bounds end less than this right of its pen, at a character size
+// (its width and any swash of the client's fonts): a line that keeps what
+// reaches this far past an edge keeps every glyph whose pen lies before it.
 float GlyphReach(float size) { return 4 * size; }
 
 // Measured at the bubble's first frame and again only after its text, the
@@ -361,7 +362,8 @@ void DrawMessageLines(OverlayList& target, const FrameRenderState& frame, uint64
         // cannot show; the backdrop reaches past the edge all the same.
         GlyphTable& glyphs = Glyphs(TextRole::kMessage, size);
         const float textX = Round(view.left + 3), textY = Round(y);
-        const auto lines = glyphs.lineSpacing > 0 ? static_cast<int32_t>((view.bottom - textY) / glyphs.lineSpacing) + 1 : 1;
+        const int32_t lines =
+            glyphs.lineSpacing > 0 ? static_cast<int32_t>((view.bottom - textY) / glyphs.lineSpacing) + 1 : 1;
         const KeptText kept = KeepWithin(glyphs, line.text, view.right - textX + GlyphReach(s), lines);
         if (kept.bytes == 0) continue;
         DrawNameBackdrop(target, OverlayPart::kMessageBackdrop, -1, Round(view.left + 1), Round(y + 1),
