@@ -250,11 +250,12 @@ void DrawNameLabels(OverlayList& target, const FrameRenderState& frame) {
     const ViewBox view = ViewOf(frame);
     const unsigned size = GetNameFontSize();
     const auto s = static_cast<float>(size);
+    GlyphTable& glyphs = Glyphs(TextRole::kName, size);
     for (int cell = 0; cell < kScreenCellCount; ++cell) {
         if (cells.drawType[At(cell)] == 0) continue;
         const std::string label = CreatureLabel(cell);
         if (label.empty()) continue;
-        const KeptText kept = KeepWithin(Glyphs(TextRole::kName, size), label, kMostLabelRight, 1);
+        const KeptText kept = KeepWithin(glyphs, label, kMostLabelRight, 1);
         if (kept.bytes == 0) continue;
         const std::string text = Kept(label, kept);
         const float b = kept.bounds.left + kept.bounds.width;
