@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "actions/commands/chat_commands.h"
+#include "actions/game_screen_calls.h"
 #include "audio/sound_effects.h"
 #include "data/client_notices.h"
 #include "net/handlers/handler_seams.h"
@@ -16,7 +17,6 @@
 #include "shell/settings/settings.h"
 #include "shell/settings/user_folder.h"
 #include "state/session_records.h"
-#include "ui/screen/game_screen_calls.h"
 #include "ui/windows/window_family_table.h"
 
 namespace {
