@@ -110,7 +110,8 @@ void AnswerBuy(int32_t itemId, int32_t n) {
     GetPromptSeams().sendBuy(itemId, m);
 }
 
-// The give and bank-transfer answers wait for the click on the recipient.
+// The give and bank-transfer answers wait for the click on the recipient,
+// with the row and the item the question was about.
 void AwaitRecipient(int32_t n, int32_t targetMode) {
     ShowClientNotice(kRecepientNotice);
     PendingPrompt& prompt = GetPendingPrompt();
@@ -121,6 +122,28 @@ void AwaitRecipient(int32_t n, int32_t targetMode) {
 
 bool IsYes(const std::string& lowered) {
     return lowered == "y" || lowered == "yes" || lowered == "'y'" || lowered == "'yes'";
+}
+
+// The list whose row an amount question is about; nullptr for the
+// purchase, whose row is an item id of the merchant's list.
+const ItemSlotList* AskedList(int32_t kind) {
+    switch (kind) {
+        case kPromptDrop:
+        case kPromptGive:
+        case kPromptSell:
+        case kPromptDeposit: return &PlayerInventory();
+        case kPromptTake: return &PickupContents().slots;
+        case kPromptWithdraw:
+        case kPromptBankTransfer: return &BankContents();
+        default: return nullptr;
+    }
+}
+
+// Whether the answer may still act: its row holds the item asked about (or
+// gold).
+bool QuestionStillHolds(const PendingPrompt& prompt) {
+    const ItemSlotList* list = AskedList(prompt.kind);
+    return list == nullptr || RowStillHolds(*list, prompt.row, prompt.itemId);
 }
 
 void AnswerAmount(int32_t kind, int32_t row, int32_t n) {
@@ -189,7 +212,9 @@ void AnswerPrompt(const std::string& line, const std::string& lowered) {
     }
     if (!PromptTakesAnswers(kind)) return;
     const int32_t n = ReadAmount(line);
-    if (n < 1) {
+    // A wrong answer, or one to a row that no longer holds what was asked
+    // about (or into a list that is gone), sends nothing.
+    if (n < 1 || !QuestionStillHolds(prompt)) {
         CancelPrompt();
         return;
     }

@@ -129,6 +129,14 @@ int32_t StackRoom(int32_t itemId, int32_t n) {
     return 0;
 }
 
+bool RowStillHolds(const ItemSlotList& list, int32_t row, int32_t itemId) {
+    if (row < 0 || row > kLastItemRow) return false;
+    const ItemSlot& slot = list[static_cast<std::size_t>(row)];
+    if (row == 0) return ReadGoldSlot(slot) > 0;
+    if (itemId == 0 || slot.itemId != itemId) return false;
+    return slot.count > 0 || !IsStackable(itemId);
+}
+
 int32_t CarriedWeight() {
     int32_t weight = 0;
     const auto& pack = PlayerInventory();

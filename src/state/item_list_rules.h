@@ -49,6 +49,11 @@ int32_t StackLimit(int32_t itemId);
 // How many of n units the pack can take.
 int32_t StackRoom(int32_t itemId, int32_t n);
 
+// Whether row 0 to 38 of the list still holds what a question or a waiting
+// give recorded when it began: the gold line some gold; an item row the
+// item itemId (never 0), with units in it when it stacks.
+bool RowStillHolds(const ItemSlotList& list, int32_t row, int32_t itemId);
+
 // Weight of the items in pack rows 1 to 38; gold weighs nothing.
 int32_t CarriedWeight();
 // Gives every occupied slot 1 to 38 its rank by (list position, slot index).

@@ -44,6 +44,28 @@ TEST_F(ItemListsContentTest, StackLimitsOfPotionsSpellsAndTheRest) {
     EXPECT_EQ(StackRoom(1, 1), 0);
 }
 
+// A question or a waiting give acts while its row holds the item it began
+// with; the gold line while it holds gold.
+TEST_F(ItemListsContentTest, ARowStillHoldsTheItemItBeganWith) {
+    ItemSlotList list{};
+    WriteGoldSlot(list[0], 40);
+    list[2] = ItemSlot{256, 5, 1};
+    list[3] = ItemSlot{1, 0, 2};    // a worn-out katana
+    list[4] = ItemSlot{256, 0, 3};  // a stack that reads none
+    struct Case {
+        int32_t row;
+        int32_t itemId;
+        bool holds;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{2, 256, true}, Case{2, 1, false}, Case{2, 0, false},
+                          Case{3, 1, true}, Case{4, 256, false}, Case{5, 0, false}, Case{5, 256, false},
+                          Case{-1, 0, false}, Case{39, 256, false}}) {
+        EXPECT_EQ(RowStillHolds(list, c.row, c.itemId), c.holds) << c.row << " " << c.itemId;
+    }
+    WriteGoldSlot(list[0], 0);
+    EXPECT_FALSE(RowStillHolds(list, 0, 0));
+}
+
 TEST_F(ItemListsContentTest, CategorySearchesAndWornCategories) {
     Put(3, 44, 100);  // mining axe, category 9
     Put(5, 3, 100);   // fishing pole, category 14

@@ -50,13 +50,6 @@ void ClearCells(VisibleCellTable& cells) {
     cells.groundOverlay.fill(0);
 }
 
-// The player has just become a ghost: whatever was asked is dropped
-// without its cancel notice.
-void DropPendingPrompt() {
-    GetPendingPrompt() = PendingPrompt{};
-    SetTargetMode(kNoTargetMode);
-}
-
 void StorePlayer(const WorldUpdateRecord& u, PlayerState& p) {
     p.isGhost = u.isGhost;
     p.isAttacking = u.isAttacking;
@@ -269,7 +262,9 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     ClearCells(cells);
 
     PlayerState& player = GetPlayerState();
-    if (u.isGhost && !player.isGhost) DropPendingPrompt();
+    // The player has just become a ghost: whatever was asked is dropped
+    // without its cancel notice.
+    if (u.isGhost && !player.isGhost) ClearPromptSilently();
     const uint16_t oldRow = player.row;
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
