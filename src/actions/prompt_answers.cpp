@@ -140,8 +140,10 @@ const ItemSlotList* AskedList(int32_t kind) {
 }
 
 // Whether the answer may still act: its row holds the item asked about (or
-// gold).
+// gold), and a deposit is still made at a banker, where target 255 means the
+// bank rather than the ground.
 bool QuestionStillHolds(const PendingPrompt& prompt) {
+    if (prompt.kind == kPromptDeposit && !GetPlayerState().proximity.inBank) return false;
     const ItemSlotList* list = AskedList(prompt.kind);
     return list == nullptr || RowStillHolds(*list, prompt.row, prompt.itemId);
 }

@@ -295,6 +295,13 @@ TEST_F(QuestionAndTargetClick, AnAnswerOrARecipientClickActsOnlyWhileItsRowHolds
              WithAlt([] { PromptDepositOrDrop(kPackRow); });
          },
          [] { PlayerInventory()[kPackRow] = ItemSlot{}; }, "5", "Deposit cancelled."},
+        // Away from the banker, target 255 would drop it on the ground.
+        {"deposit, the player walked off the banker",
+         [] {
+             GetPlayerState().proximity.inBank = true;
+             WithAlt([] { PromptDepositOrDrop(0); });
+         },
+         [] { GetPlayerState().proximity.inBank = false; }, "700", "Deposit cancelled."},
         {"withdraw, a katana in the row", [] { WithAlt([] { PromptWithdraw(kBankRow); }); }, bankKatana, "5",
          "Withdrawal cancelled."},
         {"withdraw of gold, the bank's gold gone", [] { WithAlt([] { PromptWithdraw(0); }); },

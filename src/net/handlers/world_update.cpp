@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/prompts.h"
 #include "data/item_type.h"
 #include "net/handlers/building_revisions.h"
 #include "net/handlers/handler_seams.h"
@@ -269,6 +270,8 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
     StoreProximity(u.proximity, player.proximity);
+    // A deposit answered away from the banker would be a drop (target 255).
+    if (GetPendingPrompt().kind == kPromptDeposit && !player.proximity.inBank) EndWaitingPrompt();
 
     for (const CreatureRecord& creature : u.creatures) {
         if (IsCell(creature.cell)) StoreCreature(creature, cells);
