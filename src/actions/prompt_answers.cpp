@@ -200,13 +200,15 @@ void AnswerPrompt(const std::string& line, const std::string& lowered) {
         }
         case kPromptConfirmTransfer:
         case kPromptAcceptTransfer: {
+            // An answer that could not go out leaves the server's question
+            // waiting for another: the server must hear one.
             if (!IsYes(lowered)) {
                 CancelPrompt();  // sends the refusal
                 return;
             }
             PromptSeams& send = GetPromptSeams();
-            (kind == kPromptConfirmTransfer ? send.sendConfirmTransfer : send.sendAcceptTransfer)(1);
-            ClearPromptSilently();
+            if ((kind == kPromptConfirmTransfer ? send.sendConfirmTransfer : send.sendAcceptTransfer)(1))
+                ClearPromptSilently();
             return;
         }
         default:

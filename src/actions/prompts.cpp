@@ -9,6 +9,8 @@ namespace {
 PromptSeams g_seams{nw_ThrottleAction, nw_SendGiveItem,    nw_SendGiveGold,        nw_SendTakeItem,      nw_SendWithdraw,
                     nw_SendBuy,        nw_SendLocate,      nw_SendConfirmTransfer, nw_SendAcceptTransfer};
 
+bool IsServerQuestion(int32_t kind) { return kind == kPromptConfirmTransfer || kind == kPromptAcceptTransfer; }
+
 // The question is over: its notice, and nothing of it left. A target mode
 // that waits beside it (a spell, a whisper) is not the question's.
 void DropQuestion() {
@@ -45,4 +47,9 @@ void CancelPrompt() {
         return;
     }
     ClearPromptSilently();
+}
+
+void DropSessionPrompts() {
+    if (IsServerQuestion(GetPendingPrompt().kind)) DropQuestion();
+    if (IsRecipientAwaited()) SetTargetMode(kNoTargetMode);  // with its notice
 }

@@ -20,6 +20,12 @@ void CancelPrompt();
 // that question keeps its place.
 bool EndWaitingPrompt();
 
+// The connection the server's questions came over is lost: they, and the
+// give and bank transfer waiting for a recipient, end with their cancel
+// notices, and nothing is sent (no session could take it; the session of
+// the next login never asked).
+void DropSessionPrompts();
+
 // The requests the prompts send; tests put recorders in place. The item
 // requests report whether they went out.
 struct PromptSeams {

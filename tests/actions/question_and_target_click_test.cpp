@@ -19,6 +19,8 @@
 #include "actions/prompts.h"
 #include "actions/target_mode.h"
 #include "data/screen_geometry.h"
+#include "net/message_type.h"
+#include "net/requests.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
 #include "state/game_state.h"
@@ -395,5 +397,103 @@ TEST_F(QuestionAndTargetClick, AGiveOrTransferThatEndsUnsentSaysSo) {
             EXPECT_FALSE(IsRecipientAwaited());
             EXPECT_EQ(GetPendingPrompt().amount, 0);
         }
+    }
+}
+
+namespace {
+// The answers to the server's transfer questions among the requests, as
+// "103:1" (confirm, yes) or "105:0" (accept, no).
+std::vector<std::string> TransferAnswers(const RequestRecorder& requests) {
+    std::vector<std::string> answers;
+    for (const NetworkMessage& m : requests.Messages()) {
+        if (m.type != ConfirmTransferRequest && m.type != AcceptTransferRequest) continue;
+        answers.push_back(std::to_string(m.type) + ":" + (m.body.empty() ? "?" : std::to_string(m.body[0])));
+    }
+    return answers;
+}
+}  // namespace
+
+// A question or a give of the player's own takes the place of the server's
+// transfer question only once the server has its refusal; while no refusal
+// can go out (no session), the server's question keeps its place.
+TEST_F(QuestionAndTargetClick, WhatReplacesAServerQuestionSendsItsRefusalFirst) {
+    struct Case {
+        const char* what;
+        int32_t question;
+        std::function<void()> replace;
+        std::vector<std::string> shown;
+        int32_t kindAfter;
+        int32_t modeAfter;
+    };
+    const Case cases[] = {
+        {"a drop question", kPromptConfirmTransfer, [] { WithAlt([] { PromptDepositOrDrop(kPackRow); }); },
+         {"Bank transfer cancelled.", "How many do you want to drop?"}, kPromptDrop, kNoTargetMode},
+        {"a plain give", kPromptAcceptTransfer, [] { PromptGive(kPackRow); },
+         {"Bank transfer cancelled.", "Target the recipient."}, kPromptNone, kGiveTargetMode},
+        {"a plain bank transfer", kPromptConfirmTransfer, [] { PromptTransfer(kBankRow); },
+         {"Bank transfer cancelled.", "Target the recepient."}, kPromptNone, kBankTransferTargetMode},
+        {"the Orb of Seeing's question", kPromptAcceptTransfer, [] { UseInventoryItem(kOrbRow); },
+         {"Bank transfer cancelled.", "Who do you want to locate?"}, kPromptLocate, kNoTargetMode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string refusal = std::to_string(c.question == kPromptConfirmTransfer ? ConfirmTransferRequest
+                                                                                         : AcceptTransferRequest) +
+                                    ":0";
+        // No session: nothing can tell the server, so its question stays.
+        Stage();
+        GetPendingPrompt().kind = c.question;
+        requests_.SetSessionUp(false);
+        c.replace();
+        EXPECT_TRUE(requests_.Messages().empty());
+        EXPECT_EQ(GetPendingPrompt().kind, c.question);
+        EXPECT_FALSE(IsRecipientAwaited());
+        requests_.SetSessionUp(true);
+
+        Stage();
+        GetPendingPrompt().kind = c.question;
+        c.replace();
+        EXPECT_EQ(TransferAnswers(requests_), std::vector<std::string>{refusal});
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown);
+        EXPECT_EQ(GetPendingPrompt().kind, c.kindAfter);
+        EXPECT_EQ(GetTargetMode(), c.modeAfter);
+    }
+}
+
+// An answer to the server's question that could not go out (no session, the
+// 10 ms request throttle) leaves the question waiting for another answer.
+TEST_F(QuestionAndTargetClick, AServerQuestionWaitsUntilItsAnswerWentOut) {
+    struct Case {
+        const char* what;
+        int32_t question;
+        const char* answer;
+        std::function<void()> block;
+        std::vector<std::string> sent;
+        std::vector<std::string> shownWhenSent;
+    };
+    const auto noSession = [this] { requests_.SetSessionUp(false); };
+    const auto throttled = [] { nw_ThrottleRequest(); };  // a request went out this moment
+    const Case cases[] = {
+        {"yes, no session", kPromptConfirmTransfer, "y", noSession, {"103:1"}, {}},
+        {"yes, the request throttle", kPromptAcceptTransfer, "yes", throttled, {"105:1"}, {}},
+        {"no, no session", kPromptAcceptTransfer, "n", noSession, {"105:0"}, {"Bank transfer cancelled."}},
+        {"no, the request throttle", kPromptConfirmTransfer, "n", throttled, {"103:0"}, {"Bank transfer cancelled."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage();
+        GetPendingPrompt().kind = c.question;
+        c.block();
+        ProcessChatLine(c.answer);
+        EXPECT_TRUE(TransferAnswers(requests_).empty());
+        EXPECT_EQ(GetPendingPrompt().kind, c.question);
+
+        requests_.SetSessionUp(true);
+        requests_.AdvanceClock(11);
+        feedback_.Clear();
+        ProcessChatLine(c.answer);
+        EXPECT_EQ(TransferAnswers(requests_), c.sent);
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shownWhenSent);
+        EXPECT_FALSE(IsPromptPending());
     }
 }
