@@ -184,6 +184,11 @@ void PromptTransfer(int32_t slot) {
             Ask(kPromptBankTransfer, BankContents(), slot, "How many do you want to transfer?");
             return;
         }
+        // The transfer carries the item's count too: one that reads 0 cannot go.
+        if (!CanGoWhole(item, "That item can't be transferred.")) {
+            EndTargetMode();
+            return;
+        }
         amount = ClickCount(item, control);
     }
     if (AwaitRecipient(BankContents(), slot, amount, kBankTransferTargetMode)) ShowClientNotice(kRecepientNotice);

@@ -108,6 +108,9 @@ TEST_F(PromptClicks, WithdrawAndTakeChangeTheCopyOnlyWhenTheRequestWentOut) {
         {"a stack out of the bank", true, {kStone, 30, 4}, 3, 0, true, {"withdraw(3,30)"}, {0, 0, 0}},
         {"a refused withdrawal", true, {kStone, 30, 4}, 3, 0, false, {"withdraw(3,30)"}, {kStone, 30, 4}},
         {"a sword out of the bank", true, {kSword, 90, 2}, 3, 0, true, {"withdraw(3,1)"}, {0, 0, 0}},
+        // An item that does not stack takes one free slot whatever its count.
+        {"a worn-out sword out of the bank", true, {kSword, 0, 2}, 3, 0, true, {"withdraw(3,1)"}, {0, 0, 0}},
+        {"a worn-out sword from the container", false, {kSword, 0, 2}, 3, 0, true, {"takeItem(3,1)"}, {0, 0, 2}},
         {"a stack from the container", false, {kStone, 30, 4}, 3, 0, true, {"takeItem(3,30)"}, {0, 0, 4}},
         {"a refused take", false, {kStone, 30, 4}, 3, 0, false, {"takeItem(3,30)"}, {kStone, 30, 4}},
     };
@@ -255,9 +258,9 @@ TEST_F(PromptClicks, SellChecksComeInOrder) {
 }
 
 // An item that does not stack goes whole, with its condition as the count;
-// the give request carries no count of 0, so one whose count reads 0 is
-// refused with a line, and no give waits for a recipient it could never
-// reach: the give that waited ends, with its notice.
+// the give and transfer requests carry no count of 0, so one whose count
+// reads 0 is refused with a line, and no give waits for a recipient it
+// could never reach: the give that waited ends, with its notice.
 TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
     struct Case {
         const char* what;
@@ -274,6 +277,7 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         {"a give", -1, false, [] { PromptGive(6); }, "That item can't be given."},
         {"a give with Alt", kKeyLAlt, false, [] { PromptGive(6); }, "That item can't be given."},
         {"a sale", -1, false, [] { PromptSell(6, 3, kSword); }, "That item can't be sold."},
+        {"a give by bank transfer", -1, true, [] { PromptTransfer(6); }, "That item can't be transferred."},
     };
     ShopSellList()[3] = ShopListEntry{kSword, 40};
     for (const Case& c : cases) {
@@ -284,6 +288,7 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         if (c.held >= 0) Hold(c.held);
         GetPlayerState().proximity.inBank = c.atBanker;
         PlayerInventory()[6] = ItemSlot{kSword, 0, 2};
+        BankContents()[6] = ItemSlot{kSword, 0, 2};
         // An earlier give still waits for its recipient.
         GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 1, ""};
         SetTargetMode(kGiveTargetMode);

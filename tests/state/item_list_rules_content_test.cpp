@@ -39,9 +39,16 @@ TEST_F(ItemListsContentTest, StackLimitsOfPotionsSpellsAndTheRest) {
     Put(1, 0, 0);
     EXPECT_EQ(StackRoom(282, 30), 20);
     EXPECT_EQ(StackRoom(1, 3), 1);
+    // An item that does not stack needs one free slot whatever its count
+    // (a condition) reads, a worn-out one's 0 too; of a stack, 0 is nothing.
+    EXPECT_EQ(StackRoom(1, 0), 1);
+    EXPECT_EQ(StackRoom(946, 0), 1);  // an empty ring
+    EXPECT_EQ(StackRoom(312, 0), 1);
+    EXPECT_EQ(StackRoom(256, 0), 0);
     for (int slot = 1; slot <= 38; ++slot) Put(slot, 258, 1);
     EXPECT_EQ(StackRoom(312, 4), 1);  // a spell always fits
     EXPECT_EQ(StackRoom(1, 1), 0);
+    EXPECT_EQ(StackRoom(1, 0), 0);
 }
 
 // A question or a waiting give acts while its row holds the item it began
