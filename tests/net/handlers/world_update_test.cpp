@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "actions/chat_line.h"
-#include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
@@ -16,6 +15,7 @@
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
 #include "support/feedback_recorder.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using WorldUpdate = HandlerTest;
