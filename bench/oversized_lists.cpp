@@ -234,19 +234,18 @@ constexpr int64_t kMostCellEffects = (kLongestBody - 256) / kCellEffectBytes;
 constexpr int64_t kMostDirectedEffects = (kLongestBody - 256) / kEmptyDirectedEffectBytes;
 }  // namespace
 
-BENCHMARK(BM_TrackingMarks)->ArgName("marks")->Arg(5)->Arg(kMostMarks)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EquipmentRows)->ArgName("rows")->Arg(15)->Arg(kMostEquipmentRows)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapChangeTiles)->ArgName("tiles")->Arg(4)->Arg(kMostTiles)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldUpdateCellEffects)
-    ->ArgName("effects")
-    ->Arg(10)
-    ->Arg(kMostCellEffects)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WorldUpdateDirectedEffects)
-    ->ArgName("effects")
-    ->Arg(3)
-    ->Arg(kMostDirectedEffects)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_KeyBindings)->ArgName("messages")->Arg(20)->Arg(131072)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Each message of ordinary length, then the longest in a few rounds: its
+// untimed copy costs more than the dispatch of a list skipped in one step,
+// and the copies would outlast the timed rounds by far.
+constexpr int kLongRounds = 10;
+#define OVERSIZED_LIST(function, argName, ordinary, longest)                                               \
+    BENCHMARK(function)->ArgName(argName)->Arg(ordinary)->UseManualTime()->Unit(benchmark::kMillisecond); \
+    BENCHMARK(function)->ArgName(argName)->Arg(longest)->Iterations(kLongRounds)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+OVERSIZED_LIST(BM_TrackingMarks, "marks", 5, kMostMarks);
+OVERSIZED_LIST(BM_EquipmentRows, "rows", 15, kMostEquipmentRows);
+OVERSIZED_LIST(BM_MapChangeTiles, "tiles", 4, kMostTiles);
+OVERSIZED_LIST(BM_WorldUpdateCellEffects, "effects", 10, kMostCellEffects);
+OVERSIZED_LIST(BM_WorldUpdateDirectedEffects, "effects", 3, kMostDirectedEffects);
+BENCHMARK(BM_KeyBindings)->ArgName("messages")->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyBindings)->ArgName("messages")->Arg(131072)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
