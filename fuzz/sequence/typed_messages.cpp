@@ -126,11 +126,10 @@ NetworkMessage WorldUpdate(FieldSource& in) {
     }
     const uint32_t directed = in.Count(kMostListEntries, {0, 2});
     for (uint32_t i = 0; i < directed; ++i) {
-        DirectedEffect effect;
-        effect.sourceCell = Cell(in);
+        const uint16_t sourceCell = Cell(in);
         const uint32_t targets = in.Count(kMostListEntries, {1, 3});
-        for (uint32_t t = 0; t < targets; ++t) effect.targets.push_back({U16(in, 1, 70), U16(in, 0, 12), Cell(in)});
-        u.directedEffects.push_back(effect);
+        for (uint32_t t = 0; t < targets; ++t)
+            u.directedEffects.push_back({sourceCell, U16(in, 1, 70), U16(in, 0, 12), Cell(in)});
     }
     const uint32_t groups = in.Count(kMostListEntries, {0, 2});
     for (uint32_t i = 0; i < groups; ++i) u.soundGroups.push_back(U16(in, 0, 80));
