@@ -5,7 +5,9 @@
 // same run:
 // - tracking marks: 2.4 M marks, of which the map window shows 20;
 // - equipment rows: 8.4 M rows, of which the 15 slots use 15;
-// - a map change: 2.8 M listed tiles, spread over the whole map;
+// - a map change: 2.8 M listed tiles, all on one cell or spread over the
+//   whole map (then the stamp's writes, one cache line and page of the
+//   18 MB map each, cost more than reading the list);
 // - a world update with 2.8 M cell effects, every one a different effect
 //   (the first 25 take the slots, every later one finds none);
 // - a world update with 2.8 M directed effects of no target;
@@ -91,17 +93,17 @@ NetworkMessage EquipmentRows(uint32_t count) {
 }
 
 constexpr std::size_t kTileBytes = 6;
-NetworkMessage MapChange(uint32_t count) {
+NetworkMessage MapChange(uint32_t count, bool spread) {
     NetworkMessage message(MsgMapChange);
     message.PushU8(3);   // building index
     message.PushU8(1);   // kind
     message.PushU16(1400);
     message.PushU16(1500);
     message.PushBool(false);
-    AppendRecords(message, count, kTileBytes, [](uint32_t i, uint8_t* at) {
+    AppendRecords(message, count, kTileBytes, [spread](uint32_t i, uint8_t* at) {
         PutU16(at, static_cast<uint16_t>(256 + i % 1000));
-        PutU16(at + 2, SpreadRow(i));
-        PutU16(at + 4, SpreadCol(i));
+        PutU16(at + 2, spread ? SpreadRow(i) : 1450);
+        PutU16(at + 4, spread ? SpreadCol(i) : 1550);
     });
     message.PushU32(count);
     return message;
@@ -204,9 +206,10 @@ void BM_EquipmentRows(benchmark::State& state) {
     TimeRounds(state, {EquipmentRows(static_cast<uint32_t>(state.range(0)))}, Nothing);
 }
 
+// Arguments: the tiles listed, and whether they are spread over the map.
 void BM_MapChangeTiles(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {MapChange(static_cast<uint32_t>(state.range(0)))}, Nothing);
+    TimeRounds(state, {MapChange(static_cast<uint32_t>(state.range(0)), state.range(1) != 0)}, Nothing);
 }
 
 void BM_WorldUpdateCellEffects(benchmark::State& state) {
@@ -244,7 +247,14 @@ constexpr int kLongRounds = 10;
 
 OVERSIZED_LIST(BM_TrackingMarks, "marks", 5, kMostMarks);
 OVERSIZED_LIST(BM_EquipmentRows, "rows", 15, kMostEquipmentRows);
-OVERSIZED_LIST(BM_MapChangeTiles, "tiles", 4, kMostTiles);
+BENCHMARK(BM_MapChangeTiles)->ArgNames({"tiles", "spread"})->Args({4, 1})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapChangeTiles)
+    ->ArgNames({"tiles", "spread"})
+    ->Args({kMostTiles, 0})
+    ->Args({kMostTiles, 1})
+    ->Iterations(kLongRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 OVERSIZED_LIST(BM_WorldUpdateCellEffects, "effects", 10, kMostCellEffects);
 OVERSIZED_LIST(BM_WorldUpdateDirectedEffects, "effects", 3, kMostDirectedEffects);
 BENCHMARK(BM_KeyBindings)->ArgName("messages")->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
