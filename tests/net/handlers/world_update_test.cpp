@@ -309,13 +309,8 @@ TEST_F(WorldUpdate, EffectSlotsFollowTheServersEffects) {
     WorldUpdateRecord u = Base();
     u.cellEffects = {{20, 100, 1}, {21, 0, 1}, {22, 60000, 2}, {23, 65535, 2}, {24, 101, 0}, {252, 102, 1},
                      {25, 103, 0x0105}};
-    DirectedEffect missile;
-    missile.sourceCell = 90;
-    missile.targets = {{200, 2, 30}, {201, 2, 252}, {202, 0, 31}};
-    DirectedEffect offScreen;
-    offScreen.sourceCell = 252;
-    offScreen.targets = {{300, 1, 32}};
-    u.directedEffects = {missile, offScreen};
+    // A missile from cell 90 to three targets, and one from off the screen.
+    u.directedEffects = {{90, 200, 2, 30}, {90, 201, 2, 252}, {90, 202, 0, 31}, {252, 300, 1, 32}};
     ASSERT_TRUE(Apply(u));
     // Id 0, the local range and type 0 take no slot; the effect type is
     // kept as its low byte.
