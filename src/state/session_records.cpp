@@ -54,14 +54,16 @@ constexpr WindowId kWindowResetOrder[] = {
 };
 
 // The session's records, one reset and one text each.
-void ResetTargetMode() { SetTargetMode(kNoTargetMode); }
+// A give waiting for its recipient ends with the session, without its notice.
+void ResetTargetMode() { ClearPromptSilently(); }
 void TargetModeText(std::ostream& out) { out << "target mode:" << GetTargetMode() << '\n'; }
 
 // A pending prompt is dropped without its cancel notice.
 void ResetPrompt() { GetPendingPrompt() = PendingPrompt{}; }
 void PromptText(std::ostream& out) {
     const PendingPrompt& prompt = GetPendingPrompt();
-    out << "prompt:" << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ',' << prompt.text << '\n';
+    out << "prompt:" << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ',' << prompt.text << ','
+        << prompt.itemId << '\n';
 }
 
 void ResetChatLineActive() { SetChatLineActive(false); }
@@ -150,8 +152,6 @@ void ServerAudioListsText(std::ostream& out) {
     out << "audio lists:" << MusicRegionList().size() << ',' << AmbientZoneList().size() << ','
         << SoundDefinitionList().size() << '\n';
 }
-
-void NotInstalled() {}
 
 void IdentificationText(std::ostream& out) {
     const IdentificationResult& id = GetIdentificationResult();
@@ -256,14 +256,14 @@ std::array<SessionRecord, 26> g_session = {{
     // With no definitions left, stopping the sounds also drops every cached
     // buffer; the music player is left alone and falls back to its default
     // region at the next frame.
-    {"sounds", NotInstalled, nullptr},
+    {"sounds", SessionStepNotInstalled, nullptr},
     {"identification", ClearIdentificationRecord, IdentificationText},
     {"visible creatures", ResetVisibleCreatures, VisibleCreaturesText},
     {"building revisions", ClearIdRevisions, RevisionsText},
     {"tracking marks", ResetTracking, TrackingText},
     {"equipment and skills", ResetEquipmentAndSkills, EquipmentAndSkillsText},
     // Writes what the player asked to log before the queue is dropped.
-    {"chat-log queue", NotInstalled, nullptr},
+    {"chat-log queue", SessionStepNotInstalled, nullptr},
     {"key bindings", ClearHotkeys, HotkeysText},
     {"item lists", ResetItemLists, ItemListsText},
     {"shops and trader", ResetShopsAndTrader, ShopsAndTraderText},
@@ -340,6 +340,8 @@ void Digest(std::ostream& out, std::span<const SessionRecord> records) {
         if (record.digest != nullptr) record.digest(out);
 }
 }  // namespace
+
+void SessionStepNotInstalled() {}
 
 std::span<SessionRecord> GetSessionRecords() { return g_session; }
 std::span<SessionRecord> GetLastingRecords() { return g_lasting; }

@@ -2,61 +2,89 @@
 // The family of a window built on the frame (Layout<W>, Handle<W>Event,
 // Draw<W>, Draw<W>SnapPreview, Is<W>Open, Set<W>Open, Set<W>Position,
 // Get<W>Rect, <W>Contains, Clamp<W>, Reset<W>), written once for every such
-// window: each member is the frame's function (ui/window_frame.h) on the
-// window's one FramedWindow record, whose hooks add what the window does
-// beyond the frame. Family() is the window's entry in the window family
+// window: each is the frame's function (ui/window_frame.h) on the window's
+// one FramedWindow record, whose hooks add what the window does beyond the
+// frame. FramedWindowFamily<id>() is the window's entry in the window family
 // table.
 //
 // The window's own file binds its record to its id, and its header declares
 // that binding and the names other modules call the family by:
 //
 //     party_window.cpp:
-//         template <> FramedWindow& FramedWindowFamily<kPartyWindow>::Record() { return g_window; }
+//         template <> FramedWindow& FramedWindowRecord<kPartyWindow>() { return g_window; }
 //     party_window.h:
-//         template <> FramedWindow& FramedWindowFamily<kPartyWindow>::Record();
-//         inline constexpr auto& SetPartyWindowOpen = FramedWindowFamily<kPartyWindow>::SetOpen;
+//         template <> FramedWindow& FramedWindowRecord<kPartyWindow>();
+//         inline constexpr auto& SetPartyWindowOpen = FramedSetOpen<kPartyWindow>;
 //
-// so the record stays the window's own: only these members reach it.
+// A window bound twice, or not at all, fails to link.
 #include "state/window_families.h"
 #include "ui/window_frame.h"
 
+// Defined by the window's own file.
 template <WindowId id>
-class FramedWindowFamily {
-public:
-    static void Layout(float screenW, float screenH) {
-        LayoutFramedWindow(Record(), screenW, screenH, {Record().id, IsOpen, GetRect});
-    }
-    static void HandleEvent(sf::RenderWindow& window, const WindowEvent& event) {
-        HandleFramedWindowEvent(Record(), window, event);
-    }
-    static void Draw(sf::RenderTarget& target) { DrawFramedWindow(Record(), target); }
-    static void DrawSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(Record(), target); }
-    static bool IsOpen() { return Record().state.open; }
-    static void SetOpen(bool show) { SetFramedWindowOpen(Record(), show); }
-    static void SetPosition(float x, float y) { SetFramedWindowPosition(Record(), x, y); }
-    static WindowRect GetRect() { return FramedWindowRect(Record()); }
-    static bool Contains(ViewPoint point) { return FramedWindowContains(Record(), point); }
-    static void Clamp(float screenW, float screenH) { ClampFramedWindow(Record(), screenW, screenH); }
-    static void Reset() { ResetFramedWindow(Record()); }
+FramedWindow& FramedWindowRecord();
 
-    static WindowFamily Family() {
-        return {
-            .layout = Layout,
-            .handleEvent = HandleEvent,
-            .draw = Draw,
-            .drawSnapPreview = DrawSnapPreview,
-            .isOpen = IsOpen,
-            .setOpen = SetOpen,
-            .setPosition = SetPosition,
-            .getRect = GetRect,
-            .contains = Contains,
-            .clamp = Clamp,
-            .reset = Record().resetWithSession ? Reset : nullptr,
-            .settingsWindow = Record().settingsWindow,
-        };
-    }
+template <WindowId id>
+bool FramedIsOpen() {
+    return FramedWindowRecord<id>().state.open;
+}
+template <WindowId id>
+WindowRect FramedGetRect() {
+    return FramedWindowRect(FramedWindowRecord<id>());
+}
+template <WindowId id>
+void FramedLayout(float screenW, float screenH) {
+    FramedWindow& record = FramedWindowRecord<id>();
+    LayoutFramedWindow(record, screenW, screenH, {record.id, FramedIsOpen<id>, FramedGetRect<id>});
+}
+template <WindowId id>
+void FramedHandleEvent(sf::RenderWindow& window, const WindowEvent& event) {
+    HandleFramedWindowEvent(FramedWindowRecord<id>(), window, event);
+}
+template <WindowId id>
+void FramedDraw(sf::RenderTarget& target) {
+    DrawFramedWindow(FramedWindowRecord<id>(), target);
+}
+template <WindowId id>
+void FramedDrawSnapPreview(sf::RenderTarget& target) {
+    DrawFramedWindowSnapPreview(FramedWindowRecord<id>(), target);
+}
+template <WindowId id>
+void FramedSetOpen(bool show) {
+    SetFramedWindowOpen(FramedWindowRecord<id>(), show);
+}
+template <WindowId id>
+void FramedSetPosition(float x, float y) {
+    SetFramedWindowPosition(FramedWindowRecord<id>(), x, y);
+}
+template <WindowId id>
+bool FramedContains(ViewPoint point) {
+    return FramedWindowContains(FramedWindowRecord<id>(), point);
+}
+template <WindowId id>
+void FramedClamp(float screenW, float screenH) {
+    ClampFramedWindow(FramedWindowRecord<id>(), screenW, screenH);
+}
+template <WindowId id>
+void FramedReset() {
+    ResetFramedWindow(FramedWindowRecord<id>());
+}
 
-private:
-    // Defined by the window's own file.
-    static FramedWindow& Record();
-};
+template <WindowId id>
+WindowFamily FramedWindowFamily() {
+    const FramedWindow& record = FramedWindowRecord<id>();
+    return {
+        .layout = FramedLayout<id>,
+        .handleEvent = FramedHandleEvent<id>,
+        .draw = FramedDraw<id>,
+        .drawSnapPreview = FramedDrawSnapPreview<id>,
+        .isOpen = FramedIsOpen<id>,
+        .setOpen = FramedSetOpen<id>,
+        .setPosition = FramedSetPosition<id>,
+        .getRect = FramedGetRect<id>,
+        .contains = FramedContains<id>,
+        .clamp = FramedClamp<id>,
+        .reset = record.resetWithSession ? FramedReset<id> : nullptr,
+        .settingsWindow = record.settingsWindow,
+    };
+}

@@ -2,16 +2,17 @@
 
 #include <utility>
 
+#include "actions/game_screen_calls.h"
+#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
-#include "shell/session_reset.h"
-#include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
+#include "state/session_reset.h"
 #include "state/settings_in_force.h"
 
 void nw_ShowPendingStatusLine() {
@@ -25,7 +26,8 @@ void nw_LeaveGameForLoginScreen() {
     // The next game screen puts the saved record back: what changed since
     // the last save is saved now, while the game screen's windows are there
     // to be captured.
-    if (AreSettingsDirty()) SaveSettings();
+    const GameScreenCalls& calls = GetGameScreenCalls();
+    if (AreSettingsDirty() && calls.saveSettings != nullptr) calls.saveSettings();
     ResetSession();
     SetScreenMode(kScreenLogin);
 }
@@ -88,6 +90,9 @@ void nw_JudgeConnectionLoss(uint64_t connectionId) {
         if (GetScreenMode() == kScreenGame) nw_LeaveGameForLoginScreen();
         return;
     }
+    // What only the lost session could answer or take ends now: after the
+    // automatic re-login, a "y" would go to a session that never asked.
+    DropSessionPrompts();
     state.reconnecting = true;
     state.reconnectAttempts = 0;
     // The first attempt comes in the next timer run.

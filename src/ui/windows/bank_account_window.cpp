@@ -173,6 +173,6 @@ const BankPress& GetBankPress() { return g_view.press; }
 const ReorderDrag& GetBankReorderDrag() { return g_view.drag; }
 
 template <>
-FramedWindow& FramedWindowFamily<kBankAccountWindow>::Record() {
+FramedWindow& FramedWindowRecord<kBankAccountWindow>() {
     return g_window;
 }

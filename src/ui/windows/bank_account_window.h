@@ -28,13 +28,13 @@ struct BankViewRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kBankAccountWindow>::Record();
-inline constexpr auto& DrawBankAccountWindow = FramedWindowFamily<kBankAccountWindow>::Draw;
-inline constexpr auto& IsBankAccountWindowOpen = FramedWindowFamily<kBankAccountWindow>::IsOpen;
+FramedWindow& FramedWindowRecord<kBankAccountWindow>();
+inline constexpr auto& DrawBankAccountWindow = FramedDraw<kBankAccountWindow>;
+inline constexpr auto& IsBankAccountWindowOpen = FramedIsOpen<kBankAccountWindow>;
 // Also lets go of held buttons and of a reorder drag.
-inline constexpr auto& SetBankAccountWindowOpen = FramedWindowFamily<kBankAccountWindow>::SetOpen;
-inline constexpr auto& SetBankAccountWindowPosition = FramedWindowFamily<kBankAccountWindow>::SetPosition;
-inline constexpr auto& GetBankAccountWindowRect = FramedWindowFamily<kBankAccountWindow>::GetRect;
+inline constexpr auto& SetBankAccountWindowOpen = FramedSetOpen<kBankAccountWindow>;
+inline constexpr auto& SetBankAccountWindowPosition = FramedSetPosition<kBankAccountWindow>;
+inline constexpr auto& GetBankAccountWindowRect = FramedGetRect<kBankAccountWindow>;
 
 // Nothing before the first world update; then the gold row (when there is
 // gold) and the item rows.

@@ -74,6 +74,6 @@ WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& c
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kCalendarWindow>::Record() {
+FramedWindow& FramedWindowRecord<kCalendarWindow>() {
     return g_window;
 }

@@ -28,10 +28,10 @@ WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& c
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kCalendarWindow>::Record();
-inline constexpr auto& DrawCalendarWindow = FramedWindowFamily<kCalendarWindow>::Draw;
-inline constexpr auto& IsCalendarWindowOpen = FramedWindowFamily<kCalendarWindow>::IsOpen;
+FramedWindow& FramedWindowRecord<kCalendarWindow>();
+inline constexpr auto& DrawCalendarWindow = FramedDraw<kCalendarWindow>;
+inline constexpr auto& IsCalendarWindowOpen = FramedIsOpen<kCalendarWindow>;
 // Opening a closed window also sends the time-sync request.
-inline constexpr auto& SetCalendarWindowOpen = FramedWindowFamily<kCalendarWindow>::SetOpen;
-inline constexpr auto& SetCalendarWindowPosition = FramedWindowFamily<kCalendarWindow>::SetPosition;
-inline constexpr auto& GetCalendarWindowRect = FramedWindowFamily<kCalendarWindow>::GetRect;
+inline constexpr auto& SetCalendarWindowOpen = FramedSetOpen<kCalendarWindow>;
+inline constexpr auto& SetCalendarWindowPosition = FramedSetPosition<kCalendarWindow>;
+inline constexpr auto& GetCalendarWindowRect = FramedGetRect<kCalendarWindow>;

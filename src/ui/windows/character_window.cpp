@@ -88,6 +88,6 @@ WindowContent BuildCharacterWindowContent(float x, float y,
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kCharacterWindow>::Record() {
+FramedWindow& FramedWindowRecord<kCharacterWindow>() {
     return g_window;
 }

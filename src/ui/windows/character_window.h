@@ -26,8 +26,8 @@ WindowContent BuildCharacterWindowContent(float x, float y,
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kCharacterWindow>::Record();
-inline constexpr auto& DrawCharacterWindow = FramedWindowFamily<kCharacterWindow>::Draw;
-inline constexpr auto& SetCharacterWindowOpen = FramedWindowFamily<kCharacterWindow>::SetOpen;
-inline constexpr auto& SetCharacterWindowPosition = FramedWindowFamily<kCharacterWindow>::SetPosition;
-inline constexpr auto& GetCharacterWindowRect = FramedWindowFamily<kCharacterWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kCharacterWindow>();
+inline constexpr auto& DrawCharacterWindow = FramedDraw<kCharacterWindow>;
+inline constexpr auto& SetCharacterWindowOpen = FramedSetOpen<kCharacterWindow>;
+inline constexpr auto& SetCharacterWindowPosition = FramedSetPosition<kCharacterWindow>;
+inline constexpr auto& GetCharacterWindowRect = FramedGetRect<kCharacterWindow>;

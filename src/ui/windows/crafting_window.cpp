@@ -332,7 +332,7 @@ WindowContent BuildSpecificSkillContent() {
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kSpecificSkillWindow>::Record() {
+FramedWindow& FramedWindowRecord<kSpecificSkillWindow>() {
     return g_window;
 }
 
@@ -364,7 +364,7 @@ void DrawSpecificSkillWindow(sf::RenderTarget& target) {
 }
 
 WindowFamily SpecificSkillWindowFamily() {
-    WindowFamily family = FramedWindowFamily<kSpecificSkillWindow>::Family();
+    WindowFamily family = FramedWindowFamily<kSpecificSkillWindow>();
     family.handleEvent = HandleEvent;
     family.draw = DrawSpecificSkillWindow;
     family.setOpen = ShowOrClose;

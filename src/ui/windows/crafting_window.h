@@ -41,11 +41,11 @@ std::string SpecificSkillWindowTitle(int skillId);
 // CloseSpecificSkillWindow does), and the page calls; it has no reset.
 WindowFamily SpecificSkillWindowFamily();
 template <>
-FramedWindow& FramedWindowFamily<kSpecificSkillWindow>::Record();
+FramedWindow& FramedWindowRecord<kSpecificSkillWindow>();
 void DrawSpecificSkillWindow(sf::RenderTarget& target);
-inline constexpr auto& IsSpecificSkillWindowOpen = FramedWindowFamily<kSpecificSkillWindow>::IsOpen;
-inline constexpr auto& SetSpecificSkillWindowPosition = FramedWindowFamily<kSpecificSkillWindow>::SetPosition;
-inline constexpr auto& GetSpecificSkillWindowRect = FramedWindowFamily<kSpecificSkillWindow>::GetRect;
+inline constexpr auto& IsSpecificSkillWindowOpen = FramedIsOpen<kSpecificSkillWindow>;
+inline constexpr auto& SetSpecificSkillWindowPosition = FramedSetPosition<kSpecificSkillWindow>;
+inline constexpr auto& GetSpecificSkillWindowRect = FramedGetRect<kSpecificSkillWindow>;
 
 struct SkillItemRow {
     int32_t itemType = 0;

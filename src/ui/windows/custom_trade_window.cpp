@@ -197,6 +197,6 @@ WindowContent BuildCustomTradeContent() {
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kCustomTradeWindow>::Record() {
+FramedWindow& FramedWindowRecord<kCustomTradeWindow>() {
     return g_window;
 }

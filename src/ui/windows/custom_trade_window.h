@@ -33,12 +33,12 @@ struct RingTradeRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kCustomTradeWindow>::Record();
-inline constexpr auto& DrawCustomTradeWindow = FramedWindowFamily<kCustomTradeWindow>::Draw;
-inline constexpr auto& IsCustomTradeWindowOpen = FramedWindowFamily<kCustomTradeWindow>::IsOpen;
-inline constexpr auto& SetCustomTradeWindowOpen = FramedWindowFamily<kCustomTradeWindow>::SetOpen;
-inline constexpr auto& SetCustomTradeWindowPosition = FramedWindowFamily<kCustomTradeWindow>::SetPosition;
-inline constexpr auto& GetCustomTradeWindowRect = FramedWindowFamily<kCustomTradeWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kCustomTradeWindow>();
+inline constexpr auto& DrawCustomTradeWindow = FramedDraw<kCustomTradeWindow>;
+inline constexpr auto& IsCustomTradeWindowOpen = FramedIsOpen<kCustomTradeWindow>;
+inline constexpr auto& SetCustomTradeWindowOpen = FramedSetOpen<kCustomTradeWindow>;
+inline constexpr auto& SetCustomTradeWindowPosition = FramedSetPosition<kCustomTradeWindow>;
+inline constexpr auto& GetCustomTradeWindowRect = FramedGetRect<kCustomTradeWindow>;
 
 // Nothing before the first world update. The foreteller's page lists the
 // skills the class has in the class-by-skill table; a class without a row

@@ -33,9 +33,9 @@ WindowContent BuildIdentificationWindowContent(float x, float y, const Identific
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kIdentificationWindow>::Record();
-inline constexpr auto& DrawIdentificationWindow = FramedWindowFamily<kIdentificationWindow>::Draw;
-inline constexpr auto& IsIdentificationWindowOpen = FramedWindowFamily<kIdentificationWindow>::IsOpen;
-inline constexpr auto& SetIdentificationWindowOpen = FramedWindowFamily<kIdentificationWindow>::SetOpen;
-inline constexpr auto& SetIdentificationWindowPosition = FramedWindowFamily<kIdentificationWindow>::SetPosition;
-inline constexpr auto& GetIdentificationWindowRect = FramedWindowFamily<kIdentificationWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kIdentificationWindow>();
+inline constexpr auto& DrawIdentificationWindow = FramedDraw<kIdentificationWindow>;
+inline constexpr auto& IsIdentificationWindowOpen = FramedIsOpen<kIdentificationWindow>;
+inline constexpr auto& SetIdentificationWindowOpen = FramedSetOpen<kIdentificationWindow>;
+inline constexpr auto& SetIdentificationWindowPosition = FramedSetPosition<kIdentificationWindow>;
+inline constexpr auto& GetIdentificationWindowRect = FramedGetRect<kIdentificationWindow>;

@@ -221,6 +221,6 @@ const InventoryPress& GetInventoryPress() { return g_view.press; }
 const ReorderDrag& GetInventoryReorderDrag() { return g_view.drag; }
 
 template <>
-FramedWindow& FramedWindowFamily<kInventoryWindow>::Record() {
+FramedWindow& FramedWindowRecord<kInventoryWindow>() {
     return g_window;
 }

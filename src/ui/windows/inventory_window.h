@@ -33,13 +33,13 @@ struct InventoryViewRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kInventoryWindow>::Record();
-inline constexpr auto& DrawInventoryWindow = FramedWindowFamily<kInventoryWindow>::Draw;
-inline constexpr auto& IsInventoryWindowOpen = FramedWindowFamily<kInventoryWindow>::IsOpen;
+FramedWindow& FramedWindowRecord<kInventoryWindow>();
+inline constexpr auto& DrawInventoryWindow = FramedDraw<kInventoryWindow>;
+inline constexpr auto& IsInventoryWindowOpen = FramedIsOpen<kInventoryWindow>;
 // Also lets go of a held button; closing also ends a reorder drag.
-inline constexpr auto& SetInventoryWindowOpen = FramedWindowFamily<kInventoryWindow>::SetOpen;
-inline constexpr auto& SetInventoryWindowPosition = FramedWindowFamily<kInventoryWindow>::SetPosition;
-inline constexpr auto& GetInventoryWindowRect = FramedWindowFamily<kInventoryWindow>::GetRect;
+inline constexpr auto& SetInventoryWindowOpen = FramedSetOpen<kInventoryWindow>;
+inline constexpr auto& SetInventoryWindowPosition = FramedSetPosition<kInventoryWindow>;
+inline constexpr auto& GetInventoryWindowRect = FramedGetRect<kInventoryWindow>;
 
 // Rebuilds the rows from the pack at the window's place: nothing before the
 // first world update, then the gold line (also for 0 gold) and the item rows.

@@ -242,6 +242,6 @@ WindowContent BuildMapWindowContent(float x, float y, const PlayerState& player,
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kMapWindow>::Record() {
+FramedWindow& FramedWindowRecord<kMapWindow>() {
     return g_window;
 }

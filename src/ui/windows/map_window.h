@@ -78,15 +78,15 @@ WindowContent BuildMapWindowContent(float x, float y, const PlayerState& player,
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kMapWindow>::Record();
-inline constexpr auto& LayoutMapWindow = FramedWindowFamily<kMapWindow>::Layout;
+FramedWindow& FramedWindowRecord<kMapWindow>();
+inline constexpr auto& LayoutMapWindow = FramedLayout<kMapWindow>;
 // Also builds the overlay when it is not built, rebuilds the minimap image
 // and ends the tracking marks whose time has run out.
-inline constexpr auto& DrawMapWindow = FramedWindowFamily<kMapWindow>::Draw;
-inline constexpr auto& IsMapWindowOpen = FramedWindowFamily<kMapWindow>::IsOpen;
-inline constexpr auto& SetMapWindowOpen = FramedWindowFamily<kMapWindow>::SetOpen;
-inline constexpr auto& SetMapWindowPosition = FramedWindowFamily<kMapWindow>::SetPosition;
-inline constexpr auto& GetMapWindowRect = FramedWindowFamily<kMapWindow>::GetRect;
+inline constexpr auto& DrawMapWindow = FramedDraw<kMapWindow>;
+inline constexpr auto& IsMapWindowOpen = FramedIsOpen<kMapWindow>;
+inline constexpr auto& SetMapWindowOpen = FramedSetOpen<kMapWindow>;
+inline constexpr auto& SetMapWindowPosition = FramedSetPosition<kMapWindow>;
+inline constexpr auto& GetMapWindowRect = FramedGetRect<kMapWindow>;
 // Closed at (0, 0) with no saved screen size; the minimap and overlay
 // textures emptied, to be made again on the next drawn frame.
-inline constexpr auto& ResetMapWindow = FramedWindowFamily<kMapWindow>::Reset;
+inline constexpr auto& ResetMapWindow = FramedReset<kMapWindow>;

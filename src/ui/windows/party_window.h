@@ -24,9 +24,10 @@ WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, 
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kPartyWindow>::Record();
-inline constexpr auto& DrawPartyWindow = FramedWindowFamily<kPartyWindow>::Draw;
-inline constexpr auto& IsPartyWindowOpen = FramedWindowFamily<kPartyWindow>::IsOpen;
-inline constexpr auto& SetPartyWindowOpen = FramedWindowFamily<kPartyWindow>::SetOpen;
-inline constexpr auto& SetPartyWindowPosition = FramedWindowFamily<kPartyWindow>::SetPosition;
-inline constexpr auto& GetPartyWindowRect = FramedWindowFamily<kPartyWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kPartyWindow>();
+inline constexpr auto& LayoutPartyWindow = FramedLayout<kPartyWindow>;
+inline constexpr auto& DrawPartyWindow = FramedDraw<kPartyWindow>;
+inline constexpr auto& IsPartyWindowOpen = FramedIsOpen<kPartyWindow>;
+inline constexpr auto& SetPartyWindowOpen = FramedSetOpen<kPartyWindow>;
+inline constexpr auto& SetPartyWindowPosition = FramedSetPosition<kPartyWindow>;
+inline constexpr auto& GetPartyWindowRect = FramedGetRect<kPartyWindow>;

@@ -22,8 +22,8 @@ WindowContent BuildPetsWindowContent(float x, float y, const PetSlots& pets, boo
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kPetsWindow>::Record();
-inline constexpr auto& DrawPetsWindow = FramedWindowFamily<kPetsWindow>::Draw;
-inline constexpr auto& SetPetsWindowOpen = FramedWindowFamily<kPetsWindow>::SetOpen;
-inline constexpr auto& SetPetsWindowPosition = FramedWindowFamily<kPetsWindow>::SetPosition;
-inline constexpr auto& GetPetsWindowRect = FramedWindowFamily<kPetsWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kPetsWindow>();
+inline constexpr auto& DrawPetsWindow = FramedDraw<kPetsWindow>;
+inline constexpr auto& SetPetsWindowOpen = FramedSetOpen<kPetsWindow>;
+inline constexpr auto& SetPetsWindowPosition = FramedSetPosition<kPetsWindow>;
+inline constexpr auto& GetPetsWindowRect = FramedGetRect<kPetsWindow>;

@@ -195,6 +195,6 @@ int32_t GetPickupPressedRow() { return g_view.pressedRow; }
 const ReorderDrag& GetPickupReorderDrag() { return g_view.drag; }
 
 template <>
-FramedWindow& FramedWindowFamily<kPickupInventoryWindow>::Record() {
+FramedWindow& FramedWindowRecord<kPickupInventoryWindow>() {
     return g_window;
 }

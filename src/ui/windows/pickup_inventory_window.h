@@ -27,12 +27,12 @@ struct PickupViewRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kPickupInventoryWindow>::Record();
-inline constexpr auto& DrawPickupInventoryWindow = FramedWindowFamily<kPickupInventoryWindow>::Draw;
+FramedWindow& FramedWindowRecord<kPickupInventoryWindow>();
+inline constexpr auto& DrawPickupInventoryWindow = FramedDraw<kPickupInventoryWindow>;
 // Also lets go of a held row and of a reorder drag.
-inline constexpr auto& SetPickupInventoryWindowOpen = FramedWindowFamily<kPickupInventoryWindow>::SetOpen;
-inline constexpr auto& SetPickupInventoryWindowPosition = FramedWindowFamily<kPickupInventoryWindow>::SetPosition;
-inline constexpr auto& GetPickupInventoryWindowRect = FramedWindowFamily<kPickupInventoryWindow>::GetRect;
+inline constexpr auto& SetPickupInventoryWindowOpen = FramedSetOpen<kPickupInventoryWindow>;
+inline constexpr auto& SetPickupInventoryWindowPosition = FramedSetPosition<kPickupInventoryWindow>;
+inline constexpr auto& GetPickupInventoryWindowRect = FramedGetRect<kPickupInventoryWindow>;
 
 // Nothing before the first world update, nor while the list cannot be
 // looked into (slot 0 holds 60001); else the corpse's title, the gold, the

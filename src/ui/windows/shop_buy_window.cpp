@@ -92,6 +92,6 @@ WindowContent BuildShopBuyContent() {
 int32_t GetShopBuyPressedRow() { return g_view.pressedRow; }
 
 template <>
-FramedWindow& FramedWindowFamily<kShopBuyWindow>::Record() {
+FramedWindow& FramedWindowRecord<kShopBuyWindow>() {
     return g_window;
 }

@@ -24,13 +24,13 @@ struct ShopBuyRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kShopBuyWindow>::Record();
-inline constexpr auto& DrawShopBuyWindow = FramedWindowFamily<kShopBuyWindow>::Draw;
-inline constexpr auto& IsShopBuyWindowOpen = FramedWindowFamily<kShopBuyWindow>::IsOpen;
+FramedWindow& FramedWindowRecord<kShopBuyWindow>();
+inline constexpr auto& DrawShopBuyWindow = FramedDraw<kShopBuyWindow>;
+inline constexpr auto& IsShopBuyWindowOpen = FramedIsOpen<kShopBuyWindow>;
 // Also lets go of a held row.
-inline constexpr auto& SetShopBuyWindowOpen = FramedWindowFamily<kShopBuyWindow>::SetOpen;
-inline constexpr auto& SetShopBuyWindowPosition = FramedWindowFamily<kShopBuyWindow>::SetPosition;
-inline constexpr auto& GetShopBuyWindowRect = FramedWindowFamily<kShopBuyWindow>::GetRect;
+inline constexpr auto& SetShopBuyWindowOpen = FramedSetOpen<kShopBuyWindow>;
+inline constexpr auto& SetShopBuyWindowPosition = FramedSetPosition<kShopBuyWindow>;
+inline constexpr auto& GetShopBuyWindowRect = FramedGetRect<kShopBuyWindow>;
 
 // Nothing before the first world update; then one row per offer. An item
 // that stacks is named alone, one that does not as in new condition.

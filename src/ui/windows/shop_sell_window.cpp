@@ -95,6 +95,6 @@ WindowContent BuildShopSellContent() {
 int32_t GetShopSellPressedRow() { return g_view.pressedRow; }
 
 template <>
-FramedWindow& FramedWindowFamily<kShopSellWindow>::Record() {
+FramedWindow& FramedWindowRecord<kShopSellWindow>() {
     return g_window;
 }

@@ -27,12 +27,12 @@ struct ShopSellRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kShopSellWindow>::Record();
-inline constexpr auto& DrawShopSellWindow = FramedWindowFamily<kShopSellWindow>::Draw;
+FramedWindow& FramedWindowRecord<kShopSellWindow>();
+inline constexpr auto& DrawShopSellWindow = FramedDraw<kShopSellWindow>;
 // Also lets go of a held row.
-inline constexpr auto& SetShopSellWindowOpen = FramedWindowFamily<kShopSellWindow>::SetOpen;
-inline constexpr auto& SetShopSellWindowPosition = FramedWindowFamily<kShopSellWindow>::SetPosition;
-inline constexpr auto& GetShopSellWindowRect = FramedWindowFamily<kShopSellWindow>::GetRect;
+inline constexpr auto& SetShopSellWindowOpen = FramedSetOpen<kShopSellWindow>;
+inline constexpr auto& SetShopSellWindowPosition = FramedSetPosition<kShopSellWindow>;
+inline constexpr auto& GetShopSellWindowRect = FramedGetRect<kShopSellWindow>;
 
 // Nothing before the first world update; then one row per pack row the
 // merchant buys. A stack is named alone, another item with its condition.

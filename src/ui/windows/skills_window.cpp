@@ -144,6 +144,6 @@ WindowContent BuildSkillsContent() {
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kSkillsWindow>::Record() {
+FramedWindow& FramedWindowRecord<kSkillsWindow>() {
     return g_window;
 }

@@ -22,14 +22,14 @@ struct SkillRow {
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kSkillsWindow>::Record();
-inline constexpr auto& DrawSkillsWindow = FramedWindowFamily<kSkillsWindow>::Draw;
-inline constexpr auto& IsSkillsWindowOpen = FramedWindowFamily<kSkillsWindow>::IsOpen;
+FramedWindow& FramedWindowRecord<kSkillsWindow>();
+inline constexpr auto& DrawSkillsWindow = FramedDraw<kSkillsWindow>;
+inline constexpr auto& IsSkillsWindowOpen = FramedIsOpen<kSkillsWindow>;
 // Also lets go of a held row.
-inline constexpr auto& SetSkillsWindowOpen = FramedWindowFamily<kSkillsWindow>::SetOpen;
-inline constexpr auto& SetSkillsWindowPosition = FramedWindowFamily<kSkillsWindow>::SetPosition;
-inline constexpr auto& GetSkillsWindowRect = FramedWindowFamily<kSkillsWindow>::GetRect;
-inline constexpr auto& ResetSkillsWindow = FramedWindowFamily<kSkillsWindow>::Reset;
+inline constexpr auto& SetSkillsWindowOpen = FramedSetOpen<kSkillsWindow>;
+inline constexpr auto& SetSkillsWindowPosition = FramedSetPosition<kSkillsWindow>;
+inline constexpr auto& GetSkillsWindowRect = FramedGetRect<kSkillsWindow>;
+inline constexpr auto& ResetSkillsWindow = FramedReset<kSkillsWindow>;
 
 // The rows and the body height: nothing before the first world update, then
 // every skill the player may use and "Miscellaneous"; the body is

@@ -106,6 +106,6 @@ WindowContent BuildStatsWindowContent(float x, float y, const PlayerState& playe
 }
 
 template <>
-FramedWindow& FramedWindowFamily<kStatsWindow>::Record() {
+FramedWindow& FramedWindowRecord<kStatsWindow>() {
     return g_window;
 }

@@ -30,10 +30,10 @@ WindowContent BuildStatsWindowContent(float x, float y, const PlayerState& playe
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kStatsWindow>::Record();
+FramedWindow& FramedWindowRecord<kStatsWindow>();
 // Also sets the window's height from the body picture it draws.
-inline constexpr auto& DrawStatsWindow = FramedWindowFamily<kStatsWindow>::Draw;
-inline constexpr auto& IsStatsWindowOpen = FramedWindowFamily<kStatsWindow>::IsOpen;
-inline constexpr auto& SetStatsWindowOpen = FramedWindowFamily<kStatsWindow>::SetOpen;
-inline constexpr auto& SetStatsWindowPosition = FramedWindowFamily<kStatsWindow>::SetPosition;
-inline constexpr auto& GetStatsWindowRect = FramedWindowFamily<kStatsWindow>::GetRect;
+inline constexpr auto& DrawStatsWindow = FramedDraw<kStatsWindow>;
+inline constexpr auto& IsStatsWindowOpen = FramedIsOpen<kStatsWindow>;
+inline constexpr auto& SetStatsWindowOpen = FramedSetOpen<kStatsWindow>;
+inline constexpr auto& SetStatsWindowPosition = FramedSetPosition<kStatsWindow>;
+inline constexpr auto& GetStatsWindowRect = FramedGetRect<kStatsWindow>;

@@ -11,9 +11,10 @@
 // The family from the window's frame (ui/framed_window_family.h), by the
 // names other modules call.
 template <>
-FramedWindow& FramedWindowFamily<kTextLogWindow>::Record();
-inline constexpr auto& DrawTextLogWindow = FramedWindowFamily<kTextLogWindow>::Draw;
-inline constexpr auto& IsTextLogWindowOpen = FramedWindowFamily<kTextLogWindow>::IsOpen;
-inline constexpr auto& SetTextLogWindowOpen = FramedWindowFamily<kTextLogWindow>::SetOpen;
-inline constexpr auto& SetTextLogWindowPosition = FramedWindowFamily<kTextLogWindow>::SetPosition;
-inline constexpr auto& GetTextLogWindowRect = FramedWindowFamily<kTextLogWindow>::GetRect;
+FramedWindow& FramedWindowRecord<kTextLogWindow>();
+inline constexpr auto& LayoutTextLogWindow = FramedLayout<kTextLogWindow>;
+inline constexpr auto& DrawTextLogWindow = FramedDraw<kTextLogWindow>;
+inline constexpr auto& IsTextLogWindowOpen = FramedIsOpen<kTextLogWindow>;
+inline constexpr auto& SetTextLogWindowOpen = FramedSetOpen<kTextLogWindow>;
+inline constexpr auto& SetTextLogWindowPosition = FramedSetPosition<kTextLogWindow>;
+inline constexpr auto& GetTextLogWindowRect = FramedGetRect<kTextLogWindow>;

@@ -19,30 +19,26 @@
 #include "ui/windows/text_log_window.h"
 #include "ui/windows/world_view_window.h"
 
-namespace {
 // Each window by its id; all but the world view and the crafting window are
 // their frame's family as it stands.
 WindowFamilyTable BuildWindowFamilies() {
     WindowFamilyTable table{};
     table.windows[kWorldViewWindow] = WorldViewWindowFamily();
-    table.windows[kSkillsWindow] = FramedWindowFamily<kSkillsWindow>::Family();
+    table.windows[kSkillsWindow] = FramedWindowFamily<kSkillsWindow>();
     table.windows[kSpecificSkillWindow] = SpecificSkillWindowFamily();
-    table.windows[kIdentificationWindow] = FramedWindowFamily<kIdentificationWindow>::Family();
-    table.windows[kInventoryWindow] = FramedWindowFamily<kInventoryWindow>::Family();
-    table.windows[kBankAccountWindow] = FramedWindowFamily<kBankAccountWindow>::Family();
-    table.windows[kPickupInventoryWindow] = FramedWindowFamily<kPickupInventoryWindow>::Family();
-    table.windows[kShopBuyWindow] = FramedWindowFamily<kShopBuyWindow>::Family();
-    table.windows[kShopSellWindow] = FramedWindowFamily<kShopSellWindow>::Family();
-    table.windows[kCustomTradeWindow] = FramedWindowFamily<kCustomTradeWindow>::Family();
-    table.windows[kCharacterWindow] = FramedWindowFamily<kCharacterWindow>::Family();
-    table.windows[kPartyWindow] = FramedWindowFamily<kPartyWindow>::Family();
-    table.windows[kPetsWindow] = FramedWindowFamily<kPetsWindow>::Family();
-    table.windows[kStatsWindow] = FramedWindowFamily<kStatsWindow>::Family();
-    table.windows[kMapWindow] = FramedWindowFamily<kMapWindow>::Family();
-    table.windows[kCalendarWindow] = FramedWindowFamily<kCalendarWindow>::Family();
-    table.windows[kTextLogWindow] = FramedWindowFamily<kTextLogWindow>::Family();
+    table.windows[kIdentificationWindow] = FramedWindowFamily<kIdentificationWindow>();
+    table.windows[kInventoryWindow] = FramedWindowFamily<kInventoryWindow>();
+    table.windows[kBankAccountWindow] = FramedWindowFamily<kBankAccountWindow>();
+    table.windows[kPickupInventoryWindow] = FramedWindowFamily<kPickupInventoryWindow>();
+    table.windows[kShopBuyWindow] = FramedWindowFamily<kShopBuyWindow>();
+    table.windows[kShopSellWindow] = FramedWindowFamily<kShopSellWindow>();
+    table.windows[kCustomTradeWindow] = FramedWindowFamily<kCustomTradeWindow>();
+    table.windows[kCharacterWindow] = FramedWindowFamily<kCharacterWindow>();
+    table.windows[kPartyWindow] = FramedWindowFamily<kPartyWindow>();
+    table.windows[kPetsWindow] = FramedWindowFamily<kPetsWindow>();
+    table.windows[kStatsWindow] = FramedWindowFamily<kStatsWindow>();
+    table.windows[kMapWindow] = FramedWindowFamily<kMapWindow>();
+    table.windows[kCalendarWindow] = FramedWindowFamily<kCalendarWindow>();
+    table.windows[kTextLogWindow] = FramedWindowFamily<kTextLogWindow>();
     return table;
 }
-}  // namespace
-
-void InstallWindowFamilies() { GetWindowFamilies() = BuildWindowFamilies(); }

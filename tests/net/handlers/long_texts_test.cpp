@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
@@ -16,8 +15,9 @@
 #include "state/item_list_rules.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
+#include "state/pending_prompt.h"
 #include "state/trader_service.h"
-#include "ui/windows/identification_window.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using LongTexts = HandlerTest;
@@ -89,9 +89,9 @@ TEST_F(LongTexts, EveryTextFieldIsCutTo4KiB) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedCalls().clear();
+        ClearPromptSilently();  // no earlier question to refuse first
         ASSERT_TRUE(Dispatch(c.message));
         EXPECT_EQ(c.read(), c.expected);
     }
-    SetIdentificationWindowOpen(false);
     ClearHotkeys();
 }

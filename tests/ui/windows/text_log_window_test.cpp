@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "../screen/game_screen_fixture.h"
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "support/drawing_assets.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
+#include "ui/screen/game_screen_fixture.h"
 #include "ui/text_log.h"
 #include "ui/windows/text_log_window.h"
 #include "world/texture_sheets.h"
@@ -244,4 +244,21 @@ TEST_F(TextLogWindowDrawn, AHeldArrowShowsItsPressedPictureAndTheThumbShowsWhenT
     EXPECT_TRUE(ShowsButtonPicture(Frame(), kX + 221, thumbTop, kThumbDragged));
     Release(kX + 228, int(thumbTop) + 8);
     EXPECT_FALSE(ShowsButtonPicture(rest, kX + 221, thumbTop, kThumbDragged));
+}
+
+TEST_F(TextLogWindowDrawn, AFontChangeIsWrappedAgainOverTheFramesTheWindowDraws) {
+    std::string line;
+    for (int i = 0; line.size() < 2000; ++i) line += std::string(1 + i % 9, char('a' + i % 26)) + " ";
+    for (int i = 0; i < 500; ++i) AddTextLogLine(line, i % 3);
+    InvalidateTextLogRows();
+    int frames = 0;
+    while (IsTextLogRewrapping() && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(IsTextLogRewrapping());
+    EXPECT_GT(frames, 1);
+    const TextLogRowList drawn = GetTextLogRows();
+    RewrapTextLog();
+    EXPECT_EQ(GetTextLogRows(), drawn);
 }

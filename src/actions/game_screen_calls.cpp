@@ -1,20 +1,16 @@
-#include "ui/screen/game_screen_calls.h"
+#include "actions/game_screen_calls.h"
 
 #include "actions/pick_up_items.h"
 #include "net/requests_actions.h"
 #include "platform/open_folder.h"
 
 namespace {
-void NoLogout() {}
-void NoSave() {}
-std::string NoFolder() { return {}; }
-
 GameScreenCalls g_calls = {
     .sendAction = nw_SendAction,
     .pickUpItems = PickUpItems,
-    .logout = NoLogout,
-    .saveSettings = NoSave,
-    .dataFolder = NoFolder,
+    .logout = nullptr,
+    .saveSettings = nullptr,
+    .dataFolder = nullptr,
     .openFolder = OpenFolderInExplorer,
 };
 }  // namespace
