@@ -91,10 +91,14 @@ std::vector<uint8_t> NetworkMessage::PopByteArray() {
     return bytes;
 }
 
-std::vector<uint16_t> NetworkMessage::PopU16Array() {
+std::vector<uint16_t> NetworkMessage::PopU16Array(std::size_t keptCount) {
     const uint32_t count = TakeCheckedCount(2);
-    std::vector<uint16_t> values(count);
-    for (uint32_t i = count; i > 0; --i) values[i - 1] = PopU16();
+    const std::size_t bytes = static_cast<std::size_t>(count) * 2;
+    const uint8_t* first = body.data() + body.size() - bytes;
+    std::vector<uint16_t> values(std::min<std::size_t>(count, keptCount));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = static_cast<uint16_t>(first[2 * i] << 8 | first[2 * i + 1]);
+    DropTail(bytes);
     return values;
 }
 

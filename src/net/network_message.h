@@ -53,7 +53,10 @@ public:
     // keptBytes bytes are copied out.
     std::string PopString(std::size_t keptBytes = SIZE_MAX);
     std::vector<uint8_t> PopByteArray();
-    std::vector<uint16_t> PopU16Array();
+    // The whole array is taken off the body in one step; only its first
+    // keptCount elements (in written order) are kept, and only they are
+    // allocated.
+    std::vector<uint16_t> PopU16Array(std::size_t keptCount = SIZE_MAX);
     // The whole array is taken off the body; only its first keptCount
     // elements (in written order) are kept, each as PopString(keptBytes)
     // keeps it, and only they are allocated: a count read from the wire
