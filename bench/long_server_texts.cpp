@@ -13,14 +13,13 @@
 // temporary folder (DejaVu Sans), so run it under a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/frame_budget.h"
 #include "data/screen_geometry.h"
 #include "net/frame_reader.h"
-#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
@@ -34,7 +33,6 @@
 #include "world/render/overlays.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 // The text of a body the session still accepts: the body less the fields around it.
 constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
 constexpr std::size_t kOrdinaryText = 40;
@@ -120,43 +118,12 @@ void BuildOverlays(OverlayList& overlays) {
     benchmark::DoNotOptimize(overlays.data());
 }
 
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double SecondsOf(Work work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
-}
-
-// Times `work` on a fresh copy of the message each round (the copy is not
-// timed) and reports the mean against the frame's budget.
-template <typename Work>
-void TimeRounds(benchmark::State& state, const NetworkMessage& message, Work work) {
-    double total = 0;
-    for (auto _ : state) {
-        StartEmpty();
-        NetworkMessage copy = message;
-        const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
-            work();
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
-
 // Arguments: 0 a system message, 1 a creature's speech; the text's length in bytes.
 void BM_TextDispatchedAndDrawn(benchmark::State& state) {
     if (!Ready(state)) return;
     const auto length = static_cast<std::size_t>(state.range(1));
     OverlayList overlays;
-    TimeRounds(state, state.range(0) == 0 ? SystemMessage(length) : Speech(length), [&] {
+    TimeRounds(state, state.range(0) == 0 ? SystemMessage(length) : Speech(length), StartEmpty, [&] {
         benchmark::DoNotOptimize(TextLogRowCount());
         BuildOverlays(overlays);
     });
@@ -171,13 +138,7 @@ void BM_SpeechBubbleLaterFrames(benchmark::State& state) {
     nw_DispatchMessage(speech);
     OverlayList overlays;
     BuildOverlays(overlays);
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] { BuildOverlays(overlays); });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] { BuildOverlays(overlays); });
 }
 
 // Arguments: the number of names and the bytes of text they share.
@@ -185,7 +146,7 @@ void BM_PetNamesDispatchedAndDrawn(benchmark::State& state) {
     if (!Ready(state)) return;
     const NetworkMessage names =
         PetNames(static_cast<uint32_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
-    TimeRounds(state, names, [] {
+    TimeRounds(state, names, StartEmpty, [] {
         const WindowContent content = BuildPetsWindowContent(0, 0, GetPetSlots(), false, true);
         benchmark::DoNotOptimize(&content);
     });

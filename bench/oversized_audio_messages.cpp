@@ -31,13 +31,13 @@
 #include <vector>
 
 #include "audio/audio_seams.h"
+#include "bench/frame_budget.h"
 #include "audio/music.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/frame_reader.h"
-#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "platform/audio_library_logs.h"
 #include "platform/sound_objects.h"
@@ -47,7 +47,6 @@
 #include "state/game_state.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
 // The player's view origin; the player stands on (1013, 1013).
 constexpr uint16_t kOrigin = 1000;
@@ -82,47 +81,6 @@ bool Ready(benchmark::State& state) {
 }
 
 using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double SecondsOf(Work work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
-}
-
-// Times the dispatch of a fresh copy of the message and then `step`, each
-// round after `fresh` (neither the copy nor `fresh` is timed).
-template <typename Fresh, typename Step>
-void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Step step) {
-    double total = 0;
-    for (auto _ : state) {
-        fresh();
-        NetworkMessage copy = message;
-        const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
-            step();
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
-
-// Times `step` alone, once per round.
-template <typename Step>
-void TimeFrames(benchmark::State& state, Step step) {
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf(step);
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
 
 void PushRects(NetworkMessage& message, const std::vector<ZoneRect>& rects) {
     for (const ZoneRect& rect : rects) {

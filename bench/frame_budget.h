@@ -1,0 +1,53 @@
+// Timing a server message against one frame's budget of 16.7 ms: the
+// counter "frames" is the mean time of a round over that budget.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "net/handlers/dispatcher.h"
+#include "net/network_message.h"
+
+inline constexpr double kFrameBudgetMs = 1000.0 / 60;
+
+template <typename Work>
+double SecondsOf(Work work) {
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+inline void CountFrames(benchmark::State& state, double totalSeconds) {
+    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+}
+
+// Times the dispatch of a fresh copy of the message and then `work`, each
+// round after `fresh` (neither the copy nor `fresh` is timed).
+template <typename Fresh, typename Work>
+void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Work work) {
+    double total = 0;
+    for (auto _ : state) {
+        fresh();
+        NetworkMessage copy = message;
+        const double seconds = SecondsOf([&] {
+            nw_DispatchMessage(copy);
+            work();
+        });
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    CountFrames(state, total);
+}
+
+// Times `work` alone, once a round: a frame after the message.
+template <typename Work>
+void TimeFrames(benchmark::State& state, Work work) {
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = SecondsOf(work);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    CountFrames(state, total);
+}
