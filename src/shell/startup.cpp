@@ -60,5 +60,6 @@ bool RunStartupSteps(std::span<const StartupStep> steps) {
 
 bool InitClient() {
     InstallClientServices();
+    if (!ClientServicesInstalledWhole()) return false;
     return RunStartupSteps(StartupSteps());
 }

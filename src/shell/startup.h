@@ -16,5 +16,7 @@ std::span<const StartupStep> StartupSteps();
 // there (no later step runs) and gives false; other results are ignored.
 bool RunStartupSteps(std::span<const StartupStep> steps);
 
-// The client's start-up; false when the process must end with a failure.
+// The client's start-up: the installed services (which must be whole, or
+// nothing else runs), then the steps; false when the process must end with
+// a failure.
 bool InitClient();

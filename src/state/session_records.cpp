@@ -151,8 +151,6 @@ void ServerAudioListsText(std::ostream& out) {
         << SoundDefinitionList().size() << '\n';
 }
 
-void NotInstalled() {}
-
 void IdentificationText(std::ostream& out) {
     const IdentificationResult& id = GetIdentificationResult();
     out << "identification:" << id.valid << ',' << id.kind << ',' << +id.status << ',' << +id.female << ','
@@ -256,14 +254,14 @@ std::array<SessionRecord, 26> g_session = {{
     // With no definitions left, stopping the sounds also drops every cached
     // buffer; the music player is left alone and falls back to its default
     // region at the next frame.
-    {"sounds", NotInstalled, nullptr},
+    {"sounds", SessionStepNotInstalled, nullptr},
     {"identification", ClearIdentificationRecord, IdentificationText},
     {"visible creatures", ResetVisibleCreatures, VisibleCreaturesText},
     {"building revisions", ClearIdRevisions, RevisionsText},
     {"tracking marks", ResetTracking, TrackingText},
     {"equipment and skills", ResetEquipmentAndSkills, EquipmentAndSkillsText},
     // Writes what the player asked to log before the queue is dropped.
-    {"chat-log queue", NotInstalled, nullptr},
+    {"chat-log queue", SessionStepNotInstalled, nullptr},
     {"key bindings", ClearHotkeys, HotkeysText},
     {"item lists", ResetItemLists, ItemListsText},
     {"shops and trader", ResetShopsAndTrader, ShopsAndTraderText},
@@ -340,6 +338,8 @@ void Digest(std::ostream& out, std::span<const SessionRecord> records) {
         if (record.digest != nullptr) record.digest(out);
 }
 }  // namespace
+
+void SessionStepNotInstalled() {}
 
 std::span<SessionRecord> GetSessionRecords() { return g_session; }
 std::span<SessionRecord> GetLastingRecords() { return g_lasting; }

@@ -27,6 +27,9 @@ struct SessionRecord {
 // (every sound and stream stops) and "chat-log queue" (queued lines are
 // dropped).
 std::span<SessionRecord> GetSessionRecords();
+// The reset of those two until then: it does nothing (start-up stops while
+// either still holds it, shell/installed_services.h).
+void SessionStepNotInstalled();
 // The records the session reset leaves alone, each reset to its start.
 std::span<SessionRecord> GetLastingRecords();
 

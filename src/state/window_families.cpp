@@ -39,6 +39,8 @@ WindowFamilyTable g_families = NothingInstalled();
 
 WindowFamilyTable& GetWindowFamilies() { return g_families; }
 
+const WindowFamily& NoWindowFamily() { return kNoWindow; }
+
 const WindowFamily& GetWindowFamily(WindowId id) {
     if (id < 0 || id >= kWindowCount) return kNoWindow;
     return g_families.windows[static_cast<size_t>(id)];

@@ -3,7 +3,8 @@
 // the game screen, the UI scale, the settings, the renderer, the player
 // actions and the message handlers reach a window. The windows live above
 // every one of these, so the table starts with entries that do nothing and
-// start-up installs the real ones (InstallWindowFamilies, ui/windows).
+// start-up installs the real ones (BuildWindowFamilies, ui/windows; start-up
+// stops while a window's entry still does nothing, shell/installed_services.h).
 #include <array>
 
 #include "platform/view_mapping.h"
@@ -44,6 +45,8 @@ struct WindowFamilyTable {
 WindowFamilyTable& GetWindowFamilies();
 // Ids outside 0 to 16 give an entry whose functions do nothing.
 const WindowFamily& GetWindowFamily(WindowId id);
+// That entry, which every window holds until start-up installs the windows.
+const WindowFamily& NoWindowFamily();
 
 // The order in which entering the game screen lays the windows out (and so
 // the order of WindowRectList).

@@ -2,7 +2,8 @@
 // What the shop buy and shop sell windows share: the page with the player's
 // gold at the top and, below it, one row per offer with its icon, name and
 // price in gold pieces; and the click on a row, which counts when the left
-// button is pressed and released on the same row as last drawn.
+// button is pressed and released on the same row as last drawn, and that row
+// still shows what it showed at the press.
 // Geometry in UI units. Main thread only.
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/held_row.h"
 
 struct WindowContent;
 
@@ -37,29 +39,36 @@ void AddShopPageFrame(WindowContent& content, const ShopPagePictures& pictures, 
 void AddShopPageRow(WindowContent& content, const ShopPagePictures& pictures, float x, float y, int32_t row,
                     const std::string& name, const std::string& price, bool pressed);
 
-// The rows of a page (each with name, price and hit) and its held row.
+// The rows of a page (each with name, price and hit), its held row and what
+// that row showed at the press.
 template <typename Row>
 struct ShopPageView {
     std::vector<Row> rows;
     int32_t pressedRow = -1;
+    RowShown pressedShown;
 };
 
-// The first row the point is on, -1 none; index names the row's list field.
-template <typename Row>
-int32_t ShopRowAt(const std::vector<Row>& rows, int32_t Row::*index, ViewPoint point) {
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        if (IsOnShopRowHit(rows[k].*index, rows[k].hit, point)) return static_cast<int32_t>(k);
-    return -1;
+// Holds the first row the point is on (none: -1); index names the row's list
+// field, shownBy tells what a row shows.
+template <typename Row, typename ShownBy>
+void PressShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point, ShownBy shownBy) {
+    view.pressedRow = -1;
+    for (std::size_t k = 0; k < view.rows.size(); ++k) {
+        if (!IsOnShopRowHit(view.rows[k].*index, view.rows[k].hit, point)) continue;
+        view.pressedRow = static_cast<int32_t>(k);
+        view.pressedShown = shownBy(view.rows[k]);
+        return;
+    }
 }
 
-// Lets go of the held row: the row when the release is still on it, else nullptr.
-template <typename Row>
-const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point) {
+// Lets go of the held row: the row when the release is still on it and it
+// still shows what it showed at the press, else nullptr.
+template <typename Row, typename ShownBy>
+const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point, ShownBy shownBy) {
     const int32_t pressed = view.pressedRow;
     view.pressedRow = -1;
-    if (pressed < 0 || pressed >= static_cast<int32_t>(view.rows.size())) return nullptr;
-    const Row& row = view.rows[static_cast<std::size_t>(pressed)];
-    return IsOnShopRowHit(row.*index, row.hit, point) ? &row : nullptr;
+    const Row* row = StillHeldRow(view.rows, pressed, view.pressedShown, shownBy);
+    return row != nullptr && IsOnShopRowHit(row->*index, row->hit, point) ? row : nullptr;
 }
 
 template <typename Row>

@@ -5,9 +5,7 @@
 #include "actions/use_skill.h"
 
 namespace {
-bool NoHotkeysReport() { return false; }
-
-ChatCommandSeams g_seams{.useSkill = UseSkill, .writeHotkeysReport = NoHotkeysReport};
+ChatCommandSeams g_seams{.useSkill = UseSkill, .writeHotkeysReport = nullptr};
 }  // namespace
 
 ChatCommandSeams& GetChatCommandSeams() { return g_seams; }

@@ -11,8 +11,8 @@ bool RunChatCommand(const std::string& line, const std::string& lowered);
 
 // What the commands call beyond the request builders: the skills, and the
 // hotkey report, which lives with the log files above the player actions
-// (no report is written until start-up installs it); tests put recorders in
-// place.
+// (empty, and so no report written, until start-up installs it:
+// shell/installed_services.h); tests put recorders in place.
 struct ChatCommandSeams {
     void (*useSkill)(int skillId);
     bool (*writeHotkeysReport)();

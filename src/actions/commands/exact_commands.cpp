@@ -36,8 +36,9 @@ void RunTableRow(const ExactCommand& row) {
 
 void DisplayHotkeys() {
     SayToPlayer("Saving hotkeys to Drevin Logs...");
-    SayToPlayer(GetChatCommandSeams().writeHotkeysReport() ? "Saved hotkeys to Drevin Logs."
-                                                           : "Failed to save hotkeys to Drevin Logs.");
+    bool (*const writeReport)() = GetChatCommandSeams().writeHotkeysReport;
+    SayToPlayer(writeReport != nullptr && writeReport() ? "Saved hotkeys to Drevin Logs."
+                                                        : "Failed to save hotkeys to Drevin Logs.");
 }
 
 // "/get": the Get All key's action, except that the prompt is cancelled even

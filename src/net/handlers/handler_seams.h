@@ -1,7 +1,7 @@
 // The services of other modules that the message handlers call and that the
 // tests replace with recorders. Each entry defaults to the real call, but the
-// character-creation screen's, which start-up installs (the handlers never
-// name a screen).
+// character-creation screen's, which is empty (and not called) until start-up
+// installs it (shell/installed_services.h: the handlers never name a screen).
 #pragma once
 
 #include <cstdint>

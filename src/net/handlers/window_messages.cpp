@@ -40,7 +40,7 @@ void nw_HandleIdentificationResult(NetworkMessage& message) {
 void nw_HandleCreateCharacterResult(NetworkMessage& message) {
     const std::string text = PopServerText(message);
     const bool ok = message.PopBool();
-    GetMessageHandlerSeams().onCreateCharacterResult(ok, text);
+    if (void (*answer)(bool, const std::string&) = GetMessageHandlerSeams().onCreateCharacterResult) answer(ok, text);
 }
 
 void nw_HandlePetNames(NetworkMessage& message) {

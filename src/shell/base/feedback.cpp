@@ -1,24 +1,21 @@
 #include "shell/base/feedback.h"
 
 namespace {
-void NoFeedback(const std::string&, bool, bool) {}
-void NoChatLine(const std::string&, int) {}
-void NoGameMessage(uint8_t) {}
-void NoNotice(int32_t) {}
-
-FeedbackOutput g_output = {
-    .showFeedback = NoFeedback,
-    .addChatLine = NoChatLine,
-    .showGameMessage = NoGameMessage,
-    .showClientNotice = NoNotice,
-};
+// Empty until start-up installs the game screen's delivery.
+FeedbackOutput g_output = {};
 }  // namespace
 
 void ShowFeedback(const std::string& text, bool important, bool toChat) {
-    g_output.showFeedback(text, important, toChat);
+    if (g_output.showFeedback != nullptr) g_output.showFeedback(text, important, toChat);
 }
-void AddChatLine(const std::string& text, int kind) { g_output.addChatLine(text, kind); }
-void ShowGameMessage(uint8_t code) { g_output.showGameMessage(code); }
-void ShowClientNotice(int32_t id) { g_output.showClientNotice(id); }
+void AddChatLine(const std::string& text, int kind) {
+    if (g_output.addChatLine != nullptr) g_output.addChatLine(text, kind);
+}
+void ShowGameMessage(uint8_t code) {
+    if (g_output.showGameMessage != nullptr) g_output.showGameMessage(code);
+}
+void ShowClientNotice(int32_t id) {
+    if (g_output.showClientNotice != nullptr) g_output.showClientNotice(id);
+}
 
 FeedbackOutput& GetFeedbackOutput() { return g_output; }

@@ -3,7 +3,9 @@
 // from every part of the client. The on-screen message lines, the text log and
 // the chat-log file live above most of their callers, so these are thin calls
 // through one table that start-up fills with the game screen's own delivery
-// (until then they do nothing); tests put recorders in place.
+// (shell/installed_services.h: start-up stops when an entry is left empty;
+// until then a call through an empty entry does nothing); tests put recorders
+// in place.
 #include <cstdint>
 #include <string>
 

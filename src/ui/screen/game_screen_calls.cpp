@@ -5,16 +5,12 @@
 #include "platform/open_folder.h"
 
 namespace {
-void NoLogout() {}
-void NoSave() {}
-std::string NoFolder() { return {}; }
-
 GameScreenCalls g_calls = {
     .sendAction = nw_SendAction,
     .pickUpItems = PickUpItems,
-    .logout = NoLogout,
-    .saveSettings = NoSave,
-    .dataFolder = NoFolder,
+    .logout = nullptr,
+    .saveSettings = nullptr,
+    .dataFolder = nullptr,
     .openFolder = OpenFolderInExplorer,
 };
 }  // namespace

@@ -2,8 +2,9 @@
 // What the game screen's hotkeys and menu bar start outside the windows: the
 // requests, the player actions, the logout, the settings save and the
 // folders. The logout, the save and the data folder live above the game
-// screen: they do nothing until start-up installs them. Tests swap entries
-// through SeamGuard.
+// screen: they are empty until start-up installs them
+// (shell/installed_services.h), and an empty one is not called. Tests swap
+// entries through SeamGuard.
 #include <cstdint>
 #include <string>
 

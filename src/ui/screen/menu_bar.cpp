@@ -65,13 +65,17 @@ void RunEntry(sf::RenderWindow& window, const MenuEntry& entry) {
     const SettingsRecord& settings = GetSettings();
     switch (entry.action) {
         case MenuAction::None: break;
-        case MenuAction::Logout: calls.logout(); break;
-        case MenuAction::OpenDefaultFolder: calls.openFolder(calls.dataFolder()); break;
+        case MenuAction::Logout:
+            if (calls.logout != nullptr) calls.logout();
+            break;
+        case MenuAction::OpenDefaultFolder:
+            if (calls.dataFolder != nullptr) calls.openFolder(calls.dataFolder());
+            break;
         case MenuAction::OpenOptionalFolder:
             if (settings.useOptionalPath != 0 && !settings.optionalPath.empty()) calls.openFolder(settings.optionalPath);
             break;
         case MenuAction::Quit:
-            calls.saveSettings();
+            if (calls.saveSettings != nullptr) calls.saveSettings();
             ConfirmQuit();
             window.close();
             break;

@@ -49,6 +49,7 @@ FramedWindow g_window{
     },
 };
 
+RowShown ShownInBank(const BankViewRow& row) { return ListRowShown(BankContents(), row.slot); }
 
 void LetGo() {
     g_view.press = BankPress{};
@@ -73,14 +74,13 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
     }
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
-        if (RectContains(row.withdrawRect, point)) {
-            g_view.press.withdrawRow = i;
-            return;
-        }
-        if (RectContains(row.transferRect, point)) {
-            g_view.press.transferRow = i;
-            return;
-        }
+        int32_t BankPress::*button = RectContains(row.withdrawRect, point)   ? &BankPress::withdrawRow
+                                     : RectContains(row.transferRect, point) ? &BankPress::transferRow
+                                                                             : nullptr;
+        if (button == nullptr) continue;
+        g_view.press.*button = i;
+        g_view.press.shown = ShownInBank(row);
+        return;
     }
 }
 
@@ -98,7 +98,8 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const BankPress press = g_view.press;
     g_view.press = BankPress{};
     auto held = [&](int32_t index, WindowRect BankViewRow::*area) {
-        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+        const BankViewRow* row = StillHeldRow(g_view.rows, index, press.shown, ShownInBank);
+        return row != nullptr && RectContains(row->*area, point);
     };
     if (held(press.withdrawRow, &BankViewRow::withdrawRect))
         PromptWithdraw(g_view.rows[static_cast<std::size_t>(press.withdrawRow)].slot);

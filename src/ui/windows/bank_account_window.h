@@ -3,13 +3,16 @@
 // account) and the banked items in their list order. Each row has a
 // withdraw button and a transfer button (to another player's account); a
 // Shift-press on an item row drags it to another place in the account. The
-// rows are rebuilt at every drawing; clicks act on the rows as last drawn.
+// rows are rebuilt at every drawing; a press acts on the rows as last drawn
+// and holds its row's slot and item, and its release acts only while that
+// row still shows them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
 
@@ -54,6 +57,7 @@ float BankDropMarkerAt(float y, int32_t index);
 struct BankPress {
     int32_t withdrawRow = -1;
     int32_t transferRow = -1;
+    RowShown shown;  // what the held row showed at the press
 };
 const BankPress& GetBankPress();
 const ReorderDrag& GetBankReorderDrag();

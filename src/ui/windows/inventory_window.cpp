@@ -67,6 +67,7 @@ std::string StrainSuffix(int itemId) {
     }
 }
 
+RowShown ShownInPack(const InventoryViewRow& row) { return ListRowShown(PlayerInventory(), row.slot); }
 
 void ReleaseButtons() { g_view.press = InventoryPress{}; }
 
@@ -89,18 +90,14 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
     }
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
-        if (RectContains(row.useRect, point)) {
-            g_view.press.useRow = i;
-            return;
-        }
-        if (RectContains(row.dropRect, point)) {
-            g_view.press.dropRow = i;
-            return;
-        }
-        if (RectContains(row.giveRect, point)) {
-            g_view.press.giveRow = i;
-            return;
-        }
+        int32_t InventoryPress::*button = RectContains(row.useRect, point)    ? &InventoryPress::useRow
+                                          : RectContains(row.dropRect, point) ? &InventoryPress::dropRow
+                                          : RectContains(row.giveRect, point) ? &InventoryPress::giveRow
+                                                                              : nullptr;
+        if (button == nullptr) continue;
+        g_view.press.*button = i;
+        g_view.press.shown = ShownInPack(row);
+        return;
     }
 }
 
@@ -118,7 +115,8 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const InventoryPress press = g_view.press;
     ReleaseButtons();
     auto held = [&](int32_t index, WindowRect InventoryViewRow::*area) {
-        return IsViewRow(g_view.rows, index) && RectContains(g_view.rows[static_cast<std::size_t>(index)].*area, point);
+        const InventoryViewRow* row = StillHeldRow(g_view.rows, index, press.shown, ShownInPack);
+        return row != nullptr && RectContains(row->*area, point);
     };
     if (held(press.dropRow, &InventoryViewRow::dropRect))
         PromptDepositOrDrop(g_view.rows[static_cast<std::size_t>(press.dropRow)].slot);

@@ -3,14 +3,17 @@
 // per item in the pack's list order. Each row has a drop and a give button
 // and, for an item that can be used or worn, a use button that reaches to the
 // row's right end; a Shift-press on an item row drags it to another place in
-// the list. The rows are rebuilt from the pack at every drawing; clicks act
-// on the rows as last drawn. The window has no reset of its own.
+// the list. The rows are rebuilt from the pack at every drawing; a press acts
+// on the rows as last drawn and holds its row's slot and item, and its
+// release acts only while that row still shows them. The window has no reset
+// of its own.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
 
@@ -55,11 +58,13 @@ std::vector<DropSlot> BuildInventoryDropSlots();
 int32_t InventoryDropIndexAt(float y);
 float InventoryDropMarkerAt(float y, int32_t index);
 
-// The view row whose button is held (-1 none) and the reorder drag.
+// The view row whose button is held (-1 none), what that row showed at the
+// press, and the reorder drag.
 struct InventoryPress {
     int32_t dropRow = -1;
     int32_t giveRow = -1;
     int32_t useRow = -1;
+    RowShown shown;
 };
 const InventoryPress& GetInventoryPress();
 const ReorderDrag& GetInventoryReorderDrag();

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/settings_in_force.h"
+#include "ui/held_row.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
@@ -27,6 +28,7 @@ constexpr uint16_t kCannotTakeMark = 60001;  // in slot 1: nothing may be taken;
 struct PickupView {
     std::vector<PickupViewRow> rows;
     int32_t pressedRow = -1;
+    RowShown pressedShown;  // what the held row showed at the press
     ReorderDrag drag;
 };
 PickupView g_view;
@@ -53,6 +55,8 @@ FramedWindow g_window{
 };
 
 bool Arrangeable() { return PickupContents().arrangeable; }
+
+RowShown ShownInContainer(const PickupViewRow& row) { return ListRowShown(PickupContents().slots, row.slot); }
 
 void LetGo() {
     g_view.pressedRow = -1;
@@ -85,6 +89,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         if (row.slot >= 0 && row.takeRect.width > 0 && RectContains(row.takeRect, point)) {
             g_view.pressedRow = i;
+            g_view.pressedShown = ShownInContainer(row);
             return;
         }
     }
@@ -108,9 +113,8 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     }
     const int32_t pressed = g_view.pressedRow;
     g_view.pressedRow = -1;
-    if (IsViewRow(g_view.rows, pressed)) {
-        const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(pressed)];
-        if (row.slot >= 0 && row.takeRect.width > 0 && RectContains(row.takeRect, point)) PromptTake(row.slot);
+    if (const PickupViewRow* row = StillHeldRow(g_view.rows, pressed, g_view.pressedShown, ShownInContainer)) {
+        if (row->slot >= 0 && row->takeRect.width > 0 && RectContains(row->takeRect, point)) PromptTake(row->slot);
     }
     MarkSettingsChanged();
 }

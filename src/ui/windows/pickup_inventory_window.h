@@ -3,7 +3,9 @@
 // pile at the player's cell. A click anywhere on a row takes it into the
 // pack; while the list is a container that can be arranged, a Shift-press on
 // an item row drags it to another place, which the server is asked to make.
-// The rows are rebuilt at every drawing; clicks act on the rows as last drawn.
+// The rows are rebuilt at every drawing; a press acts on the rows as last
+// drawn and holds its row's slot and item, and its release acts only while
+// that row still shows them.
 #include <cstdint>
 #include <string>
 #include <vector>

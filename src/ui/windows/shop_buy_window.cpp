@@ -39,11 +39,16 @@ void CloseByButton() {
     CloseFramedWindowByButton(g_window);
 }
 
-void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopBuyRow::listIndex, point); }
+// The buy-list entry and the item it offers now.
+RowShown Shown(const ShopBuyRow& row) {
+    return {row.listIndex, ShopBuyList()[static_cast<std::size_t>(row.listIndex)].itemId};
+}
+
+void PressContent(sf::RenderWindow&, ViewPoint point) { PressShopRow(g_view, &ShopBuyRow::listIndex, point, Shown); }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     // The item the list offers now at the row's entry.
-    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point))
+    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point, Shown))
         PromptBuy(ShopBuyList()[static_cast<std::size_t>(row->listIndex)].itemId);
     MarkSettingsChanged();
 }

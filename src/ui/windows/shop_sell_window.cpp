@@ -39,11 +39,16 @@ void CloseByButton() {
     CloseFramedWindowByButton(g_window);
 }
 
-void PressContent(sf::RenderWindow&, ViewPoint point) { g_view.pressedRow = ShopRowAt(g_view.rows, &ShopSellRow::inventoryRow, point); }
+// The pack row and its item as recorded when the rows were built.
+RowShown Shown(const ShopSellRow& row) { return {row.inventoryRow, row.itemId}; }
+
+void PressContent(sf::RenderWindow&, ViewPoint point) {
+    PressShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown);
+}
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     // As recorded when the rows were built; PromptSell checks them again.
-    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point))
+    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown))
         PromptSell(row->inventoryRow, row->sellIndex, row->itemId);
     MarkSettingsChanged();
 }

@@ -9,6 +9,7 @@
 #include "data/layout_rects.h"
 #include "data/skills.h"
 #include "state/game_state.h"
+#include "ui/held_row.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
@@ -32,6 +33,7 @@ struct SkillsView {
     float bodyHeight = kInitialBody;
     std::vector<SkillRow> rows;
     int32_t pressedRow = -1;
+    RowShown pressedShown;  // the held row's skill at the press
 };
 SkillsView g_view;
 
@@ -54,6 +56,8 @@ FramedWindow g_window{
     },
 };
 
+RowShown ShownSkill(const SkillRow& row) { return {row.skill, 0}; }
+
 void SetBodyHeight(float body) {
     g_view.bodyHeight = body;
     g_window.height = body + kTitleBarHeight;
@@ -69,6 +73,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         if (RectContains(SkillRowRect(i), point)) {
             g_view.pressedRow = i;
+            g_view.pressedShown = ShownSkill(g_view.rows[static_cast<std::size_t>(i)]);
             return;
         }
     }
@@ -77,8 +82,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const int32_t pressed = g_view.pressedRow;
     g_view.pressedRow = -1;
-    if (pressed >= 0 && pressed < static_cast<int32_t>(g_view.rows.size()) && RectContains(SkillRowRect(pressed), point))
-        UseSkill(g_view.rows[static_cast<std::size_t>(pressed)].skill);
+    const SkillRow* row = StillHeldRow(g_view.rows, pressed, g_view.pressedShown, ShownSkill);
+    if (row != nullptr && RectContains(SkillRowRect(pressed), point)) UseSkill(row->skill);
 }
 
 void DrawContent(sf::RenderTarget& target, float, float) {

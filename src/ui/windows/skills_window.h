@@ -3,8 +3,9 @@
 // player's level in it, and a last row "Miscellaneous". A press and release
 // on a usable row (its button, name or level) uses that skill; passive skills
 // are listed without a button. Its height follows the rows: the rows and the
-// height are rebuilt at every drawing, and clicks act on the rows as last
-// drawn.
+// height are rebuilt at every drawing. A press acts on the rows as last drawn
+// and holds its row's skill, and its release acts only while that row still
+// shows it.
 #include <cstdint>
 #include <vector>
 

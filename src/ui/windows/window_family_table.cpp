@@ -21,6 +21,7 @@
 
 namespace {
 bool AlwaysOpen() { return true; }
+}  // namespace
 
 // Each window by its id; the world view is always open and is never closed.
 WindowFamilyTable BuildWindowFamilies() {
@@ -267,6 +268,3 @@ WindowFamilyTable BuildWindowFamilies() {
     };
     return table;
 }
-}  // namespace
-
-void InstallWindowFamilies() { GetWindowFamilies() = BuildWindowFamilies(); }

@@ -1,5 +1,7 @@
 #pragma once
-// Puts the real family functions of every window into the window family
-// table (state/window_families.h), which holds entries that do nothing until
-// then. Start-up calls it once, before anything reaches a window.
-void InstallWindowFamilies();
+// The real family functions of every window, for the window family table
+// (state/window_families.h), which holds entries that do nothing until
+// start-up installs these, before anything reaches a window.
+#include "state/window_families.h"
+
+WindowFamilyTable BuildWindowFamilies();

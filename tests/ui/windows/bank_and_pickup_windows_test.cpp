@@ -217,3 +217,42 @@ TEST_F(PickupWindowTest, AChestIsReorderedByTheServerAndAPileNotAtAll) {
     Release(200, 100);
     EXPECT_TRUE(Sent().empty());
 }
+
+TEST_F(BankWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPressed) {
+    const ChangedRowCase cases[] = {
+        {"the katana above the bread withdrawn: the logs moved under the button", 110, 2,
+         [] { BankContents()[5] = {}; }, {}},
+        {"the bread's slot now holds a katana", 110, 2, [] { BankContents()[3] = {1, 100, 2}; }, {}},
+        {"the gold withdrawn: the katana moved onto the gold row", 110, 0, [] { PutGold(BankContents()[0], 0); }, {}},
+        {"the transfer button's row moved up", 124, 2, [] { BankContents()[5] = {}; }, {}},
+        {"the bread's count changed", 110, 2, [] { BankContents()[3].count = 4; }, {"withdraw(3,4)"}},
+        {"the gold grew", 110, 0, [] { PutGold(BankContents()[0], 7); }, {"withdraw(0,7)"}},
+        {"nothing changed: the transfer waits for its recipient", 124, 2, [] {}, {}, kBankTransferTargetMode},
+    };
+    const ItemSlotList bank = BankContents();
+    for (const ChangedRowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        BankContents() = bank;
+        RunChangedRowCase(c, RowY, BuildBankRows);
+        EXPECT_EQ(GetBankPress().withdrawRow, -1);
+        EXPECT_EQ(GetBankPress().transferRow, -1);
+    }
+}
+
+TEST_F(PickupWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPressed) {
+    const ChangedRowCase cases[] = {
+        {"the gold above the logs taken: the bread moved under the pointer", 200, 1,
+         [] { PutGold(PickupContents().slots[0], 0); }, {}},
+        {"a corpse's title above the rows", 200, 1, [] { PickupContents().title = "Gaper"; }, {}},
+        {"the logs' slot now holds bread", 200, 1, [] { PickupContents().slots[4] = {256, 3, 1}; }, {}},
+        {"the logs' count changed", 200, 1, [] { PickupContents().slots[4].count = 7; }, {"take(4,7)"}},
+        {"the gold changed", 110, 0, [] { PutGold(PickupContents().slots[0], 12); }, {"take(0,12)"}},
+    };
+    const PickupContentsRecord pickup = PickupContents();
+    for (const ChangedRowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        PickupContents() = pickup;
+        RunChangedRowCase(c, RowY, BuildPickupRows);
+        EXPECT_EQ(GetPickupPressedRow(), -1);
+    }
+}

@@ -25,6 +25,18 @@ struct ClickCase {
     int32_t targetMode = kNoTargetMode;
 };
 
+// One row of a table of presses on a row whose list changes before the
+// release, as a server message changes it: the press and the release on the
+// same spot, with the records changed and the rows rebuilt (as the next
+// drawing rebuilds them) in between; what the release started.
+struct ChangedRowCase {
+    const char* what;
+    int x, row;
+    void (*change)();
+    std::vector<std::string> sent;
+    int32_t targetMode = kNoTargetMode;
+};
+
 class ItemWindowTest : public GameScreenTest {
 protected:
     void SetUp() override {
@@ -64,6 +76,20 @@ protected:
         Release(c.releaseX, rowY(c.releaseRow));
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(GetPendingPrompt().kind, c.promptKind);
+        EXPECT_EQ(GetTargetMode(), c.targetMode);
+    }
+
+    // The case from a fresh start (NextCase) with the rows built from the
+    // records as they are: the requests and the target mode its release left.
+    void RunChangedRowCase(const ChangedRowCase& c, int (*rowY)(int), void (*buildRows)()) {
+        NextCase();
+        buildRows();
+        Press(c.x, rowY(c.row));
+        c.change();
+        buildRows();
+        Release(c.x, rowY(c.row));
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
         EXPECT_EQ(GetTargetMode(), c.targetMode);
     }
 

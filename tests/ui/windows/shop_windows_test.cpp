@@ -176,3 +176,31 @@ TEST_F(ShopWindowTest, ASaleOffersThePackRowAsTheRowsWereBuilt) {
     Release(200, RowY(1));
     EXPECT_TRUE(Sent().empty());
 }
+
+TEST_F(ShopWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheOfferOrPackRowPressed) {
+    const ChangedRowCase buyCases[] = {
+        {"the katana no longer offered: the potions moved under the pointer", 200, 1,
+         [] { ShopBuyList()[2] = {}; }, {}},
+        {"the loaf's price changed", 200, 0, [] { ShopBuyList()[0].price = 4; }, {"buy(256,1)"}},
+    };
+    const ShopList offers = ShopBuyList();
+    for (const ChangedRowCase& c : buyCases) {
+        SCOPED_TRACE(c.what);
+        ShopBuyList() = offers;
+        RunChangedRowCase(c, RowY, BuildShopBuyRows);
+        EXPECT_EQ(GetShopBuyPressedRow(), -1);
+    }
+
+    OpenSellWindow();
+    const ChangedRowCase sellCases[] = {
+        {"the logs lost: the katana moved under the pointer", 200, 0, [] { PlayerInventory()[2] = {}; }, {}},
+        {"the logs' count changed", 200, 0, [] { PlayerInventory()[2].count = 7; }, {"giveItem(254,2,1)"}},
+    };
+    const ItemSlotList pack = PlayerInventory();
+    for (const ChangedRowCase& c : sellCases) {
+        SCOPED_TRACE(c.what);
+        PlayerInventory() = pack;
+        RunChangedRowCase(c, RowY, BuildShopSellRows);
+        EXPECT_EQ(GetShopSellPressedRow(), -1);
+    }
+}

@@ -150,6 +150,20 @@ TEST_F(SkillsWindowTest, AGhostSeesGreyTextsAndGhostButtonsAndCannotPress) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(SkillsWindowTest, AReleaseUsesTheSkillPressedOnlyWhileItsRowStillShowsIt) {
+    const ChangedRowCase cases[] = {
+        // A staff class may use every skill: Detecting Hidden moved onto Hiding's row.
+        {"the class changed", 200, 6, [] { GetPlayerState().classId = 9; }, {}},
+        {"the skill levels changed", 200, 6, [] { SkillLevels()[10] = 50; }, {"action(12)"}},
+    };
+    for (const ChangedRowCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetPlayerState().classId = 6;
+        RunChangedRowCase(c, RowY, BuildSkillRows);
+        EXPECT_EQ(GetSkillsPressedRow(), -1);
+    }
+}
+
 TEST_F(CraftingWindowTest, TheItemListHoldsWhatTheLevelAllowsAndMarksWhatThePackCanMake) {
     Stage(6901, 29, 10, 258, 2);   // two logs
     Stage(6902, 29, 30);           // above the level

@@ -1,0 +1,34 @@
+#pragma once
+// A press on a row of a window whose rows are rebuilt at every drawing (the
+// pack, the bank account, the pickup window, the skills, the shop pages).
+// The release comes frames after the press, and a server message in between
+// may have put something else where the press was: an item lost above the
+// pressed row moves every row below it up. So the press keeps what its row
+// showed, and the release acts only when the same row still shows it; else
+// it acts on nothing, as a release off the row does. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "state/game_state.h"
+#include "ui/item_list_view.h"
+
+// What a row shows: a list slot and the item id in it, or a skill (in slot)
+// with no item. The gold line is slot 0 with no item id: the gold's amount
+// lives in that slot's words, and a new amount leaves the line the gold line.
+struct RowShown {
+    int32_t slot = -1;
+    int32_t itemId = 0;
+    bool operator==(const RowShown&) const = default;
+};
+
+// A row showing `slot` of the list: 0 the gold, 1 to 38 an item.
+RowShown ListRowShown(const ItemSlotList& list, int32_t slot);
+
+// View row viewRow (-1 none) when it is still a row and still shows what it
+// showed at the press, else nullptr; shownBy tells what a row shows.
+template <typename Row, typename ShownBy>
+const Row* StillHeldRow(const std::vector<Row>& rows, int32_t viewRow, const RowShown& shown, ShownBy shownBy) {
+    if (!IsViewRow(rows, viewRow)) return nullptr;
+    const Row& row = rows[static_cast<std::size_t>(viewRow)];
+    return shownBy(row) == shown ? &row : nullptr;
+}

@@ -1,0 +1,136 @@
+// A press on an inventory row's drop button, the server's loss of the item
+// above it, and the release on the same spot, in the built client: the
+// client runs as its own process under Xvfb against the loopback test
+// server, which logs it in with 20 logs, 5 loaves of bread and 3 Lesser Heal
+// Potions in that order. The bread's drop button is pressed; the server
+// reports the logs lost, and the rows below them move up, so the potions lie
+// under the held button when it is released. Nothing is dropped: the
+// release counts only on the row that still shows the bread. A click on the
+// gold line's drop button afterwards is the first drop the server receives.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
+
+#include <string>
+#include <vector>
+
+#include "loopback/sample_messages.h"
+#include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
+#include "net/message_type.h"
+#include "net/network_message.h"
+#include "state/item_list_rules.h"
+#include "support/client_process.h"
+#include "support/client_session.h"
+#include "support/game_scene.h"
+#include "support/pixel_region.h"
+#include "support/received_frames.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/wait_until.h"
+#include "support/x11_input.h"
+#include "support/x11_probe.h"
+#include "support/x_display_hold.h"
+
+namespace {
+constexpr int kWaitMs = 10000;
+constexpr const char* kProgram = "drevin-client-list-row-press";
+constexpr uint8_t kLogsSlot = 4;
+constexpr uint8_t kBreadSlot = 5;
+constexpr uint8_t kPotionSlot = 7;
+// The inventory beside the world view (UI scale 1: pixels); its view row i
+// has its top at y + 56 + 13 i, its drop button 6 units in and its text 48
+// units in. Row 0 is the gold line, then the logs, the bread and the potions.
+constexpr int kInventoryX = 700;
+constexpr int kInventoryY = 100;
+constexpr int kDropX = kInventoryX + 11;
+constexpr int kTextX = kInventoryX + 48;
+
+int RowTop(int row) { return kInventoryY + 56 + 13 * row; }
+
+ItemSlotList Pack() {
+    ItemSlotList pack{};
+    WriteGoldSlot(pack[0], 300);
+    pack[kLogsSlot] = ItemSlot{258, 20, 1};
+    pack[kBreadSlot] = ItemSlot{256, 5, 2};
+    pack[kPotionSlot] = ItemSlot{282, 3, 3};
+    return pack;
+}
+
+std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
+    if (request.type != LoginRequest) return {};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(PackRefreshMessage(Pack(), kItemSlotCount));
+    answers.push_back(WriteWorldUpdate(SampleWorldRecord(1200, 1500)));
+    return answers;
+}
+
+// The server's report that the logs are gone (message 24, popped from the
+// end: checksum, other id, count, slot, reason), with the checksum of the
+// pack left.
+NetworkMessage LogsLost() {
+    ItemSlotList left = Pack();
+    left[kLogsSlot] = ItemSlot{};
+    NetworkMessage message(MsgItemLost);
+    message.PushU8(0);
+    message.PushU8(kLogsSlot);
+    message.PushU16(20);
+    message.PushU16(0);
+    message.PushU32(InventoryChecksum(left));
+    return message;
+}
+
+bool RowDrawn(unsigned long window, int row) {
+    return ListRowTextDrawn(CaptureWindow(window), float(kTextX), float(RowTop(row)));
+}
+
+// The pixels of a row's drop button (12 x 12), as the window shows it now.
+std::vector<sf::Color> DropButtonPicture(unsigned long window, int row) {
+    const sf::Image image = CaptureWindow(window);
+    std::vector<sf::Color> pixels;
+    if (image.getSize().x < unsigned(kInventoryX + 18) || image.getSize().y < unsigned(RowTop(row) + 12)) return pixels;
+    for (int y = RowTop(row); y < RowTop(row) + 12; ++y)
+        for (int x = kInventoryX + 6; x < kInventoryX + 18; ++x)
+            pixels.push_back(image.getPixel(unsigned(x), unsigned(y)));
+    return pixels;
+}
+}  // namespace
+
+TEST(ListRowPressProcess, APressThenTheLossOfTheRowAboveThenTheReleaseDropsNothing) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home,
+                                 "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kInventoryX) +
+                                     "," + std::to_string(kInventoryY) + "\n"));
+    const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window, 3); }, kWaitMs)) << "the inventory's rows were not drawn";
+
+    // The bread's drop button held, and drawn held: the client has taken the
+    // press on the bread. Then the logs lost; the rows below them move up,
+    // and the potions' row is drawn where the bread's was.
+    const std::size_t seen = ClientFrames().size();
+    const std::vector<sf::Color> unheld = DropButtonPicture(window, 2);
+    ASSERT_FALSE(unheld.empty());
+    SendPress(window, kDropX, RowTop(2) + 6);
+    ASSERT_TRUE(WaitUntil([&] { return DropButtonPicture(window, 2) != unheld; }, kWaitMs))
+        << "the drop button was not drawn held";
+    TestServerSendMessage(LogsLost());
+    ASSERT_TRUE(WaitUntil([&] { return !RowDrawn(window, 3); }, kWaitMs)) << "the loss of the logs was not drawn";
+    SendRelease(window, kDropX, RowTop(2) + 6);
+
+    // Then one gold piece dropped: the client handles the events in order,
+    // so a drop the release sent would have come first.
+    SendClick(window, kDropX, RowTop(0) + 6);
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !FramesOfType(GiveGoldRequest, seen).empty() || !FramesOfType(GiveItemRequest, seen).empty(); },
+        kWaitMs))
+        << "nothing was dropped, not even the gold";
+    EXPECT_TRUE(FramesOfType(GiveItemRequest, seen).empty()) << "the release dropped the row that moved under it";
+
+    EndClientSession(client);
+}
