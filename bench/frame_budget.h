@@ -1,5 +1,5 @@
 // Timing a server message against one frame's budget of 16.7 ms: the
-// counter "frames" is the mean time of a round over that budget.
+// counter "frames" is the mean time of an iteration over that budget.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ inline void CountFrames(benchmark::State& state, double totalSeconds) {
 }
 
 // Times the dispatch of a fresh copy of the message and then `work`, each
-// round after `fresh` (neither the copy nor `fresh` is timed).
+// time after `fresh` (neither the copy nor `fresh` is timed).
 template <typename Fresh, typename Work>
 void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Work work) {
     double total = 0;
@@ -40,7 +40,7 @@ void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fr
     CountFrames(state, total);
 }
 
-// Times `work` alone, once a round: a frame after the message.
+// Times `work` alone, once an iteration: a frame after the message.
 template <typename Work>
 void TimeFrames(benchmark::State& state, Work work) {
     double total = 0;

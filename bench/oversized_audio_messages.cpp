@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "audio/audio_seams.h"
-#include "bench/frame_budget.h"
 #include "audio/music.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
+#include "bench/frame_budget.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/frame_reader.h"
@@ -76,7 +76,7 @@ bool Ready(benchmark::State& state) {
         GetPlayerState().zoneCondition = 0;
         return true;
     }
-    state.SkipWithError("no playback device opened (OpenAL Soft's wave backend writing into /dev/null)");
+    state.SkipWithError("no playback device opened (OpenAL Soft writing into /dev/null)");
     return false;
 }
 
@@ -276,9 +276,10 @@ BENCHMARK(BM_SoundCatalogueLaterFrames)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicRegionsDispatched)->ArgName("tracks")->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Three iterations: where every track is tried, one takes seconds.
 BENCHMARK(BM_MusicRegionsDispatched)
     ->ArgName("tracks")
-    ->Arg(6)
     ->Arg(1000000)
     ->Iterations(3)
     ->UseManualTime()

@@ -53,7 +53,7 @@ struct AmbientZone {
 };
 
 // A region shuffles its tracks and plays them one after another: 256 tracks
-// of a few minutes each are hours of music before one comes round again, so
+// of a few minutes each are hours of music before one plays again, so
 // the rest of a longer list is not kept.
 inline constexpr std::size_t kMaxRegionTracks = 256;
 
