@@ -20,7 +20,7 @@
 #include "fuzz/sequence/operations.h"
 #include "net/frame_reader.h"
 #include "net/inbox.h"
-#include "shell/session_reset.h"
+#include "state/session_reset.h"
 
 namespace {
 // Operations into the client: messages wait in the inbox as the network

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "actions/commands/chat_commands.h"
+#include "actions/game_screen_calls.h"
 #include "audio/sound_effects.h"
 #include "data/client_notices.h"
 #include "net/handlers/handler_seams.h"
@@ -18,7 +19,6 @@
 #include "shell/settings/settings.h"
 #include "shell/settings/user_folder.h"
 #include "state/session_records.h"
-#include "ui/screen/game_screen_calls.h"
 #include "ui/windows/window_family_table.h"
 
 namespace {

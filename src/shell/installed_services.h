@@ -18,7 +18,7 @@ struct ClientServices {
     FeedbackOutput feedback;
     // Every window's family, by WindowId (state/window_families.h).
     WindowFamilyTable windows;
-    // The game screen's calls that live above it (ui/screen/game_screen_calls.h).
+    // The game screen's calls that live above it (actions/game_screen_calls.h).
     void (*logout)();
     void (*saveSettings)();
     std::string (*dataFolder)();

@@ -5,9 +5,9 @@
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
 #include "shell/logs/chat_log.h"
-#include "shell/session_reset.h"
 #include "shell/settings/settings.h"
 #include "state/login_screen_state.h"
+#include "state/session_reset.h"
 #include "ui/text_log.h"
 
 void nw_Logout() {

@@ -4,8 +4,8 @@
 
 #include "net/connection.h"
 #include "shell/logs/chat_log.h"
-#include "shell/session_reset.h"
 #include "shell/settings/settings.h"
+#include "state/session_reset.h"
 #include "world/guild_emblems.h"
 #include "world/texture_sheets.h"
 

@@ -11,9 +11,12 @@
 #include "actions/prompts.h"
 #include "data/client_notices.h"
 #include "data/game_texts.h"
+#include "net/message_type.h"
+#include "shell/game_messages.h"
 #include "state/pending_craft_messages.h"
 #include "state/pending_prompt.h"
 #include "support/game_message_recorder.h"
+#include "support/handler_test_fixture.h"
 #include "ui/windows/pickup_inventory_window.h"
 
 namespace {
@@ -136,3 +139,17 @@ TEST_F(GameMessageTest, ANoticeShowsWithItsOwnFlagsAndAnIdWithoutOneShowsNothing
     EXPECT_TRUE(Calls().empty());
 }
 }  // namespace
+
+namespace {
+// The server's game-event message through the game screen's delivery, as
+// start-up installs it.
+using TextMessages = HandlerTest;
+}  // namespace
+
+TEST_F(TextMessages, GameEventShowsTheTextOfItsCode) {
+    GetFeedbackOutput().showGameMessage = DeliverGameMessage;
+    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(3)));
+    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(0)));    // no text
+    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(250)));  // beyond the table
+    EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"system: You are hidden."});
+}

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "actions/game_screen_calls.h"
 #include "net/handlers/handler_seams.h"
 #include "state/session_records.h"
-#include "ui/screen/game_screen_calls.h"
 
 namespace {
 using Names = std::vector<std::string>;

@@ -2,16 +2,16 @@
 
 #include <utility>
 
+#include "actions/game_screen_calls.h"
 #include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
-#include "shell/session_reset.h"
-#include "shell/settings/settings.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
+#include "state/session_reset.h"
 #include "state/settings_in_force.h"
 
 void nw_ShowPendingStatusLine() {
@@ -25,7 +25,8 @@ void nw_LeaveGameForLoginScreen() {
     // The next game screen puts the saved record back: what changed since
     // the last save is saved now, while the game screen's windows are there
     // to be captured.
-    if (AreSettingsDirty()) SaveSettings();
+    const GameScreenCalls& calls = GetGameScreenCalls();
+    if (AreSettingsDirty() && calls.saveSettings != nullptr) calls.saveSettings();
     ResetSession();
     SetScreenMode(kScreenLogin);
 }

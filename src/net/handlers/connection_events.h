@@ -27,7 +27,8 @@ void nw_JudgeConnectionLoss(uint64_t connectionId);
 void nw_ShowPendingStatusLine();
 
 // Back to the login screen, the session reset: a setting changed since the
-// last save is saved first.
+// last save is saved first, through the game screen's calls (the save lives
+// in the top floor, and start-up installs it there).
 void nw_LeaveGameForLoginScreen();
 // Ends the reconnect loop: back to the login screen with its failure box.
 void nw_GiveUpReconnecting();

@@ -5,7 +5,6 @@
 #include "net/handlers/connection_events.h"
 #include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
-#include "shell/session_reset.h"
 #include "state/login_screen_state.h"
 
 void nw_HandleVersionCheckResult(NetworkMessage& message) {

@@ -7,7 +7,6 @@
 #include "data/skills.h"
 #include "shell/base/feedback.h"
 #include "shell/base/text_case.h"
-#include "shell/session_reset.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/move_delay_bonus.h"

@@ -1,5 +1,6 @@
 #include "ui/screen/game_hotkeys.h"
 
+#include "actions/game_screen_calls.h"
 #include "net/requests_actions.h"
 #include "platform/key_codes.h"
 #include "platform/window_event.h"
@@ -11,7 +12,6 @@
 #include "state/settings_keys.h"
 #include "state/window_families.h"
 #include "ui/screen/game_screen.h"
-#include "ui/screen/game_screen_calls.h"
 #include "ui/screen/target_prompts.h"
 #include "world/chat_input_line.h"
 

@@ -2,6 +2,7 @@
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
+#include "actions/game_screen_calls.h"
 #include "net/requests_actions.h"
 #include "platform/window_event.h"
 #include "state/settings_in_force.h"
@@ -9,7 +10,6 @@
 #include "state/window_families.h"
 #include "ui/game_view.h"
 #include "ui/screen/apply_ui_scale.h"
-#include "ui/screen/game_screen_calls.h"
 #include "ui/screen/menu_bar_model.h"
 #include "ui/screen/quit_dialog.h"
 #include "ui/screen/target_prompts.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "data/calendar.h"
-#include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
@@ -16,6 +15,7 @@
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
+#include "support/handler_test_fixture.h"
 #include "support/received_frames.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"

@@ -5,12 +5,12 @@
 
 #include <SFML/Graphics/Image.hpp>
 
-#include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "loopback/tls_test_server.h"
 #include "net/message_type.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/handler_test_fixture.h"
 #include "support/received_frames.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"

@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "data/item_names.h"
-#include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "net/requests_items.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/object_names.h"
+#include "state/window_families.h"
 #include "support/connection_test_state.h"
-#include "ui/windows/bank_account_window.h"
-#include "ui/windows/pickup_inventory_window.h"
+#include "support/handler_test_fixture.h"
+#include "support/window_open_recorder.h"
 
 namespace {
 constexpr uint16_t kBread = 256;   // stacks
@@ -31,11 +31,7 @@ const std::string kAskBank = "sent 4 34";
 
 class ItemLists : public HandlerTest {
 protected:
-    void TearDown() override {
-        SetBankAccountWindowOpen(false);
-        SetPickupInventoryWindowOpen(false);
-        HandlerTest::TearDown();
-    }
+    const WindowOpenRecorder windows_;
 };
 
 // The checksum the server sends when its pack equals the client's after
@@ -262,7 +258,7 @@ TEST_F(ItemLists, ItemGainedNamesTheGiverAndRefreshesTheOpenBankAndTheShop) {
 
     PlayerInventory().fill(ItemSlot{});
     RecordedCalls().clear();
-    SetBankAccountWindowOpen(true);
+    GetWindowFamily(kBankAccountWindow).setOpen(true);
     GetPlayerState().proximity.inShop = true;
     ASSERT_TRUE(Dispatch(Gained(10, 0, kBread, 2, 3, 1, agrees)));
     EXPECT_EQ(RecordedCalls(),
@@ -298,8 +294,8 @@ TEST_F(ItemLists, GoldGained) {
         RecordedCalls().clear();
         nw_ResetActionTimers();
         SetGold(1000);
-        SetBankAccountWindowOpen(c.bankOpen);
-        SetPickupInventoryWindowOpen(c.pickupOpen);
+        GetWindowFamily(kBankAccountWindow).setOpen(c.bankOpen);
+        GetWindowFamily(kPickupInventoryWindow).setOpen(c.pickupOpen);
         const GoldWords after = EncodeGold(c.held);
         const uint32_t checksum =
             PackAfter([&](ItemSlotList& pack) { pack[0] = ItemSlot{after.first, after.second, 0}; }) + (c.agrees ? 0 : 1);
@@ -311,7 +307,7 @@ TEST_F(ItemLists, GoldGained) {
 
 TEST_F(ItemLists, GoldGainedNamesAKnownGiver) {
     NameOnScreen(9, "Mira");
-    SetPickupInventoryWindowOpen(true);
+    GetWindowFamily(kPickupInventoryWindow).setOpen(true);
     ASSERT_TRUE(Dispatch(GoldGained(7, 9, 3, PackAfter([](ItemSlotList& pack) { pack[0].count = 3; }))));
     // A named source does not ask for the container.
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"system: Taken from Mira:  3 gold pieces"});
@@ -351,8 +347,8 @@ TEST_F(ItemLists, ItemLost) {
         PlayerInventory().fill(ItemSlot{});
         SetGold(50);
         PlayerInventory()[5] = ItemSlot{kBread, 10, 1};
-        SetBankAccountWindowOpen(c.bankOpen);
-        SetPickupInventoryWindowOpen(c.pickupOpen);
+        GetWindowFamily(kBankAccountWindow).setOpen(c.bankOpen);
+        GetWindowFamily(kPickupInventoryWindow).setOpen(c.pickupOpen);
         const uint32_t checksum = PackAfter([&](ItemSlotList& pack) { pack[5] = c.after; });
         ASSERT_TRUE(Dispatch(Lost(c.reason, c.slot, c.count, 0, checksum)));
         EXPECT_EQ(PlayerInventory()[5].itemId, c.after.itemId);
@@ -385,7 +381,7 @@ TEST_F(ItemLists, GoldLost) {
         RecordedCalls().clear();
         nw_ResetActionTimers();
         SetGold(1000);
-        SetPickupInventoryWindowOpen(c.pickupOpen);
+        GetWindowFamily(kPickupInventoryWindow).setOpen(c.pickupOpen);
         const GoldWords after = EncodeGold(c.held);
         const uint32_t checksum =
             PackAfter([&](ItemSlotList& pack) { pack[0] = ItemSlot{after.first, after.second, 0}; });
@@ -431,20 +427,6 @@ TEST_F(ItemLists, TheContainerComesWholeAndAsksForNothing) {
     expected[13] = ItemSlot{65535, 2, 10};
     EXPECT_EQ(InventoryChecksum(pickup.slots), InventoryChecksum(expected));
     EXPECT_TRUE(RecordedCalls().empty());
-}
-
-TEST_F(ItemLists, AChestTheServerMarksLockedIsShownLocked) {
-    ItemSlotList sent{};
-    sent[1] = ItemSlot{60000, 0, 0};
-    sent[2] = ItemSlot{kBread, 2, 1};
-    Body body(MsgPickupContents);
-    body.Text("").Bool(true);
-    ASSERT_TRUE(Dispatch(PushSlots(body, sent)));
-    SetWorldStateReceived(true);
-    BuildPickupRows();
-    std::vector<std::string> texts;
-    for (const PickupViewRow& row : GetPickupRows()) texts.push_back(row.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{ItemName(kBread, 2), "Can't Open. Locked."}));
 }
 
 TEST_F(ItemLists, TheBankComesWholeAndItsChecksumIsThatOfTheListAsSent) {

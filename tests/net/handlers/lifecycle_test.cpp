@@ -1,6 +1,6 @@
 // The connection lifecycle over loopback: reconnect back-off and login
-// time-out on the test clock, teardown order, log-off and logout, a stalled
-// handshake and a connect of a torn-down attempt.
+// time-out on the test clock, teardown order, log-off, a stalled handshake
+// and a connect of a torn-down attempt.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -28,9 +28,7 @@
 #include "net/name_resolution.h"
 #include "net/requests.h"
 #include "net/requests_account.h"
-#include "net/requests_actions.h"
 #include "shell/base/screen_mode.h"
-#include "shell/logout.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
@@ -42,7 +40,6 @@
 #include "support/wait_until.h"
 
 namespace {
-using Bytes = std::vector<uint8_t>;
 // Long enough for a machine that runs many tests at once: a wait on a
 // condition that holds ends as soon as it does.
 constexpr int kWaitMs = 20000;
@@ -337,35 +334,6 @@ TEST_F(Lifecycle, ALogOffRebuildsTheConnectionAndTheBatchGoesOn) {
     nw_ProcessIncomingMessages();
     EXPECT_FALSE(nw_IsReconnecting());
     EXPECT_EQ(nw_GetReconnectAttempts(), 0);
-}
-
-TEST_F(Lifecycle, LogoutSendsItsRequestForgetsTheLoginAndConnectsAfresh) {
-    StartServer();
-    ConnectAndWait();
-    nw_Login("alice", "pw");
-    SetScreenMode(kScreenGame);
-    nw_SendAction(kActionShopBuyList, false);  // starts the cooldown
-    nw_GetConnectionSeams().teardownStep = RecordStep;
-    nw_Logout();
-    // The logout returns without waiting for its request to be written: the
-    // teardown comes in a later frame.
-    EXPECT_TRUE(g_steps.empty());
-    EXPECT_TRUE(nw_IsReconnectPending());
-    EXPECT_EQ(GetScreenMode(), kScreenLogin);
-    EXPECT_FALSE(IsConnected());
-    EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
-    EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
-    EXPECT_FALSE(nw_IsReconnecting());
-    ASSERT_TRUE(PumpMessagesUntil([] { return !nw_IsReconnectPending(); }, kWaitMs));
-    EXPECT_EQ(g_steps.front(), "stop-io-context");
-    const auto frames = WaitForClientFrames(3, kWaitMs);
-    ASSERT_EQ(frames.size(), 3u);
-    EXPECT_EQ(frames[2].bytes, (Bytes{0x00, 0x04, 0, 0, 0, 1, kActionLogout}));
-    EXPECT_EQ(frames[2].connection, 1);
-    ASSERT_TRUE(PumpMessagesUntil([] { return IsConnected(); }, kWaitMs));
-    EXPECT_EQ(TestServerAcceptedCount(), 2);
-    nw_ProcessIncomingMessages();
-    EXPECT_FALSE(IsConnectFailed());
 }
 
 TEST_F(Lifecycle, AnUnresolvableServerNameCountsAsAFailedConnect) {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "data/calendar.h"
-#include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/lighting_schedule.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using LightAndTime = HandlerTest;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
@@ -17,7 +16,7 @@
 #include "state/object_names.h"
 #include "state/party_list.h"
 #include "state/trader_service.h"
-#include "ui/windows/identification_window.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using LongTexts = HandlerTest;
@@ -92,6 +91,5 @@ TEST_F(LongTexts, EveryTextFieldIsCutTo4KiB) {
         ASSERT_TRUE(Dispatch(c.message));
         EXPECT_EQ(c.read(), c.expected);
     }
-    SetIdentificationWindowOpen(false);
     ClearHotkeys();
 }

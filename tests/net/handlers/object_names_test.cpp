@@ -2,7 +2,6 @@
 // the building revisions of the world update.
 #include <gtest/gtest.h>
 
-#include "handler_test_fixture.h"
 #include "net/handlers/building_revisions.h"
 #include "net/message_type.h"
 #include "net/name_queries.h"
@@ -10,6 +9,7 @@
 #include "state/object_names.h"
 #include "support/connection_test_state.h"
 #include "support/feedback_recorder.h"
+#include "support/handler_test_fixture.h"
 #include "support/test_server_client.h"
 
 namespace {

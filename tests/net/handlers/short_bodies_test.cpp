@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "data/calendar.h"
-#include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
@@ -16,6 +15,7 @@
 #include "state/pending_prompt.h"
 #include "state/session_records.h"
 #include "state/window_families.h"
+#include "support/handler_test_fixture.h"
 #include "world/world_grid.h"
 
 namespace {

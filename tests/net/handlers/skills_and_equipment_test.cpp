@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "data/item_predicates.h"
-#include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/move_delay_bonus.h"
 #include "state/pending_prompt.h"
 #include "state/swift_strides_counter.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using SkillsAndEquipment = HandlerTest;

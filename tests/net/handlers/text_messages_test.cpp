@@ -2,23 +2,23 @@
 // display and the sounds.
 #include <gtest/gtest.h>
 
-#include "handler_test_fixture.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
 #include "state/speech_bubbles.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using TextMessages = HandlerTest;
 
 }  // namespace
 
-TEST_F(TextMessages, GameEventShowsTheTextOfItsCode) {
+TEST_F(TextMessages, GameEventHandsItsCodeToTheGameMessages) {
     ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(3)));
-    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(0)));    // no text
-    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(250)));  // beyond the table
-    EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"system: You are hidden."});
+    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(0)));    // no text: the game messages judge it
+    ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(250)));  // beyond the table: likewise
+    EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"game message 3", "game message 0", "game message 250"}));
 }
 
 TEST_F(TextMessages, SpeechGoesToTheSystemLinesTheSpeechDisplayOrNowhere) {

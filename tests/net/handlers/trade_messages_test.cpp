@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "data/item_names.h"
-#include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using TradeMessages = HandlerTest;

@@ -2,17 +2,19 @@
 // creation answer.
 #include <gtest/gtest.h>
 
-#include "handler_test_fixture.h"
 #include "net/message_type.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
 #include "state/identification_result.h"
 #include "state/party_list.h"
-#include "ui/windows/identification_window.h"
-#include "ui/windows/party_window.h"
+#include "support/handler_test_fixture.h"
+#include "support/window_open_recorder.h"
 
 namespace {
-using WindowMessages = HandlerTest;
+class WindowMessages : public HandlerTest {
+protected:
+    const WindowOpenRecorder windows_;
+};
 
 NetworkMessage Identification(const std::string& name, std::array<uint16_t, 13> equipped) {
     Body body(MsgIdentificationResult);
@@ -41,14 +43,13 @@ TEST_F(WindowMessages, IdentificationReplacesEveryFieldAndOpensTheWindow) {
     EXPECT_EQ(result.level, 42);
     EXPECT_EQ(result.equipped, (std::array<uint16_t, 13>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(result.extraB, 6);
-    EXPECT_TRUE(IsIdentificationWindowOpen());
+    EXPECT_TRUE(windows_.IsOpen(kIdentificationWindow));
 
     // Ids the item table has no record for read as nothing worn.
     ASSERT_TRUE(Dispatch(Identification("Bob", {0, 6999, 7000, 65535, 256, 0, 0, 0, 0, 0, 0, 0, 1})));
     EXPECT_EQ(result.name, "Bob");
     EXPECT_EQ(result.equipped, (std::array<uint16_t, 13>{0, 6999, 0, 0, 256, 0, 0, 0, 0, 0, 0, 0, 1}));
-    EXPECT_TRUE(IsIdentificationWindowOpen());
-    SetIdentificationWindowOpen(false);
+    EXPECT_TRUE(windows_.IsOpen(kIdentificationWindow));
 }
 
 TEST_F(WindowMessages, PartyMembersFillTheirSlotAndOpenTheWindowWhenAsked) {
@@ -62,16 +63,15 @@ TEST_F(WindowMessages, PartyMembersFillTheirSlotAndOpenTheWindowWhenAsked) {
     EXPECT_EQ(first.strTrend, 1);
     EXPECT_EQ(first.intTrend, 2);
     EXPECT_EQ(first.dexTrend, 3);
-    EXPECT_FALSE(IsPartyWindowOpen());
+    EXPECT_FALSE(windows_.IsOpen(kPartyWindow));
 
     ASSERT_TRUE(Dispatch(Member(true, 39, "Nobody", 0, 0, 0)));  // past the last slot
-    EXPECT_FALSE(IsPartyWindowOpen());
+    EXPECT_FALSE(windows_.IsOpen(kPartyWindow));
     for (const PartyMember& member : GetPartyList()) EXPECT_NE(member.name, "Nobody");
 
     ASSERT_TRUE(Dispatch(Member(true, 38, "Zed", 4, 0, 0)));
     EXPECT_EQ(GetPartyList()[38].name, "Zed");
-    EXPECT_TRUE(IsPartyWindowOpen());
-    SetPartyWindowOpen(false);
+    EXPECT_TRUE(windows_.IsOpen(kPartyWindow));
 }
 
 TEST_F(WindowMessages, PetNamesFillTheSevenSlotsInOrder) {

@@ -3,12 +3,12 @@
 
 #include <array>
 
-#include "handler_test_fixture.h"
 #include "net/handlers/world_data.h"
 #include "net/message_type.h"
 #include "shell/base/clock.h"
 #include "state/audio_lists.h"
 #include "state/tracking_marks.h"
+#include "support/handler_test_fixture.h"
 #include "world/world_grid.h"
 
 namespace {

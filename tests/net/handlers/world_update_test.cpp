@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
 #include "state/pending_prompt.h"
+#include "support/handler_test_fixture.h"
 
 namespace {
 using WorldUpdate = HandlerTest;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "actions/game_screen_calls.h"
 #include "platform/window_event.h"
 #include "shell/base/key_state.h"
 #include "state/chat_line_active.h"
@@ -23,7 +24,6 @@
 #include "support/world_state_fixture.h"
 #include "support/x_display_hold.h"
 #include "ui/screen/game_screen.h"
-#include "ui/screen/game_screen_calls.h"
 #include "ui/screen/quit_dialog.h"
 #include "ui/windows/world_view_window.h"
 #include "world/chat_input_line.h"

@@ -1,8 +1,11 @@
 // The bank account and pickup windows: their rows from the bank and the
 // container, the withdraw, transfer and take clicks, and the reorder drag.
+#include "data/item_names.h"
 #include "item_windows_fixture.h"
+#include "net/message_type.h"
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
+#include "support/handler_test_fixture.h"
 #include "ui/windows/bank_account_window.h"
 #include "ui/windows/pickup_inventory_window.h"
 
@@ -167,6 +170,25 @@ TEST_F(PickupWindowTest, TheRowsOfACorpseAChestAndAPileOnTheGround) {
     PickupContents().slots[0] = {60001, 0, 0};  // nothing to be seen at all
     BuildPickupRows();
     EXPECT_TRUE(GetPickupRows().empty());
+}
+
+namespace {
+// From the server's message to the window's rows.
+using ContainerMessage = HandlerTest;
+}  // namespace
+
+TEST_F(ContainerMessage, AChestTheServerMarksLockedIsShownLocked) {
+    constexpr uint16_t kBread = 256;
+    ItemSlotList sent{};
+    sent[1] = ItemSlot{60000, 0, 0};
+    sent[2] = ItemSlot{kBread, 2, 1};
+    Body body(MsgPickupContents);
+    body.Text("").Bool(true);
+    for (const ItemSlot& slot : sent) body.U16(slot.itemId).U16(slot.count).U8(slot.listPosition);
+    ASSERT_TRUE(Dispatch(body));
+    SetWorldStateReceived(true);
+    BuildPickupRows();
+    EXPECT_EQ(PickupTexts(), (std::vector<std::string>{ItemName(kBread, 2), "Can't Open. Locked."}));
 }
 
 TEST_F(PickupWindowTest, AClickAnywhereOnARowTakesIt) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../screen/game_screen_fixture.h"
 #include "data/graphics_tables.h"
 #include "platform/key_codes.h"
 #include "support/request_recorder.h"
 #include "support/window_content_reading.h"
+#include "ui/screen/game_screen_fixture.h"
 
 // One row of a table of clicks on a list window's rows: the left button
 // pressed on one row and released on another (or the same), at x positions

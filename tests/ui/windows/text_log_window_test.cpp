@@ -11,12 +11,12 @@
 
 #include <string>
 
-#include "../screen/game_screen_fixture.h"
 #include "data/graphics_tables.h"
 #include "data/layout_rects.h"
 #include "support/drawing_assets.h"
 #include "support/pixel_region.h"
 #include "support/stand_in_assets.h"
+#include "ui/screen/game_screen_fixture.h"
 #include "ui/text_log.h"
 #include "ui/windows/text_log_window.h"
 #include "world/texture_sheets.h"

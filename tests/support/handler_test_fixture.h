@@ -1,9 +1,13 @@
 // The fixture of the message handler tests: the game state empty at the
 // start and the end, and every outside call of the handlers recorded in
 // order as one line each:
-//   "alert: <text>" / "system: <text>" / "speech: <text>"  (text-log lines)
+//   "alert: <text>" / "system: <text>" / "speech: <text>"  (text-log lines,
+//       as the game screen's delivery of the feedback puts them there)
+//   "game message <code>"
 //   "sound <id>", "sound group <id>", "show speech <id> <kind> <text>", "created <0|1> <text>"
 //   "sent <type> <body bytes in hex>"  (requests handed to the network)
+// Notices show through their real texts. Shared by the tests of the handlers
+// and of the floors above that hand messages to the dispatcher.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +20,6 @@
 #include "net/network_message.h"
 #include "net/requests.h"
 #include "shell/base/feedback.h"
-#include "shell/feedback.h"
 #include "support/world_state_fixture.h"
 #include "support/seam_guard.h"
 
@@ -35,7 +38,7 @@ protected:
 
 private:
     SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
-    SeamGuard<FeedbackSeams> feedbackSeams_{GetFeedbackSeams()};
+    SeamGuard<FeedbackOutput> feedbackOutput_{GetFeedbackOutput()};
     SeamGuard<MessageHandlerSeams> handlerSeams_{GetMessageHandlerSeams()};
     SeamGuard<RequestSeams> requestSeams_{GetRequestSeams()};
     RequestSeams realRequests_ = GetRequestSeams();

@@ -1,4 +1,4 @@
-#include "ui/screen/game_screen_calls.h"
+#include "actions/game_screen_calls.h"
 
 #include "actions/pick_up_items.h"
 #include "net/requests_actions.h"

@@ -3,8 +3,10 @@
 // requests, the player actions, the logout, the settings save and the
 // folders. The logout, the save and the data folder live above the game
 // screen: they are empty until start-up installs them
-// (shell/installed_services.h), and an empty one is not called. Tests swap
-// entries through SeamGuard.
+// (shell/installed_services.h), and an empty one is not called. The table
+// sits below the message handlers, since leaving the game for the login
+// screen saves the settings through it too. Tests swap entries through
+// SeamGuard.
 #include <cstdint>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "shell/session_reset.h"
+#include "state/session_reset.h"
 
 #include "state/session_records.h"
 

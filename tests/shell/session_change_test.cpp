@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "handler_test_fixture.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
@@ -17,14 +16,15 @@
 #include "net/requests_account.h"
 #include "shell/base/screen_mode.h"
 #include "shell/logout.h"
-#include "shell/session_reset.h"
 #include "state/game_state.h"
 #include "state/hotkey_binding_list.h"
 #include "state/lighting_schedule.h"
 #include "state/login_screen_state.h"
 #include "state/party_list.h"
 #include "state/session_records.h"
+#include "state/session_reset.h"
 #include "support/connection_test_state.h"
+#include "support/handler_test_fixture.h"
 #include "support/test_server_client.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "handler_test_fixture.h"
+#include "support/handler_test_fixture.h"
 
 #include <cstdio>
 
 #include "actions/speech_display.h"
+#include "data/client_notices.h"
 #include "net/connection_state.h"
 #include "net/handlers/dispatcher.h"
 #include "shell/base/feedback.h"
-#include "shell/feedback.h"
 #include "state/speech_bubbles.h"
 #include "support/connection_test_state.h"
 #include "support/test_server_client.h"
@@ -25,9 +25,16 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
 }
 
 void RecordLogLine(const std::string& text, int kind) {
+    if (text.empty()) return;
     const char* prefix = kind == kTextLogAlert ? "alert: " : kind == kTextLogSystem ? "system: " : "speech: ";
     RecordedCalls().push_back(prefix + text);
 }
+// Only the text-log side of the game screen's delivery: the on-screen lines
+// are not recorded.
+void RecordFeedback(const std::string& text, bool important, bool toChat) {
+    if (toChat) RecordLogLine(text, important ? kTextLogAlert : kTextLogSystem);
+}
+void RecordGameMessage(uint8_t code) { RecordedCalls().push_back("game message " + std::to_string(code)); }
 
 void RecordSound(int32_t soundId) { RecordedCalls().push_back("sound " + std::to_string(soundId)); }
 
@@ -60,8 +67,12 @@ void HandlerTest::SetUp() {
     g_sessionUp = true;
     nw_ResetActionTimers();
     UseTestClock(1000);
-    GetFeedbackSeams().pushMessageLine = [](const std::string&, bool, bool, uint64_t) {};
-    GetFeedbackSeams().addTextLogLine = RecordLogLine;
+    GetFeedbackOutput() = {
+        .showFeedback = RecordFeedback,
+        .addChatLine = RecordLogLine,
+        .showGameMessage = RecordGameMessage,
+        .showClientNotice = DeliverClientNotice,
+    };
     MessageHandlerSeams& seams = GetMessageHandlerSeams();
     seams.playSoundById = RecordSound;
     seams.playSoundFromGroup = RecordSoundGroup;
