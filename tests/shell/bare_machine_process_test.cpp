@@ -146,9 +146,10 @@ TEST_F(BareMachineProcess, AMissingSoundFileIsReportedOnceHoweverOftenItIsPlayed
     ClientConfigFile(home_) << "OPTION_SOUND_LEVEL=8\nOPTION_MUSIC_LEVEL=0\nOPTION_SOUND_IN_BACKGROUND=1\n";
 
     const std::string errors = PlayAndQuit(AcceptLoginAndPlay, [](const ClientSession& client) {
-        // The first world update asks for the server's clock once it has
-        // been taken whole, its sounds played.
-        EXPECT_FALSE(WaitForFrameOfType(TimeSyncRequest, client.framesBefore, kWaitMs).empty())
+        // The client asks for the server's clock once the login is accepted,
+        // and again when the first world update has been taken whole, its
+        // sounds played.
+        EXPECT_TRUE(WaitUntil([&] { return FramesOfType(TimeSyncRequest, client.framesBefore).size() >= 2; }, kWaitMs))
             << "the world update was not taken";
     });
     // The window library names the file each time it cannot open it.
