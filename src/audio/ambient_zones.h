@@ -21,7 +21,7 @@ struct AmbientZoneState {
 
 // Replaces the zone list with a new catalogue's zones and hashes each zone
 // once, there: a zone unchanged at its index keeps its schedule, any other
-// starts afresh. The frames compare nothing of the zones' contents.
+// starts afresh. No frame hashes a zone again.
 void SetAmbientZones(std::vector<AmbientZone> zones);
 // The per-frame scheduler over the server's zone list.
 void UpdateAmbientZones();
