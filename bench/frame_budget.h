@@ -1,7 +1,7 @@
-// Timing a server message against one frame's budget of 16.7 ms: the
-// counter "frames" is the mean time of an iteration over that budget.
 #pragma once
-
+// The time of a piece of work against one frame's budget (60 frames a
+// second), for the benchmarks that time single messages by hand: a message
+// dispatched with the work that follows it, and the frames after it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +18,7 @@ double SecondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The counter "frames": the mean time of a round in frame budgets.
 inline void CountFrames(benchmark::State& state, double totalSeconds) {
     state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }

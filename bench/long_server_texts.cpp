@@ -17,8 +17,8 @@
 #include <random>
 #include <string>
 
-#include "bench/frame_budget.h"
 #include "data/screen_geometry.h"
+#include "frame_budget.h"
 #include "net/frame_reader.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"

@@ -34,7 +34,7 @@
 #include "audio/music.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
-#include "bench/frame_budget.h"
+#include "frame_budget.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/frame_reader.h"

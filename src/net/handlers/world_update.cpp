@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actions/prompts.h"
 #include "data/item_type.h"
 #include "net/handlers/building_revisions.h"
 #include "net/handlers/handler_seams.h"
@@ -48,13 +49,6 @@ void ClearCells(VisibleCellTable& cells) {
     cells.groundItem.fill(0);
     cells.effectCode.fill(0);
     cells.groundOverlay.fill(0);
-}
-
-// The player has just become a ghost: whatever was asked is dropped
-// without its cancel notice.
-void DropPendingPrompt() {
-    GetPendingPrompt() = PendingPrompt{};
-    SetTargetMode(kNoTargetMode);
 }
 
 void StorePlayer(const WorldUpdateRecord& u, PlayerState& p) {
@@ -269,11 +263,15 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     ClearCells(cells);
 
     PlayerState& player = GetPlayerState();
-    if (u.isGhost && !player.isGhost) DropPendingPrompt();
+    // The player has just become a ghost: whatever was asked is dropped
+    // without its cancel notice.
+    if (u.isGhost && !player.isGhost) ClearPromptSilently();
     const uint16_t oldRow = player.row;
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
     StoreProximity(u.proximity, player.proximity);
+    // A deposit answered away from the banker would be a drop (target 255).
+    if (GetPendingPrompt().kind == kPromptDeposit && !player.proximity.inBank) EndWaitingPrompt();
 
     for (const CreatureRecord& creature : u.creatures) {
         if (IsCell(creature.cell)) StoreCreature(creature, cells);
