@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 #include "audio/audio_seams.h"
 #include "audio/music.h"
@@ -15,9 +13,10 @@
 #include "shell/base/screen_mode.h"
 #include "state/game_options.h"
 #include "state/audio_lists.h"
+#include "support/own_process_test.h"
+#include "support/seam_guard.h"
 #include "support/sound_capture.h"
 #include "support/stand_in_assets.h"
-#include "support/seam_guard.h"
 #include "support/temp_folder.h"
 #include "support/wait_until.h"
 
@@ -139,18 +138,6 @@ void StartUpAndFramesWithoutADevice() {
     EXPECT_EQ(GetMusicPlayer().state, kMusicIdle);
     EXPECT_TRUE(ActiveSoundList().empty());
 }
-
-// Ends the process the test runs in with its result: the failures on the
-// error stream, which the test in the first process shows, and status 1 when
-// there were any.
-[[noreturn]] void ExitWithTheTestsResult() {
-    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result.total_part_count(); ++i) {
-        const testing::TestPartResult& part = result.GetTestPartResult(i);
-        if (part.failed()) std::fprintf(stderr, "%s:%d: %s\n", part.file_name(), part.line_number(), part.message());
-    }
-    std::exit(result.Failed() ? 1 : 0);
-}
 }  // namespace
 
 // OpenAL reads its configuration once a process, and the other tests of
@@ -159,11 +146,5 @@ void StartUpAndFramesWithoutADevice() {
 // audio of this process as it found it.
 TEST(AudioWithoutADevice, StartUpAndFramesRunSilently) {
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            StartUpAndFramesWithoutADevice();
-            ExitWithTheTestsResult();
-        },
-        testing::ExitedWithCode(0), "");
+    RunInOwnProcess(StartUpAndFramesWithoutADevice);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/openal_devices.h"
 #include "platform/sound_objects.h"
+#include "support/own_process_test.h"
 #include "support/scoped_env.h"
 #include "support/sound_capture.h"
 #include "support/temp_folder.h"
@@ -126,32 +127,39 @@ TEST_F(SoundObjects, TheDeviceInUseIsTheDefaultOneOfTheDevicesListed) {
 }
 }  // namespace
 
+// OpenAL reads its configuration once a process, and the other tests of
+// this program play into a file: each of these runs in a process of its own,
+// started afresh for it, which chooses no device at all.
 TEST(SoundObjectsWithoutADevice, MakeNothingAndNeverFail) {
-    if (!UseNoSoundDevice()) GTEST_SKIP() << "this process already plays into a file";
-    TempFolder folder;
-    ASSERT_TRUE(WriteToneFile(folder.Path() / "short.wav", 440.0, 0.3, 0.5));
-    EXPECT_EQ(OpenAlDefaultPlaybackDevice(), "");
-    EXPECT_FALSE(IsPlaybackDeviceOpen());
-    EXPECT_EQ(LoadSampleBuffer((folder.Path() / "short.wav").string()), kNoSoundObject);
-    EXPECT_EQ(CreateStreamVoice(), kNoSoundObject);
-    EXPECT_FALSE(ReopenPlaybackDevice());
-    EXPECT_EQ(OpenAlPlaybackDeviceInUse(), "");
-    // Unknown handles are ignored.
-    PlayVoice(kNoSoundObject);
-    EXPECT_EQ(GetVoiceStatus(kNoSoundObject), VoiceStatus::Stopped);
+    RunInOwnProcess([] {
+        ASSERT_TRUE(UseNoSoundDevice()) << "this process already chose its sound output";
+        TempFolder folder;
+        ASSERT_TRUE(WriteToneFile(folder.Path() / "short.wav", 440.0, 0.3, 0.5));
+        EXPECT_EQ(OpenAlDefaultPlaybackDevice(), "");
+        EXPECT_FALSE(IsPlaybackDeviceOpen());
+        EXPECT_EQ(LoadSampleBuffer((folder.Path() / "short.wav").string()), kNoSoundObject);
+        EXPECT_EQ(CreateStreamVoice(), kNoSoundObject);
+        EXPECT_FALSE(ReopenPlaybackDevice());
+        EXPECT_EQ(OpenAlPlaybackDeviceInUse(), "");
+        // Unknown handles are ignored.
+        PlayVoice(kNoSoundObject);
+        EXPECT_EQ(GetVoiceStatus(kNoSoundObject), VoiceStatus::Stopped);
+    });
 }
 
 TEST(SoundObjectsWithoutADevice, TheErrorStreamGetsOneLineAboutItPerRun) {
-    // The player's own log level would let OpenAL's lines through.
-    const ScopedEnv noLevel("ALSOFT_LOGLEVEL", nullptr);
-    if (!UseAlsaWithoutADevice()) GTEST_SKIP() << "this process already chose its sound output";
-    // The device follower's calls, as often as a few seconds of its retries.
-    testing::internal::CaptureStderr();
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        OpenAlDefaultPlaybackDevice();
-        OpenAlPlaybackDeviceInUse();
-        EXPECT_FALSE(ReopenPlaybackDevice());
-    }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "No sound device could be opened: the client plays no sound until one can\n");
+    RunInOwnProcess([] {
+        // The player's own log level would let OpenAL's lines through.
+        const ScopedEnv noLevel("ALSOFT_LOGLEVEL", nullptr);
+        ASSERT_TRUE(UseAlsaWithoutADevice()) << "this process already chose its sound output";
+        // The device follower's calls, as often as a few seconds of its retries.
+        testing::internal::CaptureStderr();
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            OpenAlDefaultPlaybackDevice();
+            OpenAlPlaybackDeviceInUse();
+            EXPECT_FALSE(ReopenPlaybackDevice());
+        }
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "No sound device could be opened: the client plays no sound until one can\n");
+    });
 }
