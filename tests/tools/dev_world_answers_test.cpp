@@ -34,6 +34,7 @@
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
 #include "ui/text_log.h"
+#include "world/render/overlays.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -177,6 +178,26 @@ TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
     EXPECT_EQ(keeperCell(), before);
 }
 
+// Each of the town's people carries a label that tells who it is: the
+// keepers and Mira their names (the name labels of characters), the guard
+// its role.
+TEST_F(DevWorldAnswers, TheTownsPeopleAreLabelledWithWhoTheyAre) {
+    const struct {
+        uint16_t creatureId;
+        const char* label;
+    } kPeople[] = {{300, "Shop Keeper"}, {301, "Banker"}, {302, "Old Rings Trader"},
+                   {303, "Foreteller"},  {310, "Guard"},  {kMiraId, "Mira"}};
+    for (const auto& person : kPeople) {
+        ASSERT_TRUE(PumpMessagesUntil(
+            [&] {
+                const int cell = CellOfCreature(person.creatureId);
+                return cell >= 0 && CreatureLabel(cell) == person.label;
+            },
+            kWaitMs))
+            << person.label << " is labelled \"" << CreatureLabel(CellOfCreature(person.creatureId)) << "\"";
+    }
+}
+
 TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
     // The login's answers end with a word of welcome.
     ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
@@ -215,6 +236,8 @@ TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABro
     // Beside the foreteller (three rows on, two columns back).
     WalkTo(kStartRow + 2, kStartCol - 2);
     ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.atSpecialTrader; }, kWaitMs));
+    // Each trader greets the newcomer with what it offers, in words of its own.
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("For a few coins I foretell"); }, kWaitMs));
     Send([] { return nw_SendAction(kActionTraderOffer, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 1; }, kWaitMs));
     EXPECT_EQ(GetTraderService().price, 50u);
@@ -224,6 +247,7 @@ TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABro
 
     // Beside the old rings trader (three rows on, two columns on).
     WalkTo(kStartRow + 2, kStartCol + 2);
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Bring me a broken ring"); }, kWaitMs));
     Send([] { return nw_SendAction(kActionTraderOffer, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 2; }, kWaitMs));
     Send([] { return nw_SendRingTrade(RowOf(PlayerInventory(), 591), 591); });

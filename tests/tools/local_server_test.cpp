@@ -76,9 +76,10 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     }
     EXPECT_EQ(cells.creatureId[kPlayerScreenCell], 1);
     // The player, four keepers, a guard, Mira and three beasts, of whom the
-    // wanderers may have strayed.
+    // wanderers may have strayed: characters, the guard's humanoid kind and
+    // beasts.
     EXPECT_GE(creatures, 8);
-    EXPECT_GE(kinds.size(), 5u);  // characters, two kinds of humanoid and beasts
+    EXPECT_GE(kinds.size(), 3u);
     EXPECT_GE(groundItems, 3);
     EXPECT_NE(cells.groundItem[kPlayerScreenCell], 0);  // a pouch lies at the start
     EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 120u);

@@ -4,19 +4,25 @@
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,
-// so that the start cell is near none of them.
+// so that the start cell is near none of them; each greets the player who
+// comes within reach with what it offers.
 struct Keeper {
     uint16_t id;
     const char* name;
     Service service;
     int dRow, dCol;
     uint16_t robe;
+    const char* greeting;
 };
 constexpr Keeper kKeepers[] = {
-    {300, "Shop Keeper", Service::kShop, -3, -2, 24},      // Brown Robe
-    {301, "Banker", Service::kBank, -3, 2, 25},            // Black Robe
-    {302, "Old Rings Trader", Service::kRingsTrader, 3, 2, 22},  // Red Robe
-    {303, "Foreteller", Service::kForeteller, 3, -2, 23},  // Blue Robe
+    {300, "Shop Keeper", Service::kShop, -3, -2, 24,  // Brown Robe
+     "Welcome! Action > Buy shows my wares, Action > Sell what I pay for yours."},
+    {301, "Banker", Service::kBank, -3, 2, 25,  // Black Robe
+     "Your account is in good hands. View > Bank Account shows it."},
+    {302, "Old Rings Trader", Service::kRingsTrader, 3, 2, 22,  // Red Robe
+     "Bring me a broken ring and I give you a whole one for it. Action > Trade."},
+    {303, "Foreteller", Service::kForeteller, 3, -2, 23,  // Blue Robe
+     "For a few coins I foretell how one of your skills will grow. Action > Trade."},
 };
 
 struct Beast {
@@ -28,12 +34,12 @@ struct Beast {
     std::vector<std::pair<uint16_t, uint16_t>> loot;
 };
 
-Being Humanoid(uint16_t id, const char* name, WorldCell at, uint64_t key) {
+Being Person(uint16_t id, const char* name, uint16_t kind, WorldCell at, uint64_t key) {
     Being b;
     b.creatureId = id;
     b.creatureKey = key;
     b.name = name;
-    b.kind = 99;
+    b.kind = kind;
     b.home = b.at = at;
     return b;
 }
@@ -56,21 +62,25 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     constexpr int64_t kStaggerMs = 700;
     const auto near = [start](int dRow, int dCol) { return WorldCell{start.row + dRow, start.col + dCol}; };
     for (const Keeper& k : kKeepers) {
-        Being keeper = Humanoid(k.id, k.name, near(k.dRow, k.dCol), 3000 + k.id);
+        // Sent as characters, whose name labels show the names the server
+        // gives: a humanoid's label shows its role only ("Human").
+        Being keeper = Person(k.id, k.name, 1, near(k.dRow, k.dCol), 3000 + k.id);
+        keeper.townsfolk = true;
         keeper.service = k.service;
+        keeper.greeting = k.greeting;
         keeper.worn[2] = k.robe;
-        keeper.facing = 14;  // humanoids face 10 to 17 on the wire: facing 4, towards the player
+        keeper.facing = 4;  // towards the player
         world.beings.push_back(keeper);
     }
-    Being guard = Humanoid(310, "Town Guard", near(0, -5), 3310);
-    guard.kind = 2;
+    // A humanoid of the guard's role, which its label names ("Guard").
+    Being guard = Person(310, "Town Guard", 2, near(0, -5), 3310);
     guard.npcRole = 2;
+    guard.townsfolk = true;
     guard.wander = 2;
     world.beings.push_back(guard);
 
     // Another character, who answers whispers and joins a party.
-    Being mira = Humanoid(kMiraId, "Mira", near(2, -3), 2002);
-    mira.kind = 1;
+    Being mira = Person(kMiraId, "Mira", 1, near(2, -3), 2002);
     mira.worn[2] = 21;  // Light Blue Robe
     mira.worn[0] = 33;  // Stave
     mira.facing = 6;
