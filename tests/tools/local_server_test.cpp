@@ -3,6 +3,7 @@
 // and beasts, with its pack, skills and equipment; the server answers time,
 // name and building revision queries. Its key lives in a file beside the pin
 // file, readable by its owner only, and a restart keeps the pin.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -123,6 +124,27 @@ TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
     ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(StopLocalServer(server, kWaitMs));
+}
+
+// Ctrl+C ends the server with a player in play, and its port is free again
+// for a start right after.
+TEST(LocalServer, CtrlCEndsItAndItStartsAgainOnItsPortRightAfter) {
+    const TempFolder folder;
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
+    ResetConnectionForTest();
+    PointClientAt(server.port, server.pin);
+    nw_ConnectToServer();
+    ASSERT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
+    nw_Login("anyone", "anything");
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame && IsWorldStateReceived(); }));
+
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT)) << "the server did not end on SIGINT";
+    const std::string pin = server.pin;
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, pin);
+    ResetConnectionForTest();
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT));
 }
 
 TEST(LocalServer, AKeyFileThatHoldsNoKeyStopsTheStartAndIsLeftAsItWas) {
