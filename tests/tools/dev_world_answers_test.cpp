@@ -12,16 +12,13 @@
 #include <string>
 
 #include "data/screen_geometry.h"
-#include "net/connection.h"
 #include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "net/requests.h"
-#include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "net/requests_commands.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
-#include "shell/base/screen_mode.h"
 #include "state/game_state.h"
 #include "state/identification_result.h"
 #include "state/item_list_rules.h"
@@ -94,14 +91,8 @@ protected:
         InitScreenCellGeometry();
         server_ = StartLocalServer(folder_.Path(), {}, kWaitMs);
         ASSERT_TRUE(server_.failure.empty()) << server_.failure;
-        ResetConnectionForTest();
-        PointClientAt(server_.port, server_.pin);
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
-        nw_Login("Tester", "secret");
-        ASSERT_TRUE(PumpMessagesUntil(
-            [] { return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0; },
-            kWaitMs));
+        ASSERT_TRUE(LogInToServerAt(server_.port, server_.pin, "Tester", "secret", kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) != 0; }, kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();

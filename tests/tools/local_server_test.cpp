@@ -14,12 +14,10 @@
 #include <set>
 
 #include "data/calendar.h"
-#include "net/connection.h"
 #include "net/handlers/connection_events.h"
 #include "net/handlers/dispatcher.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
-#include "net/requests_account.h"
 #include "net/requests_queries.h"
 #include "shell/base/screen_mode.h"
 #include "state/game_state.h"
@@ -41,11 +39,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     const TempFolder folder;
     LocalServer server = StartLocalServer(folder.Path(), {"--row", "100", "--col", "200"}, kWaitMs);
     ASSERT_TRUE(server.failure.empty()) << server.failure;
-    ResetConnectionForTest();
-    PointClientAt(server.port, server.pin);
-    nw_ConnectToServer();
-    EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
-    nw_Login("anyone", "anything");
+    ASSERT_TRUE(LogInToServerAt(server.port, server.pin, "anyone", "anything", kWaitMs));
 
     // After the login: the populated world, the pack, the skills and the
     // equipment; the building of the world's revision list is asked about
@@ -132,12 +126,7 @@ TEST(LocalServer, CtrlCEndsItAndItStartsAgainOnItsPortRightAfter) {
     const TempFolder folder;
     LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
     ASSERT_TRUE(server.failure.empty()) << server.failure;
-    ResetConnectionForTest();
-    PointClientAt(server.port, server.pin);
-    nw_ConnectToServer();
-    ASSERT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
-    nw_Login("anyone", "anything");
-    ASSERT_TRUE(PumpMessagesUntil([] { return GetScreenMode() == kScreenGame && IsWorldStateReceived(); }));
+    ASSERT_TRUE(LogInToServerAt(server.port, server.pin, "anyone", "anything", kWaitMs));
 
     EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT)) << "the server did not end on SIGINT";
     const std::string pin = server.pin;
