@@ -1,5 +1,6 @@
 #include "town.h"
 
+#include "ground_codes.h"
 #include "state/item_list_rules.h"
 
 namespace {
@@ -44,10 +45,10 @@ Being Person(uint16_t id, const char* name, uint16_t kind, WorldCell at, uint64_
     return b;
 }
 
-void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count, uint16_t code) {
+void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count) {
     GroundPile pile;
     pile.at = at;
-    pile.code = code;
+    pile.code = GroundCodeOf(itemId);
     pile.items[1] = ItemSlot{itemId, count, 1};
     world.piles.push_back(pile);
 }
@@ -111,14 +112,14 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     int64_t firstStep = WorldNowMs() + kFirstStepMs;
     for (Being& being : world.beings) being.nextMoveMs = firstStep += kStaggerMs;
 
-    // Things on the ground: a pouch of gold on the start cell, bread and a
-    // pair of boots a few steps away.
+    // Things on the ground: a pouch of gold on the start cell, a pair of
+    // boots and logs a few steps away.
     GroundPile pouch;
     pouch.at = start;
-    pouch.code = 12;
+    pouch.code = GroundCodeOf(0);  // gold
     WriteGoldSlot(pouch.items[0], 25);
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);
-    PlaceItem(world, near(2, 0), 69, 100, 40);   // Pair of Brown Boots
-    PlaceItem(world, near(0, 3), 258, 5, 101);   // 5 Logs
+    PlaceItem(world, near(2, 0), 69, 100);  // Pair of Brown Boots
+    PlaceItem(world, near(0, 3), 258, 5);   // 5 Logs
 }
