@@ -113,7 +113,8 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     for (Being& being : world.beings) being.nextMoveMs = firstStep += kStaggerMs;
 
     // Things on the ground: a pouch of gold on the start cell, a pair of
-    // boots and logs a few steps away.
+    // boots and logs a few steps away, on open ground: a pile where the map
+    // has a wall lies hidden under it.
     GroundPile pouch;
     pouch.at = start;
     pouch.code = GroundCodeOf(0);  // gold
@@ -121,5 +122,5 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);
     PlaceItem(world, near(2, 0), 69, 100);  // Pair of Brown Boots
-    PlaceItem(world, near(0, 3), 258, 5);   // 5 Logs
+    PlaceItem(world, near(-1, -2), 258, 5);  // 5 Logs
 }
