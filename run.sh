@@ -1,42 +1,54 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, writes the stand-in assets into run/ and
-# starts the client there, against a local development server on loopback when
-# build/drevin-local-server has been built.
+# Installs what is missing, builds what playing needs (the client, the
+# stand-in asset writer and the development server; ./test.sh builds the
+# rest), writes the stand-in assets into run/ and starts the client there,
+# against the development server on loopback, which it starts first.
 #
 # The development server keeps its key and certificate in
 # run/local-server.key.pem (readable by you only) and writes its pin into
 # run/local-server.pin, so a server restarted by hand keeps its pin and a
-# client in play logs in again by itself. By hand, in two terminals:
+# client in play logs in again by itself (within its reconnect loop, about
+# 25 s). By hand, in two terminals:
 #   build/drevin-local-server --pin-file run/local-server.pin
 #   cd run && DREVIN_SERVER_HOST=127.0.0.1 DREVIN_SERVER_PIN=$(cat local-server.pin) ../build/drevin-client
-# Delete run/local-server.key.pem for a new key (and pin).
+# Delete run/local-server.key.pem for a new key (and pin). With
+# DREVIN_SERVER_PIN set, no server is started and the client goes where the
+# environment points it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
 scripts/install-deps.sh
-scripts/build.sh
+scripts/build.sh drevin-client drevin-assets drevin-local-server
 workdir="$root/run"
 mkdir -p "$workdir"
 build/drevin-assets "$workdir"
 cd "$workdir"
 
-if [ -x "$root/build/drevin-local-server" ] && [ -z "${DREVIN_SERVER_PIN:-}" ]; then
+if [ -z "${DREVIN_SERVER_PIN:-}" ]; then
+  port="${DREVIN_SERVER_PORT:-48181}"
+  if ! taken=$("$root/scripts/check-port.sh" "$port" 2>&1); then
+    echo "run.sh: $taken" >&2
+    exit 1
+  fi
   pin_file="$workdir/local-server.pin"
   rm -f "$pin_file"
-  "$root/build/drevin-local-server" --port "${DREVIN_SERVER_PORT:-48181}" --pin-file "$pin_file" &
+  "$root/build/drevin-local-server" --port "$port" --pin-file "$pin_file" &
   server_pid=$!
   trap 'kill "$server_pid" 2>/dev/null || true' EXIT
-  for _ in $(seq 1 100); do
-    [ -s "$pin_file" ] && break
+  # It writes its pin once it listens; it may also end at once, saying why.
+  for _ in $(seq 1 200); do
+    if [ -s "$pin_file" ] || ! kill -0 "$server_pid" 2>/dev/null; then break; fi
     sleep 0.05
   done
-  if [ -s "$pin_file" ]; then
-    export DREVIN_SERVER_HOST=127.0.0.1
-    DREVIN_SERVER_PIN=$(cat "$pin_file")
-    export DREVIN_SERVER_PIN
-    echo "run.sh: development server on 127.0.0.1:${DREVIN_SERVER_PORT:-48181}, key in $workdir/local-server.key.pem"
-  else
-    echo "run.sh: the local server gave no key pin; starting the client without it" >&2
+  if [ ! -s "$pin_file" ]; then
+    echo "run.sh: the development server did not start (its lines above say why)" >&2
+    exit 1
   fi
+  export DREVIN_SERVER_HOST=127.0.0.1
+  DREVIN_SERVER_PIN=$(cat "$pin_file")
+  export DREVIN_SERVER_PIN
+  echo "run.sh: development server on 127.0.0.1:$port (pid $server_pid), key in $workdir/local-server.key.pem; it ends with the client"
+  echo "run.sh: to stop it: kill $server_pid; to start it again, within about 25 s so that the client in play logs in again by itself, from $root:"
+  echo "run.sh:   build/drevin-local-server --port $port --pin-file run/local-server.pin   (Ctrl+C stops that one)"
 fi
 "$root/build/drevin-client"

@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Configures and builds the whole tree into build/. The first run configures;
-# options given later (build.sh -DDREVIN_BENCH=OFF) configure the existing
-# folder again with them, as cmake keeps them in its cache.
+# Configures and builds into build/: everything, or only the targets named
+# (build.sh drevin-client drevin-assets builds those two and what they
+# need). The first run configures; options given later (build.sh
+# -DDREVIN_BENCH=OFF) configure the existing folder again with them, as
+# cmake keeps them in its cache.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-if [ ! -f build/build.ninja ] || [ "$#" -gt 0 ]; then
-  cmake -S . -B build -G Ninja "$@"
+options=()
+targets=()
+for arg in "$@"; do
+  case "$arg" in
+    -D*) options+=("$arg") ;;
+    *) targets+=(--target "$arg") ;;
+  esac
+done
+if [ ! -f build/build.ninja ] || [ "${#options[@]}" -gt 0 ]; then
+  cmake -S . -B build -G Ninja "${options[@]}"
 fi
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" "${targets[@]}"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the local run need,
-# only when one of them is missing.
+# Installs the Debian packages the build, the tests and the local run need
+# (run.sh's port check asks ss of iproute2), only when one of them is
+# missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils
   fonts-dejavu-core
+  iproute2
 )
 
 missing=()

@@ -77,9 +77,9 @@ bool RestartLocalServer(LocalServer& server, int timeoutMs) {
     return Launch(server, timeoutMs);
 }
 
-bool StopLocalServer(LocalServer& server, int timeoutMs) {
+bool StopLocalServer(LocalServer& server, int timeoutMs, int signal) {
     if (server.pid <= 0) return false;
-    kill(server.pid, SIGTERM);
+    kill(server.pid, signal);
     int status = 0;
     const bool ended = WaitUntil([&] { return waitpid(server.pid, &status, WNOHANG) == server.pid; }, timeoutMs);
     if (!ended) {

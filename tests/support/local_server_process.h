@@ -4,6 +4,7 @@
 // it and its request log there), on a free loopback port, stopped and
 // started again on the same port when the test restarts it. What the server
 // received is read back from its request log.
+#include <signal.h>
 #include <sys/types.h>
 
 #include <cstdint>
@@ -30,8 +31,9 @@ LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vec
 // Ended (SIGTERM, waited for) when it runs, and started again on the same
 // port with the same folder; false when either failed within the time.
 bool RestartLocalServer(LocalServer& server, int timeoutMs);
-// Ended and waited for; true when it ended by itself with status 0.
-bool StopLocalServer(LocalServer& server, int timeoutMs);
+// Ended by the signal (SIGINT: a Ctrl+C) and waited for; true when it ended
+// by itself with status 0 within the time (else it is killed).
+bool StopLocalServer(LocalServer& server, int timeoutMs, int signal = SIGTERM);
 
 struct LoggedRequest {
     int run = 0;         // 1 for the first start of the server, 2 after a restart ...

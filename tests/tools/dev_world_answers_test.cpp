@@ -12,16 +12,13 @@
 #include <string>
 
 #include "data/screen_geometry.h"
-#include "net/connection.h"
 #include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "net/requests.h"
-#include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "net/requests_commands.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
-#include "shell/base/screen_mode.h"
 #include "state/game_state.h"
 #include "state/identification_result.h"
 #include "state/item_list_rules.h"
@@ -34,6 +31,7 @@
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
 #include "ui/text_log.h"
+#include "world/render/overlays.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -93,14 +91,8 @@ protected:
         InitScreenCellGeometry();
         server_ = StartLocalServer(folder_.Path(), {}, kWaitMs);
         ASSERT_TRUE(server_.failure.empty()) << server_.failure;
-        ResetConnectionForTest();
-        PointClientAt(server_.port, server_.pin);
-        nw_ConnectToServer();
-        ASSERT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
-        nw_Login("Tester", "secret");
-        ASSERT_TRUE(PumpMessagesUntil(
-            [] { return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0; },
-            kWaitMs));
+        ASSERT_TRUE(LogInToServerAt(server_.port, server_.pin, "Tester", "secret", kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) != 0; }, kWaitMs));
     }
     void TearDown() override {
         ResetConnectionForTest();
@@ -177,6 +169,26 @@ TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
     EXPECT_EQ(keeperCell(), before);
 }
 
+// Each of the town's people carries a label that tells who it is: the
+// keepers and Mira their names (the name labels of characters), the guard
+// its role.
+TEST_F(DevWorldAnswers, TheTownsPeopleAreLabelledWithWhoTheyAre) {
+    const struct {
+        uint16_t creatureId;
+        const char* label;
+    } kPeople[] = {{300, "Shop Keeper"}, {301, "Banker"}, {302, "Old Rings Trader"},
+                   {303, "Foreteller"},  {310, "Guard"},  {kMiraId, "Mira"}};
+    for (const auto& person : kPeople) {
+        ASSERT_TRUE(PumpMessagesUntil(
+            [&] {
+                const int cell = CellOfCreature(person.creatureId);
+                return cell >= 0 && CreatureLabel(cell) == person.label;
+            },
+            kWaitMs))
+            << person.label << " is labelled \"" << CreatureLabel(CellOfCreature(person.creatureId)) << "\"";
+    }
+}
+
 TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
     // The login's answers end with a word of welcome.
     ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
@@ -215,6 +227,8 @@ TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABro
     // Beside the foreteller (three rows on, two columns back).
     WalkTo(kStartRow + 2, kStartCol - 2);
     ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.atSpecialTrader; }, kWaitMs));
+    // Each trader greets the newcomer with what it offers, in words of its own.
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("For a few coins I foretell"); }, kWaitMs));
     Send([] { return nw_SendAction(kActionTraderOffer, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 1; }, kWaitMs));
     EXPECT_EQ(GetTraderService().price, 50u);
@@ -224,6 +238,7 @@ TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABro
 
     // Beside the old rings trader (three rows on, two columns on).
     WalkTo(kStartRow + 2, kStartCol + 2);
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Bring me a broken ring"); }, kWaitMs));
     Send([] { return nw_SendAction(kActionTraderOffer, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return GetTraderService().mode == 2; }, kWaitMs));
     Send([] { return nw_SendRingTrade(RowOf(PlayerInventory(), 591), 591); });

@@ -4,22 +4,27 @@
 // received is read from its request log, what the client shows from its
 // window. One road each: the server restarted under a client in play, Get
 // on the pouch at the start, a purchase from the shop keeper, a deposit at
-// the banker, and a character created and then logged in.
+// the banker, a character created and then logged in, and the town's service
+// people wearing their names while a dropped log lies where it fell.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/screen_geometry.h"
+#include "data/sprite_frames.h"
 #include "net/message_type.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/game_scene.h"
 #include "support/local_server_process.h"
 #include "support/menu_bar_clicks.h"
 #include "support/pixel_region.h"
@@ -29,8 +34,11 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
+#include "tools/dev_world_ground.h"
 #include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
+#include "world/render/overlay_commands.h"
+#include "world/text_span.h"
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -59,7 +67,10 @@ protected:
         ASSERT_TRUE(IsStandInAssetsToolBuilt());
         home_ = PrepareClientFolder(folder_.Path());
         ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
-        ClientConfigFile(home_) << "OPTION_KEYPAD_CONTROL=1\nOPTION_HOTKEYS=1\n"
+        // The world view where the scene tests have it, and the overlay
+        // texts on solid boxes, which a picture shows by their one colour.
+        ClientConfigFile(home_) << "OPTION_KEYPAD_CONTROL=1\nOPTION_HOTKEYS=1\nOPTION_CLEAR_TEXT=1\n"
+                                << "PLAY_WINDOW_POSITION=" << kSceneWorldViewX << "," << kSceneWorldViewY << "\n"
                                 << "INVENTORY_WINDOW_POSITION=" << kInventoryX << "," << kListY << "\n"
                                 << "BANK_ACCOUNT_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
                                 << "PICKUP_INVENTORY_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
@@ -163,6 +174,34 @@ protected:
     pid_t client_ = -1;
     unsigned long window_ = 0;
 };
+
+// Where the renderer draws what lies on the screen cell under the code, in
+// the pixels of the client's window: centred on the cell and standing on
+// its bottom edge.
+PictureRect DrawnGroundPicture(int cell, uint16_t code) {
+    const PictureRect cellRect = ScreenCellRect(cell);
+    const PictureRect picture = GroundItemImage(code);
+    return {kSceneAreaX + cellRect.left + (cellRect.width - picture.width) / 2,
+            kSceneAreaY + cellRect.top + cellRect.height - picture.height, picture.width, picture.height};
+}
+
+// The bark and the cut ends of the stand-in logs, far from the grass around.
+bool IsLogWood(sf::Color c) { return c.r > 80 && c.r > c.g + 25 && c.g > c.b + 15; }
+bool IsLabelBox(sf::Color c) { return Near(c, 16, 16, 16, 2); }
+
+// The name label's box under a creature standing on the screen cell, as
+// the renderer lays it out for the text (its backdrop: solid with the
+// overlay texts on boxes), in the pixels of the client's window.
+AreaRect NameLabelBox(int cell, const std::string& text) {
+    const unsigned size = GetNameFontSize();
+    const TextBounds extent = MeasureText(GetOverlaySeams().glyphs(TextRole::kName, size), text);
+    const float b = extent.left + extent.width;
+    const PictureRect r = ScreenCellRect(cell);
+    const float centre = float(kSceneAreaX + r.left + r.width / 2);
+    const float baseY = float(kSceneAreaY + r.top + r.height - 17);
+    const float top = baseY - 8 - float(std::max<int>(int(size) - 9, 0));
+    return {std::round(centre - b / 2 - 2), std::round(top), std::round(b + 3), std::round(baseY + 1 - top)};
+}
 
 uint32_t BigEndian32(const std::vector<uint8_t>& bytes, size_t at) {
     return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
@@ -294,4 +333,55 @@ TEST_F(DevWorldProcess, ACreatedCharacterLogsIn) {
     const std::vector<uint8_t> login = LoggedRequests(server_, LoginRequest).back().body;
     const std::string name = "Newcomer";
     EXPECT_NE(std::search(login.begin(), login.end(), name.begin(), name.end()), login.end());
+}
+
+TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItFell) {
+    InitScreenCellGeometry();
+    InitGroundItemImages();
+    ASSERT_TRUE(Launch("drevin-client-devworld-names"));
+    ASSERT_TRUE(LogIn("Newcomer", "secret"));
+    // The keepers around the start, each labelled with the name the server
+    // gives it: the client asked for each, and the box under each is as wide
+    // as its name (a search a little wider than the box, which a neighbour's
+    // label may reach into).
+    const struct {
+        uint16_t creatureId;
+        int dRow, dCol;
+        const char* name;
+    } kKeepers[] = {{300, -3, -2, "Shop Keeper"}, {301, -3, 2, "Banker"}, {302, 3, 2, "Old Rings Trader"},
+                    {303, 3, -2, "Foreteller"}};
+    for (const auto& keeper : kKeepers) {
+        const AreaRect box = NameLabelBox(FindScreenCell(13 + keeper.dRow, 13 + keeper.dCol), keeper.name);
+        const AreaRect around{box.left - 6, box.top - 2, box.width + 12, box.height + 4};
+        PixelBox drawn;
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                drawn = FindPixels(CaptureWindow(window_), around, IsLabelBox);
+                return !drawn.Empty() && float(drawn.Width()) >= box.width - 1;
+            },
+            kWaitMs))
+            << keeper.name << ": a label " << drawn.Width() << " wide where its name takes " << box.width;
+        bool asked = false;
+        for (const LoggedRequest& query : LoggedRequests(server_, NameQueryRequest))
+            asked = asked || (query.body.size() == 2 && ((query.body[0] << 8) | query.body[1]) == keeper.creatureId);
+        EXPECT_TRUE(asked) << "no name was asked for " << keeper.name;
+    }
+
+    // A log dropped one step on (keypad 8 steps to row + 1, column + 1),
+    // where nothing lies, and the player a step further on: the log lies on
+    // the cell it fell on, one row down the screen from the player.
+    ASSERT_TRUE(StepWith(XK_KP_Up));
+    ASSERT_TRUE(ChooseFromMenuBar(window_, kViewMenu, kInventoryRow, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kInventoryX + 48, 4); }, kWaitMs));
+    const std::vector<uint8_t> drop = ClickUntilRequest(kInventoryX + 11, RowTop(4) + 6, GiveItemRequest);
+    ASSERT_EQ(drop.size(), 9u) << "no drop arrived";
+    EXPECT_EQ((drop[0] << 8) | drop[1], 255);  // no receiver: onto the ground
+    EXPECT_EQ(drop[2], 4);                     // pack slot 4, the logs
+    ASSERT_TRUE(StepWith(XK_KP_Up));
+    const PictureRect logs = DrawnGroundPicture(FindScreenCell(12, 12), kLogsGroundCode);
+    // The middle of the picture's lower half, where the logs are drawn.
+    const AreaRect wood{float(logs.left + logs.width / 4), float(logs.top + logs.height / 2), float(logs.width / 2),
+                        float(logs.height / 2)};
+    EXPECT_TRUE(WaitUntil([&] { return !FindPixels(CaptureWindow(window_), wood, IsLogWood).Empty(); }, kWaitMs))
+        << "no log lies where it fell";
 }

@@ -3,6 +3,7 @@
 // and beasts, with its pack, skills and equipment; the server answers time,
 // name and building revision queries. Its key lives in a file beside the pin
 // file, readable by its owner only, and a restart keeps the pin.
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -13,12 +14,10 @@
 #include <set>
 
 #include "data/calendar.h"
-#include "net/connection.h"
 #include "net/handlers/connection_events.h"
 #include "net/handlers/dispatcher.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
-#include "net/requests_account.h"
 #include "net/requests_queries.h"
 #include "shell/base/screen_mode.h"
 #include "state/game_state.h"
@@ -40,11 +39,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     const TempFolder folder;
     LocalServer server = StartLocalServer(folder.Path(), {"--row", "100", "--col", "200"}, kWaitMs);
     ASSERT_TRUE(server.failure.empty()) << server.failure;
-    ResetConnectionForTest();
-    PointClientAt(server.port, server.pin);
-    nw_ConnectToServer();
-    EXPECT_TRUE(WaitUntil([] { return nw_HasSession(); }, kWaitMs));
-    nw_Login("anyone", "anything");
+    ASSERT_TRUE(LogInToServerAt(server.port, server.pin, "anyone", "anything", kWaitMs));
 
     // After the login: the populated world, the pack, the skills and the
     // equipment; the building of the world's revision list is asked about
@@ -76,9 +71,10 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     }
     EXPECT_EQ(cells.creatureId[kPlayerScreenCell], 1);
     // The player, four keepers, a guard, Mira and three beasts, of whom the
-    // wanderers may have strayed.
+    // wanderers may have strayed: characters, the guard's humanoid kind and
+    // beasts.
     EXPECT_GE(creatures, 8);
-    EXPECT_GE(kinds.size(), 5u);  // characters, two kinds of humanoid and beasts
+    EXPECT_GE(kinds.size(), 3u);
     EXPECT_GE(groundItems, 3);
     EXPECT_NE(cells.groundItem[kPlayerScreenCell], 0);  // a pouch lies at the start
     EXPECT_EQ(DecodeGold(PlayerInventory()[0].itemId, PlayerInventory()[0].count), 120u);
@@ -122,6 +118,22 @@ TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
     ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_TRUE(StopLocalServer(server, kWaitMs));
+}
+
+// Ctrl+C ends the server with a player in play, and its port is free again
+// for a start right after.
+TEST(LocalServer, CtrlCEndsItAndItStartsAgainOnItsPortRightAfter) {
+    const TempFolder folder;
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
+    ASSERT_TRUE(LogInToServerAt(server.port, server.pin, "anyone", "anything", kWaitMs));
+
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT)) << "the server did not end on SIGINT";
+    const std::string pin = server.pin;
+    ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+    EXPECT_EQ(server.pin, pin);
+    ResetConnectionForTest();
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT));
 }
 
 TEST(LocalServer, AKeyFileThatHoldsNoKeyStopsTheStartAndIsLeftAsItWas) {

@@ -250,6 +250,31 @@ TEST_F(AssetsToolTables, PicturesTellTheirEntriesApart) {
     EXPECT_EQ(Alpha(treeSheet, tree.left + tree.width / 2, tree.top + tree.height - 3), 255);
 }
 
+// What a player sees in play reads as what it is: the creatures, what lies
+// on the ground (corpses too), the cursors and the windows' bodies, header
+// strips and banners carry none of the numbers that tell the entries of the
+// other stand-in tables apart (white digits on a black box).
+TEST_F(AssetsToolTables, ThePicturesSeenInPlayCarryNoNumbers) {
+    std::vector<Cut> seen;
+    for (const Cut& cut : AllCuts()) {
+        for (const char* table : {"default creature frame ", "creature ", "ground item ", "window part "})
+            if (cut.what.rfind(table, 0) == 0) seen.push_back(cut);
+    }
+    for (int k = 0; k < 13; ++k) seen.push_back({SHEET_CURSORS, {1 + 17 * k, 1, 16, 16}, "cursor " + std::to_string(k)});
+    ASSERT_GT(seen.size(), 13u);
+    const auto white = [](const sf::Image& image, int x, int y) { return image.getPixel(x, y) == sf::Color::White; };
+    const auto black = [](const sf::Image& image, int x, int y) { return image.getPixel(x, y) == sf::Color::Black; };
+    for (const Cut& cut : seen) {
+        const sf::Image& image = Sheet(cut.sheet);
+        const PictureRect& r = cut.rect;
+        bool digit = false;
+        for (int y = r.top + 1; y < r.top + r.height && !digit; ++y)
+            for (int x = r.left + 1; x < r.left + r.width && !digit; ++x)
+                digit = white(image, x, y) && (black(image, x - 1, y) || black(image, x, y - 1));
+        EXPECT_FALSE(digit) << cut.what << " on " << TextureSheetStem(cut.sheet) << " carries a number";
+    }
+}
+
 TEST_F(AssetsToolTables, EveryWornItemHasAPaintedIcon) {
     BuildItemTypeTable();
     int worn = 0;

@@ -104,36 +104,14 @@ void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
     DrawCornerNumber(canvas, rect, number, rect.width >= 120 && rect.height >= 60 ? 2 : 1);
 }
 
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number) {
-    if (rect.width <= 0 || rect.height <= 0) return;
-    OutlineRect(canvas, rect, Darker(colour));
-    const int cx = rect.left + rect.width / 2;
-    // Head and body.
-    FillShape(canvas, {cx - rect.width / 8, rect.top + rect.height / 8, rect.width / 4, rect.height / 5}, 0, colour);
-    FillShape(canvas, {cx - rect.width / 5, rect.top + rect.height / 3, rect.width * 2 / 5, rect.height / 2}, 3, colour);
-    // An arrow from the middle towards the facing direction (0 is up, then clockwise).
-    const double angle = direction * 3.14159265358979 / 4.0;
-    const double dx = std::sin(angle), dy = -std::cos(angle);
-    const int cy = rect.top + rect.height * 7 / 12;
-    const int reach = std::min(rect.width, rect.height) / 2 - 3;
-    for (int t = 0; t <= reach; ++t)
-        for (int s = -1; s <= 1; ++s)
-            canvas.Set(cx + int(dx * t) + s, cy + int(dy * t), Rgba{255, 255, 255, 255});
-    FillShape(canvas, {cx + int(dx * reach) - 3, cy + int(dy * reach) - 3, 7, 7}, 0, {255, 255, 255, 255});
-    for (int k = 0; k <= frame && 3 + 4 * k + 3 <= rect.width; ++k)
-        FillRect(canvas, {rect.left + 2 + 4 * k, rect.top + rect.height - 5, 3, 3}, {255, 255, 255, 255});
-    DrawCornerNumber(canvas, rect, number);
+void PaintPaper(Canvas& canvas, PixelRect rect) {
+    FillRect(canvas, rect, kPaperColour);
+    OutlineRect(canvas, rect, kPaperBorder);
+    OutlineRect(canvas, Inset(rect, 1), kPaperBorder);
 }
 
-void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
-    FillRect(canvas, rect, {230, 220, 200, 255});
-    OutlineRect(canvas, rect, colour);
-    OutlineRect(canvas, Inset(rect, 1), colour);
-    PaintPicture(canvas, {rect.left + rect.width - 26, rect.top + 2, 24, 24}, colour, number);
-}
-
-void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
-    PaintPaper(canvas, rect, colour, number);
+void PaintMapFrame(Canvas& canvas, PixelRect rect) {
+    PaintPaper(canvas, rect);
     constexpr int kCentreX = 73, kCentreY = 66, kRadius = 52;
     for (int y = rect.top; y < rect.top + rect.height; ++y)
         for (int x = rect.left; x < rect.left + rect.width; ++x) {
@@ -142,7 +120,7 @@ void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number) {
             if (d2 <= kRadius * kRadius)
                 canvas.Set(x, y, {8, 8, 12, 255});
             else if (d2 <= (kRadius + 2) * (kRadius + 2))
-                canvas.Set(x, y, Darker(colour));
+                canvas.Set(x, y, kPaperBorder);
         }
 }
 

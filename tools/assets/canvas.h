@@ -56,19 +56,19 @@ void DrawCornerNumber(Canvas& canvas, PixelRect rect, int number, int scale = 1)
 // of five filled shapes (chosen by the number) and the number itself, so that
 // a screenshot shows which rectangle of which sheet was drawn where.
 void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// A figure facing one of 8 directions (0 to 7): a body with an arrow, and
-// frame + 1 pips along the bottom edge so that the frames of a walk differ.
-void PaintFigure(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame, int number);
 // One frame of an effect animation: a ring growing with the frame index.
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount);
 
-// A window body: opaque paper with a double border and a small marker, so
-// that window text drawn over it stays readable.
-void PaintPaper(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+// A window body or strip: opaque paper with a double brown border, so that
+// window text drawn over it stays readable; nothing on it that could read
+// as a button of the window.
+inline constexpr Rgba kPaperColour{230, 220, 200, 255};
+inline constexpr Rgba kPaperBorder{120, 90, 60, 255};
+void PaintPaper(Canvas& canvas, PixelRect rect);
 // The map window's body: paper with a near-black disc around the point the
 // player's marker is drawn on (73, 66 from the top-left corner), small
 // enough to lie inside the minimap's diamond, where the minimap shows.
-void PaintMapFrame(Canvas& canvas, PixelRect rect, Rgba colour, int number);
+void PaintMapFrame(Canvas& canvas, PixelRect rect);
 // A ground tile: the whole rectangle painted as the grass, sand, water or
 // stone that the terrain colour stands for, speckled by the number so that
 // neighbouring tiles differ, with no number and no edge.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cursor_painter.h"
 #include "shell/login/login_layout.h"
 #include "world/render/picture_sheets.h"
 #include "world_painters.h"
@@ -48,10 +49,6 @@ void PaintLoginWindow(Canvas& c, int /*hue*/) {
     OutlineRect(c, {0, 0, c.width, c.height}, {255, 255, 255, 255});
 }
 
-void PaintCursors(Canvas& c, int hue) {
-    for (int k = 0; k < 13; ++k) PaintPicture(c, {1 + 17 * k, 1, 16, 16}, Colour(hue, k), k);
-}
-
 void PaintMinimapMarkers(Canvas& c, int hue) { PaintGrid(c, 0, 0, 16, 16, 16, 16, c.width / 16, c.height / 16, hue); }
 
 // Tiles take the colour the minimap gives their terrain class, so that a
@@ -66,9 +63,9 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
     switch (p.style) {
         case PictureStyle::kPlain: PaintPicture(c, p.rect, colour, p.number); break;
         case PictureStyle::kOverlay: PaintPicture(c, p.rect, HueColour(hue + 180 + p.number * 12, 160), p.number); break;
-        case PictureStyle::kPaper: PaintPaper(c, p.rect, colour, p.number); break;
-        case PictureStyle::kMapFrame: PaintMapFrame(c, p.rect, colour, p.number); break;
-        case PictureStyle::kFigure: PaintFigure(c, p.rect, colour, p.direction, p.frame, p.number); break;
+        case PictureStyle::kPaper: PaintPaper(c, p.rect); break;
+        case PictureStyle::kMapFrame: PaintMapFrame(c, p.rect); break;
+        case PictureStyle::kBeast: PaintBeast(c, p.rect, colour, p.direction, p.frame); break;
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
         case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
         case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), p.number); break;
@@ -78,6 +75,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kCharacterLayer:
             PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame);
             break;
+        case PictureStyle::kGroundItem: PaintGroundItem(c, p.rect, GroundLook(p.look), p.number); break;
     }
 }
 
@@ -111,7 +109,7 @@ const SheetPlan kSheetPlans[SHEET_COUNT] = {
     {SHEET_MAIN_WINDOWS, 2048, 640, nullptr},
     {SHEET_EQUIPMENT, 1088, 256, nullptr},
     {SHEET_ICONS, 512, 512, nullptr},
-    {SHEET_CURSORS, 256, 64, PaintCursors},
+    {SHEET_CURSORS, 256, 64, PaintCursorSheet},
     {SHEET_MOONS, 512, 640, nullptr},
     {SHEET_5000, 1537, 1496, nullptr},
     {SHEET_5128, 1537, 1496, nullptr},

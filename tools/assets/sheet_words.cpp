@@ -11,19 +11,10 @@ namespace {
 constexpr Rgba kInk{70, 52, 36, 255};        // labels on paper, lighter than the client's black values
 constexpr Rgba kButtonWords{245, 235, 215, 255};
 constexpr Rgba kLinkWords{150, 200, 240, 255};
-constexpr Rgba kPaper{230, 220, 200, 255};
 
 PixelRect Part(int entry) {
     const PictureRect r = WindowPartRect(entry);
     return {r.left, r.top, r.width, r.height};
-}
-
-// A window body that carries words: plain paper with its double border and
-// no numbered marker, which would sit among the words.
-void PlainPaper(Canvas& c, PixelRect r, Rgba border) {
-    FillRect(c, r, kPaper);
-    OutlineRect(c, r, border);
-    OutlineRect(c, {r.left + 1, r.top + 1, r.width - 2, r.height - 2}, border);
 }
 
 void LoginWords(Canvas& c) {
@@ -52,9 +43,9 @@ void Labels(Canvas& c, PixelRect body, std::initializer_list<Label> labels, int 
 
 // The statistics: values right-aligned at 115 and 232, on the rows 24, 46,
 // 68 and 90; the labels start at the columns' left edges.
-void StatsWords(Canvas& c, int part, const char* points, Rgba border) {
+void StatsWords(Canvas& c, int part, const char* points) {
     const PixelRect body = Part(part);
-    PlainPaper(c, body, border);
+    PaintPaper(c, body);
     Labels(c, body,
            {{6, 26, "Strength"}, {6, 48, "Intelligence"}, {6, 70, "Dexterity"}, {6, 92, "Value B"},
             {122, 26, "Value A"}, {122, 48, points}, {122, 70, "Weight"}, {122, 92, "Hunger"}},
@@ -62,23 +53,23 @@ void StatsWords(Canvas& c, int part, const char* points, Rgba border) {
 }
 
 // The calendar: values at 40 on the rows 27, 45, 63 and 81.
-void CalendarWords(Canvas& c, Rgba border) {
+void CalendarWords(Canvas& c) {
     const PixelRect body = Part(kCalendarBodyPart);
-    PlainPaper(c, body, border);
+    PaintPaper(c, body);
     Labels(c, body, {{6, 29, "Year"}, {6, 47, "Moon"}, {6, 65, "Day"}, {6, 83, "Time"}}, 8);
 }
 
 // The character's body parts where their icons are drawn (39 x 39 each).
-void CharacterWords(Canvas& c, Rgba border) {
+void CharacterWords(Canvas& c) {
     const PixelRect body = Part(kCharacterBodyPart);
-    PlainPaper(c, body, border);
+    PaintPaper(c, body);
     constexpr int kIcon = 39;
     constexpr Label kPlaces[] = {{155, 159, "Weapon"}, {96, 5, "Head"},   {99, 72, "Torso"},  {99, 192, "Legs"},
                                  {33, 122, "Shield"},  {93, 260, "Feet"}, {171, 85, "Arms"},  {167, 209, "Ring"},
                                  {11, 174, "Ring"},    {161, 14, "Neck"}, {32, 64, "Hands"},  {96, 126, "Waist"}};
     for (const Label& place : kPlaces) {
         const PixelRect box{body.left + place.x, body.top + place.y, kIcon, kIcon};
-        OutlineRect(c, box, Blend(kPaper, kInk, 40));
+        OutlineRect(c, box, Blend(kPaperColour, kInk, 40));
         PaintWordsCentred(c, box, place.text, 8, kInk);
     }
 }
@@ -95,7 +86,7 @@ struct Column {
 void HeaderWords(Canvas& c, int part, std::initializer_list<Column> columns, const char* right = nullptr) {
     const PixelRect strip = Part(part);
     FillRect(c, strip, {200, 185, 155, 255});
-    OutlineRect(c, strip, {120, 90, 60, 255});
+    OutlineRect(c, strip, kPaperBorder);
     constexpr int kSize = 8, kLineTop = 8, kLinePitch = 12;
     for (const Column& col : columns) {
         const int top = strip.top + kLineTop + col.line * kLinePitch;
@@ -125,9 +116,8 @@ void PaintSheetWords(Canvas& canvas, TextureSheetId sheet) {
     if (sheet == SHEET_LOGIN_WINDOW) LoginWords(canvas);
     if (sheet == SHEET_HEADERS) ListHeaders(canvas);
     if (sheet != SHEET_MAIN_WINDOWS) return;
-    const Rgba border{120, 90, 60, 255};
-    StatsWords(canvas, kFighterStatsBodyPart, "Special", border);
-    StatsWords(canvas, kStatsBodyPart, "Magic", border);
-    CalendarWords(canvas, border);
-    CharacterWords(canvas, border);
+    StatsWords(canvas, kFighterStatsBodyPart, "Special");
+    StatsWords(canvas, kStatsBodyPart, "Magic");
+    CalendarWords(canvas);
+    CharacterWords(canvas);
 }

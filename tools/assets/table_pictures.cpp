@@ -7,6 +7,7 @@
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "tools/dev_world_ground.h"
 #include "world/render/map_layers.h"
 #include "world/render/picture_sheets.h"
 #include "world_painters.h"
@@ -33,7 +34,7 @@ bool SheetForStem(const char* stem, TextureSheetId& sheet) {
 }
 
 void AddFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number,
-               PictureStyle style = PictureStyle::kFigure, uint8_t look = 0) {
+               PictureStyle style = PictureStyle::kBeast, uint8_t look = 0) {
     for (int d = 0; d < kDirectionCount; ++d)
         for (int f = 0; f < frames.framesPerDirection; ++f)
             Add(out, sheet, DirectionFrame(frames, d, f), {{}, style, number, d, f, 1, 0, look});
@@ -85,6 +86,9 @@ void AddCharacters(SheetPictures& out) {
     Add(out, SHEET_5180, StatusMarkPicture(), {{}, PictureStyle::kPlain, 0, 0, 0, 1, 0});
 }
 
+// A creature of one picture looks at the viewer.
+constexpr int kFacingViewer = 4;
+
 void AddCreatures(SheetPictures& out) {
     // The default record (kinds below 3) names the sheet of the default frames.
     TextureSheetId defaults;
@@ -92,7 +96,7 @@ void AddCreatures(SheetPictures& out) {
         for (int e = 0; e < kDefaultCreatureFrameCount; ++e) {
             const bool walking = e < kFallbackFirstFrame;
             Add(out, defaults, DefaultCreatureFrame(e),
-                {{}, PictureStyle::kFigure, e, walking ? e / 3 : 0, walking ? e % 3 : e - kFallbackFirstFrame, 1, 0});
+                {{}, PictureStyle::kBeast, e, walking ? e / 3 : 0, walking ? e % 3 : e - kFallbackFirstFrame, 1, 0});
         }
     for (int kind = 0; kind <= kHighestTabledCreatureKind; ++kind) {
         const CreatureFrames& entry = GetCreatureFrames(kind);
@@ -100,7 +104,7 @@ void AddCreatures(SheetPictures& out) {
         if (!SheetForNumber(entry.sheet, sheet)) continue;
         if (entry.draw == CreatureDraw::kFrames) AddFrames(out, sheet, entry.frames, kind);
         if (entry.draw == CreatureDraw::kSinglePicture)
-            Add(out, sheet, entry.single, {{}, PictureStyle::kPlain, kind, 0, 0, 1, 0});
+            Add(out, sheet, entry.single, {{}, PictureStyle::kBeast, kind, kFacingViewer, 0, 1, 0});
     }
 }
 
@@ -116,9 +120,21 @@ void AddEffects(SheetPictures& out) {
         Add(out, SHEET_5182, SparkleFrame(i), {{}, PictureStyle::kBurst, i, 0, i, kSparkleFrameCount, 0});
 }
 
+// The looks of the development world's own ground codes; every other code
+// is a pile of goods.
+GroundLook LookOfGroundCode(int code) {
+    switch (code) {
+        case kGoldGroundCode: return GroundLook::kCoins;
+        case kLogsGroundCode: return GroundLook::kLogs;
+        case kCorpseGroundCode: return GroundLook::kCorpse;
+        default: return GroundLook::kGoods;
+    }
+}
+
 void AddGroundPictures(SheetPictures& out) {
     for (int code = 0; code < kGroundItemCodeCount; ++code)
-        Add(out, GroundItemSheet(code), GroundItemImage(code), {{}, PictureStyle::kPlain, code, 0, 0, 1, 0});
+        Add(out, GroundItemSheet(code), GroundItemImage(code),
+            {{}, PictureStyle::kGroundItem, code, 0, 0, 1, 0, uint8_t(LookOfGroundCode(code))});
     for (int code = 1; code <= kGroundOverlayCount; ++code)
         Add(out, SHEET_5182, GroundOverlayPicture(code), {{}, PictureStyle::kOverlay, code, 0, 0, 1, 0});
     for (int code = 0; code < kCellEffectCount; ++code)
@@ -154,9 +170,8 @@ void AddTiles(SheetPictures& out) {
 
 void AddWindowPictures(SheetPictures& out) {
     for (int e = 0; e < kWindowPartCount; ++e) {
-        const PictureStyle style = e == kMapBodyPart        ? PictureStyle::kMapFrame
-                                   : e >= kStandardBodyPart ? PictureStyle::kPaper
-                                                            : PictureStyle::kPlain;
+        // Bodies, header strips and banners alike: plain paper.
+        const PictureStyle style = e == kMapBodyPart ? PictureStyle::kMapFrame : PictureStyle::kPaper;
         Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
             {{}, style, e, 0, 0, 1, 0});
     }

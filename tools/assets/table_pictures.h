@@ -14,25 +14,26 @@
 enum class PictureStyle : uint8_t {
     kPlain,       // outline, shape and number
     kOverlay,     // the same, half transparent
-    kPaper,       // an opaque window body
+    kPaper,       // an opaque window body, header strip or banner
     kMapFrame,    // the map window's body: paper round a near-black disc the minimap shows through
-    kFigure,      // a figure facing its direction, with its frame's pips
+    kBeast,       // a beast facing its direction, in its frame's step
     kBurst,       // an effect frame: a ring growing with the frame
     kMoon,        // a moon in its phase
     kGroundTile,  // a filled floor block
     kWorldObject,     // a tree, rock, wall, door, arch, torch or piece of furniture (look: ObjectLook)
     kCharacterLayer,  // a character's body or one worn layer (look: LayerLook)
+    kGroundItem,      // what lies on the ground (look: GroundLook)
 };
 
 struct TablePicture {
     PixelRect rect;
     PictureStyle style = PictureStyle::kPlain;
     int number = 0;      // the entry's own number, drawn into the picture
-    int direction = 0;   // kFigure
-    int frame = 0;       // kFigure, kBurst; the phase of kMoon
+    int direction = 0;   // kBeast, kCharacterLayer
+    int frame = 0;       // kBeast, kCharacterLayer, kBurst; the phase of kMoon
     int frameCount = 1;  // kBurst
     int tint = 0;        // the terrain class of a tile; the hue shift of a moon's month
-    uint8_t look = 0;    // kWorldObject, kCharacterLayer
+    uint8_t look = 0;    // kWorldObject, kCharacterLayer, kGroundItem
 };
 
 using SheetPictures = std::array<std::vector<TablePicture>, SHEET_COUNT>;

@@ -148,3 +148,123 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
             break;
     }
 }
+
+namespace {
+constexpr Rgba kShadow{0, 0, 0, 90};
+constexpr Rgba kGold{230, 190, 40, 255};
+constexpr Rgba kCutWood{210, 170, 110, 255};
+constexpr Rgba kLeather{120, 75, 40, 255};
+// Sack cloths: burlap, red, blue, orange, grey, purple.
+constexpr Rgba kCloths[] = {{175, 145, 95, 255}, {160, 60, 50, 255},  {60, 90, 160, 255},
+                            {200, 120, 40, 255}, {140, 140, 135, 255}, {120, 70, 140, 255}};
+
+void Sack(Canvas& c, double cx, double bottom, double w, double h, Rgba cloth) {
+    const Rgba dark = Blend(cloth, {0, 0, 0, 255}, 35);
+    Ellipse(c, cx, bottom - h * 0.24, w * 0.27, h * 0.22, dark);
+    Ellipse(c, cx, bottom - h * 0.25, w * 0.25, h * 0.2, cloth);
+    Ellipse(c, cx - w * 0.08, bottom - h * 0.32, w * 0.08, h * 0.06, Blend(cloth, {255, 255, 255, 255}, 30));
+    Ellipse(c, cx, bottom - h * 0.48, w * 0.1, h * 0.07, cloth);       // the neck
+    FillRect(c, {int(cx - w * 0.11), int(bottom - h * 0.46), int(w * 0.22), 3}, dark);  // the tie
+    Ellipse(c, cx, bottom - h * 0.56, w * 0.06, h * 0.04, dark);       // the tuft above it
+}
+
+void Crate(Canvas& c, double cx, double bottom, double w, double h) {
+    const int left = int(cx - w * 0.24), width = int(w * 0.48), top = int(bottom - h * 0.38);
+    const int height = int(bottom) - top;
+    FillRect(c, {left, top, width, height}, kWood);
+    FillRect(c, {left, top, width, 4}, Blend(kWood, {255, 255, 255, 255}, 30));
+    for (int y = top + height / 3; y < top + height; y += height / 3) FillRect(c, {left, y, width, 1}, Darker(kWood));
+    OutlineRect(c, {left, top, width, height}, Darker(kWood));
+    Line(c, left + 2, top + 4, left + width - 3, top + height - 2, 2, Darker(kWood));  // the brace
+}
+
+void Coins(Canvas& c, double cx, double bottom, double w, double h) {
+    Ellipse(c, cx + w * 0.12, bottom - h * 0.26, w * 0.14, h * 0.16, kLeather);  // the pouch behind
+    Ellipse(c, cx + w * 0.12, bottom - h * 0.42, w * 0.06, h * 0.04, Darker(kLeather));
+    const Rgba edge = Blend(kGold, {0, 0, 0, 255}, 35);
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 4 - row; ++k) {
+            const double x = cx - w * 0.16 + (k + row * 0.5) * w * 0.11, y = bottom - h * 0.06 - row * h * 0.07;
+            Ellipse(c, x, y, w * 0.07, h * 0.04, edge);
+            Ellipse(c, x, y - 1, w * 0.06, h * 0.03, kGold);
+        }
+}
+
+void Logs(Canvas& c, double cx, double bottom, double w, double h) {
+    const double length = w * 0.56, thick = h * 0.13;
+    const double places[3][2] = {{-thick * 0.55, 0}, {thick * 0.55, 0}, {0, -thick * 0.9}};
+    for (const auto& place : places) {
+        const double y = bottom - thick * 0.6 + place[1], x = cx + place[0];
+        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), int(thick)}, kBark);
+        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), 2}, Blend(kBark, {255, 255, 255, 255}, 25));
+        Ellipse(c, x + length / 2, y, thick * 0.35, thick * 0.5, kCutWood);  // the cut end
+        Ellipse(c, x + length / 2, y, 1.5, 1.5, Darker(kCutWood));
+    }
+}
+
+void Corpse(Canvas& c, double cx, double bottom, double w, double h) {
+    constexpr Rgba kPale{200, 190, 180, 255};
+    constexpr Rgba kTunic{90, 80, 110, 255};
+    Ellipse(c, cx, bottom - h * 0.08, w * 0.42, h * 0.09, {110, 20, 20, 200});  // what it lies in
+    const double y = bottom - h * 0.13;
+    Line(c, cx - w * 0.4, y - 3, cx - w * 0.12, y - 2, 4, kPale);  // legs
+    Line(c, cx - w * 0.4, y + 2, cx - w * 0.12, y + 1, 4, kPale);
+    FillRect(c, {int(cx - w * 0.14), int(y - h * 0.07), int(w * 0.3), int(h * 0.13)}, kTunic);
+    Line(c, cx + w * 0.02, y + h * 0.06, cx + w * 0.2, y + h * 0.09, 3, kPale);  // an arm flung out
+    Ellipse(c, cx + w * 0.25, y - 1, w * 0.08, h * 0.07, kPale);  // the head
+}
+}  // namespace
+
+void PaintGroundItem(Canvas& c, PixelRect r, GroundLook look, int number) {
+    if (r.width <= 0 || r.height <= 0) return;
+    const double w = r.width, h = r.height, cx = r.left + w / 2.0, bottom = r.top + h - 3;
+    Ellipse(c, cx, bottom - 2, w * 0.34, h * 0.07, kShadow);
+    switch (look) {
+        case GroundLook::kGoods:
+            if (number % 3 == 2) Crate(c, cx, bottom, w, h);
+            else Sack(c, cx, bottom, w, h, kCloths[number % 6]);
+            break;
+        case GroundLook::kCoins: Coins(c, cx, bottom, w, h); break;
+        case GroundLook::kLogs: Logs(c, cx, bottom, w, h); break;
+        case GroundLook::kCorpse: Corpse(c, cx, bottom, w, h); break;
+    }
+}
+
+void PaintBeast(Canvas& c, PixelRect r, Rgba colour, int direction, int frame) {
+    if (r.width <= 0 || r.height <= 0) return;
+    const double w = r.width, h = r.height, cx = r.left + w / 2.0, bottom = r.top + h - 2;
+    const double dir = direction * 3.14159265358979 / 4.0;
+    const double faceX = std::sin(dir), faceY = -std::cos(dir);
+    // A walk swings the legs one way, then the other; a longer loop (the
+    // six-picture ones) swings them wider as well.
+    const double swing = (frame % 3 == 1 ? 1 : frame % 3 == 2 ? -1 : 0) * w * 0.05 + (frame / 3) * w * 0.03;
+    const Rgba fur = Blend(colour, {90, 70, 50, 255}, 35);
+    const Rgba dark = Darker(fur);
+    const double bodyY = bottom - h * 0.34;
+    // Seen from the side the body is long, seen from ahead or behind short.
+    const double bodyRx = w * (0.16 + 0.18 * std::abs(faceX)), bodyRy = h * 0.15;
+    Ellipse(c, cx, bottom - 1, bodyRx + 3, h * 0.04, {0, 0, 0, 80});  // its shadow
+    // The tail first, on the side away from the head.
+    Line(c, cx - faceX * bodyRx, bodyY - faceY * bodyRy, cx - faceX * (bodyRx + w * 0.1) - swing * 0.5,
+         bodyY - faceY * bodyRy - h * 0.12, 3, dark);
+    for (int leg = 0; leg < 4; ++leg) {
+        const double along = (leg < 2 ? -0.6 : 0.6) * bodyRx, side = (leg % 2 == 0 ? -1 : 1) * bodyRx * 0.3;
+        const double step = (leg == 0 || leg == 3 ? swing : -swing);
+        const double x = cx + along + side * 0.3;
+        Line(c, x, bodyY + bodyRy * 0.5, x + step, bottom - 2, 5, dark);
+    }
+    Ellipse(c, cx, bodyY, bodyRx, bodyRy, fur);
+    Ellipse(c, cx - bodyRx * 0.3, bodyY - bodyRy * 0.45, bodyRx * 0.45, bodyRy * 0.3, Blend(fur, {255, 255, 255, 255}, 25));
+    // The head stands out where the beast looks, higher than the body.
+    const double headX = cx + faceX * (bodyRx + w * 0.04), headY = bodyY - h * 0.14 + faceY * h * 0.06;
+    const double headR = std::min(w, h) * 0.13;
+    Ellipse(c, headX - headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);  // ears
+    Ellipse(c, headX + headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);
+    Ellipse(c, headX, headY, headR, headR * 0.9, fur);
+    // Eyes while it looks at the viewer or to a side; none from behind.
+    if (faceY > -0.5) {
+        const double eyeX = headX + faceX * headR * 0.4;
+        Ellipse(c, eyeX - headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
+        Ellipse(c, eyeX + headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
+    }
+}

@@ -44,6 +44,7 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
     p.connection = connection;
     p.attackTarget = 0;
     p.walking = false;
+    world.greeted = Service::kNone;  // a new session is greeted anew
     std::vector<NetworkMessage> out = SampleLoginAccepted();
     out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack), SampleSkillLevels(), EquipmentMessage(p),
                            PetNamesMessage(world)});

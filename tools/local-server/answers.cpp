@@ -49,7 +49,7 @@ std::vector<NetworkMessage> AnswerGiveItem(DevWorld& world, uint16_t target, int
     if (target == kNoReceiver)
         return ServiceNearby(world) == Service::kBank ? AnswerDeposit(world, row, count) : AnswerDrop(world, row, count);
     const Being* who = FindBeing(world, target);
-    if (who == nullptr || who->kind != 1 || !IsItemRow(row)) return {PackMessage(world.player.pack)};
+    if (who == nullptr || !IsOtherCharacter(*who) || !IsItemRow(row)) return {PackMessage(world.player.pack)};
     std::vector<NetworkMessage> out;
     if (auto given = LoseItem(world.player.pack, row, MovableCount(world.player.pack[row], count), kReasonGiven, target))
         out.push_back(*given);

@@ -4,13 +4,13 @@
 
 #include "loopback/player_moves.h"
 #include "state/item_list_rules.h"
+#include "tools/dev_world_ground.h"
 #include "world_view.h"
 
 namespace {
 constexpr int64_t kBlowGapMs = 600;
 constexpr uint16_t kBlowDamage = 12;
 constexpr int64_t kRespawnMs = 45000;
-constexpr uint16_t kCorpseCode = 60;
 
 void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     beast.alive = false;
@@ -20,7 +20,7 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     GroundPile corpse;
     corpse.at = beast.at;
     corpse.title = beast.name;
-    corpse.code = kCorpseCode;
+    corpse.code = kCorpseGroundCode;
     int slot = kFirstItemRow;
     for (const auto& [itemId, count] : beast.loot) {
         if (itemId == 0) {

@@ -33,9 +33,16 @@ Being* BeingAt(DevWorld& world, WorldCell at) {
     return nullptr;
 }
 
-Service ServiceNearby(const DevWorld& world) {
+const Being* KeeperNearby(const DevWorld& world) {
     for (const Being& being : world.beings)
         if (being.service != Service::kNone && CellDistance(being.at, world.player.at) <= kServiceReach)
-            return being.service;
-    return Service::kNone;
+            return &being;
+    return nullptr;
 }
+
+Service ServiceNearby(const DevWorld& world) {
+    const Being* keeper = KeeperNearby(world);
+    return keeper != nullptr ? keeper->service : Service::kNone;
+}
+
+bool IsOtherCharacter(const Being& being) { return being.kind == 1 && !being.townsfolk; }

@@ -30,7 +30,12 @@ struct Being {
     std::string name;
     uint16_t kind = 0;      // 1 character, 2 and 99 humanoid, else a species
     uint8_t npcRole = 0;    // of humanoids: 2 guard
+    // One of the town's people, whatever its kind: the keepers are sent as
+    // characters (kind 1), the one kind whose name label shows its name, yet
+    // answer no whisper and take no gift.
+    bool townsfolk = false;
     Service service = Service::kNone;
+    std::string greeting;   // what a keeper says when the player comes within reach
     WorldCell home;
     WorldCell at;
     int wander = 0;         // how far from home it may stray; 0 stays put
@@ -86,6 +91,7 @@ struct DevWorld {
     uint64_t nextKey = 90000;
     int64_t lastUpdateMs = 0;
     bool changed = false;  // something in view moved since the last update
+    Service greeted = Service::kNone;  // the keeper within reach who has greeted the player
 };
 
 // The view origin of a world cell: the player stands 13 cells further on.
@@ -102,5 +108,9 @@ int ScreenCellOf(const DevPlayer& player, WorldCell at);
 Being* FindBeing(DevWorld& world, uint16_t creatureId);
 // The living being on a world cell, if any.
 Being* BeingAt(DevWorld& world, WorldCell at);
+// The keeper within reach of the player, or nullptr.
+const Being* KeeperNearby(const DevWorld& world);
 // The service within reach of the player, or none.
 Service ServiceNearby(const DevWorld& world);
+// Another player's character (Mira), who answers whispers and takes gifts.
+bool IsOtherCharacter(const Being& being);

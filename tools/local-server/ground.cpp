@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
+#include "ground_codes.h"
 #include "pack.h"
 #include "state/item_list_rules.h"
 #include "world_view.h"
 
 namespace {
-constexpr uint16_t kNotAnItemCode = 8;
-constexpr uint16_t kGroundCodes = 400;
-
 bool IsEmpty(const GroundPile& pile) {
     if (ReadGoldSlot(pile.items[0]) != 0) return false;
     for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
@@ -55,11 +53,6 @@ GroundPile* PileAt(DevWorld& world, WorldCell at) {
     for (GroundPile& pile : world.piles)
         if (pile.at == at) return &pile;
     return nullptr;
-}
-
-uint16_t GroundCodeOf(uint16_t itemId) {
-    const uint16_t code = uint16_t(1 + itemId % kGroundCodes);
-    return code == kNotAnItemCode ? code + 1 : code;
 }
 
 std::vector<NetworkMessage> AnswerPileContents(DevWorld& world) {

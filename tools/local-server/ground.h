@@ -9,9 +9,6 @@
 #include "net/network_message.h"
 
 GroundPile* PileAt(DevWorld& world, WorldCell at);
-// The picture a pile of that item shows on the ground (never code 8, which
-// the client does not count as an item).
-uint16_t GroundCodeOf(uint16_t itemId);
 
 // Action 16: the contents of the pile under the player (empty for none).
 std::vector<NetworkMessage> AnswerPileContents(DevWorld& world);

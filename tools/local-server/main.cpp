@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "loopback/tls_test_server.h"
 #include "movement.h"
 #include "request_log.h"
+#include "social.h"
 #include "town.h"
 #include "world_view.h"
 
@@ -93,23 +95,27 @@ constexpr int kTickMs = 100;
 constexpr int64_t kLeastUpdateGapMs = 250;
 constexpr int64_t kMostUpdateGapMs = 2000;
 
+// A keeper's greeting waits for the update that shows the player beside it.
 void RunTicks(DevWorld& world, const std::atomic<bool>& stopping) {
     while (!stopping) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
         int connection = 0;
-        NetworkMessage update;
+        std::optional<NetworkMessage> update;
+        std::optional<NetworkMessage> greeting;
         {
             std::lock_guard<std::mutex> lock(world.mutex);
             const int64_t now = WorldNowMs();
             if (AdvanceMovement(world, now)) world.changed = true;
             if (AdvanceFight(world, now)) world.changed = true;
-            const int64_t since = now - world.lastUpdateMs;
-            if (world.player.connection == 0 || since < kLeastUpdateGapMs) continue;
-            if (!world.changed && since < kMostUpdateGapMs) continue;
-            update = SendableWorldUpdate(world);
             connection = world.player.connection;
+            if (connection == 0) continue;
+            const int64_t since = now - world.lastUpdateMs;
+            if (since >= kLeastUpdateGapMs && (world.changed || since >= kMostUpdateGapMs))
+                update = SendableWorldUpdate(world);
+            if (!world.changed) greeting = GreetingOnArrival(world);
         }
-        TestServerSendMessageTo(connection, update);
+        if (update) TestServerSendMessageTo(connection, *update);
+        if (greeting) TestServerSendMessageTo(connection, *greeting);
     }
 }
 

@@ -6,6 +6,13 @@
 #include "town.h"
 
 namespace {
+// The status byte of an identification: a character's rank, a creature's
+// tameness.
+constexpr uint8_t kCitizen = 1;
+constexpr uint8_t kDame = 8;
+constexpr uint8_t kWild = 0;
+constexpr uint8_t kNoStatusLine = 3;
+
 NetworkMessage SystemLine(const std::string& text) { return SampleSpeech(0, 0, text); }
 
 NetworkMessage PartyMember(bool openWindow, uint8_t slot, const PartySlot& member) {
@@ -45,7 +52,7 @@ std::vector<NetworkMessage> AnswerChat(DevWorld&, const std::string& text) {
 
 std::vector<NetworkMessage> AnswerWhisper(DevWorld& world, uint16_t targetId, const std::string& text) {
     const Being* who = FindBeing(world, targetId);
-    if (who == nullptr || who->kind != 1) return {SystemLine("Nobody there to whisper to.")};
+    if (who == nullptr || !IsOtherCharacter(*who)) return {SystemLine("Nobody there to whisper to.")};
     return {SystemLine("You whisper to " + who->name + ": " + text),
             SampleSpeech(who->creatureId, 1, "(whispers) I heard you, " + world.player.name + ".")};
 }
@@ -112,19 +119,19 @@ std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId)
             const uint16_t row = world.player.equipment[slot];
             if (row >= 1 && row <= 38) worn[slot] = world.player.pack[row].itemId;
         }
-        return {Identification(1, 1, false, world.player.name, "Newcomers", 12, worn)};
+        return {Identification(1, kCitizen, false, world.player.name, "Newcomers", 12, worn)};
     }
     const Being* who = FindBeing(world, creatureId);
     if (who == nullptr) return {};
-    if (who->kind == 1) {
-        std::array<uint16_t, 13> worn{};
-        worn[1] = who->worn[0];
-        worn[3] = who->worn[2];
-        return {Identification(1, 8, true, who->name, "Wanderers", who->level, worn)};
-    }
-    // Townsfolk show no status line, beasts are wild.
-    const bool townsfolk = who->kind == 2 || who->kind == 99;
-    return {Identification(who->kind, townsfolk ? 3 : 0, false, who->name, who->name, who->level, nothing)};
+    std::array<uint16_t, 13> worn{};
+    worn[1] = who->worn[0];
+    worn[3] = who->worn[2];
+    if (IsOtherCharacter(*who)) return {Identification(1, kDame, true, who->name, "Wanderers", who->level, worn)};
+    // The keepers are citizens of the town; the guard shows no status line,
+    // beasts are wild.
+    if (who->kind == 1) return {Identification(1, kCitizen, false, who->name, "Townsfolk", who->level, worn)};
+    return {Identification(who->kind, who->townsfolk ? kNoStatusLine : kWild, false, who->name, who->name, who->level,
+                           nothing)};
 }
 
 std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creatureId) {
@@ -145,4 +152,13 @@ std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creature
     m.PushString(name);
     m.PushBool(false);
     return m;
+}
+
+std::optional<NetworkMessage> GreetingOnArrival(DevWorld& world) {
+    const Being* keeper = KeeperNearby(world);
+    const Service service = keeper != nullptr ? keeper->service : Service::kNone;
+    if (service == world.greeted) return std::nullopt;
+    world.greeted = service;
+    if (keeper == nullptr || keeper->greeting.empty()) return std::nullopt;
+    return SampleSpeech(keeper->creatureId, uint8_t(keeper->kind), keeper->greeting);
 }

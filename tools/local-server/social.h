@@ -2,7 +2,8 @@
 // player's speech, a whisper reaches Mira (the character the server plays)
 // and she answers, /add and /remove put her in or out of the party, pets
 // take the names they are given, help lists what this world offers, identify
-// tells who or what a creature is, and name queries are answered.
+// tells who or what a creature is, name queries are answered, and each
+// keeper greets the player who comes within its reach.
 #pragma once
 
 #include <cstdint>
@@ -25,4 +26,7 @@ NetworkMessage PetNamesMessage(const DevWorld& world);
 std::vector<NetworkMessage> AnswerHelp();
 std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId);
 std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creatureId);
+// The greeting of the keeper the player has just come within reach of, once
+// for each arrival: none while that keeper has greeted already.
+std::optional<NetworkMessage> GreetingOnArrival(DevWorld& world);
 inline constexpr uint16_t kIdentifyMode = 251;

@@ -1,22 +1,29 @@
 #include "town.h"
 
+#include "ground_codes.h"
 #include "state/item_list_rules.h"
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,
-// so that the start cell is near none of them.
+// so that the start cell is near none of them; each greets the player who
+// comes within reach with what it offers.
 struct Keeper {
     uint16_t id;
     const char* name;
     Service service;
     int dRow, dCol;
     uint16_t robe;
+    const char* greeting;
 };
 constexpr Keeper kKeepers[] = {
-    {300, "Shop Keeper", Service::kShop, -3, -2, 24},      // Brown Robe
-    {301, "Banker", Service::kBank, -3, 2, 25},            // Black Robe
-    {302, "Old Rings Trader", Service::kRingsTrader, 3, 2, 22},  // Red Robe
-    {303, "Foreteller", Service::kForeteller, 3, -2, 23},  // Blue Robe
+    {300, "Shop Keeper", Service::kShop, -3, -2, 24,  // Brown Robe
+     "Welcome! Action > Buy shows my wares, Action > Sell what I pay for yours."},
+    {301, "Banker", Service::kBank, -3, 2, 25,  // Black Robe
+     "Your account is in good hands. View > Bank Account shows it."},
+    {302, "Old Rings Trader", Service::kRingsTrader, 3, 2, 22,  // Red Robe
+     "Bring me a broken ring and I give you a whole one for it. Action > Trade."},
+    {303, "Foreteller", Service::kForeteller, 3, -2, 23,  // Blue Robe
+     "For a few coins I foretell how one of your skills will grow. Action > Trade."},
 };
 
 struct Beast {
@@ -28,20 +35,20 @@ struct Beast {
     std::vector<std::pair<uint16_t, uint16_t>> loot;
 };
 
-Being Humanoid(uint16_t id, const char* name, WorldCell at, uint64_t key) {
+Being Person(uint16_t id, const char* name, uint16_t kind, WorldCell at, uint64_t key) {
     Being b;
     b.creatureId = id;
     b.creatureKey = key;
     b.name = name;
-    b.kind = 99;
+    b.kind = kind;
     b.home = b.at = at;
     return b;
 }
 
-void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count, uint16_t code) {
+void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count) {
     GroundPile pile;
     pile.at = at;
-    pile.code = code;
+    pile.code = GroundCodeOf(itemId);
     pile.items[1] = ItemSlot{itemId, count, 1};
     world.piles.push_back(pile);
 }
@@ -56,21 +63,25 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     constexpr int64_t kStaggerMs = 700;
     const auto near = [start](int dRow, int dCol) { return WorldCell{start.row + dRow, start.col + dCol}; };
     for (const Keeper& k : kKeepers) {
-        Being keeper = Humanoid(k.id, k.name, near(k.dRow, k.dCol), 3000 + k.id);
+        // Sent as characters, whose name labels show the names the server
+        // gives: a humanoid's label shows its role only ("Human").
+        Being keeper = Person(k.id, k.name, 1, near(k.dRow, k.dCol), 3000 + k.id);
+        keeper.townsfolk = true;
         keeper.service = k.service;
+        keeper.greeting = k.greeting;
         keeper.worn[2] = k.robe;
-        keeper.facing = 14;  // humanoids face 10 to 17 on the wire: facing 4, towards the player
+        keeper.facing = 4;  // towards the player
         world.beings.push_back(keeper);
     }
-    Being guard = Humanoid(310, "Town Guard", near(0, -5), 3310);
-    guard.kind = 2;
+    // A humanoid of the guard's role, which its label names ("Guard").
+    Being guard = Person(310, "Town Guard", 2, near(0, -5), 3310);
     guard.npcRole = 2;
+    guard.townsfolk = true;
     guard.wander = 2;
     world.beings.push_back(guard);
 
     // Another character, who answers whispers and joins a party.
-    Being mira = Humanoid(kMiraId, "Mira", near(2, -3), 2002);
-    mira.kind = 1;
+    Being mira = Person(kMiraId, "Mira", 1, near(2, -3), 2002);
     mira.worn[2] = 21;  // Light Blue Robe
     mira.worn[0] = 33;  // Stave
     mira.facing = 6;
@@ -101,14 +112,15 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     int64_t firstStep = WorldNowMs() + kFirstStepMs;
     for (Being& being : world.beings) being.nextMoveMs = firstStep += kStaggerMs;
 
-    // Things on the ground: a pouch of gold on the start cell, bread and a
-    // pair of boots a few steps away.
+    // Things on the ground: a pouch of gold on the start cell, a pair of
+    // boots and logs a few steps away, on open ground: a pile where the map
+    // has a wall lies hidden under it.
     GroundPile pouch;
     pouch.at = start;
-    pouch.code = 12;
+    pouch.code = GroundCodeOf(0);  // gold
     WriteGoldSlot(pouch.items[0], 25);
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);
-    PlaceItem(world, near(2, 0), 69, 100, 40);   // Pair of Brown Boots
-    PlaceItem(world, near(0, 3), 258, 5, 101);   // 5 Logs
+    PlaceItem(world, near(2, 0), 69, 100);  // Pair of Brown Boots
+    PlaceItem(world, near(-1, -2), 258, 5);  // 5 Logs
 }

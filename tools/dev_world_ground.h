@@ -1,0 +1,12 @@
+// The ground pictures the development world shows as what they are: the
+// development server (tools/local-server) lays gold, logs and corpses under
+// these codes, and the stand-in asset writer (tools/assets) paints these
+// codes as a heap of coins, a bundle of logs and a corpse, and every other
+// ground code as a pile of goods.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint16_t kGoldGroundCode = 12;
+inline constexpr uint16_t kLogsGroundCode = 101;
+inline constexpr uint16_t kCorpseGroundCode = 60;
