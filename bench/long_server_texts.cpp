@@ -13,12 +13,12 @@
 // temporary folder (DejaVu Sans), so run it under a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
 
 #include "data/screen_geometry.h"
+#include "frame_budget.h"
 #include "net/frame_reader.h"
 #include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
@@ -34,7 +34,6 @@
 #include "world/render/overlays.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 // The text of a body the session still accepts: the body less the fields around it.
 constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
 constexpr std::size_t kOrdinaryText = 40;
@@ -118,19 +117,6 @@ void BuildOverlays(OverlayList& overlays) {
     DrawSpeechBubbles(overlays, frame);
     DrawMessageLines(overlays, frame, 0);
     benchmark::DoNotOptimize(overlays.data());
-}
-
-using Clock = std::chrono::steady_clock;
-
-template <typename Work>
-double SecondsOf(Work work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
 
 // Times `work` on a fresh copy of the message each round (the copy is not

@@ -21,6 +21,7 @@
 #include "ui/text_log.h"
 #include "ui/windows/world_view_input.h"
 #include "world/chat_input_line.h"
+#include "world/glyph_table.h"
 
 namespace {
 const sf::Font& BenchFont() {
@@ -32,7 +33,7 @@ const sf::Font& BenchFont() {
     return *font;
 }
 
-float MeasureWithFont(const sf::String& text) { return sf::Text(text, BenchFont(), 10).getLocalBounds().width; }
+GlyphTable& BenchFontGlyphs() { return FontGlyphTable(BenchFont(), 10, false); }
 
 float CaretWithFont(const sf::String& text, int32_t index) {
     return sf::Text(text, BenchFont(), kChatTextSize).findCharacterPos(static_cast<std::size_t>(index)).x;
@@ -53,7 +54,7 @@ std::string SampleLine(int i) {
 }
 
 void FillLog() {
-    GetTextLogSeams().textWidth = MeasureWithFont;
+    GetTextLogSeams().glyphs = BenchFontGlyphs;
     ClearTextLog();
     for (int i = 0; i < 500; ++i) AddTextLogLine(SampleLine(i), i % 3);
 }

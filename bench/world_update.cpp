@@ -53,10 +53,7 @@ WorldUpdateRecord FullWorld() {
     }
     // Every effect slot taken: cell effects and missiles.
     for (uint16_t i = 0; i < 15; ++i) u.cellEffects.push_back({static_cast<uint16_t>(i * 16), uint16_t(100 + i), 1});
-    DirectedEffect missiles;
-    missiles.sourceCell = 90;
-    for (uint16_t i = 0; i < 10; ++i) missiles.targets.push_back({uint16_t(200 + i), 2, static_cast<uint16_t>(i * 20)});
-    u.directedEffects.push_back(missiles);
+    for (uint16_t i = 0; i < 10; ++i) u.directedEffects.push_back({90, uint16_t(200 + i), 2, static_cast<uint16_t>(i * 20)});
     for (uint8_t id = 0; id < 20; ++id) u.buildingRevisions.push_back({id, 0, 1});
     for (uint16_t i = 0; i < 7; ++i) u.pets.push_back({uint16_t(9 + i), 1, 5, false, true});
     for (uint16_t group = 1; group <= 12; ++group) u.soundGroups.push_back(group);

@@ -46,6 +46,25 @@ void PushCreature(NetworkMessage& m, const CreatureRecord& c) {
     m.PushU8(c.npcRole);
     for (uint8_t colour : c.colours) m.PushU8(colour);
 }
+
+// One entry for each run of effects from the same source cell.
+void PushDirectedEffects(NetworkMessage& m, const std::vector<DirectedEffect>& effects) {
+    uint32_t entries = 0;
+    for (std::size_t first = 0; first < effects.size();) {
+        std::size_t end = first + 1;
+        while (end < effects.size() && effects[end].sourceCell == effects[first].sourceCell) ++end;
+        m.PushU16(effects[first].sourceCell);
+        for (std::size_t i = first; i < end; ++i) {
+            m.PushU16(effects[i].effectId);
+            m.PushU16(effects[i].effectType);
+            m.PushU16(effects[i].targetCell);
+        }
+        m.PushU32(static_cast<uint32_t>(end - first));
+        ++entries;
+        first = end;
+    }
+    m.PushU32(entries);
+}
 }  // namespace
 
 NetworkMessage WriteWorldUpdate(const WorldUpdateRecord& u) {
@@ -89,14 +108,7 @@ NetworkMessage WriteWorldUpdate(const WorldUpdateRecord& u) {
         w.PushBool(e.active);
     });
     PushList(m, u.creatures, PushCreature);
-    PushList(m, u.directedEffects, [](NetworkMessage& w, const DirectedEffect& e) {
-        w.PushU16(e.sourceCell);
-        PushList(w, e.targets, [](NetworkMessage& v, const DirectedTarget& t) {
-            v.PushU16(t.effectId);
-            v.PushU16(t.effectType);
-            v.PushU16(t.targetCell);
-        });
-    });
+    PushDirectedEffects(m, u.directedEffects);
     PushList(m, u.soundGroups, [](NetworkMessage& w, uint16_t group) { w.PushU16(group); });
     return m;
 }

@@ -1,5 +1,6 @@
 // The world update as a server writes it: every field of the record pushed
-// in written order, each list's elements and then its u32 count.
+// in written order, each list's elements and then its u32 count. Directed
+// effects in a row from the same source cell go into one entry.
 #pragma once
 
 #include "net/network_message.h"

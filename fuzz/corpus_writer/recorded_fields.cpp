@@ -48,6 +48,7 @@ uint8_t RecordedFields::Operation() {
     const uint8_t code = operations_.front();
     operations_.pop_front();
     Append(code, 1);
+    inLongListOperation_ = longLists_ && code == longListOperation_;
     return code;
 }
 
@@ -69,6 +70,15 @@ uint32_t RecordedFields::Count(uint32_t most, Usual usual) {
     const auto count = static_cast<uint32_t>(Pick(std::min(usual.low, cap), std::min(usual.high, cap)));
     Append(count, 1);
     return count;
+}
+
+ListLength RecordedFields::Length(uint32_t most, Usual usual) {
+    if (!inLongListOperation_) return {Count(most, usual), false};
+    // As many repeats as a frame holds: the grant cuts them to the room left.
+    const auto wanted = static_cast<uint32_t>(kLongListBytes);
+    Append(InputFields::kLongListMark, 1);
+    Append(wanted, 4);
+    return {wanted, true};
 }
 
 std::string RecordedFields::Text(TextKind kind) {

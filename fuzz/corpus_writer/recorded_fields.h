@@ -18,12 +18,19 @@ public:
 
     // Texts are long (past what any line of the game needs) one time in four.
     void SetLongTexts(bool on) { longTexts_ = on; }
+    // The lists that may be long, in the messages of this operation, are as
+    // long as the input's long lists still have room for.
+    void SetLongLists(uint8_t operation) {
+        longLists_ = true;
+        longListOperation_ = operation;
+    }
 
     bool Done() const override { return operations_.empty(); }
     uint8_t Operation() override;
     uint64_t Number(int bytes, Usual usual) override;
     uint16_t ItemId() override;
     uint32_t Count(uint32_t most, Usual usual) override;
+    ListLength Length(uint32_t most, Usual usual) override;
     std::string Text(TextKind kind) override;
     std::vector<uint8_t> Bytes(std::size_t most) override;
 
@@ -36,5 +43,8 @@ private:
     std::deque<uint8_t> operations_;
     std::mt19937_64 random_;
     bool longTexts_ = false;
+    bool longLists_ = false;
+    uint8_t longListOperation_ = 0;
+    bool inLongListOperation_ = false;
     std::vector<uint8_t> written_;
 };

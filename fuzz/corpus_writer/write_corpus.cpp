@@ -3,7 +3,7 @@
 // session as a server plays it: the login's answers, a world update, the
 // pack and the skills, then one message type at a time among others and
 // frames, and in some seeds a log-off with a second login, a session reset,
-// long texts or plain bytes.
+// long texts, a list as long as a frame holds or plain bytes.
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -46,10 +46,14 @@ std::deque<uint8_t> AroundMessage(uint8_t code, uint8_t other) {
     return ops;
 }
 
+// No operation's lists are long.
+constexpr int kNoLongLists = -1;
+
 bool Write(const std::filesystem::path& folder, const std::string& name, std::deque<uint8_t> ops, uint32_t seed,
-           bool longTexts = false) {
+           bool longTexts = false, int longListOperation = kNoLongLists) {
     RecordedFields fields(std::move(ops), seed);
     fields.SetLongTexts(longTexts);
+    if (longListOperation != kNoLongLists) fields.SetLongLists(static_cast<uint8_t>(longListOperation));
     DiscardedOperations sink;
     while (!fields.Done()) ReadOperation(fields, sink);
     std::ofstream out(folder / name, std::ios::binary);
@@ -97,6 +101,17 @@ int main(int argc, char** argv) {
     longTexts.push_back(CodeOf(MsgWorldUpdate));
     longTexts.push_back(kOpFrame);
     ok = Write(folder, "long-texts", longTexts, 103, true) && ok;
+
+    // The first list of these messages that may be long is as long as a
+    // frame holds: the world update's cell effects, the tracking marks.
+    for (const auto& [name, type] : {std::pair{"long-lists-world-update", MsgWorldUpdate},
+                                     std::pair{"long-lists-tracking", MsgTrackingMarks}}) {
+        std::deque<uint8_t> longLists;
+        AddLogin(longLists);
+        longLists.push_back(CodeOf(type));
+        longLists.push_back(kOpFrame);
+        ok = Write(folder, name, longLists, 106, false, CodeOf(type)) && ok;
+    }
 
     std::deque<uint8_t> plain;
     AddLogin(plain);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "net/frame_reader.h"
+
 // Inclusive bounds of the usual values.
 struct Usual {
     uint64_t low = 0;
@@ -22,6 +24,18 @@ struct Usual {
 
 // What a text is, so that the corpus writer can pick a plausible one.
 enum class TextKind : uint8_t { kName, kSpeech, kSystemLine, kTitle, kCommand };
+
+// The length of a list that a server may make as long as a frame holds:
+// either `count` elements read one by one, or (`repeated`) one element read
+// once and repeated, `count` being the repeats asked for.
+struct ListLength {
+    uint32_t count = 0;
+    bool repeated = false;
+};
+
+// What the long lists of one input may fill together: one frame's body, less
+// room for the fields around them, so that every message still fits a frame.
+inline constexpr std::size_t kLongListBytes = kMaxReceivedBodyLength - 64 * 1024;
 
 class FieldSource {
 public:
@@ -37,10 +51,24 @@ public:
     virtual uint16_t ItemId() = 0;
     // The length of a list, at most `most`.
     virtual uint32_t Count(uint32_t most, Usual usual) = 0;
+    // The length of a list that may be long: usually at most `most`, read
+    // one element at a time; now and then one element repeated.
+    virtual ListLength Length(uint32_t most, Usual usual) = 0;
+    // How many of `wanted` repeats of an element of elementBytes bytes on
+    // the wire the input's long lists still have room for; they are taken.
+    uint32_t RepeatsGranted(uint32_t wanted, std::size_t elementBytes) {
+        const std::size_t room = (kLongListBytes - longListBytes_) / (elementBytes == 0 ? 1 : elementBytes);
+        const uint32_t granted = wanted < room ? wanted : static_cast<uint32_t>(room);
+        longListBytes_ += granted * elementBytes;
+        return granted;
+    }
     virtual std::string Text(TextKind kind) = 0;
     // Bytes that mean nothing in particular (a body or a stream of frames),
     // at most `most` of them.
     virtual std::vector<uint8_t> Bytes(std::size_t most) = 0;
+
+private:
+    std::size_t longListBytes_ = 0;
 };
 
 inline uint8_t U8(FieldSource& in, uint64_t low = 0, uint64_t high = 0xFF) {

@@ -10,6 +10,12 @@ uint64_t InputFields::Number(int bytes, Usual) {
 
 uint32_t InputFields::Count(uint32_t most, Usual) { return Byte() % (most + 1); }
 
+ListLength InputFields::Length(uint32_t most, Usual) {
+    const uint8_t length = Byte();
+    if (length != kLongListMark) return {length % (most + 1), false};
+    return {static_cast<uint32_t>(Number(4, {})), true};
+}
+
 std::string InputFields::Text(TextKind) {
     const uint8_t length = Byte();
     if (length != kLongTextMark) {

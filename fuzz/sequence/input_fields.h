@@ -5,7 +5,11 @@
 // list length one byte, taken modulo one more than the list's most; a text
 // one length byte and that many bytes, except that the length byte 255 is
 // followed by a 16-bit length and one byte repeated that often (a long text
-// from a few bytes: the texts one input can make that way are bounded).
+// from a few bytes: the texts one input can make that way are bounded). The
+// length of a list that may be long is one byte the same way, except that
+// the byte 255 is followed by a 32-bit length, and the list is its first
+// element repeated as often as the input's long lists have room for (all
+// of them together fill at most one frame).
 #pragma once
 
 #include <cstddef>
@@ -22,12 +26,14 @@ public:
     uint64_t Number(int bytes, Usual usual) override;
     uint16_t ItemId() override { return static_cast<uint16_t>(Number(2, {})); }
     uint32_t Count(uint32_t most, Usual usual) override;
+    ListLength Length(uint32_t most, Usual usual) override;
     std::string Text(TextKind kind) override;
     std::vector<uint8_t> Bytes(std::size_t most) override;
 
     // The bytes that the long texts of one input may make in all.
     static constexpr std::size_t kLongTextBudget = 256 * 1024;
     static constexpr uint8_t kLongTextMark = 255;
+    static constexpr uint8_t kLongListMark = 255;
 
 private:
     uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }

@@ -33,6 +33,39 @@ void PushList(NetworkMessage& m, uint32_t count, Push push) {
     m.PushU32(count);
 }
 
+// The same for a list that a server may make as long as a frame holds:
+// push(message) writes one element; a long list is the bytes of one element
+// repeated.
+template <typename Push>
+void PushLongList(NetworkMessage& m, FieldSource& in, Usual usual, Push push) {
+    const ListLength length = in.Length(kMostListEntries, usual);
+    if (!length.repeated) {
+        PushList(m, length.count, [&] { push(m); });
+        return;
+    }
+    NetworkMessage element;
+    push(element);
+    const uint32_t repeats = in.RepeatsGranted(length.count, element.body.size());
+    m.body.reserve(m.body.size() + repeats * element.body.size() + 4);
+    for (uint32_t i = 0; i < repeats; ++i) m.body.insert(m.body.end(), element.body.begin(), element.body.end());
+    m.PushU32(repeats);
+}
+
+// The elements of a list of the world update record that may be long: read
+// one by one, or one read and repeated; elementBytes is its size on the wire.
+template <typename Element, typename Read>
+std::vector<Element> LongList(FieldSource& in, Usual usual, std::size_t elementBytes, Read read) {
+    const ListLength length = in.Length(kMostListEntries, usual);
+    std::vector<Element> list;
+    if (!length.repeated) {
+        for (uint32_t i = 0; i < length.count; ++i) list.push_back(read());
+        return list;
+    }
+    const Element element = read();
+    list.assign(in.RepeatsGranted(length.count, elementBytes), element);
+    return list;
+}
+
 // The pack, bank and container rows: gold in slot 0, items after it.
 ItemSlotList SlotList(FieldSource& in) {
     ItemSlotList list{};
@@ -66,7 +99,12 @@ void PushZoneRects(NetworkMessage& m, FieldSource& in) {
 }
 
 void PushU16Array(NetworkMessage& m, FieldSource& in, Usual usual) {
-    PushList(m, in.Count(kMostListEntries, {0, 4}), [&] { m.PushU16(static_cast<uint16_t>(in.Number(2, usual))); });
+    PushLongList(m, in, {0, 4}, [&](NetworkMessage& w) { w.PushU16(static_cast<uint16_t>(in.Number(2, usual))); });
+}
+
+// A byte array that may be long: `usual` is its usual length, `values` the usual bytes.
+std::vector<uint8_t> LongBytes(FieldSource& in, Usual usual, Usual values) {
+    return LongList<uint8_t>(in, usual, 1, [&] { return static_cast<uint8_t>(in.Number(1, values)); });
 }
 
 NetworkMessage WorldUpdate(FieldSource& in) {
@@ -90,8 +128,9 @@ NetworkMessage WorldUpdate(FieldSource& in) {
         const uint32_t count = in.Count(kMostListEntries, {0, 4});
         for (uint32_t i = 0; i < count; ++i) plane->push_back({Cell(in), U16(in, 0, 460)});
     }
-    const uint32_t cellEffects = in.Count(kMostListEntries, {0, 2});
-    for (uint32_t i = 0; i < cellEffects; ++i) u.cellEffects.push_back({Cell(in), U16(in, 0, 70), U16(in, 0, 12)});
+    u.cellEffects = LongList<CellEffectElement>(in, {0, 2}, 6, [&] {
+        return CellEffectElement{Cell(in), U16(in, 0, 70), U16(in, 0, 12)};
+    });
     const uint32_t revisions = in.Count(kMostListEntries, {0, 2});
     for (uint32_t i = 0; i < revisions; ++i) u.buildingRevisions.push_back({U8(in, 0, 160), 0, U8(in, 0, 255)});
     const uint32_t pets = in.Count(kMostListEntries, {0, 2});
@@ -126,14 +165,13 @@ NetworkMessage WorldUpdate(FieldSource& in) {
     }
     const uint32_t directed = in.Count(kMostListEntries, {0, 2});
     for (uint32_t i = 0; i < directed; ++i) {
-        DirectedEffect effect;
-        effect.sourceCell = Cell(in);
-        const uint32_t targets = in.Count(kMostListEntries, {1, 3});
-        for (uint32_t t = 0; t < targets; ++t) effect.targets.push_back({U16(in, 1, 70), U16(in, 0, 12), Cell(in)});
-        u.directedEffects.push_back(effect);
+        const uint16_t sourceCell = Cell(in);
+        const std::vector<DirectedEffect> targets = LongList<DirectedEffect>(in, {1, 3}, 6, [&] {
+            return DirectedEffect{sourceCell, U16(in, 1, 70), U16(in, 0, 12), Cell(in)};
+        });
+        u.directedEffects.insert(u.directedEffects.end(), targets.begin(), targets.end());
     }
-    const uint32_t groups = in.Count(kMostListEntries, {0, 2});
-    for (uint32_t i = 0; i < groups; ++i) u.soundGroups.push_back(U16(in, 0, 80));
+    u.soundGroups = LongList<uint16_t>(in, {0, 2}, 2, [&] { return U16(in, 0, 80); });
     return WriteWorldUpdate(u);
 }
 
@@ -207,9 +245,7 @@ NetworkMessage BankContents(FieldSource& in) {
 
 NetworkMessage SkillLevels(FieldSource& in) {
     NetworkMessage m(MsgSkillLevels);
-    std::vector<uint8_t> levels(in.Count(kMostListEntries, {33, 33}));
-    for (uint8_t& level : levels) level = U8(in, 0, 120);
-    m.PushByteArray(levels);
+    m.PushByteArray(LongBytes(in, {33, 33}, {0, 120}));
     return m;
 }
 
@@ -248,9 +284,7 @@ NetworkMessage SoundCatalogue(FieldSource& in) {
     for (uint16_t i = 0; i < zones; ++i) {
         for (int delay = 0; delay < 4; ++delay) m.PushU32(U32(in, 0, 20000));
         PushU16Array(m, in, {1, 300});  // sounds
-        std::vector<uint8_t> conditions(in.Count(kMostListEntries, {0, 3}));
-        for (uint8_t& condition : conditions) condition = U8(in, 0, 3);
-        m.PushByteArray(conditions);
+        m.PushByteArray(LongBytes(in, {0, 3}, {0, 3}));  // conditions
         PushZoneRects(m, in);
     }
     m.PushU16(zones);
@@ -371,10 +405,10 @@ NetworkMessage MapChange(FieldSource& in) {
     m.PushU16(MapIndex(in));
     m.PushU16(MapIndex(in));
     m.PushU8(Flag(in));
-    PushList(m, in.Count(kMostListEntries, {0, 4}), [&] {
-        m.PushU16(U16(in, 256, 1271));  // tile
-        m.PushU16(MapIndex(in));
-        m.PushU16(MapIndex(in));
+    PushLongList(m, in, {0, 4}, [&](NetworkMessage& w) {
+        w.PushU16(U16(in, 256, 1271));  // tile
+        w.PushU16(MapIndex(in));
+        w.PushU16(MapIndex(in));
     });
     return m;
 }
@@ -389,12 +423,12 @@ NetworkMessage TrackingMarks(FieldSource& in) {
     NetworkMessage m(MsgTrackingMarks);
     m.PushU16(MapIndex(in));
     m.PushU16(MapIndex(in));
-    PushList(m, in.Count(kMostListEntries, {0, 22}), [&] {
-        m.PushU16(MapIndex(in));
-        m.PushU16(MapIndex(in));
-        m.PushU8(U8(in, 0, 3));
-        m.PushU8(Flag(in));
-        m.PushU8(Flag(in));
+    PushLongList(m, in, {0, 22}, [&](NetworkMessage& w) {
+        w.PushU16(MapIndex(in));
+        w.PushU16(MapIndex(in));
+        w.PushU8(U8(in, 0, 3));
+        w.PushU8(Flag(in));
+        w.PushU8(Flag(in));
     });
     return m;
 }

@@ -113,6 +113,7 @@ void ShowPosition() {
 }
 
 void AskWhomToLocate() {
+    if (!EndWaitingPrompt()) return;  // a server question keeps its place
     SayToPlayer("Who do you want to locate?");
     GetPendingPrompt().kind = kPromptLocate;
     SetChatInputText("");

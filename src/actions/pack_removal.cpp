@@ -25,9 +25,7 @@ void RemoveFromSlot(int slot, int32_t n) {
     if (row.itemId == 0) return;
     if (row.count == 0) {
         row.itemId = 0;
-        return;
-    }
-    if (IsStackable(row.itemId)) {
+    } else if (IsStackable(row.itemId)) {
         const int32_t left = std::max<int32_t>(0, row.count - std::max<int32_t>(0, n));
         row.count = static_cast<uint16_t>(left);
         if (left == 0) row.itemId = 0;

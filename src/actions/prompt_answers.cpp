@@ -110,7 +110,8 @@ void AnswerBuy(int32_t itemId, int32_t n) {
     GetPromptSeams().sendBuy(itemId, m);
 }
 
-// The give and bank-transfer answers wait for the click on the recipient.
+// The give and bank-transfer answers wait for the click on the recipient,
+// with the row and the item the question was about.
 void AwaitRecipient(int32_t n, int32_t targetMode) {
     ShowClientNotice(kRecepientNotice);
     PendingPrompt& prompt = GetPendingPrompt();
@@ -121,6 +122,30 @@ void AwaitRecipient(int32_t n, int32_t targetMode) {
 
 bool IsYes(const std::string& lowered) {
     return lowered == "y" || lowered == "yes" || lowered == "'y'" || lowered == "'yes'";
+}
+
+// The list whose row an amount question is about; nullptr for the
+// purchase, whose row is an item id of the merchant's list.
+const ItemSlotList* AskedList(int32_t kind) {
+    switch (kind) {
+        case kPromptDrop:
+        case kPromptGive:
+        case kPromptSell:
+        case kPromptDeposit: return &PlayerInventory();
+        case kPromptTake: return &PickupContents().slots;
+        case kPromptWithdraw:
+        case kPromptBankTransfer: return &BankContents();
+        default: return nullptr;
+    }
+}
+
+// Whether the answer may still act: its row holds the item asked about (or
+// gold), and a deposit is still made at a banker, where target 255 means the
+// bank rather than the ground.
+bool QuestionStillHolds(const PendingPrompt& prompt) {
+    if (prompt.kind == kPromptDeposit && !GetPlayerState().proximity.inBank) return false;
+    const ItemSlotList* list = AskedList(prompt.kind);
+    return list == nullptr || RowStillHolds(*list, prompt.row, prompt.itemId);
 }
 
 void AnswerAmount(int32_t kind, int32_t row, int32_t n) {
@@ -175,13 +200,15 @@ void AnswerPrompt(const std::string& line, const std::string& lowered) {
         }
         case kPromptConfirmTransfer:
         case kPromptAcceptTransfer: {
+            // An answer that could not go out leaves the server's question
+            // waiting for another: the server must hear one.
             if (!IsYes(lowered)) {
                 CancelPrompt();  // sends the refusal
                 return;
             }
             PromptSeams& send = GetPromptSeams();
-            (kind == kPromptConfirmTransfer ? send.sendConfirmTransfer : send.sendAcceptTransfer)(1);
-            ClearPromptSilently();
+            if ((kind == kPromptConfirmTransfer ? send.sendConfirmTransfer : send.sendAcceptTransfer)(1))
+                ClearPromptSilently();
             return;
         }
         default:
@@ -189,7 +216,9 @@ void AnswerPrompt(const std::string& line, const std::string& lowered) {
     }
     if (!PromptTakesAnswers(kind)) return;
     const int32_t n = ReadAmount(line);
-    if (n < 1) {
+    // A wrong answer, or one to a row that no longer holds what was asked
+    // about (or into a list that is gone), sends nothing.
+    if (n < 1 || !QuestionStillHolds(prompt)) {
         CancelPrompt();
         return;
     }

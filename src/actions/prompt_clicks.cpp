@@ -30,21 +30,31 @@ bool IsEmptySlot(const ItemSlot& slot) { return slot.itemId == 0 && slot.count =
 // A slot counts as a stack when its item stacks and more than one is there.
 bool IsStack(const ItemSlot& slot) { return IsStackable(slot.itemId) && slot.count > 1; }
 
-// To ask: the kind and row are set, the question shown, nothing else done.
-void Ask(int32_t kind, int32_t row, const char* question) {
-    PendingPrompt& prompt = GetPendingPrompt();
-    prompt.kind = kind;
-    prompt.row = row;
-    prompt.amount = 0;
-    ShowFeedback(question, false, true);
+// What a question or a give records of its row: the item id, or 0 for the
+// gold line (which holds no item).
+int32_t ItemIdOf(const ItemSlotList& list, int32_t row) {
+    return row == kGoldSlot ? 0 : list[static_cast<std::size_t>(row)].itemId;
 }
 
-void AskWithNotice(int32_t kind, int32_t row, int32_t notice) {
+// To ask: what waited before ends with its notice, then the kind, the row
+// and the item in it are set; false when a server question keeps its place.
+bool SetQuestion(int32_t kind, int32_t row, int32_t itemId) {
+    if (!EndWaitingPrompt()) return false;
     PendingPrompt& prompt = GetPendingPrompt();
     prompt.kind = kind;
     prompt.row = row;
     prompt.amount = 0;
-    ShowClientNotice(notice);
+    prompt.itemId = itemId;
+    return true;
+}
+
+// The question shown once it was set, nothing else done.
+void Ask(int32_t kind, const ItemSlotList& list, int32_t row, const char* question) {
+    if (SetQuestion(kind, row, ItemIdOf(list, row))) ShowFeedback(question, false, true);
+}
+
+void AskWithNotice(int32_t kind, const ItemSlotList& list, int32_t row, int32_t notice) {
+    if (SetQuestion(kind, row, ItemIdOf(list, row))) ShowClientNotice(notice);
 }
 
 // Without Alt: the whole item for one that does not stack, 50000 with
@@ -65,13 +75,17 @@ bool CanGoWhole(const ItemSlot& item, const char* refusal) {
     return false;
 }
 
-// The give and bank-transfer clicks that do not ask carry their amount into
-// the target mode.
-void AwaitRecipient(int32_t row, int32_t amount, int32_t targetMode) {
+// The give and bank-transfer clicks that do not ask carry their row, its
+// item and their amount into the target mode, once what waited before ended
+// with its notice; false when a server question keeps its place.
+bool AwaitRecipient(const ItemSlotList& list, int32_t row, int32_t amount, int32_t targetMode) {
+    if (!EndWaitingPrompt()) return false;
     PendingPrompt& prompt = GetPendingPrompt();
     prompt.row = row;
     prompt.amount = amount;
+    prompt.itemId = ItemIdOf(list, row);
     SetTargetMode(targetMode);
+    return true;
 }
 
 bool ThrottleAction() { return GetPromptSeams().throttleAction(); }
@@ -108,7 +122,7 @@ void PromptDepositOrDrop(int32_t slot) {
     const ItemSlot& item = SlotOf(PlayerInventory(), slot);
     if (slot == kGoldSlot) {
         if (alt) {
-            Ask(kind, kGoldSlot,
+            Ask(kind, PlayerInventory(), kGoldSlot,
                 atBanker ? "How much gold do you want to deposit?" : "How much gold do you want to drop?");
             return;
         }
@@ -117,7 +131,8 @@ void PromptDepositOrDrop(int32_t slot) {
         return;
     }
     if (alt && IsStack(item)) {
-        Ask(kind, slot, atBanker ? "How many do you want to deposit?" : "How many do you want to drop?");
+        Ask(kind, PlayerInventory(), slot,
+            atBanker ? "How many do you want to deposit?" : "How many do you want to drop?");
         return;
     }
     if (!CanGoWhole(item, atBanker ? "That item can't be deposited." : "That item can't be dropped.")) return;
@@ -132,15 +147,15 @@ void PromptGive(int32_t slot) {
     const ItemSlot& item = SlotOf(PlayerInventory(), slot);
     if (slot == kGoldSlot) {
         if (alt) {
-            Ask(kPromptGive, kGoldSlot, "How much gold do you want to give?");
+            Ask(kPromptGive, PlayerInventory(), kGoldSlot, "How much gold do you want to give?");
             return;
         }
-        AwaitRecipient(kGoldSlot, control ? kControlGold : 1, kGiveTargetMode);
-        ShowFeedback(kTargetRecipientText, false, false);
+        if (AwaitRecipient(PlayerInventory(), kGoldSlot, control ? kControlGold : 1, kGiveTargetMode))
+            ShowFeedback(kTargetRecipientText, false, false);
         return;
     }
     if (alt && IsStack(item)) {
-        Ask(kPromptGive, slot, "How many do you want to give?");
+        Ask(kPromptGive, PlayerInventory(), slot, "How many do you want to give?");
         return;
     }
     // No target mode waits for a give that could never go out.
@@ -148,8 +163,8 @@ void PromptGive(int32_t slot) {
         EndTargetMode();
         return;
     }
-    AwaitRecipient(slot, ClickCount(item, control), kGiveTargetMode);
-    ShowFeedback(kTargetRecipientText, false, false);
+    if (AwaitRecipient(PlayerInventory(), slot, ClickCount(item, control), kGiveTargetMode))
+        ShowFeedback(kTargetRecipientText, false, false);
 }
 
 void PromptTransfer(int32_t slot) {
@@ -158,20 +173,25 @@ void PromptTransfer(int32_t slot) {
     if (IsEmptySlot(item)) return;
     const bool alt = IsAltDown();
     const bool control = IsControlDown();
+    int32_t amount = control ? kControlGold : 1;
     if (slot == kGoldSlot) {
         if (alt) {
-            Ask(kPromptBankTransfer, kGoldSlot, "How much gold do you want to transfer?");
+            Ask(kPromptBankTransfer, BankContents(), kGoldSlot, "How much gold do you want to transfer?");
             return;
         }
-        AwaitRecipient(kGoldSlot, control ? kControlGold : 1, kBankTransferTargetMode);
     } else {
         if (alt && IsStack(item)) {
-            Ask(kPromptBankTransfer, slot, "How many do you want to transfer?");
+            Ask(kPromptBankTransfer, BankContents(), slot, "How many do you want to transfer?");
             return;
         }
-        AwaitRecipient(slot, ClickCount(item, control), kBankTransferTargetMode);
+        // The transfer carries the item's count too: one that reads 0 cannot go.
+        if (!CanGoWhole(item, "That item can't be transferred.")) {
+            EndTargetMode();
+            return;
+        }
+        amount = ClickCount(item, control);
     }
-    ShowClientNotice(kRecepientNotice);
+    if (AwaitRecipient(BankContents(), slot, amount, kBankTransferTargetMode)) ShowClientNotice(kRecepientNotice);
 }
 
 namespace {
@@ -210,14 +230,14 @@ void PromptWithdraw(int32_t slot) {
     const bool alt = IsAltDown();
     if (slot == kGoldSlot) {
         if (alt) {
-            AskWithNotice(kPromptWithdraw, kGoldSlot, kTakeGoldQuestionNotice);
+            AskWithNotice(kPromptWithdraw, BankContents(), kGoldSlot, kTakeGoldQuestionNotice);
         } else {
             MoveGoldOut(item, GetPromptSeams().sendWithdraw);
         }
         return;
     }
     if (alt && IsStack(item)) {
-        Ask(kPromptWithdraw, slot, "How many do you want to withdraw?");
+        Ask(kPromptWithdraw, BankContents(), slot, "How many do you want to withdraw?");
         return;
     }
     MoveItemsOut(item, slot, GetPromptSeams().sendWithdraw, TakeFromBankSlot);
@@ -230,14 +250,14 @@ void PromptTake(int32_t slot) {
     const bool alt = IsAltDown();
     if (slot == kGoldSlot) {
         if (alt) {
-            AskWithNotice(kPromptTake, kGoldSlot, kTakeGoldQuestionNotice);
+            AskWithNotice(kPromptTake, PickupContents().slots, kGoldSlot, kTakeGoldQuestionNotice);
         } else {
             MoveGoldOut(item, GetPromptSeams().sendTakeItem);
         }
         return;
     }
     if (alt && IsStack(item)) {
-        AskWithNotice(kPromptTake, slot, kTakeItemsQuestionNotice);
+        AskWithNotice(kPromptTake, PickupContents().slots, slot, kTakeItemsQuestionNotice);
         return;
     }
     MoveItemsOut(item, slot, GetPromptSeams().sendTakeItem, TakeFromContainerSlot);
@@ -248,7 +268,8 @@ void PromptBuy(int32_t itemId) {
     const ShopListEntry* offer = FindShopBuyOffer(itemId);
     if (offer == nullptr) return;
     if (IsAltDown() && IsStackable(itemId)) {
-        Ask(kPromptBuy, itemId, "How many do you want to buy?");
+        // The row of a purchase is the item id itself.
+        if (SetQuestion(kPromptBuy, itemId, itemId)) ShowFeedback("How many do you want to buy?", false, true);
         return;
     }
     if (!ThrottleAction()) return;
@@ -291,7 +312,7 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
     }
     const bool stackable = IsStackable(itemId);
     if (IsAltDown() && stackable) {
-        Ask(kPromptSell, slot, "How many do you want to sell?");
+        Ask(kPromptSell, PlayerInventory(), slot, "How many do you want to sell?");
         return;
     }
     if (!CanGoWhole(item, "That item can't be sold.")) return;

@@ -9,27 +9,47 @@ namespace {
 PromptSeams g_seams{nw_ThrottleAction, nw_SendGiveItem,    nw_SendGiveGold,        nw_SendTakeItem,      nw_SendWithdraw,
                     nw_SendBuy,        nw_SendLocate,      nw_SendConfirmTransfer, nw_SendAcceptTransfer};
 
-constexpr int32_t kTradeCancelledNotice = 47;
-constexpr int32_t kTransferCancelledNotice = 55;
+bool IsServerQuestion(int32_t kind) { return kind == kPromptConfirmTransfer || kind == kPromptAcceptTransfer; }
 
-// The notice that tells the player a prompt of this kind was cancelled; 0
-// for no notice.
-int32_t CancelNotice(int32_t kind) {
-    if (kind >= kPromptDrop && kind <= kPromptLocate) return kind;  // notices 1 to 8 follow the kinds
-    if (kind == kPromptTrade) return kTradeCancelledNotice;
-    if (kind >= kPromptBankTransfer && kind <= kPromptAcceptTransfer) return kTransferCancelledNotice;
-    return 0;
+// The question is over: its notice, and nothing of it left. A target mode
+// that waits beside it (a spell, a whisper) is not the question's.
+void DropQuestion() {
+    PendingPrompt& prompt = GetPendingPrompt();
+    const int32_t notice = PromptCancelNotice(prompt.kind);
+    prompt.kind = kPromptNone;
+    prompt.row = 0;
+    prompt.amount = 0;
+    prompt.itemId = 0;
+    if (notice != 0) ShowClientNotice(notice);
 }
 }  // namespace
 
 PromptSeams& GetPromptSeams() { return g_seams; }
 
-void CancelPrompt() {
-    // The server waits for an answer to the two transfer questions.
+bool EndWaitingPrompt() {
     const int32_t kind = GetPendingPrompt().kind;
-    if (kind == kPromptConfirmTransfer) g_seams.sendConfirmTransfer(0);
-    if (kind == kPromptAcceptTransfer) g_seams.sendAcceptTransfer(0);
-    const int32_t notice = CancelNotice(kind);
-    if (notice != 0) ShowClientNotice(notice);
+    // The server waits for an answer to the two transfer questions.
+    if (kind == kPromptConfirmTransfer && !g_seams.sendConfirmTransfer(0)) return false;
+    if (kind == kPromptAcceptTransfer && !g_seams.sendAcceptTransfer(0)) return false;
+    if (kind != kPromptNone) {
+        DropQuestion();
+    } else if (IsRecipientAwaited()) {
+        SetTargetMode(kNoTargetMode);  // with its notice
+    }
+    return true;
+}
+
+void CancelPrompt() {
+    if (!EndWaitingPrompt()) {
+        // The server's question waits on; only the target mode ends.
+        SetTargetMode(kNoTargetMode);
+        GetPendingPrompt().text.clear();
+        return;
+    }
     ClearPromptSilently();
+}
+
+void DropSessionPrompts() {
+    if (IsServerQuestion(GetPendingPrompt().kind)) DropQuestion();
+    if (IsRecipientAwaited()) SetTargetMode(kNoTargetMode);  // with its notice
 }

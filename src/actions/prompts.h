@@ -6,9 +6,25 @@
 #include <string>
 
 // Shows the cancel notice of the pending kind (the two transfer questions
-// first send the server their refusal), then resets target mode and the
-// prompt; with nothing pending it only resets.
+// first send the server their refusal), or of a give or bank transfer
+// waiting for its recipient, then resets target mode and the prompt; with
+// nothing pending it only resets. A server question whose refusal could not
+// go out (no session, the request throttle) keeps waiting for its answer.
 void CancelPrompt();
+
+// Makes room for a new question or a new give: ends the question waiting
+// for its answer with its cancel notice (the server's two questions with
+// their refusal first), or the give or bank transfer waiting for its
+// recipient with its own. A target mode of any other kind stays. False,
+// and nothing changed, when a server question's refusal could not go out:
+// that question keeps its place.
+bool EndWaitingPrompt();
+
+// The connection the server's questions came over is lost: they, and the
+// give and bank transfer waiting for a recipient, end with their cancel
+// notices, and nothing is sent (no session could take it; the session of
+// the next login never asked).
+void DropSessionPrompts();
 
 // The requests the prompts send; tests put recorders in place. The item
 // requests report whether they went out.

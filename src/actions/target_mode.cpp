@@ -80,21 +80,29 @@ void Heal(uint16_t creature) {
     nw_SendUseItem(row);
 }
 
-// True when the request went out. The builders refuse, with their notice, a
-// creature the request cannot name (gold goes to creatures 0 to 253 only).
+// True when the request went out; the builders end the prompt then. They
+// refuse, with their notice, a creature the request cannot name (gold goes
+// to creatures 0 to 253 only).
 bool Give(uint16_t creature) {
     const PendingPrompt& prompt = GetPendingPrompt();
     if (prompt.row == 0) return nw_SendGiveGold(creature, prompt.amount);
     return nw_SendGiveItem(creature, prompt.row, prompt.amount);
 }
 
-// True when the request went out, or when the prompt names no bank row (it
-// can never go out, so the prompt ends).
+// True when the request went out, and then the prompt is over.
 bool Transfer(uint16_t creature) {
     const PendingPrompt& prompt = GetPendingPrompt();
-    if (prompt.row < 0 || prompt.row >= kItemSlotCount) return true;
     const ItemSlot& slot = BankContents()[static_cast<std::size_t>(prompt.row)];
-    return nw_SendTransferRequest(creature, prompt.row, prompt.amount, slot.itemId, slot.count);
+    if (!nw_SendTransferRequest(creature, prompt.row, prompt.amount, slot.itemId, slot.count)) return false;
+    ClearPromptSilently();
+    return true;
+}
+
+// The give or transfer may still go: its row (pack or bank) holds the item
+// it began with, or gold for the gold line.
+bool RecipientRowHolds(int32_t mode) {
+    const PendingPrompt& prompt = GetPendingPrompt();
+    return RowStillHolds(mode == kGiveTargetMode ? PlayerInventory() : BankContents(), prompt.row, prompt.itemId);
 }
 
 // The target modes whose request ends them once it went out, and stay
@@ -118,16 +126,12 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
         if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
         EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
-        // A question asked since the give or transfer began holds the row
-        // and amount the mode carried: nothing of it can go out, and the
-        // question waits for its own answer.
-        if (IsPromptPending()) {
-            EndTargetMode();
-            return;
-        }
-        // A request that did not go out (refused receiver, throttle, no
+        // A click on the player's own figure, or a row that no longer holds
+        // what the give began with, ends it unsent (with its notice). A
+        // request that did not go out (refused receiver, throttle, no
         // session) leaves the prompt and the mode for another click.
-        if (!ownCell && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature))) return;
+        if (!ownCell && RecipientRowHolds(mode) && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature)))
+            return;
         EndTargetMode();
     } else {
         // The other target spells end whether or not the request went out.

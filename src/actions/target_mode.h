@@ -19,8 +19,11 @@ bool IsClickTargetMode(int32_t mode);
 // Ending the mode sets it back to 1000 and empties the prompt's text, and
 // the row and amount a give or transfer carried. The click never changes a
 // quantity or yes/no question waiting for its answer (kinds 1 to 12): its
-// kind, row and amount stay, so the answer acts on the slot it asked about;
-// a give or transfer whose row such a question took over ends unsent.
+// kind, row and amount stay, so the answer acts on the slot it asked about.
+// A give or transfer goes out only while its row (pack or bank) still holds
+// the item it began with, or gold for the gold line; one that ends unsent
+// (the player's own figure, nobody, another row's item) shows its cancel
+// notice.
 //
 // The target actions of the staff commands, Anatomy, Taming, Identify and
 // the forced request end the mode only once their request went out, so a

@@ -9,15 +9,6 @@ uint64_t ReadBigEndian(const uint8_t* bytes, std::size_t width) {
     return value;
 }
 
-// The count that ends at byte `end` of the body, checked to fit with its
-// elements in what lies before it.
-uint64_t CountBefore(const std::vector<uint8_t>& body, std::size_t end, std::size_t elementSize) {
-    if (end < 4) throw CodecError("message body too short for a count");
-    const uint64_t count = ReadBigEndian(body.data() + end - 4, 4);
-    if (count * elementSize > end - 4) throw CodecError("count larger than the rest of the message body");
-    return count;
-}
-
 void WriteBigEndian(std::vector<uint8_t>& out, uint64_t value, std::size_t width) {
     for (std::size_t i = width; i > 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * (i - 1))));
 }
@@ -49,9 +40,9 @@ uint64_t NetworkMessage::TakeBigEndian(std::size_t width) {
 }
 
 uint32_t NetworkMessage::TakeCheckedCount(std::size_t elementSize) {
-    const uint64_t count = CountBefore(body, body.size(), elementSize);
+    const uint32_t count = CountEndingAt(body.size(), elementSize);
     DropTail(4);
-    return static_cast<uint32_t>(count);
+    return count;
 }
 
 void NetworkMessage::PushU8(uint8_t value) { AppendBigEndian(value, 1); }
@@ -84,17 +75,23 @@ std::string NetworkMessage::PopString(std::size_t keptBytes) {
     return text;
 }
 
-std::vector<uint8_t> NetworkMessage::PopByteArray() {
+std::vector<uint8_t> NetworkMessage::PopByteArray(std::size_t keptCount) {
     const uint32_t count = TakeCheckedCount(1);
-    std::vector<uint8_t> bytes(body.end() - count, body.end());
+    const auto first = body.end() - count;
+    std::vector<uint8_t> bytes(first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(count, keptCount)));
     DropTail(count);
     return bytes;
 }
 
-std::vector<uint16_t> NetworkMessage::PopU16Array() {
+std::vector<uint16_t> NetworkMessage::PopU16Array(std::size_t keptCount) {
     const uint32_t count = TakeCheckedCount(2);
-    std::vector<uint16_t> values(count);
-    for (uint32_t i = count; i > 0; --i) values[i - 1] = PopU16();
+    const std::size_t total = static_cast<std::size_t>(count) * 2;
+    const uint8_t* first = body.data() + body.size() - total;
+    std::vector<uint16_t> values(std::min<std::size_t>(count, keptCount));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<uint16_t>(first[2 * i] << 8 | first[2 * i + 1]);
+    }
+    DropTail(total);
     return values;
 }
 
@@ -114,7 +111,7 @@ void NetworkMessage::SkipStrings(uint32_t count) {
     // drops them all at once.
     std::size_t end = body.size();
     try {
-        for (uint32_t i = 0; i < count; ++i) end -= 4 + static_cast<std::size_t>(CountBefore(body, end, 1));
+        for (uint32_t i = 0; i < count; ++i) end -= 4 + static_cast<std::size_t>(CountEndingAt(end, 1));
     } catch (const CodecError&) {
         DropTail(body.size() - end);  // what popping them one by one leaves
         throw;
@@ -126,6 +123,11 @@ uint32_t NetworkMessage::PopListCount(std::size_t minRecordSize) { return TakeCh
 
 void NetworkMessage::ThrowShortRecord(std::size_t size) {
     throw CodecError("message body too short for a " + std::to_string(size) + "-byte record");
+}
+
+void NetworkMessage::ThrowCountError(bool pastTheBody) {
+    throw CodecError(pastTheBody ? "count larger than the rest of the message body"
+                                 : "message body too short for a count");
 }
 
 std::vector<uint8_t> NetworkMessage::Serialize() const {

@@ -52,8 +52,10 @@ public:
     // The string field is taken off the body whole; at most its first
     // keptBytes bytes are copied out.
     std::string PopString(std::size_t keptBytes = SIZE_MAX);
-    std::vector<uint8_t> PopByteArray();
-    std::vector<uint16_t> PopU16Array();
+    // An array is taken off the body whole, in one step; only its first
+    // keptCount elements (in written order) are copied out.
+    std::vector<uint8_t> PopByteArray(std::size_t keptCount = SIZE_MAX);
+    std::vector<uint16_t> PopU16Array(std::size_t keptCount = SIZE_MAX);
     // The whole array is taken off the body; only its first keptCount
     // elements (in written order) are kept, each as PopString(keptBytes)
     // keeps it, and only they are allocated: a count read from the wire
@@ -68,11 +70,42 @@ public:
     // gives the same list as popping the records one by one from the end.
     template <typename Read>
     void PopRecords(uint32_t count, std::size_t size, Read read) {
+        PopFirstRecords(count, size, count, read);
+    }
+    // The same for a list of which only the first keptCount records (in
+    // written order) are read: the others are taken off with them unread.
+    template <typename Read>
+    void PopFirstRecords(uint32_t count, std::size_t size, std::size_t keptCount, Read read) {
         const std::size_t total = static_cast<std::size_t>(count) * size;
         if (body.size() < total) ThrowShortRecord(total);
         const uint8_t* first = body.data() + body.size() - total;
-        for (uint32_t i = 0; i < count; ++i) read(i, first + static_cast<std::size_t>(i) * size);
+        const std::size_t kept = count < keptCount ? count : keptCount;
+        for (std::size_t i = 0; i < kept; ++i) read(static_cast<uint32_t>(i), first + i * size);
         DropTail(total);
+    }
+    // count entries that are each a head of headSize bytes and then a list of
+    // elementSize-byte records with its u32 count, walked from the end of the
+    // body in one pass: read gets each entry's head, its first record and
+    // the record count, the last entry first. Each count is checked against
+    // what lies before it before it is used; an entry that does not fit
+    // fails with CodecError and leaves the entries walked so far removed.
+    template <typename Read>
+    void PopHeadedLists(uint32_t count, std::size_t headSize, std::size_t elementSize, Read read) {
+        std::size_t end = body.size();
+        try {
+            for (uint32_t i = 0; i < count; ++i) {
+                const uint32_t records = CountEndingAt(end, elementSize);
+                const std::size_t list = 4 + static_cast<std::size_t>(records) * elementSize;
+                if (end - list < headSize) ThrowShortRecord(headSize);
+                const uint8_t* first = body.data() + end - list;
+                read(first - headSize, first, records);
+                end -= list + headSize;
+            }
+        } catch (const CodecError&) {
+            DropTail(body.size() - end);
+            throw;
+        }
+        DropTail(body.size() - end);
     }
     // A fixed-size record in one step: its size bytes, copied into out in
     // written order, with one bounds check for all of its fields.
@@ -92,9 +125,21 @@ private:
     // Count of a counted field, checked against what lies before it; the
     // count is removed only when count * elementSize bytes precede it.
     uint32_t TakeCheckedCount(std::size_t elementSize);
+    // The count that ends at byte `end` of the body, checked to fit with
+    // its elements in what lies before it; nothing is taken. Inline: a walk
+    // over a long list reads one for every entry.
+    uint32_t CountEndingAt(std::size_t end, std::size_t elementSize) const {
+        if (end < 4) ThrowCountError(false);
+        const uint8_t* at = body.data() + end - 4;
+        const uint32_t count = uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
+        if (static_cast<uint64_t>(count) * elementSize > end - 4) ThrowCountError(true);
+        return count;
+    }
     // Takes count strings off the end of the body without copying them.
     void SkipStrings(uint32_t count);
     // Removes the last size bytes of the body.
     void DropTail(std::size_t size) { body.resize(body.size() - size); }
     [[noreturn]] static void ThrowShortRecord(std::size_t size);
+    // A count without its 4 bytes, or larger than what lies before it.
+    [[noreturn]] static void ThrowCountError(bool pastTheBody);
 };

@@ -31,15 +31,9 @@ bool GoldTarget(int32_t target, uint8_t& wire) {
     return true;
 }
 
-// The give is on its way: no prompt, no target mode.
-void EndPrompt() {
-    GetPendingPrompt() = PendingPrompt{};
-    SetTargetMode(kNoTargetMode);
-}
-
 bool SendGiven(NetworkMessage message) {
     if (!nw_SendMessage(std::move(message))) return false;
-    EndPrompt();
+    ClearPromptSilently();  // the give is on its way: no prompt, no target mode
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "net/record_reader.h"
@@ -10,6 +11,7 @@ constexpr std::size_t kWidePlaneBytes = 6;
 constexpr std::size_t kCellEffectBytes = 6;
 constexpr std::size_t kRevisionBytes = 3;
 constexpr std::size_t kPetBytes = 6;
+constexpr std::size_t kSourceCellBytes = 2;
 constexpr std::size_t kDirectedTargetBytes = 6;
 constexpr std::size_t kDirectedEffectMinBytes = 6;  // the source cell and an empty list's count
 
@@ -83,20 +85,24 @@ void ReadCreature(RecordReader r, CreatureRecord& c) {
     for (uint8_t& colour : c.colours) colour = r.U8();
 }
 
-void ReadDirectedTarget(RecordReader r, DirectedTarget& t) {
-    t.effectId = r.U16();
-    t.effectType = r.U16();
-    t.targetCell = r.U16();
-}
-
+// The entries are walked from the last to the first in one pass, so their
+// targets are gathered last first and turned into written order at the end.
+// Only targets take room: the entries' count sizes nothing.
 void PopDirectedEffects(NetworkMessage& message, std::vector<DirectedEffect>& out) {
     const uint32_t count = message.PopListCount(kDirectedEffectMinBytes);
-    out.resize(count);
-    for (uint32_t i = count; i > 0; --i) {
-        DirectedEffect& entry = out[i - 1];
-        PopFixedList<kDirectedTargetBytes>(message, entry.targets, ReadDirectedTarget);
-        entry.sourceCell = message.PopU16();
-    }
+    message.PopHeadedLists(count, kSourceCellBytes, kDirectedTargetBytes,
+                           [&](const uint8_t* head, const uint8_t* targets, uint32_t targetCount) {
+                               const uint16_t sourceCell = RecordReader{head}.U16();
+                               for (uint32_t i = targetCount; i > 0; --i) {
+                                   RecordReader r{targets + (i - 1) * kDirectedTargetBytes};
+                                   DirectedEffect& effect = out.emplace_back();
+                                   effect.sourceCell = sourceCell;
+                                   effect.effectId = r.U16();
+                                   effect.effectType = r.U16();
+                                   effect.targetCell = r.U16();
+                               }
+                           });
+    std::reverse(out.begin(), out.end());
 }
 
 void ReadHead(RecordReader r, WorldUpdateRecord& u) {

@@ -63,15 +63,15 @@ struct CreatureRecord {
 };
 inline constexpr std::size_t kCreatureRecordBytes = 54;
 
-struct DirectedTarget {
+// One effect from a source cell to a target cell. The wire groups them by
+// source: an entry {u16 sourceCell, list of {u16 effectId, u16 effectType,
+// u16 targetCell}}; the record keeps each target with its entry's source,
+// so that an entry without targets takes no room.
+struct DirectedEffect {
+    uint16_t sourceCell = 0;
     uint16_t effectId = 0;
     uint16_t effectType = 0;
     uint16_t targetCell = 0;
-};
-
-struct DirectedEffect {
-    uint16_t sourceCell = 0;
-    std::vector<DirectedTarget> targets;
 };
 
 struct WorldUpdateRecord {
@@ -96,7 +96,7 @@ struct WorldUpdateRecord {
     std::vector<BuildingRevision> buildingRevisions;
     std::vector<PetElement> pets;
     std::vector<CreatureRecord> creatures;
-    std::vector<DirectedEffect> directedEffects;
+    std::vector<DirectedEffect> directedEffects;  // every target of every entry, in written order
     std::vector<uint16_t> soundGroups;
 };
 

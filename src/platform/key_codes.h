@@ -35,3 +35,5 @@ inline constexpr int32_t kKeyNumpad9 = 84;
 inline constexpr int32_t kKeyF1 = 85;        // F1 to F15 are 85 to 99
 inline constexpr int32_t kKeyF15 = 99;
 inline constexpr int32_t kKeyPause = 100;
+// The keys the library knows are the codes 0 to kKeyCount - 1.
+inline constexpr int32_t kKeyCount = 101;

@@ -1,22 +1,44 @@
 #include "state/hotkey_binding_list.h"
 
+#include <array>
+
 #include "data/item_type.h"
+#include "platform/key_codes.h"
 
 namespace {
-std::vector<HotkeyBinding> g_bindings;
+// Control, shift and alt, each held or not.
+constexpr int kModifierSets = 8;
+constexpr int16_t kNoBinding = -1;
 
-bool SameKey(const HotkeyBinding& binding, int32_t keyCode, uint8_t control, uint8_t shift, uint8_t alt) {
-    return binding.keyCode == keyCode && binding.control == control && binding.shift == shift && binding.alt == alt;
+using BindingPlaces = std::array<std::array<int16_t, kModifierSets>, kKeyCount>;
+
+BindingPlaces NoPlaces() {
+    BindingPlaces places;
+    for (auto& key : places) key.fill(kNoBinding);
+    return places;
+}
+
+std::vector<HotkeyBinding> g_bindings;
+// Where the binding of each key and modifier set stands in the list, so that
+// a binding is found, replaced or added without a walk over the list. The
+// keys the window library knows bound the list: every binding has a place.
+BindingPlaces g_places = NoPlaces();
+
+// The place of a key and modifier set; nullptr for a key code the window
+// library does not know, which no key press can give.
+int16_t* PlaceOf(int32_t keyCode, bool control, bool shift, bool alt) {
+    if (keyCode < 0 || keyCode >= kKeyCount) return nullptr;
+    const int modifiers = (control ? 1 : 0) | (shift ? 2 : 0) | (alt ? 4 : 0);
+    return &g_places[static_cast<std::size_t>(keyCode)][static_cast<std::size_t>(modifiers)];
 }
 }  // namespace
 
 bool NamesKnownItem(const HotkeyBinding& binding) { return binding.itemId == 0 || HasItemRecord(binding.itemId); }
 
 const HotkeyBinding* FindHotkeyBinding(int32_t keyCode, bool control, bool shift, bool alt) {
-    for (const HotkeyBinding& binding : g_bindings) {
-        if (SameKey(binding, keyCode, control ? 1 : 0, shift ? 1 : 0, alt ? 1 : 0)) return &binding;
-    }
-    return nullptr;
+    const int16_t* place = PlaceOf(keyCode, control, shift, alt);
+    if (place == nullptr || *place == kNoBinding) return nullptr;
+    return &g_bindings[static_cast<std::size_t>(*place)];
 }
 
 const std::vector<HotkeyBinding>& GetHotkeyBindings() { return g_bindings; }
@@ -25,13 +47,17 @@ HotkeyBinding CopyHotkeyBinding(const HotkeyBinding& binding) { return binding; 
 
 void SetHotkeyBinding(const HotkeyBinding& binding) {
     if (!NamesKnownItem(binding)) return;
-    for (HotkeyBinding& existing : g_bindings) {
-        if (SameKey(existing, binding.keyCode, binding.control, binding.shift, binding.alt)) {
-            existing = CopyHotkeyBinding(binding);
-            return;
-        }
+    int16_t* place = PlaceOf(binding.keyCode, binding.control != 0, binding.shift != 0, binding.alt != 0);
+    if (place == nullptr) return;
+    if (*place != kNoBinding) {
+        g_bindings[static_cast<std::size_t>(*place)] = CopyHotkeyBinding(binding);
+        return;
     }
+    *place = static_cast<int16_t>(g_bindings.size());
     g_bindings.push_back(CopyHotkeyBinding(binding));
 }
 
-void ClearHotkeys() { g_bindings.clear(); }
+void ClearHotkeys() {
+    g_bindings.clear();
+    g_places = NoPlaces();
+}

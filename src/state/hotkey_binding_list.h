@@ -1,7 +1,8 @@
 #pragma once
 // The key bindings, made with "/bind" in the chat line or sent by the server,
 // kept in the order they were made (one per key and modifier set, a new one
-// replacing the old in place). The list lives in memory only and is emptied
+// replacing the old in place), so at most one for each known key with each
+// of the eight modifier sets. The list lives in memory only and is emptied
 // by the session reset. Main thread only.
 #include <cstdint>
 #include <string>
@@ -19,7 +20,9 @@ struct HotkeyBinding {
 // The bindings in list order.
 const std::vector<HotkeyBinding>& GetHotkeyBindings();
 // Replaces the binding of the same key and modifiers, or adds it. A binding
-// of an item id that names no item record is ignored.
+// of an item id that names no item record, or of a key code outside the
+// keys of the window library (platform/key_codes.h), is ignored: no key
+// press could fire it.
 void SetHotkeyBinding(const HotkeyBinding& binding);
 void ClearHotkeys();
 HotkeyBinding CopyHotkeyBinding(const HotkeyBinding& binding);

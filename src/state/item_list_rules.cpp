@@ -107,12 +107,14 @@ int32_t StackLimit(int32_t itemId) {
 }
 
 int32_t StackRoom(int32_t itemId, int32_t n) {
-    // Nothing fits of an id the table does not know, nor of a count below 1.
-    if (!HasItemRecord(itemId) || n <= 0) return 0;
+    // Nothing fits of an id the table does not know.
+    if (!HasItemRecord(itemId)) return 0;
     const ItemType& type = GetItemType(itemId);
     if (type.category == kCategorySpell || type.category == kCategorySpecialAbility) return 1;
     const int32_t limit = StackLimit(itemId);
     const bool stackable = IsStackableType(itemId, type);
+    // Of a stack, a count below 1 is nothing to take.
+    if (stackable && n <= 0) return 0;
     auto& pack = PlayerInventory();
     if (stackable) {
         for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
@@ -127,6 +129,14 @@ int32_t StackRoom(int32_t itemId, int32_t n) {
         if (pack[static_cast<std::size_t>(slot)].itemId == 0) return stackable ? std::min(n, limit) : 1;
     }
     return 0;
+}
+
+bool RowStillHolds(const ItemSlotList& list, int32_t row, int32_t itemId) {
+    if (row < 0 || row > kLastItemRow) return false;
+    const ItemSlot& slot = list[static_cast<std::size_t>(row)];
+    if (row == 0) return ReadGoldSlot(slot) > 0;
+    if (itemId == 0 || slot.itemId != itemId) return false;
+    return slot.count > 0 || !IsStackable(itemId);
 }
 
 int32_t CarriedWeight() {

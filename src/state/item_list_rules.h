@@ -46,8 +46,14 @@ int32_t ClampGoldAdd(int32_t n);
 // Most units of the item in one pack slot: 20 potions, 1 spell or special
 // ability, 50000 of anything else that stacks, 1 of an item that does not.
 int32_t StackLimit(int32_t itemId);
-// How many of n units the pack can take.
+// How many of n units the pack can take. An item that does not stack (and
+// a spell) takes one free slot whatever n is: its count is a condition.
 int32_t StackRoom(int32_t itemId, int32_t n);
+
+// Whether row 0 to 38 of the list still holds what a question or a waiting
+// give recorded when it began: the gold line some gold; an item row the
+// item itemId (never 0), with units in it when it stacks.
+bool RowStillHolds(const ItemSlotList& list, int32_t row, int32_t itemId);
 
 // Weight of the items in pack rows 1 to 38; gold weighs nothing.
 int32_t CarriedWeight();

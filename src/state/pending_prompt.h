@@ -34,21 +34,36 @@ struct PendingPrompt {
     int32_t row = 0;     // the list slot asked about (0 the gold); the item id for a purchase
     int32_t amount = 0;  // carried into the give and bank-transfer target modes
     std::string text;    // a whisper waiting for its target
+    // The item id the row held when the question or the give began (the
+    // gold line holds no item: 0). The answer and the recipient click act
+    // only while the row still holds it (RowStillHolds).
+    int32_t itemId = 0;
 };
 
 PendingPrompt& GetPendingPrompt();
 int32_t GetTargetMode();
+// A give or bank transfer waiting for its recipient that another mode
+// replaces (1000 too) ends unsent: its cancel notice says so, and the row,
+// amount and item it carried go.
 void SetTargetMode(int32_t mode);
 int32_t GetSelectedSpecialAttack();
 void SetSelectedSpecialAttack(int32_t id);
 
 // A question waits for its answer in the chat line: the kinds 1 to 12.
 bool IsPromptPending();
-// Ends a prompt that was answered: no notice, no refusal sent.
+// A give or bank transfer waits for the click on its recipient: target mode
+// 1003 or 1004 with no question pending.
+bool IsRecipientAwaited();
+// The notice that tells the player a question of this kind was cancelled
+// (the kinds 1 to 12); 0 for none.
+int32_t PromptCancelNotice(int32_t kind);
+// Ends a prompt that was answered, a give on its way, or whatever the
+// session or the player's ghost leaves behind: no notice, no refusal sent,
+// no target mode.
 void ClearPromptSilently();
 // The target mode is over, whether its click sent something or not: no
 // mode and no whisper text. A question waiting for its answer is left whole
-// (kind, row and amount are the question's, and its answer acts on the slot
-// it asked about); with none, the row and amount a give or a bank transfer
-// carried into the mode go too.
+// (kind, row, amount and item are the question's, and its answer acts on
+// the slot it asked about). A give or a bank transfer still waiting for its
+// recipient ends unsent, with its cancel notice.
 void EndTargetMode();

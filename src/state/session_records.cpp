@@ -54,14 +54,16 @@ constexpr WindowId kWindowResetOrder[] = {
 };
 
 // The session's records, one reset and one text each.
-void ResetTargetMode() { SetTargetMode(kNoTargetMode); }
+// A give waiting for its recipient ends with the session, without its notice.
+void ResetTargetMode() { ClearPromptSilently(); }
 void TargetModeText(std::ostream& out) { out << "target mode:" << GetTargetMode() << '\n'; }
 
 // A pending prompt is dropped without its cancel notice.
 void ResetPrompt() { GetPendingPrompt() = PendingPrompt{}; }
 void PromptText(std::ostream& out) {
     const PendingPrompt& prompt = GetPendingPrompt();
-    out << "prompt:" << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ',' << prompt.text << '\n';
+    out << "prompt:" << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ',' << prompt.text << ','
+        << prompt.itemId << '\n';
 }
 
 void ResetChatLineActive() { SetChatLineActive(false); }

@@ -1,5 +1,7 @@
 #include "state/speech_bubbles.h"
 
+#include <utility>
+
 namespace {
 std::vector<SpeechBubble> g_bubbles;
 }  // namespace
@@ -11,16 +13,16 @@ void SetSpeechBubble(uint16_t speakerId, const std::string& text, int64_t expiry
         if (bubble.speakerId == speakerId) {
             bubble.text = text;
             bubble.expiryMs = expiryMs;
-            bubble.textWidth = BubbleTextWidth{};
+            bubble.measure = BubbleTextMeasure{};
             return;
         }
     }
-    g_bubbles.push_back({speakerId, text, expiryMs, BubbleTextWidth{}});
+    g_bubbles.push_back({speakerId, text, expiryMs, BubbleTextMeasure{}});
 }
 
-void SetSpeechBubbleTextWidth(uint16_t speakerId, const BubbleTextWidth& width) {
+void SetSpeechBubbleMeasure(uint16_t speakerId, BubbleTextMeasure measure) {
     for (SpeechBubble& bubble : g_bubbles)
-        if (bubble.speakerId == speakerId) bubble.textWidth = width;
+        if (bubble.speakerId == speakerId) bubble.measure = std::move(measure);
 }
 
 void ClearSpeechBubbles() { g_bubbles.clear(); }

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
-
-#include <SFML/Graphics/Text.hpp>
 
 #include "platform/kept_for_life.h"
 #include "shell/base/clock.h"
 #include "shell/base/text_case.h"
+#include "shell/base/utf8_text.h"
 #include "world/fonts.h"
+#include "world/text_span.h"
 #include "world/utf8_text.h"
 
 namespace {
@@ -21,18 +22,22 @@ constexpr float kThumbTravel = 469;
 constexpr float kThumbDragRange = 470;
 constexpr float kThumbTop = 56;
 
-float MeasureText(const sf::String& text) {
-    const sf::Text measured(text, GetWindowFont(), GetWindowFontSize());
-    return measured.getLocalBounds().width;
-}
+GlyphTable& WindowFontGlyphs() { return FontGlyphTable(GetWindowFont(), GetWindowFontSize(), false); }
 
-TextLogSeams g_seams{MeasureText, NowMs};
+TextLogSeams g_seams{WindowFontGlyphs, NowMs};
 
 struct TextLog {
     std::deque<TextLogLine> lines;
     TextLogRowList rows;
     std::deque<int32_t> rowsPerLine;  // beside lines: how many rows each gave
-    bool rowsValid = true;
+    // A rewrap after a font change, spread over the frames: the rows of the
+    // lines before nextLine in the new font, which become the rows once
+    // every line is wrapped.
+    bool rewrapping = false;
+    TextLogRowList newRows;
+    std::deque<int32_t> newRowsPerLine;
+    std::size_t nextLine = 0;
+    int64_t measured = 0;  // code points measured, ever
     TextLogView view;
 };
 TextLog& Log() {
@@ -40,58 +45,83 @@ TextLog& Log() {
     return log;
 }
 
+// The row being built, and its measure so far.
+struct OpenRow {
+    std::string text;
+    TextSpan span;
+};
+
+void Measure(GlyphTable& table, TextSpan& span, uint32_t codePoint) {
+    ExtendTextSpan(table, span, codePoint);
+    ++Log().measured;
+}
+
+bool Fits(const TextSpan& span) { return TextSpanWidth(span) <= kTextLogRowWidth; }
+
+// Appends the word to the row, ending the row first when the word does not
+// fit; a word wider than a row is broken between code points, each piece as
+// the window library's strings give it back.
+void WrapWord(GlyphTable& table, std::string_view word, TextLogKind kind, OpenRow& row, TextLogRowList& rows) {
+    TextSpan candidate = row.text.empty() ? StartTextSpan(table) : row.span;
+    if (!row.text.empty()) Measure(table, candidate, U' ');
+    // A text only grows wider as code points are added to its end.
+    bool fits = true;
+    for (std::size_t i = 0; i < word.size() && fits;) {
+        Measure(table, candidate, DecodeUtf8At(word, i));
+        fits = Fits(candidate);
+    }
+    if (fits) {
+        if (!row.text.empty()) row.text += ' ';
+        row.text += word;
+        row.span = candidate;
+        return;
+    }
+    if (!row.text.empty()) rows.push_back(TextLogLine{std::move(row.text), kind});
+    std::string piece;
+    TextSpan span = StartTextSpan(table);
+    for (std::size_t i = 0; i < word.size();) {
+        const uint32_t c = DecodeUtf8At(word, i);
+        TextSpan longer = span;
+        Measure(table, longer, c);
+        if (!piece.empty() && !Fits(longer)) {
+            rows.push_back(TextLogLine{std::move(piece), kind});
+            piece.clear();
+            longer = StartTextSpan(table);
+            Measure(table, longer, c);
+        }
+        span = longer;
+        piece += EncodeUtf8(c);
+    }
+    row = OpenRow{std::move(piece), span};  // the next words may extend it
+}
+
 // Splits the line into words at white space and wraps them into rows;
 // returns how many rows it added. A line of white space gives none.
-int32_t WrapLine(const TextLogLine& line, TextLogRowList& rows) {
+int32_t WrapLine(GlyphTable& table, const TextLogLine& line, TextLogRowList& rows) {
     const std::size_t before = rows.size();
-    std::string row;
-    const std::string& text = line.text;
+    OpenRow row;
+    const std::string_view text = line.text;
     std::size_t i = 0;
     while (i < text.size()) {
         while (i < text.size() && IsWhiteSpaceByte(text[i])) ++i;
         const std::size_t start = i;
         while (i < text.size() && !IsWhiteSpaceByte(text[i])) ++i;
-        if (i > start) WrapWords(text.substr(start, i - start), line.kind, row, rows);
+        if (i > start) WrapWord(table, text.substr(start, i - start), line.kind, row, rows);
     }
-    if (!row.empty()) rows.push_back(TextLogLine{row, line.kind});
+    if (!row.text.empty()) rows.push_back(TextLogLine{std::move(row.text), line.kind});
     return static_cast<int32_t>(rows.size() - before);
 }
 
-bool PieceFits(const sf::String& codePoints, std::size_t start, std::size_t length) {
-    return g_seams.textWidth(codePoints.substring(start, length)) <= kTextLogRowWidth;
+void DropFrontRows(TextLogRowList& rows, std::deque<int32_t>& rowsPerLine) {
+    rows.erase(rows.begin(), rows.begin() + rowsPerLine.front());
+    rowsPerLine.pop_front();
 }
 
-// How many code points from start make the next piece of a word wider than a
-// row: as many as fit, and at least one. A text's width never shrinks as code
-// points are added to its end (its bounds only grow), so the piece ends where
-// one more code point would pass the row's width, as a walk code point by code
-// point finds; here that point is found from a guess (the word's last piece:
-// the pieces of one word are much alike) by steps that double away from it
-// and then halve between the lengths that fit and do not. A piece like the
-// last costs two measures, so a long word costs about twice its length in
-// measured code points.
-std::size_t LongestFittingPiece(const sf::String& codePoints, std::size_t start, std::size_t guess) {
-    const std::size_t left = codePoints.getSize() - start;
-    std::size_t fits = 1;            // a piece holds at least one code point, however wide
-    std::size_t tooLong = left + 1;  // nothing is longer than the rest of the word
-    const auto tryLength = [&](std::size_t length) {
-        const bool fit = PieceFits(codePoints, start, length);
-        (fit ? fits : tooLong) = length;
-        return fit;
-    };
-    const std::size_t first = std::clamp<std::size_t>(guess, 1, left);
-    const bool up = first == 1 || tryLength(first);
-    for (std::size_t step = 1; tooLong - fits > 1; step *= 2) {
-        const std::size_t probe =
-            up ? std::min(fits + step, tooLong - 1) : std::max(tooLong - std::min(step, tooLong), fits + 1);
-        if (tryLength(probe) != up) break;
-    }
-    while (tooLong - fits > 1) tryLength(fits + (tooLong - fits) / 2);
-    return fits;
-}
-
-void EnsureRows() {
-    if (!Log().rowsValid) RewrapTextLog();
+void EndRewrap(TextLog& log) {
+    log.rewrapping = false;
+    log.newRows.clear();
+    log.newRowsPerLine.clear();
+    log.nextLine = 0;
 }
 
 int32_t ClampTop(int32_t top) { return std::clamp(top, 0, TextLogMaxTop()); }
@@ -102,70 +132,76 @@ int32_t Sign(float value) { return value > 0 ? 1 : (value < 0 ? -1 : 0); }
 TextLogSeams& GetTextLogSeams() { return g_seams; }
 const std::deque<TextLogLine>& GetTextLogLines() { return Log().lines; }
 TextLogView& GetTextLogView() { return Log().view; }
+const TextLogRowList& GetTextLogRows() { return Log().rows; }
 
-const TextLogRowList& GetTextLogRows() {
-    EnsureRows();
-    return Log().rows;
-}
-
-int32_t TextLogRowCount() { return static_cast<int32_t>(GetTextLogRows().size()); }
+int32_t TextLogRowCount() { return static_cast<int32_t>(Log().rows.size()); }
 
 int32_t TextLogMaxTop() {
     const int32_t rows = TextLogRowCount();
     return rows > kTextLogVisibleRows ? rows - kTextLogVisibleRows : 0;
 }
 
-float TextLogTextWidth(const std::string& text) { return g_seams.textWidth(ToSfString(text)); }
+float TextLogTextWidth(const std::string& text) { return MeasureText(g_seams.glyphs(), text).width; }
 
 void WrapWords(const std::string& word, TextLogKind kind, std::string& row, TextLogRowList& rows) {
-    std::string candidate = row.empty() ? word : row + " " + word;
-    if (TextLogTextWidth(candidate) <= kTextLogRowWidth) {
-        row = std::move(candidate);
-        return;
-    }
-    if (!row.empty()) rows.push_back(TextLogLine{row, kind});
-    const sf::String codePoints = ToSfString(word);
-    row.clear();
-    if (codePoints.isEmpty()) return;
-    std::size_t start = 0;
-    std::size_t length = 1;
-    for (;;) {
-        length = LongestFittingPiece(codePoints, start, length);
-        std::string piece = ToUtf8String(codePoints.substring(start, length));
-        start += length;
-        if (start >= codePoints.getSize()) {
-            row = std::move(piece);  // the next words may extend it
-            return;
-        }
-        rows.push_back(TextLogLine{std::move(piece), kind});
-    }
+    GlyphTable& table = g_seams.glyphs();
+    OpenRow open{std::move(row), StartTextSpan(table)};
+    for (std::size_t i = 0; i < open.text.size();) Measure(table, open.span, DecodeUtf8At(open.text, i));
+    WrapWord(table, word, kind, open, rows);
+    row = std::move(open.text);
 }
 
 void RewrapTextLog() {
     TextLog& log = Log();
+    GlyphTable& table = g_seams.glyphs();
     log.rows.clear();
     log.rowsPerLine.clear();
-    for (const TextLogLine& line : log.lines) log.rowsPerLine.push_back(WrapLine(line, log.rows));
-    log.rowsValid = true;
+    for (const TextLogLine& line : log.lines) log.rowsPerLine.push_back(WrapLine(table, line, log.rows));
+    EndRewrap(log);
 }
 
-void InvalidateTextLogRows() { Log().rowsValid = false; }
+void InvalidateTextLogRows() {
+    TextLog& log = Log();
+    EndRewrap(log);
+    log.rewrapping = true;
+}
+
+bool IsTextLogRewrapping() { return Log().rewrapping; }
+
+int64_t ContinueTextLogRewrap() {
+    TextLog& log = Log();
+    if (!log.rewrapping) return 0;
+    GlyphTable& table = g_seams.glyphs();
+    const int64_t before = log.measured;
+    while (log.nextLine < log.lines.size() && log.measured - before < kTextLogRewrapShare) {
+        log.newRowsPerLine.push_back(WrapLine(table, log.lines[log.nextLine], log.newRows));
+        ++log.nextLine;
+    }
+    if (log.nextLine == log.lines.size()) {
+        log.rows = std::move(log.newRows);
+        log.rowsPerLine = std::move(log.newRowsPerLine);
+        EndRewrap(log);
+    }
+    return log.measured - before;
+}
+
+int64_t TextLogMeasuredCodePoints() { return Log().measured; }
 
 void AddTextLogLine(const std::string& text, TextLogKind kind) {
     if (text.empty()) return;
     TextLog& log = Log();
     const int32_t oldTop = log.view.topRow;
     log.lines.push_back(TextLogLine{text, kind});
-    if (log.rowsValid) {
-        log.rowsPerLine.push_back(WrapLine(log.lines.back(), log.rows));
-        while (log.lines.size() > kTextLogMaxLines) {
-            log.lines.pop_front();
-            log.rows.erase(log.rows.begin(), log.rows.begin() + log.rowsPerLine.front());
-            log.rowsPerLine.pop_front();
+    // During a rewrap the line is wrapped in the new font into the rows
+    // shown meanwhile; the rewrap reaches it in its turn.
+    log.rowsPerLine.push_back(WrapLine(g_seams.glyphs(), log.lines.back(), log.rows));
+    while (log.lines.size() > kTextLogMaxLines) {
+        log.lines.pop_front();
+        DropFrontRows(log.rows, log.rowsPerLine);
+        if (log.rewrapping && log.nextLine > 0) {
+            DropFrontRows(log.newRows, log.newRowsPerLine);
+            --log.nextLine;
         }
-    } else {
-        while (log.lines.size() > kTextLogMaxLines) log.lines.pop_front();
-        RewrapTextLog();
     }
     log.view.topRow = log.view.thumbDragging ? ClampTop(oldTop) : TextLogMaxTop();
     log.view.wheelAccumulator = 0;
@@ -177,7 +213,7 @@ void ClearTextLog() {
     log.lines.clear();
     log.rows.clear();
     log.rowsPerLine.clear();
-    log.rowsValid = true;
+    EndRewrap(log);
     log.view.topRow = 0;
     log.view.wheelAccumulator = 0;
     log.view.edgeDirection = 0;

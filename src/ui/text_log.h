@@ -2,15 +2,19 @@
 // The text log: the 500 newest lines the game screen wrote to the player
 // (speech, system lines, alerts), kept for the whole run and emptied only at
 // logout, and their rows wrapped to at most 211 pixels of the window font.
-// A new line wraps only itself and the rows of evicted lines are dropped;
-// all lines are wrapped again only after the font or its size changed. The
-// scroll position that the text log window shows lives here too, since a new
-// line moves it to the newest rows. Main thread only.
+// A new line wraps only itself and the rows of evicted lines are dropped.
+// The widths come from the window font's glyph table (world/glyph_table.h),
+// so a line costs time in proportion to its length; after the font or its
+// size changed, the lines are wrapped again over the frames the window
+// draws, a share each, and the rows shown change to the new ones at once
+// when all are done. The scroll position that the text log window shows
+// lives here too, since a new line moves it to the newest rows. Main thread
+// only.
 #include <cstdint>
 #include <deque>
 #include <string>
 
-#include <SFML/System/String.hpp>
+#include "world/glyph_table.h"
 
 inline constexpr std::size_t kTextLogMaxLines = 500;
 inline constexpr float kTextLogRowWidth = 211;
@@ -28,7 +32,7 @@ using TextLogRowList = std::deque<TextLogLine>;
 
 const std::deque<TextLogLine>& GetTextLogLines();
 // The wrapped rows of every line, oldest first, each with its line's kind.
-// Rewrapped first when the font changed since.
+// During a rewrap: the rows from before it, with the lines added since.
 const TextLogRowList& GetTextLogRows();
 int32_t TextLogRowCount();
 
@@ -55,10 +59,21 @@ int32_t TextLogMaxTop();
 void AddTextLogLine(const std::string& text, TextLogKind kind);
 // Lines and rows emptied, the view back at the top (logout).
 void ClearTextLog();
-// The window font or its size changed: every line is wrapped again before
-// the rows are next read.
+// The window font or its size changed: every line is wrapped again, a share
+// at each ContinueTextLogRewrap.
 void InvalidateTextLogRows();
+// What one frame wraps of a rewrap: lines until about this many code points
+// are measured (a whole line at least, whatever its length).
+inline constexpr int64_t kTextLogRewrapShare = 65536;
+// One frame's share of the rewrap (the window's drawing calls it each
+// frame); the rows become the new ones with the last line. Returns the code
+// points measured.
+int64_t ContinueTextLogRewrap();
+bool IsTextLogRewrapping();
+// Every line wrapped again at once.
 void RewrapTextLog();
+// Code points measured for the rows since the start: the wrapping's work.
+int64_t TextLogMeasuredCodePoints();
 
 // Appends the word to the row being built, ending the row first when the
 // word does not fit; a word wider than a row is broken between code points.
@@ -81,7 +96,8 @@ float TextLogThumbY(float y0);
 // How the text log measures text and reads the clock; tests put a
 // fixed-width measure and a stepped clock in place.
 struct TextLogSeams {
-    float (*textWidth)(const sf::String& text);
+    // The window font at the window text size.
+    GlyphTable& (*glyphs)();
     uint64_t (*nowMs)();
 };
 TextLogSeams& GetTextLogSeams();

@@ -5,13 +5,25 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
+#include <algorithm>
+
 #include "platform/sprite_draw.h"
 #include "world/fonts.h"
+#include "world/glyph_table.h"
+#include "world/text_span.h"
 #include "world/utf8_text.h"
 
 namespace {
+// The line as drawn: whole, or the start of it that fits its width.
+sf::String Shown(const ContentText& item, unsigned size) {
+    if (item.fitWidth <= 0) return ToSfString(item.text);
+    const KeptText kept = KeepWithin(FontGlyphTable(GetWindowFont(), size, item.bold), item.text, item.fitWidth, 1);
+    return ToSfString(kept.bytes == item.text.size() ? item.text : item.text.substr(0, kept.bytes));
+}
+
 void DrawText(sf::RenderTarget& target, const ContentText& item) {
-    sf::Text text(ToSfString(item.text), GetWindowFont(), item.size == 0 ? GetWindowFontSize() : item.size);
+    const unsigned size = item.size == 0 ? GetWindowFontSize() : item.size;
+    sf::Text text(Shown(item, size), GetWindowFont(), size);
     text.setStyle(item.bold ? sf::Text::Bold : sf::Text::Regular);
     text.setFillColor(item.colour);
     float x = item.x;
@@ -20,6 +32,15 @@ void DrawText(sf::RenderTarget& target, const ContentText& item) {
     if (item.anchor == TextAnchor::End) x -= text.findCharacterPos(text.getString().getSize()).x;
     text.setPosition(x, item.y);
     target.draw(text);
+}
+
+// What a text added at x may take: to the content's cut, for a text that
+// starts at x.
+float FitWidthOf(const WindowContent& content, float x, TextAnchor anchor) {
+    if (!content.cutTexts || anchor != TextAnchor::Left) return 0;
+    // A text that starts at the edge keeps nothing.
+    constexpr float kLeast = 0.5f;
+    return std::max(content.textRight - x, kLeast);
 }
 
 // A run of rectangles goes to the target as one vertex array: the map's
@@ -48,12 +69,19 @@ void WindowContent::TintedPicture(TextureSheetId sheet, const PixelRect& source,
     items.emplace_back(picture);
 }
 
+void WindowContent::CutTextsAt(float right) {
+    cutTexts = true;
+    textRight = right;
+}
+
 void WindowContent::SizedText(std::string text, float x, float y, sf::Color colour, unsigned size, TextAnchor anchor) {
-    items.emplace_back(ContentText{std::move(text), x, y, colour, false, anchor, size});
+    const float fitWidth = FitWidthOf(*this, x, anchor);
+    items.emplace_back(ContentText{std::move(text), x, y, colour, false, anchor, size, fitWidth});
 }
 
 void WindowContent::Text(std::string text, float x, float y, sf::Color colour, bool bold, TextAnchor anchor) {
-    items.emplace_back(ContentText{std::move(text), x, y, colour, bold, anchor, 0});
+    const float fitWidth = FitWidthOf(*this, x, anchor);
+    items.emplace_back(ContentText{std::move(text), x, y, colour, bold, anchor, 0, fitWidth});
 }
 
 void WindowContent::Rect(float x, float y, float width, float height, sf::Color colour) {

@@ -32,45 +32,39 @@ int TrailingBytes(unsigned char lead, uint32_t& bits) {
 }
 }  // namespace
 
+uint32_t DecodeUtf8At(std::string_view utf8, std::size_t& offset) {
+    const std::size_t size = utf8.size();
+    const auto lead = static_cast<unsigned char>(utf8[offset]);
+    uint32_t codePoint = 0;
+    const int trailing = TrailingBytes(lead, codePoint);
+    if (trailing < 0) {
+        ++offset;
+        return kMalformed;
+    }
+    std::size_t taken = 1;
+    for (int k = 0; k < trailing; ++k) {
+        if (offset + taken >= size) {
+            // Cut short by the end of the text: what is left is one code point 0.
+            offset = size;
+            return kMalformed;
+        }
+        const auto next = static_cast<unsigned char>(utf8[offset + taken]);
+        if (!IsContinuation(next)) {
+            // The byte that broke the sequence starts the next one.
+            offset += taken;
+            return kMalformed;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3Fu);
+        ++taken;
+    }
+    offset += taken;
+    return codePoint > kLastCodePoint || IsSurrogate(codePoint) ? kMalformed : codePoint;
+}
+
 sf::String ToSfString(const std::string& utf8) {
     std::basic_string<sf::Uint32> out;
     out.reserve(utf8.size());
-    const std::size_t size = utf8.size();
-    std::size_t i = 0;
-    while (i < size) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        uint32_t codePoint = 0;
-        const int trailing = TrailingBytes(lead, codePoint);
-        if (trailing < 0) {
-            out.push_back(kMalformed);
-            ++i;
-            continue;
-        }
-        std::size_t taken = 1;
-        bool wellFormed = true;
-        bool cutShort = false;
-        for (int k = 0; k < trailing; ++k) {
-            if (i + taken >= size) {
-                cutShort = true;
-                break;
-            }
-            const auto next = static_cast<unsigned char>(utf8[i + taken]);
-            if (!IsContinuation(next)) {
-                wellFormed = false;  // the byte that broke the sequence starts the next one
-                break;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-            ++taken;
-        }
-        if (cutShort) {
-            // Cut short by the end of the text: what is left is one code point 0.
-            out.push_back(kMalformed);
-            break;
-        }
-        if (!wellFormed || codePoint > kLastCodePoint || IsSurrogate(codePoint)) codePoint = kMalformed;
-        out.push_back(codePoint);
-        i += taken;
-    }
+    for (std::size_t i = 0; i < utf8.size();) out.push_back(DecodeUtf8At(utf8, i));
     return sf::String(out);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <SFML/System/String.hpp>
 
@@ -15,6 +16,10 @@
 // sequence that names a surrogate or lies above U+10FFFF each decode as one
 // code point 0, and decoding goes on after the bytes taken.
 sf::String ToSfString(const std::string& utf8);
+// The code point that starts at byte `offset` (below the text's size),
+// decoded as ToSfString decodes it, and `offset` moved past the bytes it
+// took (to the end for a sequence cut short).
+uint32_t DecodeUtf8At(std::string_view utf8, std::size_t& offset);
 
 // Code points that UTF-8 cannot carry (surrogates, above U+10FFFF) are left out.
 std::string ToUtf8String(const sf::String& text);

@@ -124,7 +124,7 @@ TEST_F(ChatLine, AmountAnswersReadOneWholeNumberFromTheFirstByte) {
         g_requests.clear();
         feedback_.Clear();
         PlayerInventory()[4] = ItemSlot{kStone, 10, 1};
-        GetPendingPrompt() = PendingPrompt{kPromptDrop, 4, 0, ""};
+        GetPendingPrompt() = PendingPrompt{kPromptDrop, 4, 0, "", kStone};
         ProcessChatLine(c.answer);
         EXPECT_EQ(g_requests, c.requests) << c.answer;
         EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.answer;

@@ -283,7 +283,7 @@ TEST_F(HotkeyBindings, PotionKeysNeedThePotionAFigureAndFreeHands) {
 TEST_F(HotkeyBindings, AKeyBoundToSpeechAnswersAPendingQuestionInstead) {
     Bind("/bind f2 5");
     PlayerInventory()[9] = ItemSlot{3001, 10, 2};
-    GetPendingPrompt() = PendingPrompt{kPromptDrop, 9, 0, ""};
+    GetPendingPrompt() = PendingPrompt{kPromptDrop, 9, 0, "", 3001};
     Fresh();
     EXPECT_TRUE(DispatchHotkey(kF2, true, false, true));
     EXPECT_EQ(requests_.Calls(), std::vector<std::string>{"giveItem(255,9,5)"});

@@ -70,6 +70,17 @@ TEST_F(PackRemoval, ItemsThatDoNotStackAreRemovedWhole) {
     EXPECT_EQ(EquipmentSlots()[1], 0);
 }
 
+// A worn item whose count reads 0 (a worn-out katana) empties its row
+// and is taken off with it.
+TEST_F(PackRemoval, ARowEmptiedOfAnItemWhoseCountReadsZeroIsWornNoMore) {
+    Put(4, 1, 0);
+    EquipmentSlots()[1] = 4;
+    RemoveFromSlot(4, 1);
+    EXPECT_EQ(At(4).itemId, 0);
+    EXPECT_EQ(EquipmentSlots()[1], 0);
+    EXPECT_EQ(requests_.Calls(), std::vector<std::string>{"equip(1,0)"});
+}
+
 TEST_F(PackRemoval, TakingOffTellsTheServerEachSlot) {
     Put(4, kPlainA, 1);
     EquipmentSlots()[1] = 4;

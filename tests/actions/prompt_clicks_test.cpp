@@ -108,6 +108,9 @@ TEST_F(PromptClicks, WithdrawAndTakeChangeTheCopyOnlyWhenTheRequestWentOut) {
         {"a stack out of the bank", true, {kStone, 30, 4}, 3, 0, true, {"withdraw(3,30)"}, {0, 0, 0}},
         {"a refused withdrawal", true, {kStone, 30, 4}, 3, 0, false, {"withdraw(3,30)"}, {kStone, 30, 4}},
         {"a sword out of the bank", true, {kSword, 90, 2}, 3, 0, true, {"withdraw(3,1)"}, {0, 0, 0}},
+        // An item that does not stack takes one free slot whatever its count.
+        {"a worn-out sword out of the bank", true, {kSword, 0, 2}, 3, 0, true, {"withdraw(3,1)"}, {0, 0, 0}},
+        {"a worn-out sword from the container", false, {kSword, 0, 2}, 3, 0, true, {"takeItem(3,1)"}, {0, 0, 2}},
         {"a stack from the container", false, {kStone, 30, 4}, 3, 0, true, {"takeItem(3,30)"}, {0, 0, 4}},
         {"a refused take", false, {kStone, 30, 4}, 3, 0, false, {"takeItem(3,30)"}, {kStone, 30, 4}},
     };
@@ -155,16 +158,17 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
         const char* what;
         int32_t kind;
         int32_t row;
+        int32_t itemId;  // the item the row held when asked (0 for gold)
         const char* answer;
         std::vector<std::string> requests;
     };
     // The bank holds 5,000,000 gold, the container 12 stones in row 2, the
     // pack 15 potions; the merchant sells potions for 3 and stones for 1.
     const Case cases[] = {
-        {"the bank lets out 999,999 gold at a time", kPromptWithdraw, 0, "5000000", {"withdraw(0,999999)"}},
-        {"a take above what lies there", kPromptTake, 2, "40", {"takeItem(2,12)"}},
-        {"potions up to the stack limit", kPromptBuy, kPotion, "100", {"buy(3003,5)"}},
-        {"at most 50000 of anything", kPromptBuy, kStone, "70000", {"buy(3001,50000)"}},
+        {"the bank lets out 999,999 gold at a time", kPromptWithdraw, 0, 0, "5000000", {"withdraw(0,999999)"}},
+        {"a take above what lies there", kPromptTake, 2, kStone, "40", {"takeItem(2,12)"}},
+        {"potions up to the stack limit", kPromptBuy, kPotion, kPotion, "100", {"buy(3003,5)"}},
+        {"at most 50000 of anything", kPromptBuy, kStone, kStone, "70000", {"buy(3001,50000)"}},
     };
     for (const Case& c : cases) {
         g_requests.clear();
@@ -175,7 +179,7 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
         PlayerInventory()[1] = ItemSlot{kPotion, 15, 1};
         ShopBuyList()[0] = ShopListEntry{kPotion, 3};
         ShopBuyList()[1] = ShopListEntry{kStone, 1};
-        GetPendingPrompt() = PendingPrompt{c.kind, c.row, 0, ""};
+        GetPendingPrompt() = PendingPrompt{c.kind, c.row, 0, "", c.itemId};
         ProcessChatLine(c.answer);
         EXPECT_EQ(g_requests, c.requests) << c.what;
         EXPECT_FALSE(IsPromptPending()) << c.what;
@@ -184,7 +188,7 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
     GetPendingPrompt() = PendingPrompt{kPromptWithdraw, 0, 0, ""};
     ProcessChatLine("5000000");
     EXPECT_EQ(Gold(BankContents()[0]), 4000001u);
-    GetPendingPrompt() = PendingPrompt{kPromptTake, 2, 0, ""};
+    GetPendingPrompt() = PendingPrompt{kPromptTake, 2, 0, "", kStone};
     ProcessChatLine("5");
     EXPECT_EQ(PickupContents().slots[2].count, 7);
 }
@@ -195,7 +199,7 @@ TEST_F(PromptClicks, RefusedAnswersLeaveTheListsAsTheyWere) {
     PickupContents().slots[2] = ItemSlot{kStone, 12, 1};
     GetPendingPrompt() = PendingPrompt{kPromptWithdraw, 0, 0, ""};
     ProcessChatLine("500");
-    GetPendingPrompt() = PendingPrompt{kPromptTake, 2, 0, ""};
+    GetPendingPrompt() = PendingPrompt{kPromptTake, 2, 0, "", kStone};
     ProcessChatLine("5");
     EXPECT_EQ(g_requests, (std::vector<std::string>{"withdraw(0,500)", "takeItem(2,5)"}));
     EXPECT_EQ(Gold(BankContents()[0]), 800u);
@@ -204,7 +208,9 @@ TEST_F(PromptClicks, RefusedAnswersLeaveTheListsAsTheyWere) {
 }
 
 TEST_F(PromptClicks, GiveAndBankTransferAnswersWaitForTheRecipient) {
-    GetPendingPrompt() = PendingPrompt{kPromptGive, 6, 0, ""};
+    PlayerInventory()[6] = ItemSlot{kStone, 10, 1};
+    SetGold(BankContents()[0], 800);
+    GetPendingPrompt() = PendingPrompt{kPromptGive, 6, 0, "", kStone};
     ProcessChatLine("5");
     EXPECT_EQ(GetTargetMode(), kGiveTargetMode);
     EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
@@ -252,9 +258,9 @@ TEST_F(PromptClicks, SellChecksComeInOrder) {
 }
 
 // An item that does not stack goes whole, with its condition as the count;
-// the give request carries no count of 0, so one whose count reads 0 is
-// refused with a line, and no give waits for a recipient it could never
-// reach.
+// the give and transfer requests carry no count of 0, so one whose count
+// reads 0 is refused with a line, and no give waits for a recipient it
+// could never reach: the give that waited ends, with its notice.
 TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
     struct Case {
         const char* what;
@@ -271,6 +277,7 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         {"a give", -1, false, [] { PromptGive(6); }, "That item can't be given."},
         {"a give with Alt", kKeyLAlt, false, [] { PromptGive(6); }, "That item can't be given."},
         {"a sale", -1, false, [] { PromptSell(6, 3, kSword); }, "That item can't be sold."},
+        {"a give by bank transfer", -1, true, [] { PromptTransfer(6); }, "That item can't be transferred."},
     };
     ShopSellList()[3] = ShopListEntry{kSword, 40};
     for (const Case& c : cases) {
@@ -281,17 +288,20 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         if (c.held >= 0) Hold(c.held);
         GetPlayerState().proximity.inBank = c.atBanker;
         PlayerInventory()[6] = ItemSlot{kSword, 0, 2};
+        BankContents()[6] = ItemSlot{kSword, 0, 2};
         // An earlier give still waits for its recipient.
         GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 1, ""};
         SetTargetMode(kGiveTargetMode);
         g_actionAllowed = true;
         c.click();
         EXPECT_TRUE(g_requests.empty());
-        EXPECT_EQ(feedback_.ScreenTexts(), std::vector<std::string>{c.shown});
-        EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{c.shown});
-        EXPECT_FALSE(IsPromptPending());
         // The refused give ends the give that waited; a drop or sale leaves it.
         const bool give = std::string(c.what).starts_with("a give");
+        std::vector<std::string> screen{c.shown};
+        if (give) screen.emplace_back("Give cancelled.");
+        EXPECT_EQ(feedback_.ScreenTexts(), screen);
+        EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{c.shown});
+        EXPECT_FALSE(IsPromptPending());
         EXPECT_EQ(GetTargetMode(), give ? kNoTargetMode : kGiveTargetMode);
     }
     // The same sword in a better condition goes as before.

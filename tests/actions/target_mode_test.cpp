@@ -259,18 +259,21 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
         {"gold to creature 300", kGiveTargetMode, 0, creatureCell_, {}, {"You cannot give gold to that creature."}, false},
         {"gold to creature 254", kGiveTargetMode, 0, merchantIdCell_, {}, {"You cannot give gold to that creature."}, false},
         {"items to creature 254", kGiveTargetMode, 4, merchantIdCell_, {}, {"You cannot give items to that creature."}, false},
-        {"a give to oneself", kGiveTargetMode, 4, kOwnCell, {}, {}, true},
-        {"a give to nobody", kGiveTargetMode, 4, kNothing, {}, {kCreatureText}, true},
+        // A give or transfer that ends unsent says so.
+        {"a give to oneself", kGiveTargetMode, 4, kOwnCell, {}, {"Give cancelled."}, true},
+        {"a give to nobody", kGiveTargetMode, 4, kNothing, {}, {kCreatureText, "Give cancelled."}, true},
         {"a transfer of bank slot 3", kBankTransferTargetMode, 3, creatureCell_, {"transfer(300,3,2,3001,40)"}, {}, true},
-        {"a transfer to oneself", kBankTransferTargetMode, 3, kOwnCell, {}, {}, true},
-        {"a transfer of no bank slot", kBankTransferTargetMode, 39, creatureCell_, {}, {}, true},
-        {"a transfer to nobody", kBankTransferTargetMode, 3, emptyCell_, {}, {kCreatureText}, true},
+        {"a transfer to oneself", kBankTransferTargetMode, 3, kOwnCell, {}, {"Bank transfer cancelled."}, true},
+        {"a transfer of no bank slot", kBankTransferTargetMode, 39, creatureCell_, {}, {"Bank transfer cancelled."}, true},
+        {"a transfer to nobody", kBankTransferTargetMode, 3, emptyCell_, {}, {kCreatureText, "Bank transfer cancelled."},
+         true},
     };
     for (const GiveCase& c : cases) {
         Stage();
         PlayerInventory()[0] = ItemSlot{0, 50, 0};  // 50 gold
         PlayerInventory()[4] = ItemSlot{3001, 10, 1};
-        GetPendingPrompt() = PendingPrompt{kPromptNone, c.row, 2, ""};
+        // The item the give or transfer began with: the stones, or gold.
+        GetPendingPrompt() = PendingPrompt{kPromptNone, c.row, 2, "", c.row == 0 ? 0 : 3001};
         SetTargetMode(c.mode);
         CompleteTargetMode(c.cell, false);
         EXPECT_EQ(requests_.Calls(), c.calls) << c.what;
@@ -293,7 +296,7 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
 TEST_F(TargetMode, AGiveThatCouldNotGoOutKeepsThePromptForAnotherClick) {
     Stage();
     PlayerInventory()[4] = ItemSlot{3001, 10, 1};
-    GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 2, ""};
+    GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 2, "", 3001};
     SetTargetMode(kGiveTargetMode);
     requests_.SetSessionUp(false);
     CompleteTargetMode(creatureCell_, false);

@@ -106,6 +106,90 @@ TEST(Codec, ABoundedPopTakesTheWholeFieldAndKeepsItsStart) {
     EXPECT_EQ(few.PopStringArray(7), (std::vector<std::string>{"p", "q"}));
 }
 
+// A long array or list is taken off the body in one step: the elements
+// past those kept are never copied out, and what was written before the
+// list is next.
+TEST(Codec, ALongArrayIsTakenWholeAndOnlyItsStartKept) {
+    NetworkMessage message(0);
+    message.PushU8(0x5A);
+    for (uint16_t value : {0x0102, 0x0304, 0x0506, 0x0708}) message.PushU16(value);
+    message.PushU32(4);
+    message.PushU8(0x77);
+    message.PushByteArray({9, 8, 7, 6, 5});
+    message.PushU8(0x66);
+    message.PushByteArray({1, 2});
+
+    EXPECT_EQ(message.PopByteArray(7), (Bytes{1, 2}));
+    EXPECT_EQ(message.PopU8(), 0x66);
+    EXPECT_EQ(message.PopByteArray(3), (Bytes{9, 8, 7}));
+    EXPECT_EQ(message.PopU8(), 0x77);
+    EXPECT_EQ(message.PopU16Array(2), (std::vector<uint16_t>{0x0102, 0x0304}));
+    EXPECT_EQ(message.PopU8(), 0x5A);
+    EXPECT_EQ(message.Length(), 0u);
+
+    NetworkMessage none(0);
+    for (uint16_t value : {1, 2, 3}) none.PushU16(value);
+    none.PushU32(3);
+    EXPECT_TRUE(none.PopU16Array(0).empty());
+    EXPECT_EQ(none.Length(), 0u);
+
+    // Records of three bytes: only the first two are read, in written order.
+    NetworkMessage records(0);
+    records.PushU8(0x44);
+    for (uint8_t record = 1; record <= 5; ++record) {
+        for (uint8_t byte = 0; byte < 3; ++byte) records.PushU8(static_cast<uint8_t>(record * 16 + byte));
+    }
+    std::vector<uint8_t> read;
+    records.PopFirstRecords(5, 3, 2, [&](uint32_t index, const uint8_t* bytes) {
+        read.push_back(static_cast<uint8_t>(index));
+        read.insert(read.end(), bytes, bytes + 3);
+    });
+    EXPECT_EQ(read, (Bytes{0, 0x10, 0x11, 0x12, 1, 0x20, 0x21, 0x22}));
+    EXPECT_EQ(records.PopU8(), 0x44);
+    EXPECT_EQ(records.Length(), 0u);
+}
+
+// Entries of a 2-byte head and a list of 2-byte records each, walked from
+// the last entry; an entry that does not fit fails, and the entries walked
+// before it are taken off.
+TEST(Codec, HeadedListsAreWalkedFromTheLastEntry) {
+    auto entries = [](std::initializer_list<std::pair<uint16_t, std::vector<uint16_t>>> list) {
+        NetworkMessage message(0);
+        message.PushU8(0x5A);
+        for (const auto& [head, records] : list) {
+            message.PushU16(head);
+            for (uint16_t record : records) message.PushU16(record);
+            message.PushU32(static_cast<uint32_t>(records.size()));
+        }
+        return message;
+    };
+    NetworkMessage message = entries({{1, {10, 11}}, {2, {}}, {3, {12}}});
+    std::vector<uint16_t> walked;
+    auto read = [&](const uint8_t* head, const uint8_t* records, uint32_t count) {
+        walked.push_back(static_cast<uint16_t>(head[0] << 8 | head[1]));
+        for (uint32_t i = 0; i < count; ++i) walked.push_back(static_cast<uint16_t>(records[2 * i] << 8 | records[2 * i + 1]));
+    };
+    message.PopHeadedLists(3, 2, 2, read);
+    EXPECT_EQ(walked, (std::vector<uint16_t>{3, 12, 2, 1, 10, 11}));
+    EXPECT_EQ(message.PopU8(), 0x5A);
+    EXPECT_EQ(message.Length(), 0u);
+
+    // The first entry's count runs past the body: the two after it are taken.
+    NetworkMessage tooLong = entries({{1, {10, 11}}, {2, {}}, {3, {12}}});
+    tooLong.body[1 + 2 + 4 + 3] = 9;  // the low byte of the first entry's count
+    walked.clear();
+    EXPECT_THROW(tooLong.PopHeadedLists(3, 2, 2, read), CodecError);
+    EXPECT_EQ(walked, (std::vector<uint16_t>{3, 12, 2}));
+    EXPECT_EQ(tooLong.Length(), 1u + 2 + 4 + 4);
+
+    // No room left for the first entry's head.
+    NetworkMessage headless(0);
+    headless.PushU8(7);
+    headless.PushU32(0);
+    EXPECT_THROW(headless.PopHeadedLists(1, 2, 2, read), CodecError);
+    EXPECT_EQ(headless.Length(), 5u);
+}
+
 TEST(Codec, APopThatDoesNotFitFailsAndLeavesTheBody) {
     struct Case {
         const char* name;

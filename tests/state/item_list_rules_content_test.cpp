@@ -39,9 +39,38 @@ TEST_F(ItemListsContentTest, StackLimitsOfPotionsSpellsAndTheRest) {
     Put(1, 0, 0);
     EXPECT_EQ(StackRoom(282, 30), 20);
     EXPECT_EQ(StackRoom(1, 3), 1);
+    // An item that does not stack needs one free slot whatever its count
+    // (a condition) reads, a worn-out one's 0 too; of a stack, 0 is nothing.
+    EXPECT_EQ(StackRoom(1, 0), 1);
+    EXPECT_EQ(StackRoom(946, 0), 1);  // an empty ring
+    EXPECT_EQ(StackRoom(312, 0), 1);
+    EXPECT_EQ(StackRoom(256, 0), 0);
     for (int slot = 1; slot <= 38; ++slot) Put(slot, 258, 1);
     EXPECT_EQ(StackRoom(312, 4), 1);  // a spell always fits
     EXPECT_EQ(StackRoom(1, 1), 0);
+    EXPECT_EQ(StackRoom(1, 0), 0);
+}
+
+// A question or a waiting give acts while its row holds the item it began
+// with; the gold line while it holds gold.
+TEST_F(ItemListsContentTest, ARowStillHoldsTheItemItBeganWith) {
+    ItemSlotList list{};
+    WriteGoldSlot(list[0], 40);
+    list[2] = ItemSlot{256, 5, 1};
+    list[3] = ItemSlot{1, 0, 2};    // a worn-out katana
+    list[4] = ItemSlot{256, 0, 3};  // a stack that reads none
+    struct Case {
+        int32_t row;
+        int32_t itemId;
+        bool holds;
+    };
+    for (const Case& c : {Case{0, 0, true}, Case{2, 256, true}, Case{2, 1, false}, Case{2, 0, false},
+                          Case{3, 1, true}, Case{4, 256, false}, Case{5, 0, false}, Case{5, 256, false},
+                          Case{-1, 0, false}, Case{39, 256, false}}) {
+        EXPECT_EQ(RowStillHolds(list, c.row, c.itemId), c.holds) << c.row << " " << c.itemId;
+    }
+    WriteGoldSlot(list[0], 0);
+    EXPECT_FALSE(RowStillHolds(list, 0, 0));
 }
 
 TEST_F(ItemListsContentTest, CategorySearchesAndWornCategories) {

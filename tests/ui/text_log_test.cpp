@@ -8,19 +8,36 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "support/x_display_hold.h"
 #include "support/seam_guard.h"
+#include "support/x_display_hold.h"
+#include "world/glyph_table.h"
 #include "world/utf8_text.h"
 
 namespace {
 uint64_t g_nowMs = 1000;
 
+// Every code point, blanks too, `units` wide.
+template <int units>
+GlyphTable& FixedWidthGlyphs() {
+    static GlyphTable table = MakeGlyphTable(GlyphSource{
+        .size = 10, .glyph = [](uint32_t) { return GlyphMetrics{float(units), 0, float(units)}; }});
+    return table;
+}
+
+sf::Font& SerifFont() {
+    static sf::Font* font = [] {
+        auto* f = new sf::Font();
+        f->loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
+        return f;
+    }();
+    return *font;
+}
+
 class TextLog : public ::testing::Test {
 protected:
     void SetUp() override {
         // Ten units per code point: a row holds 21 of them.
-        GetTextLogSeams() = TextLogSeams{[](const sf::String& text) { return 10.f * static_cast<float>(text.getSize()); },
-                                         [] { return g_nowMs; }};
+        GetTextLogSeams() = TextLogSeams{FixedWidthGlyphs<10>, [] { return g_nowMs; }};
         g_nowMs = 1000;
         ClearTextLog();
         GetTextLogView() = TextLogView{};
@@ -88,11 +105,8 @@ TEST_F(TextLog, The501stLinePushesOutTheOldestAndItsRows) {
 
 TEST_F(TextLog, IncrementalRowsEqualAFullRewrapWithTheRealFont) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    static sf::Font* font = new sf::Font();
-    ASSERT_TRUE(font->loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
-    GetTextLogSeams().textWidth = [](const sf::String& text) {
-        return sf::Text(text, *font, 8).getLocalBounds().width;
-    };
+    ASSERT_NE(SerifFont().getInfo().family, "");
+    GetTextLogSeams().glyphs = []() -> GlyphTable& { return FontGlyphTable(SerifFont(), 8, false); };
     const char* words[] = {"Wizard", "the", "of", "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm", "ill", "\xC3\xA9t\xC3\xA9",
                            "(Gaper):", "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii"};
     for (int i = 0; i < 700; ++i) {
@@ -111,10 +125,11 @@ TEST_F(TextLog, IncrementalRowsEqualAFullRewrapWithTheRealFont) {
 // the first code point of the next is too wide.
 TEST_F(TextLog, ALongWordBreaksWhereOneMoreCodePointWouldPassTheRowWidth) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    static sf::Font* font = new sf::Font();
-    ASSERT_TRUE(font->loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    ASSERT_NE(SerifFont().getInfo().family, "");
     static unsigned size = 8;
-    GetTextLogSeams().textWidth = [](const sf::String& text) { return sf::Text(text, *font, size).getLocalBounds().width; };
+    GetTextLogSeams().glyphs = []() -> GlyphTable& { return FontGlyphTable(SerifFont(), size, false); };
+    // The widths as the text object itself measures them.
+    const auto width = [](const sf::String& text) { return sf::Text(text, SerifFont(), size).getLocalBounds().width; };
     std::string mixed;
     const char* pieces[] = {"AVAWAY", "To", "iiii", "\xC3\xA9", "\xE2\x82\xAC", "MMMMMMMM", "l", ".", "W", "fiffl", "\x01"};
     for (int i = 0; i < 600; ++i) mixed += pieces[(i * 7 + i / 5) % 11];
@@ -143,7 +158,7 @@ TEST_F(TextLog, ALongWordBreaksWhereOneMoreCodePointWouldPassTheRowWidth) {
         std::string& last = pieces.back();
         if (last == "cd") {
             pieces.pop_back();
-            EXPECT_GT(TextLogTextWidth(pieces.back() + " cd"), kTextLogRowWidth);
+            EXPECT_GT(width(ToSfString(pieces.back() + " cd")), kTextLogRowWidth);
         } else {
             ASSERT_TRUE(last.ends_with(" cd"));
             last.resize(last.size() - 3);
@@ -152,31 +167,28 @@ TEST_F(TextLog, ALongWordBreaksWhereOneMoreCodePointWouldPassTheRowWidth) {
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             joined += pieces[i];
             const sf::String codePoints = ToSfString(pieces[i]);
-            EXPECT_TRUE(codePoints.getSize() == 1 || TextLogTextWidth(pieces[i]) <= kTextLogRowWidth) << i;
+            EXPECT_TRUE(codePoints.getSize() == 1 || width(codePoints) <= kTextLogRowWidth) << i;
             if (i + 1 == pieces.size()) continue;
             sf::String longer = codePoints;
             longer += ToSfString(pieces[i + 1])[0];
-            EXPECT_GT(GetTextLogSeams().textWidth(longer), kTextLogRowWidth) << i;
+            EXPECT_GT(width(longer), kTextLogRowWidth) << i;
         }
         EXPECT_EQ(joined, c.word);
     }
 }
 
-TEST_F(TextLog, ALongWordIsMeasuredAboutTwiceItsLengthInCodePoints) {
+TEST_F(TextLog, ALongWordIsMeasuredAboutOnceItsLengthInCodePoints) {
     // Two units a code point: a row holds 105 of them.
-    static std::size_t measured = 0;
-    GetTextLogSeams().textWidth = [](const sf::String& text) {
-        measured += text.getSize();
-        return 2.f * static_cast<float>(text.getSize());
-    };
+    GetTextLogSeams().glyphs = FixedWidthGlyphs<2>;
     for (const std::size_t length : {1000u, 4096u, 100000u}) {
         SCOPED_TRACE(length);
         ClearTextLog();
-        measured = 0;
+        const int64_t before = TextLogMeasuredCodePoints();
         AddTextLogLine(std::string(length, 'z'), 0);
         EXPECT_EQ(TextLogRowCount(), static_cast<int32_t>((length + 104) / 105));
-        // The whole word once, whether it fits, then about two measures of each row.
-        EXPECT_LE(measured, 4 * length);
+        // As far as the word passes a row, whether it fits; then each code
+        // point once, and the first of each row twice.
+        EXPECT_EQ(TextLogMeasuredCodePoints() - before, int64_t(106 + length + (length - 1) / 105));
     }
 }
 
@@ -263,14 +275,159 @@ TEST_F(TextLog, DraggingTheThumbBy470UnitsCoversTheWholeRange) {
 TEST_F(TextLog, ARewrapAfterAFontChangeAndTheLogoutClear) {
     AddTextLogLine("aaaaa bbbbb ccccc ddddd", 0);
     EXPECT_EQ(TextLogRowCount(), 2);
-    GetTextLogSeams().textWidth = [](const sf::String& text) { return 5.f * static_cast<float>(text.getSize()); };
+    GetTextLogSeams().glyphs = FixedWidthGlyphs<5>;
     EXPECT_EQ(TextLogRowCount(), 2);  // the rows stay until the font is said to have changed
     InvalidateTextLogRows();
+    EXPECT_EQ(TextLogRowCount(), 2);  // and until the next frame's share
+    EXPECT_EQ(ContinueTextLogRewrap(), 23);
+    EXPECT_FALSE(IsTextLogRewrapping());
     EXPECT_EQ(TextLogRowCount(), 1);
     ClearTextLog();
     EXPECT_TRUE(GetTextLogLines().empty());
     EXPECT_EQ(TextLogRowCount(), 0);
     EXPECT_EQ(GetTextLogView().topRow, 0);
+}
+
+// The wrap as the text object measures it: each candidate row and each
+// piece of a long word a text object of its own, as the log wrapped before
+// the glyph tables.
+TextLogRowList TextObjectWrap(const std::string& text, const sf::Font& font, unsigned size, TextLogKind kind) {
+    const auto width = [&](const sf::String& s) { return sf::Text(s, font, size).getLocalBounds().width; };
+    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+    TextLogRowList rows;
+    std::string row;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && white(text[i])) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && !white(text[i])) ++i;
+        if (i == start) continue;
+        const std::string word = text.substr(start, i - start);
+        const std::string candidate = row.empty() ? word : row + " " + word;
+        if (width(ToSfString(candidate)) <= kTextLogRowWidth) {
+            row = candidate;
+            continue;
+        }
+        if (!row.empty()) rows.push_back({row, kind});
+        sf::String piece;
+        for (const sf::Uint32 c : ToSfString(word)) {
+            sf::String longer = piece;
+            longer += c;
+            if (!piece.isEmpty() && width(longer) > kTextLogRowWidth) {
+                rows.push_back({ToUtf8String(piece), kind});
+                longer = sf::String(c);
+            }
+            piece = longer;
+        }
+        row = ToUtf8String(piece);
+    }
+    if (!row.empty()) rows.push_back({row, kind});
+    return rows;
+}
+
+TEST_F(TextLog, TheRowsFromTheGlyphTablesAreThoseOfTheTextObjectsMeasures) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    static sf::Font fonts[2];
+    ASSERT_TRUE(fonts[0].loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
+    ASSERT_TRUE(fonts[1].loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    std::string words, word;
+    for (int i = 0; i < 512; ++i) words += std::string(1 + i % 9, char('a' + i % 26)) + (i % 5 == 0 ? "  " : " ");
+    for (int i = 0; i < 1400; ++i) word += "AVWTo\xC3\xA9"[i % 6];
+    const std::string texts[] = {
+        "(Wanderer 12): shall we meet at the bank by the old bridge at dusk?",
+        "You successfully made the item.",
+        "How many do you want to drop?",
+        "(Gaper): grrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr 12",
+        "AVAWAY To Tea, WAVE Yo! LT Vo P. \"quoted\" (brackets) [and] {braces} 1234567890",
+        "tabs\tand  several   blanks\n\nand line breaks\r\nbetween words",
+        "\xC3\x89lodie \xC3\xA0 l'\xC3\xA9t\xC3\xA9, na\xC3\xAFve \xE2\x82\xAC 12 \xE2\x80\x94 \xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF",
+        "broken \xC3 bytes \xFF\xFE and a cut \xE2\x82",
+        words.substr(0, 4096),
+        word.substr(0, 4096),
+        "ab " + std::string(300, 'W') + " cd",
+    };
+    for (const sf::Font& font : fonts) {
+        for (const unsigned size : {8u, 9u, 10u}) {
+            static const sf::Font* current;
+            static unsigned currentSize;
+            current = &font;
+            currentSize = size;
+            GetTextLogSeams().glyphs = []() -> GlyphTable& { return FontGlyphTable(*current, currentSize, false); };
+            for (const std::string& text : texts) {
+                SCOPED_TRACE(font.getInfo().family + " " + std::to_string(size) + ": " + text.substr(0, 40));
+                ClearTextLog();
+                AddTextLogLine(text, 1);
+                EXPECT_EQ(GetTextLogRows(), TextObjectWrap(text, font, size, 1));
+                EXPECT_EQ(TextLogTextWidth(text), sf::Text(ToSfString(text), font, size).getLocalBounds().width);
+            }
+        }
+    }
+}
+
+// A font change with a full log of the longest lines: each frame wraps a
+// share of the lines, the rows stay those of the old font (and the lines
+// added meanwhile) until the last share, and then are those a rewrap at
+// once gives; the shares together cost what that rewrap costs.
+TEST_F(TextLog, ARewrapIsSpreadOverFramesOfABoundedShareEach) {
+    std::string longLine;
+    for (int i = 0; longLine.size() < 4096; ++i) longLine += std::string(1 + i % 12, char('a' + i % 26)) + " ";
+    longLine.resize(4096);
+    for (int i = 0; i < 500; ++i) AddTextLogLine(longLine.substr(std::size_t(i % 7)), i % 3);
+    const TextLogRowList before = GetTextLogRows();
+
+    GetTextLogSeams().glyphs = FixedWidthGlyphs<7>;
+    InvalidateTextLogRows();
+    // The most one line costs: a code point twice at most.
+    constexpr int64_t kMostLineCost = 2 * 4096;
+    int64_t total = 0;
+    int frames = 0;
+    std::vector<TextLogLine> added;
+    while (IsTextLogRewrapping()) {
+        ASSERT_LT(frames, 1000);
+        const int64_t share = ContinueTextLogRewrap();
+        ++frames;
+        EXPECT_GT(share, 0);
+        EXPECT_LT(share, kTextLogRewrapShare + kMostLineCost) << "frame " << frames;
+        total += share;
+        if (!IsTextLogRewrapping()) break;
+        EXPECT_EQ(TextLogRowCount(), int32_t(before.size())) << "frame " << frames;
+    }
+    EXPECT_GE(frames, int(500 * 4000 / kTextLogRewrapShare));
+    EXPECT_LE(frames, int(500 * 2 * 4096 / kTextLogRewrapShare) + 1);
+    const TextLogRowList spread = GetTextLogRows();
+    EXPECT_NE(spread, before);
+    const int64_t measured = TextLogMeasuredCodePoints();
+    RewrapTextLog();
+    EXPECT_EQ(TextLogMeasuredCodePoints() - measured, total);
+    EXPECT_EQ(GetTextLogRows(), spread);
+}
+
+// Lines added while a rewrap is under way: they show at once, push out the
+// oldest, and the rows at the end are those of a rewrap at once.
+TEST_F(TextLog, LinesAddedDuringARewrapShowAndEndInItsRows) {
+    const std::string line(3000, 'x');
+    for (int i = 0; i < 500; ++i) AddTextLogLine(line + " " + std::to_string(i), 0);
+    GetTextLogSeams().glyphs = FixedWidthGlyphs<3>;
+    InvalidateTextLogRows();
+    ContinueTextLogRewrap();
+    ASSERT_TRUE(IsTextLogRewrapping());
+    int added = 0;
+    while (IsTextLogRewrapping()) {
+        ASSERT_LT(added, 2000);
+        AddTextLogLine("new line " + std::to_string(added), 2);
+        EXPECT_EQ(GetTextLogRows().back().text, "new line " + std::to_string(added));
+        ++added;
+        ContinueTextLogRewrap();
+    }
+    ASSERT_EQ(GetTextLogLines().size(), 500u);
+    EXPECT_EQ(GetTextLogLines().front().text, line + " " + std::to_string(added));
+    const TextLogRowList spread = GetTextLogRows();
+    RewrapTextLog();
+    EXPECT_EQ(GetTextLogRows(), spread);
+    // A logout clear ends a rewrap under way.
+    InvalidateTextLogRows();
+    ClearTextLog();
+    EXPECT_FALSE(IsTextLogRewrapping());
 }
 
 }  // namespace

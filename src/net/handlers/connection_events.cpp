@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "actions/game_screen_calls.h"
+#include "actions/prompts.h"
 #include "data/calendar.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
@@ -89,6 +90,9 @@ void nw_JudgeConnectionLoss(uint64_t connectionId) {
         if (GetScreenMode() == kScreenGame) nw_LeaveGameForLoginScreen();
         return;
     }
+    // What only the lost session could answer or take ends now: after the
+    // automatic re-login, a "y" would go to a session that never asked.
+    DropSessionPrompts();
     state.reconnecting = true;
     state.reconnectAttempts = 0;
     // The first attempt comes in the next timer run.

@@ -110,6 +110,11 @@ void nw_HandleInventoryRefresh(NetworkMessage& message) {
     const std::size_t length = std::min<std::size_t>(itemIds.size(), kItemSlotCount);
     for (std::size_t i = 0; i < length; ++i) received[i] = ItemSlot{itemIds[i], counts[i], positions[i]};
     PlayerInventory() = received;
+    // A row the pack leaves empty is worn no more, or the next item gained
+    // into it would show worn; the server already knows.
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
+        if (received[static_cast<std::size_t>(slot)].itemId == 0) TakeOffRowLocally(slot);
+    }
     ComparePackChecksum(checksum);
 }
 

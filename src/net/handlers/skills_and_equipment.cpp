@@ -14,10 +14,10 @@
 #include "state/swift_strides_counter.h"
 
 void nw_HandleSkillLevels(NetworkMessage& message) {
-    const std::vector<uint8_t> levels = message.PopByteArray();
+    // Levels past the last skill are taken off unread.
+    const std::vector<uint8_t> levels = message.PopByteArray(kSkillIdCount);
     ClearSkillLevels();
-    const std::size_t count = std::min<std::size_t>(levels.size(), kSkillIdCount);
-    std::copy_n(levels.begin(), count, SkillLevels().begin());
+    std::copy(levels.begin(), levels.end(), SkillLevels().begin());
 }
 
 void nw_HandleSkillRaised(NetworkMessage& message) {
@@ -27,10 +27,10 @@ void nw_HandleSkillRaised(NetworkMessage& message) {
 }
 
 void nw_HandleEquipmentSlots(NetworkMessage& message) {
-    const std::vector<uint16_t> rows = message.PopU16Array();
+    // Rows past the last slot are taken off unread.
+    const std::vector<uint16_t> rows = message.PopU16Array(kEquipmentSlotCount);
     ClearEquipmentSlots();
-    const std::size_t count = std::min<std::size_t>(rows.size(), kEquipmentSlotCount);
-    for (std::size_t slot = 0; slot < count; ++slot) {
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
         // A slot names a pack row 1 to 38; anything beyond the pack is no row,
         // so that nothing later reads past the pack through it.
         EquipmentSlots()[slot] = rows[slot] <= kLastItemRow ? rows[slot] : 0;

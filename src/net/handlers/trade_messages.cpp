@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "actions/prompts.h"
 #include "data/item_names.h"
 #include "data/item_type.h"
 #include "net/server_text.h"
@@ -52,11 +53,14 @@ std::string TransferredThing(const TransferText& transfer) {
 }
 
 void AskAboutTransfer(const std::string& question, int32_t promptKind) {
-    ShowFeedback(question, false, true);
-    ShowFeedback("(Write 'y' (yes) or 'n' (no) without quotes.)", false, true);
     // Replaces any prompt that was pending, with the target mode that waits
     // for its click: a give or whisper click would otherwise act on the
     // question's empty row, amount and text, and end the question unanswered.
+    // What it replaces ends with its notice, and an earlier server question
+    // gets its refusal first.
+    CancelPrompt();
+    ShowFeedback(question, false, true);
+    ShowFeedback("(Write 'y' (yes) or 'n' (no) without quotes.)", false, true);
     ClearPromptSilently();
     GetPendingPrompt().kind = promptKind;
 }

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "net/record_reader.h"
 #include "shell/base/clock.h"
 #include "state/building_revisions.h"
 
 namespace {
 // How long the map window shows a tracking result.
 constexpr uint64_t kTrackingShownMs = 2000;
+// {u16 row, u16 col, u8 kind, bool flagA, bool flagB}
+constexpr std::size_t kTrackingMarkBytes = 7;
+// {u16 tile, u16 row, u16 col}
+constexpr std::size_t kTileOverrideBytes = 6;
 
 // Lists are grown one decoded element at a time: a count read from the wire
 // never reserves memory, and a count larger than the body fails at the first
@@ -48,17 +53,6 @@ MusicRegion PopMusicRegion(NetworkMessage& message) {
     return region;
 }
 
-// A list with a u32 count: the records come off the body last first and are
-// put back into their written order.
-template <typename Element, typename PopElement>
-std::vector<Element> PopListInWrittenOrder(NetworkMessage& message, PopElement popElement) {
-    const uint32_t count = message.PopU32();
-    std::vector<Element> list;
-    for (uint32_t i = 0; i < count; ++i) list.push_back(popElement(message));
-    std::reverse(list.begin(), list.end());
-    return list;
-}
-
 AmbientZone PopAmbientZone(NetworkMessage& message) {
     AmbientZone zone;
     zone.rects = PopZoneRects(message);
@@ -95,12 +89,16 @@ SoundCatalogue DecodeSoundCatalogue(NetworkMessage& message) {
 
 MapChange DecodeMapChange(NetworkMessage& message) {
     MapChange change;
-    change.tiles = PopListInWrittenOrder<TileOverride>(message, [](NetworkMessage& body) {
-        TileOverride tile;
-        tile.col = body.PopU16();
-        tile.row = body.PopU16();
-        tile.tile = body.PopU16();
-        return tile;
+    // Every listed tile is stamped: the list is read whole, in one step, and
+    // sized only once its bytes are known to be there.
+    const uint32_t count = message.PopListCount(kTileOverrideBytes);
+    change.tiles.resize(count);
+    message.PopRecords(count, kTileOverrideBytes, [&](uint32_t i, const uint8_t* bytes) {
+        RecordReader record{bytes};
+        TileOverride& tile = change.tiles[i];
+        tile.tile = record.U16();
+        tile.row = record.U16();
+        tile.col = record.U16();
     });
     change.variant = message.PopBool();
     change.col = message.PopU16();
@@ -112,14 +110,18 @@ MapChange DecodeMapChange(NetworkMessage& message) {
 
 TrackingResult DecodeTrackingMarks(NetworkMessage& message) {
     TrackingResult result;
-    result.marks = PopListInWrittenOrder<TrackingMark>(message, [](NetworkMessage& body) {
-        TrackingMark mark;
-        mark.flagB = body.PopBool();
-        mark.flagA = body.PopBool();
-        mark.kind = body.PopU8();
-        mark.col = body.PopU16();
-        mark.row = body.PopU16();
-        return mark;
+    // The map window shows the first marks only: the others are taken off
+    // the body unread, in the same step.
+    const uint32_t count = message.PopListCount(kTrackingMarkBytes);
+    result.marks.resize(std::min<std::size_t>(count, kMaxTrackingMarks));
+    message.PopFirstRecords(count, kTrackingMarkBytes, kMaxTrackingMarks, [&](uint32_t i, const uint8_t* bytes) {
+        RecordReader record{bytes};
+        TrackingMark& mark = result.marks[i];
+        mark.row = record.U16();
+        mark.col = record.U16();
+        mark.kind = record.U8();
+        mark.flagA = record.Bool();
+        mark.flagB = record.Bool();
     });
     result.originCol = message.PopU16();
     result.originRow = message.PopU16();

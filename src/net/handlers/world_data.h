@@ -40,6 +40,6 @@ MapChange DecodeMapChange(NetworkMessage& message);
 struct TrackingResult {
     uint16_t originRow = 0;
     uint16_t originCol = 0;
-    std::vector<TrackingMark> marks;  // every mark of the message, in written order
+    std::vector<TrackingMark> marks;  // the first kMaxTrackingMarks of the message, in written order
 };
 TrackingResult DecodeTrackingMarks(NetworkMessage& message);

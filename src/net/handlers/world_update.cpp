@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "actions/prompts.h"
 #include "data/item_type.h"
 #include "net/handlers/building_revisions.h"
+#include "net/handlers/effect_slots.h"
 #include "net/handlers/handler_seams.h"
 #include "net/requests_account.h"
 #include "shell/base/clock.h"
@@ -22,8 +24,6 @@ constexpr int kHumanoidNpc = 2;
 constexpr int kOtherHumanoidNpc = 99;
 constexpr uint16_t kNpcFeetItem = 70;  // the black boots every humanoid NPC wears
 constexpr uint16_t kNoGroundItem = 450;  // codes from here on are not pictures
-// Server effects have ids 1 to 59999; from 60000 up the renderer's own.
-constexpr uint16_t kFirstLocalEffectId = 60000;
 
 bool IsCell(uint16_t cell) { return cell < kScreenCellCount; }
 
@@ -46,13 +46,6 @@ void ClearCells(VisibleCellTable& cells) {
     cells.groundItem.fill(0);
     cells.effectCode.fill(0);
     cells.groundOverlay.fill(0);
-}
-
-// The player has just become a ghost: whatever was asked is dropped
-// without its cancel notice.
-void DropPendingPrompt() {
-    GetPendingPrompt() = PendingPrompt{};
-    SetTargetMode(kNoTargetMode);
 }
 
 void StorePlayer(const WorldUpdateRecord& u, PlayerState& p) {
@@ -201,53 +194,6 @@ void StorePlanes(const WorldUpdateRecord& u, VisibleCellTable& cells) {
     }
 }
 
-bool IsServerEffectId(uint16_t effectId) { return effectId != 0 && effectId < kFirstLocalEffectId; }
-
-// The slot that keeps this effect: the one already showing it, else the
-// first free one; nullptr when every slot is taken.
-ActiveEffect* EffectSlotFor(ActiveEffectTable& slots, uint16_t effectId, uint8_t effectType) {
-    for (ActiveEffect& slot : slots) {
-        if (slot.effectId == effectId && slot.effectType == effectType) return &slot;
-    }
-    for (ActiveEffect& slot : slots) {
-        if (slot.effectId == 0) {
-            slot.effectId = effectId;
-            slot.effectType = effectType;
-            return &slot;
-        }
-    }
-    return nullptr;
-}
-
-void MatchEffect(ActiveEffectTable& slots, uint16_t effectId, uint16_t effectTypeWord, uint16_t sourceCell,
-                 uint16_t targetCell) {
-    const uint8_t effectType = static_cast<uint8_t>(effectTypeWord);
-    // Id 0 would take a free slot and keep it free; ids of the local range
-    // would take the renderer's own slots and never be freed.
-    if (effectType == 0 || !IsServerEffectId(effectId)) return;
-    ActiveEffect* slot = EffectSlotFor(slots, effectId, effectType);
-    if (slot == nullptr) return;
-    slot->seen = true;
-    slot->sourceCell = static_cast<uint8_t>(sourceCell);
-    slot->targetCell = static_cast<uint8_t>(targetCell);
-}
-
-void StoreEffects(const WorldUpdateRecord& u, ActiveEffectTable& slots) {
-    for (ActiveEffect& slot : slots) slot.seen = false;
-    for (const CellEffectElement& e : u.cellEffects) {
-        if (IsCell(e.cell)) MatchEffect(slots, e.effectId, e.effectType, e.cell, e.cell);
-    }
-    for (const DirectedEffect& entry : u.directedEffects) {
-        if (!IsCell(entry.sourceCell)) continue;
-        for (const DirectedTarget& t : entry.targets) {
-            if (IsCell(t.targetCell)) MatchEffect(slots, t.effectId, t.effectType, entry.sourceCell, t.targetCell);
-        }
-    }
-    for (ActiveEffect& slot : slots) {
-        if (!slot.seen && IsServerEffectId(slot.effectId)) slot = ActiveEffect{};
-    }
-}
-
 void StorePets(const std::vector<PetElement>& pets, PetSlots& slots) {
     for (std::size_t i = 0; i < static_cast<std::size_t>(kPetSlotCount); ++i) {
         // A slot the list no longer reaches is empty, not the pet it last held.
@@ -267,11 +213,15 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     ClearCells(cells);
 
     PlayerState& player = GetPlayerState();
-    if (u.isGhost && !player.isGhost) DropPendingPrompt();
+    // The player has just become a ghost: whatever was asked is dropped
+    // without its cancel notice.
+    if (u.isGhost && !player.isGhost) ClearPromptSilently();
     const uint16_t oldRow = player.row;
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
     StoreProximity(u.proximity, player.proximity);
+    // A deposit answered away from the banker would be a drop (target 255).
+    if (GetPendingPrompt().kind == kPromptDeposit && !player.proximity.inBank) EndWaitingPrompt();
 
     for (const CreatureRecord& creature : u.creatures) {
         if (IsCell(creature.cell)) StoreCreature(creature, cells);

@@ -106,6 +106,7 @@ WindowContent BuildIdentificationWindowContent(float x, float y, const Identific
     const float bodyY = y + kTitleBarHeight;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, bodyY);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderStripPart), x, bodyY);
+    content.CutTextsAt(x + kBodyWidth);
     if (!result.valid) return content;
     const sf::Color colour = ContentInk(playerIsGhost);
     if (result.kind == kCharacterKind)

@@ -9,11 +9,13 @@
 namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
+constexpr float kWidth = 238;
+
 FramedWindow g_window{
     .id = kPartyWindow,
     .title = {.text = "Party"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 100},
-    .width = 238,
+    .width = kWidth,
     .height = 563 + kTitleBarHeight,
     .hooks = {.draw = DrawContent},
 };
@@ -52,6 +54,7 @@ std::string PartyMemberLine(const PartyMember& member) {
 WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, bool playerIsGhost) {
     WindowContent content;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kPartyBodyPart), x, y + kTitleBarHeight);
+    content.CutTextsAt(x + kWidth);
     const sf::Color colour = ContentInk(playerIsGhost);
     constexpr TextureSheetId icons = SHEET_ICONS;
     int shown = 0;

@@ -10,11 +10,13 @@
 namespace {
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
+constexpr float kWidth = 187;
+
 FramedWindow g_window{
     .id = kPetsWindow,
     .title = {.text = "Pets"},
     .place = {.rightMargin = 40, .centredHeight = 374, .yOffset = 0},
-    .width = 187,
+    .width = kWidth,
     .height = 360 + kTitleBarHeight,
     .hooks = {.draw = DrawContent},
 };
@@ -92,6 +94,7 @@ const char* PetHungerWord(uint8_t hunger) {
 WindowContent BuildPetsWindowContent(float x, float y, const PetSlots& pets, bool playerIsGhost, bool worldReceived) {
     WindowContent content;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kPetsBodyPart), x, y + kTitleBarHeight);
+    content.CutTextsAt(x + kWidth);
     if (!worldReceived) return content;
     for (std::size_t i = 0; i < static_cast<std::size_t>(kPetSlotCount); ++i) {
         const float top = y + kFirstBlockTop + kBlockHeight * static_cast<float>(i);

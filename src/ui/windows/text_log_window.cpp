@@ -107,6 +107,7 @@ sf::Color RowColour(TextLogKind kind) {
 void DrawContent(sf::RenderTarget& target, float x, float y) {
     DrawTextureRect(target, GetSheetTexture(SHEET_MAIN_WINDOWS), WindowPartRect(kTextLogBodyPart),
                     SpriteDraw{x, y + kTitleBarHeight});
+    ContinueTextLogRewrap();
     const TextLogRowList& rows = GetTextLogRows();
     RepeatTextLogArrow();
     const TextLogView& view = GetTextLogView();

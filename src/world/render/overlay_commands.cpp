@@ -24,10 +24,7 @@ const sf::Font& FontOf(TextRole role) {
     return GetNameFont();
 }
 
-TextExtent MeasureWithFont(TextRole role, unsigned size, const std::string& utf8) {
-    const TextLayout& layout = LayOutText(FontOf(role), size, utf8);
-    return {layout.left, layout.width};
-}
+GlyphTable& RoleGlyphs(TextRole role, unsigned size) { return FontGlyphTable(FontOf(role), size, false); }
 
 // The overlays waiting to go out as one array of quads from one
 // texture: the overlay texture, or the glyph texture of one font and size
@@ -216,7 +213,7 @@ void AddPicture(sf::RenderTarget& target, const OverlayCommand& c) {
 void ClearOverlays(OverlayList& list) { list.clear(); }
 
 OverlaySeams& GetOverlaySeams() {
-    static OverlaySeams seams{MeasureWithFont};
+    static OverlaySeams seams{RoleGlyphs};
     return seams;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/graphics_tables.h"
+#include "world/glyph_table.h"
 #include "world/texture_sheets.h"
 
 namespace sf {
@@ -63,14 +64,9 @@ using OverlayList = std::vector<OverlayCommand>;
 // Empties the list, keeping its capacity.
 void ClearOverlays(OverlayList& list);
 
-// The horizontal extent of a text as the font lays it out: the left edge of
-// its bounds and their width.
-struct TextExtent {
-    float left = 0;
-    float width = 0;
-};
 struct OverlaySeams {
-    TextExtent (*measureText)(TextRole role, unsigned size, const std::string& utf8);
+    // The glyphs the role's texts are measured with, at the size.
+    GlyphTable& (*glyphs)(TextRole role, unsigned size);
 };
 // Defaults to the fonts of the text roles.
 OverlaySeams& GetOverlaySeams();

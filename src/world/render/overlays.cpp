@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "data/class_names.h"
 #include "data/creature_names.h"
@@ -16,9 +17,11 @@
 #include "world/font_settings.h"
 #include "world/fonts.h"
 #include "world/message_lines.h"
+#include "world/render/bubble_text.h"
 #include "world/render/creature_drawing.h"
 #include "world/render/frame_plan.h"
 #include "world/render/render_results.h"
+#include "world/text_span.h"
 
 namespace {
 constexpr float kViewSize = 512;
@@ -69,19 +72,32 @@ StepOffset OffsetOf(int cell, const FrameRenderState& frame) {
     return CreatureStepOffset(cell, frame.offsetX, frame.offsetY);
 }
 
-TextExtent Measure(TextRole role, unsigned size, const std::string& text) {
-    return GetOverlaySeams().measureText(role, size, text);
+GlyphTable& Glyphs(TextRole role, unsigned size) { return GetOverlaySeams().glyphs(role, size); }
+
+// A label's box (2 units left of its text, 1 right) fits inside the game
+// area's margins, on one line.
+constexpr float kMostLabelRight = kViewSize - 2 * kInside - 3;
+// A glyph's bounds end less than this right of its pen, at a character size
+// (its width and any swash of the client's fonts): a line that keeps what
+// reaches this far past an edge keeps every glyph whose pen lies before it.
+float GlyphReach(float size) { return 4 * size; }
+
+// Measured at the bubble's first frame and again only after its text, the
+// bubble font or its size changed.
+const BubbleTextMeasure& BubbleMeasure(const SpeechBubble& bubble, unsigned size) {
+    const uint8_t font = GetBubbleFontChoice();
+    const BubbleTextMeasure& kept = bubble.measure;
+    if (kept.measured && kept.font == font && kept.size == size) return kept;
+    BubbleTextMeasure measure = MeasureBubbleText(Glyphs(TextRole::kBubble, size), bubble.text);
+    measure.font = font;
+    measure.size = size;
+    SetSpeechBubbleMeasure(bubble.speakerId, std::move(measure));
+    return bubble.measure;
 }
 
-// Measured at the bubble's first frame and again only after the bubble font
-// or its size changed.
-float BubbleWidth(const SpeechBubble& bubble, unsigned size) {
-    const uint8_t font = GetBubbleFontChoice();
-    const BubbleTextWidth& kept = bubble.textWidth;
-    if (kept.measured && kept.font == font && kept.size == size) return kept.width;
-    const float width = Measure(TextRole::kBubble, size, bubble.text).width;
-    SetSpeechBubbleTextWidth(bubble.speakerId, BubbleTextWidth{true, font, size, width});
-    return width;
+// The start of the text the place keeps, or the whole text.
+std::string Kept(const std::string& text, const KeptText& kept) {
+    return kept.bytes == text.size() ? text : text.substr(0, kept.bytes);
 }
 
 // A new command of the kind at (x, y), appended to the list.
@@ -234,12 +250,15 @@ void DrawNameLabels(OverlayList& target, const FrameRenderState& frame) {
     const ViewBox view = ViewOf(frame);
     const unsigned size = GetNameFontSize();
     const auto s = static_cast<float>(size);
+    GlyphTable& glyphs = Glyphs(TextRole::kName, size);
     for (int cell = 0; cell < kScreenCellCount; ++cell) {
         if (cells.drawType[At(cell)] == 0) continue;
-        const std::string text = CreatureLabel(cell);
-        if (text.empty()) continue;
-        const TextExtent extent = Measure(TextRole::kName, size, text);
-        const float b = extent.left + extent.width;
+        const std::string label = CreatureLabel(cell);
+        if (label.empty()) continue;
+        const KeptText kept = KeepWithin(glyphs, label, kMostLabelRight, 1);
+        if (kept.bytes == 0) continue;
+        const std::string text = Kept(label, kept);
+        const float b = kept.bounds.left + kept.bounds.width;
         const PictureRect geometry = ScreenCellRect(cell);
         const StepOffset step = OffsetOf(cell, frame);
         const auto cy = static_cast<float>(geometry.top), ch = static_cast<float>(geometry.height);
@@ -275,7 +294,8 @@ void DrawSpeechBubbles(OverlayList& target, const FrameRenderState& frame) {
         const auto bubble = std::find_if(bubbles.begin(), bubbles.end(),
                                          [speaker](const SpeechBubble& b) { return b.speakerId == speaker; });
         if (bubble == bubbles.end()) continue;
-        const float w = BubbleWidth(*bubble, size);
+        const BubbleTextMeasure& measure = BubbleMeasure(*bubble, size);
+        const float w = measure.width;
         const PictureRect geometry = ScreenCellRect(cell);
         const StepOffset step = OffsetOf(cell, frame);
         float x = CellCentreX(geometry) - w / 2 + static_cast<float>(step.dx);
@@ -287,8 +307,11 @@ void DrawSpeechBubbles(OverlayList& target, const FrameRenderState& frame) {
         const auto c = static_cast<int16_t>(cell);
         DrawNameBackdrop(target, OverlayPart::kBubbleBackdrop, c, Round(x - 2), Round(y - s), Round(w + 4), s + 2);
         const sf::Color colour = cells.drawType[At(cell)] == kPlayerDrawType ? kWhite : sf::Color(215, 215, 215);
-        AddText(target, OverlayPart::kBubbleText, c, Round(x), Round(y - s), TextRole::kBubble, size, bubble->text,
-                colour);
+        for (const BubbleTextPiece& piece : measure.pieces) {
+            const bool whole = piece.start == 0 && piece.bytes == bubble->text.size();
+            AddText(target, OverlayPart::kBubbleText, c, Round(x) + piece.x, Round(y - s) + piece.y, TextRole::kBubble,
+                    size, whole ? bubble->text : bubble->text.substr(piece.start, piece.bytes), colour);
+        }
     }
 }
 
@@ -336,10 +359,17 @@ void DrawMessageLines(OverlayList& target, const FrameRenderState& frame, uint64
         }
         if (line.text.empty()) continue;
         const float y = base - static_cast<float>(kMessageLineCount - i) * lineHeight;
-        const TextExtent extent = Measure(TextRole::kMessage, size, line.text);
+        // Glyphs past the game area's right edge or lines below its bottom
+        // cannot show; the backdrop reaches past the edge all the same.
+        GlyphTable& glyphs = Glyphs(TextRole::kMessage, size);
+        const float textX = Round(view.left + 3), textY = Round(y);
+        const int32_t lines =
+            glyphs.lineSpacing > 0 ? static_cast<int32_t>((view.bottom - textY) / glyphs.lineSpacing) + 1 : 1;
+        const KeptText kept = KeepWithin(glyphs, line.text, view.right - textX + GlyphReach(s), lines);
+        if (kept.bytes == 0) continue;
         DrawNameBackdrop(target, OverlayPart::kMessageBackdrop, -1, Round(view.left + 1), Round(y + 1),
-                         Round(extent.left + extent.width + 4), Round(s + 3));
-        AddText(target, OverlayPart::kMessageText, -1, Round(view.left + 3), Round(y), TextRole::kMessage, size,
-                line.text, line.highlighted != 0 ? sf::Color(255, 0, 0) : kWhite);
+                         Round(kept.bounds.left + kept.bounds.width + 4), Round(s + 3));
+        AddText(target, OverlayPart::kMessageText, -1, textX, textY, TextRole::kMessage, size, Kept(line.text, kept),
+                line.highlighted != 0 ? sf::Color(255, 0, 0) : kWhite);
     }
 }

@@ -5,10 +5,13 @@
 // state, a new connection and a login with the saved credentials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "actions/chat_line.h"
+#include "actions/prompt_clicks.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "net/connection.h"
@@ -19,8 +22,10 @@
 #include "shell/base/screen_mode.h"
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
+#include "state/pending_prompt.h"
 #include "state/session_reset.h"
 #include "support/connection_test_state.h"
+#include "support/feedback_recorder.h"
 #include "support/free_loopback_port.h"
 #include "support/received_frames.h"
 #include "support/test_server_client.h"
@@ -219,4 +224,62 @@ TEST_F(ConnectionLoss, AFailedFirstAttemptIsFollowedAfterItsBackOffAndLogsInAgai
     ASSERT_EQ(LoginFrames().size(), 2u);
     EXPECT_EQ(LoginFrames()[1].bytes, LoginFrames()[0].bytes);
     EXPECT_EQ(LoginFrames()[1].connection, 2);
+}
+
+// The server's transfer questions, and a give or bank transfer waiting for
+// its recipient, belong to the session they began in: a loss in play ends
+// them with their notices, and a "y" typed after the automatic re-login
+// is only spoken to the new session, which never asked.
+TEST_F(ConnectionLoss, ALossInPlayEndsTheLostSessionsQuestionsAndTheWaitingGive) {
+    const SeamGuard<ConnectionSeams> clock{nw_GetConnectionSeams()};
+    UseTestClock(100000);
+    LogIn();
+    const auto serverAsks = [](uint16_t type) {
+        return [type] {
+            NetworkMessage question(type);
+            question.PushU32(0);
+            question.PushU32(7);
+            question.PushBool(true);
+            question.PushString("Eve");
+            TestServerSendMessage(question);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::function<bool()> waiting;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"the server's offer", serverAsks(MsgTransferOffer),
+         [] { return GetPendingPrompt().kind == kPromptAcceptTransfer; }, "Bank transfer cancelled."},
+        {"the server's question", serverAsks(MsgTransferQuestion),
+         [] { return GetPendingPrompt().kind == kPromptConfirmTransfer; }, "Bank transfer cancelled."},
+        {"a give", [] { PromptGive(4); }, [] { return GetTargetMode() == kGiveTargetMode; }, "Give cancelled."},
+        {"a bank transfer", [] { PromptTransfer(3); }, [] { return GetTargetMode() == kBankTransferTargetMode; },
+         "Bank transfer cancelled."},
+    };
+    int connections = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerInventory()[4] = ItemSlot{256, 5, 1};
+        BankContents()[3] = ItemSlot{256, 9, 1};
+        c.ask();
+        ASSERT_TRUE(PumpUntil(c.waiting));
+        const FeedbackRecorder feedback;
+        TestServerCloseConnection();
+        ++connections;
+        ASSERT_TRUE(PumpUntil([&] { return TestServerAcceptedCount() == connections && InPlay(); }));
+        const std::vector<std::string> shown = feedback.ScreenTexts();
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), c.notice), 1);
+        EXPECT_FALSE(IsPromptPending());
+        EXPECT_EQ(GetTargetMode(), kNoTargetMode);
+
+        const std::size_t seen = ClientFrames().size();
+        AdvanceTestClock(11);  // past the request throttle of the login's own requests
+        ProcessChatLine("y");
+        EXPECT_FALSE(WaitForFrameOfType(ChatRequest, seen, kWaitMs).empty());
+        EXPECT_TRUE(FramesOfType(AcceptTransferRequest, seen).empty());
+        EXPECT_TRUE(FramesOfType(ConfirmTransferRequest, seen).empty());
+    }
 }

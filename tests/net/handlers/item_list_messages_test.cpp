@@ -358,6 +358,44 @@ TEST_F(ItemLists, ItemLost) {
     }
 }
 
+// A worn row the server empties is worn no more, whatever its count read (a
+// worn-out katana's 0 too), so the next item gained into it is not worn.
+TEST_F(ItemLists, AWornRowEmptiedByALossOrARefreshIsWornNoMore) {
+    struct Case {
+        const char* what;
+        std::function<NetworkMessage()> empty;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"a loss of the worn-out katana", [] { return Lost(2, 5, 1, 0, PackAfter([](ItemSlotList& p) { p[5] = {}; })); },
+         {"system: Dropped:  " + ItemName(kKatana, 1), "sent 19 0200"}},
+        {"a refresh without it",
+         [] {
+             Body body(MsgInventoryRefresh);
+             return NetworkMessage(body.U16Array({0}).U16Array({50}).Bytes({0}).U32(PackAfter([](ItemSlotList& p) {
+                 p.fill(ItemSlot{});
+                 WriteGoldSlot(p[0], 50);
+             })));
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerInventory().fill(ItemSlot{});
+        SetGold(50);
+        PlayerInventory()[5] = ItemSlot{kKatana, 0, 0};
+        EquipmentSlots()[2] = 5;
+        RecordedCalls().clear();
+        nw_ResetActionTimers();
+        ASSERT_TRUE(Dispatch(c.empty()));
+        EXPECT_EQ(PlayerInventory()[5].itemId, 0);
+        EXPECT_FALSE(IsRowEquipped(5));
+        EXPECT_EQ(RecordedCalls(), c.calls);
+        ASSERT_TRUE(Dispatch(Gained(4, 0, kKatana, 90, 5, 1, PackAfter([](ItemSlotList& p) { p[5] = {kKatana, 90, 1}; }))));
+        EXPECT_FALSE(IsRowEquipped(5));
+    }
+}
+
 TEST_F(ItemLists, GoldLost) {
     struct Case {
         const char* name;

@@ -15,6 +15,7 @@
 #include "state/item_list_rules.h"
 #include "state/object_names.h"
 #include "state/party_list.h"
+#include "state/pending_prompt.h"
 #include "state/trader_service.h"
 #include "support/handler_test_fixture.h"
 
@@ -88,6 +89,7 @@ TEST_F(LongTexts, EveryTextFieldIsCutTo4KiB) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordedCalls().clear();
+        ClearPromptSilently();  // no earlier question to refuse first
         ASSERT_TRUE(Dispatch(c.message));
         EXPECT_EQ(c.read(), c.expected);
     }

@@ -1,11 +1,17 @@
 // Shop lists, the NPC offers and the transfer questions.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "data/item_names.h"
 #include "net/message_type.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "state/trader_service.h"
+#include "support/connection_test_state.h"
+#include "support/feedback_recorder.h"
 #include "support/handler_test_fixture.h"
 
 namespace {
@@ -96,6 +102,47 @@ TEST_F(TradeMessages, TransferQuestionsNameWhatIsTransferredAndWaitForTheAnswer)
         EXPECT_EQ(GetPendingPrompt().amount, 0);
         EXPECT_TRUE(GetPendingPrompt().text.empty());
         // The replaced give waits for no click any more.
+        EXPECT_EQ(GetTargetMode(), kNoTargetMode);
+    }
+    GetPendingPrompt() = PendingPrompt{};
+}
+
+// A transfer question that comes while another waits: the server hears the
+// refusal of the first (as a cancel sends it) before the second takes its
+// place; a give waiting for its recipient ends with its notice.
+TEST_F(TradeMessages, ATransferQuestionEndsWhatWaitedWithItsRefusalOrNotice) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::vector<std::string> sent;
+        std::vector<std::string> shown;  // before the new question's two lines
+    };
+    const Case cases[] = {
+        {"the server's own question", [] { ASSERT_TRUE(Dispatch(Transfer(MsgTransferQuestion, 0, 5, true, "Bob"))); },
+         {"sent 103 00"}, {"Bank transfer cancelled."}},
+        {"the server's offer", [] { ASSERT_TRUE(Dispatch(Transfer(MsgTransferOffer, 0, 5, true, "Bob"))); },
+         {"sent 105 00"}, {"Bank transfer cancelled."}},
+        {"a give waiting for its recipient",
+         [] {
+             GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 1, "", 256};
+             SetTargetMode(kGiveTargetMode);
+         },
+         {}, {"Give cancelled."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPromptSilently();
+        AdvanceTestClock(11);  // past the request throttle the last case's refusal started
+        c.before();
+        RecordedCalls().clear();
+        const FeedbackRecorder feedback;
+        ASSERT_TRUE(Dispatch(Transfer(MsgTransferOffer, 0, 7, true, "Eve")));
+        EXPECT_EQ(RecordedCalls(), c.sent);
+        std::vector<std::string> shown = c.shown;
+        shown.insert(shown.end(), {"Eve would like to transfer 7 Gold Pieces to you. Do you accept?",
+                                   "(Write 'y' (yes) or 'n' (no) without quotes.)"});
+        EXPECT_EQ(feedback.ScreenTexts(), shown);
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptAcceptTransfer);
         EXPECT_EQ(GetTargetMode(), kNoTargetMode);
     }
     GetPendingPrompt() = PendingPrompt{};

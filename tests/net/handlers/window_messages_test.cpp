@@ -96,16 +96,43 @@ TEST_F(WindowMessages, AServerKeyBindingReplacesTheBindingOfTheSameKeyAndModifie
     ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("/who").U16(0).U16(40).Bool(true).Bool(false).Bool(false)));
     ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("").U16(256).U16(40).Bool(false).Bool(false).Bool(false)));
     ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("/bye").U16(0).U16(40).Bool(true).Bool(false).Bool(false)));
-    ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("/max").U16(0).U16(65535).Bool(false).Bool(true).Bool(true)));
+    ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("/max").U16(0).U16(100).Bool(false).Bool(true).Bool(true)));
     const std::vector<HotkeyBinding>& bindings = GetHotkeyBindings();
     ASSERT_EQ(bindings.size(), 3u);
     EXPECT_EQ(bindings[0].command, "/bye");  // replaced in its place
     EXPECT_EQ(bindings[0].control, 1);
     EXPECT_EQ(bindings[1].itemId, 256);
     EXPECT_EQ(bindings[1].keyCode, 40);
-    EXPECT_EQ(bindings[2].keyCode, 65535);  // widened, not sign-extended
+    EXPECT_EQ(bindings[2].keyCode, 100);  // the last key the window library knows
     EXPECT_EQ(bindings[2].shift, 1);
     EXPECT_EQ(bindings[2].alt, 1);
+    ClearHotkeys();
+}
+
+// A key code past the keys of the window library names no key a press could
+// give: the binding is refused, whatever its modifiers, and the server can
+// hold no more bindings than there are known keys with each modifier set.
+TEST_F(WindowMessages, AServerKeyBindingOfAnUnknownKeyIsRefused) {
+    ClearHotkeys();
+    for (uint16_t key : {uint16_t{101}, uint16_t{0x8000}, uint16_t{65535}}) {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(Dispatch(Body(MsgHotkeyBinding).Text("/who").U16(0).U16(key).Bool(false).Bool(true).Bool(false)));
+        EXPECT_TRUE(GetHotkeyBindings().empty());
+    }
+
+    for (uint32_t key = 0; key < 1024; ++key) {
+        for (int modifiers = 0; modifiers < 8; ++modifiers) {
+            Body binding(MsgHotkeyBinding);
+            binding.Text("/x").U16(0).U16(static_cast<uint16_t>(key));
+            binding.Bool((modifiers & 1) != 0).Bool((modifiers & 2) != 0).Bool((modifiers & 4) != 0);
+            ASSERT_TRUE(Dispatch(binding));
+        }
+    }
+    // The 101 keys 0 to 100, each with the eight sets of control, shift and alt.
+    EXPECT_EQ(GetHotkeyBindings().size(), 101u * 8u);
+    EXPECT_NE(FindHotkeyBinding(100, true, true, true), nullptr);
+    EXPECT_EQ(FindHotkeyBinding(101, false, false, false), nullptr);
+    EXPECT_EQ(FindHotkeyBinding(-1, false, false, false), nullptr);
     ClearHotkeys();
 }
 

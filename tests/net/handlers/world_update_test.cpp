@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "actions/chat_line.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
+#include "support/feedback_recorder.h"
 #include "support/handler_test_fixture.h"
 
 namespace {
@@ -306,13 +309,8 @@ TEST_F(WorldUpdate, EffectSlotsFollowTheServersEffects) {
     WorldUpdateRecord u = Base();
     u.cellEffects = {{20, 100, 1}, {21, 0, 1}, {22, 60000, 2}, {23, 65535, 2}, {24, 101, 0}, {252, 102, 1},
                      {25, 103, 0x0105}};
-    DirectedEffect missile;
-    missile.sourceCell = 90;
-    missile.targets = {{200, 2, 30}, {201, 2, 252}, {202, 0, 31}};
-    DirectedEffect offScreen;
-    offScreen.sourceCell = 252;
-    offScreen.targets = {{300, 1, 32}};
-    u.directedEffects = {missile, offScreen};
+    // A missile from cell 90 to three targets, and one from off the screen.
+    u.directedEffects = {{90, 200, 2, 30}, {90, 201, 2, 252}, {90, 202, 0, 31}, {252, 300, 1, 32}};
     ASSERT_TRUE(Apply(u));
     // Id 0, the local range and type 0 take no slot; the effect type is
     // kept as its low byte.
@@ -457,6 +455,35 @@ TEST_F(WorldUpdate, BecomingAGhostDropsThePendingPromptWithoutANotice) {
     ASSERT_TRUE(Apply(ghost));
     EXPECT_EQ(GetPendingPrompt().kind, 1);
     EXPECT_TRUE(GetPlayerState().isGhost);
+}
+
+// Target 255 means the bank only at a banker: a deposit question ends with
+// its notice in the update that takes the player away, before any answer,
+// which is then spoken. A question of another kind and a spell's target
+// mode stay.
+TEST_F(WorldUpdate, ADepositQuestionEndsOnceThePlayerIsNoLongerAtABanker) {
+    WorldUpdateRecord atBanker = Base();
+    atBanker.proximity.inBank = true;
+    const WorldUpdateRecord away = Base();
+    WriteGoldSlot(PlayerInventory()[0], 900);
+    ASSERT_TRUE(Apply(atBanker));
+    GetPendingPrompt() = PendingPrompt{kPromptDeposit, 0, 0, ""};  // "How much gold do you want to deposit?"
+    SetTargetMode(214);
+    const FeedbackRecorder feedback;
+    ASSERT_TRUE(Apply(atBanker));
+    EXPECT_EQ(GetPendingPrompt().kind, kPromptDeposit);
+    ASSERT_TRUE(Apply(away));
+    EXPECT_EQ(feedback.ScreenTexts(), std::vector<std::string>{"Deposit cancelled."});
+    EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
+    EXPECT_EQ(GetTargetMode(), 214);
+    RecordedCalls().clear();
+    ProcessChatLine("700");
+    EXPECT_TRUE(Sent(GiveGoldRequest).empty());
+    EXPECT_EQ(Sent(ChatRequest).size(), 1u);
+
+    GetPendingPrompt() = PendingPrompt{kPromptDrop, 0, 0, ""};
+    ASSERT_TRUE(Apply(away));
+    EXPECT_EQ(GetPendingPrompt().kind, kPromptDrop);
 }
 
 TEST_F(WorldUpdate, ASurroundingOfConditionZeroEndsTheLightingOverride) {

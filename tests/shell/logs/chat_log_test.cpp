@@ -226,7 +226,7 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
     SetHotkeyBinding({"/nine", 0, 35, 0, 0, 0});
     SetHotkeyBinding({"/f15", 0, 99, 0, 1, 0});
     SetHotkeyBinding({"/beyond", 0, 100, 0, 0, 0});
-    SetHotkeyBinding({"/below", 0, -1, 0, 0, 0});
+    SetHotkeyBinding({"/below", 0, -1, 0, 0, 0});  // no key: not kept
     ASSERT_TRUE(WriteHotkeysReport());
 
     const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir_rob_.txt";
@@ -241,8 +241,7 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
         "(ABILITY) /bind OPTION 0 -> Action: " + ItemName(2001, 0) + "\r\n"
         "(TEXT) /bind 9 -> /nine\r\n"
         "(TEXT) /bind SHIFT F15 -> /f15\r\n"
-        "(TEXT) /bind UNKNOWN(100) -> /beyond\r\n"
-        "(TEXT) /bind UNKNOWN(-1) -> /below\r\n";
+        "(TEXT) /bind UNKNOWN(100) -> /beyond\r\n";
     EXPECT_EQ(ReadWholeFile(path), expected);
 
     ASSERT_TRUE(WriteHotkeysReport());

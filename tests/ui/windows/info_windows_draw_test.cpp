@@ -328,4 +328,53 @@ TEST_F(InfoWindowsDrawn, AnActivePetIsBlueAndItsCommandRed) {
     SetPetsWindowOpen(false);
 }
 
+// A server's name as long as a text can be ends at the edge of its window
+// (its row reaches up to it) in the party, pets and identification windows;
+// nothing of it is drawn beyond.
+TEST_F(InfoWindowsDrawn, AServerNameLongerThanItsWindowEndsAtTheWindowsEdge) {
+    const std::string name(4096, 'W');
+    const float x = 150, y = 40;
+    struct Case {
+        const char* what;
+        void (*draw)(sf::RenderTarget&);
+        float width;
+        std::vector<float> rows;  // the long rows' tops, from the window's
+    };
+    const Case cases[] = {
+        {"party", DrawPartyWindow, 238, {56, 69}},
+        {"pets", DrawPetsWindow, 187, {56}},
+        {"identification", DrawIdentificationWindow, 238, {14 + 96, 14 + 112}},
+    };
+    GetPartyList()[0] = PartyMember{name, true, true, false, 3, 0, 0};
+    GetPartyList()[1] = PartyMember{name, true, false, false, 0, 0, 0};
+    SetWorldStateReceived(true);
+    GetPetSlots().species[0] = 9;
+    GetPetSlots().name[0] = name;
+    IdentificationResult& r = GetIdentificationResult();
+    r = IdentificationResult{};
+    r.valid = true;
+    r.kind = 1;
+    r.status = 5;
+    r.name = name;
+    r.guild = name;
+    SetPartyWindowPosition(x, y);
+    SetPetsWindowPosition(x, y);
+    SetIdentificationWindowPosition(x, y);
+    SetPartyWindowOpen(true);
+    SetPetsWindowOpen(true);
+    SetIdentificationWindowOpen(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const sf::Image image = Frame(c.draw);
+        for (const float row : c.rows) {
+            SCOPED_TRACE(row);
+            EXPECT_FALSE(FindPixels(image, {x + c.width - 30, y + row, 30, 13}, Dark).Empty());
+            EXPECT_TRUE(RegionIs(image, {x + c.width, y + row, float(kWidth) - x - c.width, 13}, kClear));
+        }
+    }
+    SetPartyWindowOpen(false);
+    SetPetsWindowOpen(false);
+    SetIdentificationWindowOpen(false);
+}
+
 }  // namespace

@@ -245,3 +245,20 @@ TEST_F(TextLogWindowDrawn, AHeldArrowShowsItsPressedPictureAndTheThumbShowsWhenT
     Release(kX + 228, int(thumbTop) + 8);
     EXPECT_FALSE(ShowsButtonPicture(rest, kX + 221, thumbTop, kThumbDragged));
 }
+
+TEST_F(TextLogWindowDrawn, AFontChangeIsWrappedAgainOverTheFramesTheWindowDraws) {
+    std::string line;
+    for (int i = 0; line.size() < 2000; ++i) line += std::string(1 + i % 9, char('a' + i % 26)) + " ";
+    for (int i = 0; i < 500; ++i) AddTextLogLine(line, i % 3);
+    InvalidateTextLogRows();
+    int frames = 0;
+    while (IsTextLogRewrapping() && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_FALSE(IsTextLogRewrapping());
+    EXPECT_GT(frames, 1);
+    const TextLogRowList drawn = GetTextLogRows();
+    RewrapTextLog();
+    EXPECT_EQ(GetTextLogRows(), drawn);
+}

@@ -7,6 +7,8 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 
+#include <algorithm>
+
 #include "render_fixture.h"
 #include "shell/base/clock.h"
 #include "state/game_options.h"
@@ -111,5 +113,53 @@ TEST_F(OverlayPixels, AHighlightedMessageLineIsRedAtTheBottomOfTheGameArea) {
     EXPECT_LE(red.left, 6);
     EXPECT_GT(red.Width(), 150);
     EXPECT_TRUE(FindPixels(image, {0, 0, 512, area.top}, IsRed).Empty());
+}
+// What the game area shows of a bubble wider than it and of a message line
+// longer than it, drawn from the parts of their texts kept, is what their
+// whole texts drew.
+TEST_F(OverlayPixels, AWideBubbleAndALongMessageLineShowWhatTheirWholeTextsShowed) {
+    GetGameOptions().clearText = 0;  // the soft backdrops too
+    std::string text;
+    for (int i = 0; text.size() < 4096; ++i) text += i % 3 == 0 ? "AVAWAY To Tea " : "w\xC3\xA9lcome, Yo! ";
+    text.resize(4096);
+    for (const int cell : {FindScreenCell(12, 12), 0}) {
+        SCOPED_TRACE(cell);
+        ClearSpeechBubbles();
+        GetMessageLines() = MessageLines{};
+        PutCreature(cell, 3);
+        GetVisibleCells().creatureId[size_t(cell)] = 13;
+        SetSpeechBubble(13, text, SpokenNowExpiry());
+        PushMessageLine(text, false, true, 0);
+        Frame();
+        const OverlayList kept = LastFramePlan().overlays;
+        OverlayList whole;
+        const BubbleTextPiece& first = GetSpeechBubbles()[0].measure.pieces.at(0);
+        std::vector<int16_t> bubbleCells;  // each speaker's cell, whose first piece stands for the text
+        for (OverlayCommand c : kept) {
+            if (c.part == OverlayPart::kBubbleText) {
+                if (std::find(bubbleCells.begin(), bubbleCells.end(), c.cell) != bubbleCells.end()) continue;
+                EXPECT_LT(c.text.size(), 1024u);
+                c.x -= first.x;
+                c.y -= first.y;
+                c.text = text;
+                bubbleCells.push_back(c.cell);
+            }
+            if (c.part == OverlayPart::kMessageText) {
+                EXPECT_LT(c.text.size(), 200u);
+                c.text = text;
+            }
+            whole.push_back(c);
+        }
+        const auto draw = [&](const OverlayList& list) {
+            target_.clear(kClear);
+            target_.setView(sf::View(sf::FloatRect(24, 24, 512, 512)));
+            SubmitOverlays(target_, list);
+            return ReadPixels(target_);
+        };
+        const sf::Image a = draw(kept), b = draw(whole);
+        ASSERT_EQ(a.getSize(), b.getSize());
+        EXPECT_TRUE(std::equal(a.getPixelsPtr(), a.getPixelsPtr() + 4 * 512 * 512, b.getPixelsPtr()));
+        EXPECT_FALSE(FindPixels(a, {0, 0, 512, 512}, IsLight).Empty());
+    }
 }
 }  // namespace

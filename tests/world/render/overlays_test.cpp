@@ -25,7 +25,12 @@
 namespace {
 using namespace render_test;
 
-TextExtent SixUnitsAByte(TextRole, unsigned, const std::string& text) { return {1, 6.0f * float(text.size())}; }
+// Every glyph 6 units on, its bounds from 1 to 7; lines 20 units apart.
+GlyphTable& SixUnitsAByte(TextRole, unsigned) {
+    static GlyphTable table = MakeGlyphTable(
+        GlyphSource{.size = 9, .glyph = [](uint32_t) { return GlyphMetrics{6, 1, 7}; }, .lineSpacing = 20});
+    return table;
+}
 
 class Overlays : public RenderWorldTest {
 protected:
@@ -37,7 +42,7 @@ protected:
         GetGameOptions().colorOwnName = 0;
         GetMessageLines() = MessageLines{};
         ClearSpeechBubbles();
-        GetOverlaySeams().measureText = SixUnitsAByte;
+        GetOverlaySeams().glyphs = SixUnitsAByte;
     }
     void TearDown() override {
         GetGameOptions() = GameOptions{};
@@ -133,6 +138,121 @@ TEST_F(Overlays, AnUnknownPlayerIsAskedForOnceAndLabelledAfterTheAnswer) {
     GetGameOptions().namesOn = 0;
     Build();
     EXPECT_TRUE(Parts(OverlayPart::kNameText).empty());
+}
+
+// A label longer than the game area keeps the longest start of it whose
+// box fits inside: 84 code points of 6 units, 1 + 84 x 6 + 3 = 508; of a
+// name with a line break, the first line.
+TEST_F(Overlays, ALabelIsCutToWhatFitsTheGameAreaOnOneLine) {
+    const std::string longName(4096, 'n');
+    std::string accents;
+    for (int i = 0; i < 2048; ++i) accents += "\xC3\xA9";
+    struct Case {
+        const char* what;
+        std::string name;
+        uint8_t hpPercent;
+        bool morphed;
+        std::string label;
+    };
+    const std::string gaper = CreatureName(3);
+    const Case cases[] = {
+        {"a 4 KiB name", longName, 100, false, std::string(84, 'n')},
+        {"a ghost", longName, 0, false, "Ghost of " + std::string(75, 'n')},
+        {"two-byte code points are kept whole", accents, 100, false, accents.substr(0, 2 * 84)},
+        {"a morphed player seen by staff", longName, 100, true, gaper + " (" + std::string(84 - 2 - gaper.size(), 'n')},
+        {"a line break ends it", "Ann\nBob", 100, false, "Ann"},
+        {"an ordinary name stays whole", "Wanderer", 100, false, "Wanderer"},
+    };
+    GetPlayerState().classId = 8;
+    for (const int cell : {FindScreenCell(12, 12), 0, kScreenCellCount - 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " on cell " + std::to_string(cell));
+            ClearObjectNames();
+            Creature(cell, c.morphed ? 3 : 1, 61, 50, c.hpPercent);
+            GetVisibleCells().kind[size_t(cell)] = 1;
+            GetVisibleCells().morphed[size_t(cell)] = c.morphed;
+            Name(61, c.name);
+            Build();
+            const OverlayCommand label = One(OverlayPart::kNameText, cell);
+            EXPECT_EQ(label.text, c.label);
+            const OverlayCommand box = One(OverlayPart::kNameBackdrop, cell);
+            EXPECT_GE(box.x, 24 + 2);
+            EXPECT_LE(box.x + box.w, 24 + 512 - 2);
+        }
+    }
+}
+
+// A bubble wider than the game area stays centred on its speaker with its
+// whole backdrop, and of its text keeps the code points within 1024 units
+// of its middle: more than the game area, wherever the speaker stands.
+TEST_F(Overlays, AWideBubbleKeepsOfItsTextWhatTheGameAreaCanShow) {
+    const std::string text(4096, 'w');  // 24576 units: its middle at 12288
+    for (const int cell : {FindScreenCell(12, 12), 0, kScreenCellCount - 1}) {
+        SCOPED_TRACE(cell);
+        ClearSpeechBubbles();
+        Creature(cell, 3, 71);
+        SetSpeechBubble(71, text, SpokenNowExpiry());
+        Build(0, 0, 1);
+        const PictureRect g = ScreenCellRect(cell);
+        const float origin = std::round(float(g.left + g.width / 2) - 12288);
+        const OverlayCommand piece = One(OverlayPart::kBubbleText, cell);
+        // From the first pen at 11264 or more (11268, code point 1878) to
+        // the last at 13312 or less (13308, code point 2218).
+        EXPECT_EQ(piece.text, std::string(341, 'w'));
+        EXPECT_EQ(piece.x, origin + 11268);
+        EXPECT_LE(piece.x, 24);
+        EXPECT_GE(piece.x + 6 * 341, 24 + 512);
+        EXPECT_EQ(One(OverlayPart::kBubbleBackdrop, cell).w, 24576 + 4);
+        EXPECT_EQ(One(OverlayPart::kBubbleBackdrop, cell).x, origin - 2);
+    }
+}
+
+TEST_F(Overlays, ABubblesLinesShowAsFarAsTheGameAreaReaches) {
+    const int cell = FindScreenCell(12, 12);
+    Creature(cell, 3, 72);
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i) manyLines += "a\n";
+    const std::string wideLines = std::string(2000, 'a') + "\n" + std::string(2000, 'b');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> pieces;
+        std::vector<float> x, y;  // from the first piece's origin
+    };
+    std::string shown;  // 27 lines of 20 units reach below the game area
+    for (int i = 0; i < 26; ++i) shown += "a\n";
+    const Case cases[] = {
+        {"an ordinary text", "hello\nthere", {"hello\nthere"}, {0}, {0}},
+        {"a narrow text of many lines", manyLines, {shown + "a"}, {0}, {0}},
+        // 12000 units wide: the middle at 6000, pens 4980 to 7020 on each line.
+        {"two wide lines", wideLines, {std::string(341, 'a'), std::string(341, 'b')}, {0, 0}, {0, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSpeechBubble(72, c.text, SpokenNowExpiry());
+        Build(0, 0, 1);
+        const std::vector<OverlayCommand> pieces = Parts(OverlayPart::kBubbleText, cell);
+        ASSERT_EQ(pieces.size(), c.pieces.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].text, c.pieces[i]);
+            EXPECT_EQ(pieces[i].x - pieces[0].x, c.x[i]);
+            EXPECT_EQ(pieces[i].y - pieces[0].y, c.y[i]);
+        }
+    }
+}
+
+// A message line keeps what reaches the game area's right edge (and a glyph's
+// reach beyond): 509 units from its start at 27, plus 4 x 15.
+TEST_F(Overlays, AMessageLineKeepsWhatReachesTheGameAreasRightEdge) {
+    PushMessageLine(std::string(4096, 'm'), false, true, 0);
+    PushMessageLine("an ordinary line", false, true, 0);
+    Build(0, 0, 1);
+    const std::vector<OverlayCommand> texts = Parts(OverlayPart::kMessageText);
+    ASSERT_EQ(texts.size(), 2u);
+    const float reach = 536 - 27 + 4 * float(GetMessageFontSize());
+    EXPECT_EQ(texts[0].text, std::string(std::size_t((reach - 1) / 6), 'm'));
+    EXPECT_EQ(texts[1].text, "an ordinary line");
+    EXPECT_GT(Parts(OverlayPart::kMessageBackdrop)[0].x + Parts(OverlayPart::kMessageBackdrop)[0].w, 536 + 5);
 }
 
 TEST_F(Overlays, LabelTextsByKindOfCreature) {
@@ -264,9 +384,9 @@ TEST_F(Overlays, ABubbleIsKeptInsideUnlessWiderThanTheGameArea) {
 TEST_F(Overlays, ABubbleIsMeasuredOnceUntilItsTextOrTheBubbleFontChanges) {
     static int bubbleMeasures = 0;
     bubbleMeasures = 0;
-    GetOverlaySeams().measureText = [](TextRole role, unsigned size, const std::string& text) {
+    GetOverlaySeams().glyphs = [](TextRole role, unsigned size) -> GlyphTable& {
         if (role == TextRole::kBubble) ++bubbleMeasures;
-        return SixUnitsAByte(role, size, text);
+        return SixUnitsAByte(role, size);
     };
     const uint8_t font = GetBubbleFontChoice(), step = GetBubbleFontSizeStep();
     const int cell = FindScreenCell(12, 12);
