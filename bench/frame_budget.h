@@ -1,9 +1,13 @@
 #pragma once
 // The time of a piece of work against one frame's budget (60 frames a
-// second), for the benchmarks that time single messages by hand.
+// second), for the benchmarks that time single messages by hand: a message
+// dispatched with the work that follows it, and the frames after it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+
+#include "net/handlers/dispatcher.h"
+#include "net/network_message.h"
 
 inline constexpr double kFrameBudgetMs = 1000.0 / 60;
 
@@ -17,4 +21,34 @@ double SecondsOf(Work work) {
 // The counter "frames": the mean time of a round in frame budgets.
 inline void CountFrames(benchmark::State& state, double totalSeconds) {
     state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
+}
+
+// Times the dispatch of a fresh copy of the message and then `work`, each
+// time after `fresh` (neither the copy nor `fresh` is timed).
+template <typename Fresh, typename Work>
+void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Work work) {
+    double total = 0;
+    for (auto _ : state) {
+        fresh();
+        NetworkMessage copy = message;
+        const double seconds = SecondsOf([&] {
+            nw_DispatchMessage(copy);
+            work();
+        });
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    CountFrames(state, total);
+}
+
+// Times `work` alone, once an iteration: a frame after the message.
+template <typename Work>
+void TimeFrames(benchmark::State& state, Work work) {
+    double total = 0;
+    for (auto _ : state) {
+        const double seconds = SecondsOf(work);
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    CountFrames(state, total);
 }

@@ -20,7 +20,6 @@
 #include "data/screen_geometry.h"
 #include "frame_budget.h"
 #include "net/frame_reader.h"
-#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
@@ -119,30 +118,12 @@ void BuildOverlays(OverlayList& overlays) {
     benchmark::DoNotOptimize(overlays.data());
 }
 
-// Times `work` on a fresh copy of the message each round (the copy is not
-// timed) and reports the mean against the frame's budget.
-template <typename Work>
-void TimeRounds(benchmark::State& state, const NetworkMessage& message, Work work) {
-    double total = 0;
-    for (auto _ : state) {
-        StartEmpty();
-        NetworkMessage copy = message;
-        const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
-            work();
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
-
 // Arguments: 0 a system message, 1 a creature's speech; the text's length in bytes.
 void BM_TextDispatchedAndDrawn(benchmark::State& state) {
     if (!Ready(state)) return;
     const auto length = static_cast<std::size_t>(state.range(1));
     OverlayList overlays;
-    TimeRounds(state, state.range(0) == 0 ? SystemMessage(length) : Speech(length), [&] {
+    TimeRounds(state, state.range(0) == 0 ? SystemMessage(length) : Speech(length), StartEmpty, [&] {
         benchmark::DoNotOptimize(TextLogRowCount());
         BuildOverlays(overlays);
     });
@@ -157,13 +138,7 @@ void BM_SpeechBubbleLaterFrames(benchmark::State& state) {
     nw_DispatchMessage(speech);
     OverlayList overlays;
     BuildOverlays(overlays);
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] { BuildOverlays(overlays); });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] { BuildOverlays(overlays); });
 }
 
 // Arguments: the number of names and the bytes of text they share.
@@ -171,7 +146,7 @@ void BM_PetNamesDispatchedAndDrawn(benchmark::State& state) {
     if (!Ready(state)) return;
     const NetworkMessage names =
         PetNames(static_cast<uint32_t>(state.range(0)), static_cast<std::size_t>(state.range(1)));
-    TimeRounds(state, names, [] {
+    TimeRounds(state, names, StartEmpty, [] {
         const WindowContent content = BuildPetsWindowContent(0, 0, GetPetSlots(), false, true);
         benchmark::DoNotOptimize(&content);
     });

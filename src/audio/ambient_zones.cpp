@@ -8,10 +8,24 @@
 #include "state/game_state.h"
 
 namespace {
-std::vector<AmbientZoneState>& States() {
-    static std::vector<AmbientZoneState> states;
-    return states;
+struct ZoneSchedules {
+    std::vector<AmbientZoneState> states;  // by zone index
+    // The zones that apply where the player stood at the last frame, in list
+    // order: worked out again only when the player's cell, the zone
+    // condition or the zone list changes, so that a frame costs the zones
+    // that apply, not every zone's rectangles.
+    std::vector<size_t> applying;
+    bool applyingKnown = false;
+    WorldCell cell;
+    uint8_t condition = 0;
+};
+
+ZoneSchedules& Schedules() {
+    static ZoneSchedules schedules;
+    return schedules;
 }
+
+std::vector<AmbientZoneState>& States() { return Schedules().states; }
 
 void Clear(AmbientZoneState& state) {
     const uint64_t hash = state.contentHash;
@@ -64,11 +78,35 @@ void TakeTurn(AmbientZoneState& state, const AmbientZone& zone, uint64_t now) {
     state.nextMs = now + AmbientZoneNextDelay(zone);
 }
 
-void StepZone(AmbientZoneState& state, const AmbientZone& zone, WorldCell cell, uint8_t condition, uint64_t now) {
-    if (zone.sounds.empty() || !ConditionMatches(zone, condition) || !AnyZoneRectContains(zone.rects, cell)) {
-        Clear(state);
-        return;
+bool ZoneApplies(const AmbientZone& zone, WorldCell cell, uint8_t condition) {
+    return !zone.sounds.empty() && ConditionMatches(zone, condition) && AnyZoneRectContains(zone.rects, cell);
+}
+
+// Works out which zones apply when the player's cell or condition, or the
+// list, has changed since the last frame, and clears the state of every
+// zone that applied then and no longer does: the state of a zone that does
+// not apply stays cleared, as only a zone that applies takes steps.
+void UpdateApplyingZones(const std::vector<AmbientZone>& zones, WorldCell cell, uint8_t condition) {
+    ZoneSchedules& schedules = Schedules();
+    if (schedules.applyingKnown && schedules.cell == cell && schedules.condition == condition) return;
+    std::vector<size_t> applying;
+    for (size_t i = 0; i < zones.size(); ++i)
+        if (ZoneApplies(zones[i], cell, condition)) applying.push_back(i);
+    // Both lists are in index order.
+    auto still = applying.begin();
+    for (size_t before : schedules.applying) {
+        while (still != applying.end() && *still < before) ++still;
+        const bool applies = still != applying.end() && *still == before;
+        if (!applies && before < schedules.states.size()) Clear(schedules.states[before]);
     }
+    schedules.applying = std::move(applying);
+    schedules.applyingKnown = true;
+    schedules.cell = cell;
+    schedules.condition = condition;
+}
+
+// One frame of a zone that applies where the player stands.
+void StepZone(AmbientZoneState& state, const AmbientZone& zone, uint64_t now) {
     if (state.playing) {
         // The interval counts from the sound's end, so a zone's sounds never
         // overlap each other.
@@ -113,10 +151,10 @@ uint64_t AmbientZoneHash(const AmbientZone& zone) {
     return seed;
 }
 
-void UpdateAmbientZones() {
-    const std::vector<AmbientZone>& zones = AmbientZoneList();
+void SetAmbientZones(std::vector<AmbientZone> zones) {
     std::vector<AmbientZoneState>& states = States();
     states.resize(zones.size());
+    Schedules().applyingKnown = false;
     for (size_t i = 0; i < zones.size(); ++i) {
         const uint64_t hash = AmbientZoneHash(zones[i]);
         if (hash != states[i].contentHash) {
@@ -124,12 +162,27 @@ void UpdateAmbientZones() {
             states[i].contentHash = hash;
         }
     }
-    const uint64_t now = AudioClockMs();
-    const WorldCell cell = PlayerWorldCell();
-    const uint8_t condition = GetPlayerState().zoneCondition;
-    for (size_t i = 0; i < zones.size(); ++i) StepZone(states[i], zones[i], cell, condition, now);
+    AmbientZoneList() = std::move(zones);
 }
 
-void ClearAmbientZoneStates() { States().clear(); }
+void UpdateAmbientZones() {
+    const std::vector<AmbientZone>& zones = AmbientZoneList();
+    ZoneSchedules& schedules = Schedules();
+    // The session reset empties the list without a catalogue.
+    if (schedules.states.size() != zones.size()) {
+        schedules.states.resize(zones.size());
+        schedules.applyingKnown = false;
+    }
+    UpdateApplyingZones(zones, PlayerWorldCell(), GetPlayerState().zoneCondition);
+    const uint64_t now = AudioClockMs();
+    for (size_t i : schedules.applying) StepZone(schedules.states[i], zones[i], now);
+}
+
+void ClearAmbientZoneStates() {
+    ZoneSchedules& schedules = Schedules();
+    schedules.states.clear();
+    schedules.applying.clear();
+    schedules.applyingKnown = false;
+}
 
 const std::vector<AmbientZoneState>& AmbientZoneStates() { return States(); }

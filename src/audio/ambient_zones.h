@@ -16,9 +16,13 @@ struct AmbientZoneState {
     bool playing = false;  // the zone's sound plays until playEndMs
     uint64_t nextMs = 0;     // on AudioClockMs
     uint64_t playEndMs = 0;  // on AudioClockMs
-    uint64_t contentHash = 0;  // the AmbientZoneHash of the zone at this state's index
+    uint64_t contentHash = 0;  // the AmbientZoneHash of the zone at this state's index, from its catalogue
 };
 
+// Replaces the zone list with a new catalogue's zones and hashes each zone
+// once, there: a zone unchanged at its index keeps its schedule, any other
+// starts afresh. No frame hashes a zone again.
+void SetAmbientZones(std::vector<AmbientZone> zones);
 // The per-frame scheduler over the server's zone list.
 void UpdateAmbientZones();
 // Forgets every zone's schedule (the sounds started go on).

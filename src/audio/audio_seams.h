@@ -31,6 +31,12 @@ struct AudioSeams {
     std::string (*defaultDeviceName)();
     std::string (*deviceInUseName)();
     bool (*selectDevice)(const std::string& name);
+    // Whether a device is open: without one no file is read, and a file
+    // that cannot be opened then says nothing about the file.
+    bool (*playbackDeviceOpen)();
+
+    // Whether the path is a folder that can be examined.
+    bool (*isFolder)(const std::string& path);
 
     // The sound effects' own millisecond clock, the steady clock the music
     // player reads, and the shared NowMs the device follower polls on.

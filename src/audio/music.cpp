@@ -1,8 +1,7 @@
 #include "audio/music.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 #include <vector>
 
 #include "audio/audio_seams.h"
@@ -59,11 +58,24 @@ void StopStream() {
     if (Player().stream != kNoSoundObject) GetAudioSeams().stopVoice(Player().stream);
 }
 
+// A file that cannot be opened while a device is open is missing or
+// unreadable: it is remembered for the run.
 bool OpenTrack(uint16_t trackId) {
     MusicPlayer& player = Player();
     const AudioSeams& seams = GetAudioSeams();
+    if (!seams.playbackDeviceOpen()) return false;
     if (player.stream == kNoSoundObject) player.stream = seams.createStreamVoice();
-    return player.stream != kNoSoundObject && seams.openVoiceFile(player.stream, MusicTrackPath(trackId));
+    if (player.stream == kNoSoundObject) return false;
+    if (seams.openVoiceFile(player.stream, MusicTrackPath(trackId))) return true;
+    player.unopenedTracks.set(trackId);
+    return false;
+}
+
+void ReportMissingMusicFolder() {
+    static bool reported = false;
+    if (reported) return;
+    reported = true;
+    std::fputs("The music folder 'assets/Music' could not be opened: the client plays no music\n", stderr);
 }
 
 void ApplyMusicVolume() {
@@ -129,21 +141,24 @@ void StopMusic() {
 }
 
 // Opens and starts a shuffled track of the region, not the one played last
-// (unless the region has no other); false when none could be started, with
-// opened telling whether any track's file opened at all.
-bool PlayMusicRegion(const MusicRegion& region, float startFactor, bool& opened) {
+// (unless the region has no other); false when none could be started. The
+// tracks found missing are passed over, and at most kMaxTrackOpensPerStart
+// files are opened.
+bool PlayMusicRegion(const MusicRegion& region, float startFactor) {
     MusicPlayer& player = Player();
-    opened = false;
-    if (region.tracks.empty()) return false;
+    if (region.tracks.empty() || player.folderMissing) return false;
     std::vector<uint16_t> candidates;
     for (uint16_t track : region.tracks)
         if (region.tracks.size() == 1 || !player.lastTrackValid || track != player.lastTrackId)
             candidates.push_back(track);
     if (candidates.empty()) candidates = region.tracks;
     std::shuffle(candidates.begin(), candidates.end(), MusicRandomEngine());
+    int opens = 0;
     for (uint16_t track : candidates) {
-        if (track == 0 || !OpenTrack(track)) continue;
-        opened = true;
+        if (track == 0 || player.unopenedTracks.test(track)) continue;
+        if (opens == kMaxTrackOpensPerStart) break;
+        ++opens;
+        if (!OpenTrack(track)) continue;
         player.current = region;
         player.trackOpened = true;
         player.lastTrackValid = true;
@@ -193,26 +208,12 @@ bool StepMusicFade() {
     return t >= 1.0;
 }
 
-// A region whose files are missing is not tried again for a while. One
-// whose tracks open but do not play is: the device follower is looking for
-// a device meanwhile.
-void RememberUnopenedRegion(const MusicRegion& region) {
-    MusicPlayer& player = Player();
-    player.unopenedRegion = region;
-    player.unopenedValid = true;
-    player.unopenedRetry = Now() + std::chrono::milliseconds(kUnopenedRegionRetryMs);
-}
-
-bool WaitsForRetry(const MusicRegion& region) {
-    const MusicPlayer& player = Player();
-    return player.unopenedValid && Now() < player.unopenedRetry && MusicRegionsEqual(region, player.unopenedRegion);
-}
-
 // Starts a track at full volume or fading in, as the caller's rules say.
+// When none starts the player stops, and the next frame tries again: what
+// was found missing is not opened again, so a region whose files are all
+// missing costs the frames nothing.
 void StartFirstTrack(const MusicRegion& region, bool fade, uint16_t fadeInMs) {
-    bool opened = false;
-    if (!PlayMusicRegion(region, fade ? 0.0f : 1.0f, opened)) {
-        if (!opened) RememberUnopenedRegion(region);
+    if (!PlayMusicRegion(region, fade ? 0.0f : 1.0f)) {
         StopMusic();
         return;
     }
@@ -376,9 +377,10 @@ bool InitMusic() {
     player.levelSeen = GetGameOptions().musicLevel;
     StopMusic();
     player.pendingFadeIn = false;
-    player.unopenedValid = false;
-    std::error_code error;  // a folder that cannot be examined counts as absent
-    return std::filesystem::is_directory(kMusicFolder, error);
+    player.unopenedTracks.reset();
+    player.folderMissing = !GetAudioSeams().isFolder(kMusicFolder);
+    if (player.folderMissing) ReportMissingMusicFolder();
+    return !player.folderMissing;
 }
 
 void StartMusic() {
@@ -409,7 +411,7 @@ void UpdateMusic() {
         return;
     }
     if (wasSilent || !player.trackOpened || player.state == kMusicIdle) {
-        if (!WaitsForRetry(region)) StartMusicRegion(region);
+        StartMusicRegion(region);
         return;
     }
     if (MusicRegionsEqual(region, player.current) || (player.changePending && MusicRegionsEqual(region, player.pending))) {

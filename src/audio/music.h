@@ -8,6 +8,7 @@
 // pauses, timers frozen, while the window is in the background unless the
 // player keeps music on there. One small state machine advanced once per
 // frame; main thread only.
+#include <bitset>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -27,8 +28,10 @@ enum MusicState : int32_t {
     kMusicChangeTrackEndFadeOut = 9,  // fading out at the track's end while a change waits
 };
 
-// Start-up: resets the player; true when "assets/Music" is a folder (a
-// folder that cannot be examined counts as absent).
+// Start-up: resets the player and forgets the tracks found missing; true
+// when "assets/Music" is a folder (a folder that cannot be examined counts
+// as absent). Without it the player opens no track for the run and says so
+// once.
 bool InitMusic();
 // Start-up's last step: the level and focus rules, then the music that applies.
 void StartMusic();
@@ -59,16 +62,16 @@ struct MusicPlayer {
     int64_t remainingWaitMs = 0;
     int64_t remainingFadeMs = 0;
     uint8_t levelSeen = 0;  // the music level at the last update
-    // The last region none of whose tracks could be opened, and when it may
-    // be tried again: a missing music folder costs a few attempts, not every
-    // track of the region every frame.
-    MusicRegion unopenedRegion;
-    bool unopenedValid = false;
-    std::chrono::steady_clock::time_point unopenedRetry{};
+    // What start-up and the tries so far found missing, for the whole run:
+    // without the music folder no track is opened, and a track whose file
+    // could not be opened (while a device was open) is not tried again, so
+    // the audio library reports each missing file once.
+    bool folderMissing = false;
+    std::bitset<65536> unopenedTracks;
 };
-// How long a region none of whose tracks could be opened waits before the
-// next attempt, on the music player's clock.
-inline constexpr int64_t kUnopenedRegionRetryMs = 5000;
+// A start opens at most these many track files: a region of many missing
+// tracks is tried over several frames, each file once.
+inline constexpr int kMaxTrackOpensPerStart = 8;
 const MusicPlayer& GetMusicPlayer();
 // Hands the player another stream voice and returns the one it held
 // (kNoSoundObject: a new one is made for the next track). The player makes

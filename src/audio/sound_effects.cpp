@@ -1,6 +1,7 @@
 #include "audio/sound_effects.h"
 
 #include <algorithm>
+#include <bitset>
 #include <limits>
 #include <unordered_map>
 
@@ -17,11 +18,18 @@ struct CachedBuffer {
     uint64_t lastUseMs = 0;  // on AudioClockMs
 };
 
+// Each sound id has two files, its ".wav" and its ".ogg".
+constexpr std::size_t kSoundFileCount = 2 * 65536;
+
 struct SoundEffectsState {
     std::vector<ActiveSound> sounds;
     std::vector<ActiveSound> streams;
     // Keyed by the id alone: the kind only chose the file when it was loaded.
     std::unordered_map<uint16_t, CachedBuffer> soundBufferCache;
+    // The files that could not be opened in this run (while a device was
+    // open), by SoundFileIndex: each is read, and reported by the audio
+    // library, once.
+    std::bitset<kSoundFileCount> unopenedFiles;
 };
 
 // Never destroyed: the process ends without tearing the audio down.
@@ -39,6 +47,13 @@ constexpr uint16_t kAlwaysPlayedSounds[] = {34, 200};
 
 bool IsBufferedKind(uint8_t kind) { return kind == kSoundWavBuffered || kind == kSoundOggBuffered; }
 bool IsStreamedKind(uint8_t kind) { return kind == kSoundWavStreamed || kind == kSoundOggStreamed; }
+bool IsOggKind(uint8_t kind) { return kind == kSoundOggBuffered || kind == kSoundOggStreamed; }
+
+std::size_t SoundFileIndex(uint16_t soundId, uint8_t kind) {
+    return std::size_t{soundId} * 2 + (IsOggKind(kind) ? 1 : 0);
+}
+bool IsUnopenedFile(uint16_t soundId, uint8_t kind) { return State().unopenedFiles.test(SoundFileIndex(soundId, kind)); }
+void RememberUnopenedFile(uint16_t soundId, uint8_t kind) { State().unopenedFiles.set(SoundFileIndex(soundId, kind)); }
 
 const SoundDefinition* FindSoundDefinition(uint16_t soundId) {
     for (const SoundDefinition& definition : SoundDefinitionList())
@@ -62,10 +77,10 @@ int32_t GetSoundBuffer(uint16_t soundId, uint8_t kind, uint64_t nowMs) {
         cached->second.lastUseMs = nowMs;
         return cached->second.buffer;
     }
-    // A file that cannot be decoded is not remembered: the next request
-    // tries it again.
+    if (IsUnopenedFile(soundId, kind)) return kNoSoundObject;
     const int32_t buffer = GetAudioSeams().loadSampleBuffer(SoundFilePath(soundId, kind));
     if (buffer != kNoSoundObject) state.soundBufferCache[soundId] = CachedBuffer{buffer, nowMs};
+    else RememberUnopenedFile(soundId, kind);
     return buffer;
 }
 
@@ -151,6 +166,7 @@ int32_t PlayBuffered(uint16_t soundId, uint8_t kind, bool forced, uint64_t nowMs
 
 int32_t PlayStreamed(uint16_t soundId, uint8_t kind, bool forced) {
     const AudioSeams& seams = GetAudioSeams();
+    if (IsUnopenedFile(soundId, kind)) return 0;
     const std::string path = SoundFilePath(soundId, kind);
     ReapFinishedSounds();
     if (State().streams.size() >= kMaxActiveStreams) return 0;
@@ -158,6 +174,7 @@ int32_t PlayStreamed(uint16_t soundId, uint8_t kind, bool forced) {
     if (voice == kNoSoundObject) return 0;
     if (!seams.openVoiceFile(voice, path)) {
         seams.freeVoice(voice);
+        RememberUnopenedFile(soundId, kind);
         return 0;
     }
     StartVoice(State().streams, soundId, voice, forced);
@@ -179,8 +196,7 @@ bool IsForcedSound(uint16_t soundId) {
 float LevelVolume(uint8_t level) { return static_cast<float>(std::min<uint8_t>(level, 8)) * 0.125f * 100.0f; }
 
 std::string SoundFilePath(uint16_t soundId, uint8_t kind) {
-    const bool ogg = kind == kSoundOggBuffered || kind == kSoundOggStreamed;
-    return std::string(kSoundsFolder) + "/" + std::to_string(soundId) + (ogg ? ".ogg" : ".wav");
+    return std::string(kSoundsFolder) + "/" + std::to_string(soundId) + (IsOggKind(kind) ? ".ogg" : ".wav");
 }
 
 uint64_t AudioClockMs() { return GetAudioSeams().audioClockMs(); }
@@ -195,6 +211,9 @@ int32_t PlaySound(uint16_t soundId, bool forced) {
     const SoundDefinition* definition = FindSoundDefinition(soundId);
     if (definition == nullptr) return 0;
     if (!SoundsAudible() && !forced) return 0;
+    // Without a device nothing is read: a file that does not open then is
+    // no news about the file.
+    if (!GetAudioSeams().playbackDeviceOpen()) return 0;
     const uint8_t kind = definition->kind;
     if (IsBufferedKind(kind)) return PlayBuffered(soundId, kind, forced, AudioClockMs());
     if (IsStreamedKind(kind)) return PlayStreamed(soundId, kind, forced);
@@ -237,6 +256,7 @@ bool ResetSoundEffects() {
     StopAndForgetEverySound();
     for (const auto& [soundId, cached] : State().soundBufferCache) GetAudioSeams().freeSampleBuffer(cached.buffer);
     State().soundBufferCache.clear();
+    State().unopenedFiles.reset();
     return true;
 }
 

@@ -28,7 +28,8 @@ void PlaySoundById(int32_t soundId);
 void PlaySoundFromGroup(uint16_t groupId);
 // Starts the sound; its length in whole milliseconds, or 0 when nothing was
 // started (undefined id, unknown kind, level 0, window in the background
-// without the option or the forced flag, missing file, full list).
+// without the option or the forced flag, no device, missing file, full
+// list). A file that could not be opened is not read again in the run.
 int32_t PlaySound(uint16_t soundId, bool forced);
 
 // Per frame, first of the audio steps: finished sounds reaped, background
@@ -37,7 +38,8 @@ void UpdateSoundEffects();
 // Stops and forgets every sound effect and the ambient-zone schedules, then
 // evicts unused buffers; the music player is left alone.
 void StopAllSounds();
-// Start-up: as StopAllSounds, but the whole buffer cache is emptied. True.
+// Start-up: as StopAllSounds, but the whole buffer cache is emptied and the
+// files found missing are forgotten. True.
 bool ResetSoundEffects();
 
 // The module's own pieces, for the ambient zones and the tests.

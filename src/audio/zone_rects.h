@@ -8,6 +8,7 @@
 struct WorldCell {
     int64_t row = 0;
     int64_t col = 0;
+    friend bool operator==(const WorldCell&, const WorldCell&) = default;
 };
 
 // The player's own cell: the view origin of the latest world update plus 13

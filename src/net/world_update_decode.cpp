@@ -129,7 +129,7 @@ void ReadHead(RecordReader r, WorldUpdateRecord& u) {
 
 WorldUpdateRecord DecodeWorldUpdate(NetworkMessage& message) {
     WorldUpdateRecord u;
-    u.soundGroups = message.PopU16Array();
+    u.soundGroups = message.PopU16Array(kMaxSoundGroupsPerUpdate);
     PopDirectedEffects(message, u.directedEffects);
     PopFixedList<kCreatureRecordBytes>(message, u.creatures, ReadCreature);
     PopFixedList<kPetBytes>(message, u.pets, ReadPet);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,9 @@
 
 inline constexpr int kCreatureFlagCount = 11;
 inline constexpr int kPlayerStatCount = 17;
+// The sound player holds 64 sounds at once: of a longer sound-group list
+// only these first ones are kept, and played.
+inline constexpr std::size_t kMaxSoundGroupsPerUpdate = 64;
 
 // One element of the three picture planes: {cell, not used, code}.
 struct PlaneElement {

@@ -5,6 +5,7 @@
 // player only read them. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,15 +33,29 @@ struct SoundDefinition {
     uint8_t kind = 0;  // a SoundKind; any other value is never played
 };
 
+// A zone draws one entry of its sound list per turn, every entry as likely as
+// the others, and plays only sounds the catalogue defines: a few hundred.
+// 512 entries hold each of those, some twice to weigh them and 0s for silent
+// turns; a longer list could only name the same sounds again, so the rest of
+// a longer one is not kept.
+inline constexpr std::size_t kMaxZoneSounds = 512;
+// A condition is one byte: a zone keeps each value once, so at most all 256.
+inline constexpr std::size_t kMaxZoneConditions = 256;
+
 struct AmbientZone {
     std::vector<ZoneRect> rects;
     std::vector<uint16_t> sounds;     // one is picked per turn; 0 is a silent turn
-    std::vector<uint8_t> conditions;  // empty: always; else one must equal the player's zone condition
+    std::vector<uint8_t> conditions;  // empty: always; else one must equal the player's zone condition (each once)
     uint32_t delayBaseMs = 0;         // from the end of one sound to the next
     uint32_t delayJitterMs = 0;
     uint32_t firstDelayBaseMs = 0;    // from entering the zone to its first sound
     uint32_t firstDelayJitterMs = 0;
 };
+
+// A region shuffles its tracks and plays them one after another: 256 tracks
+// of a few minutes each are hours of music before one plays again, so
+// the rest of a longer list is not kept.
+inline constexpr std::size_t kMaxRegionTracks = 256;
 
 struct MusicRegion {
     uint8_t kind = 0;  // 1 positional, 0 fallback; any other value is never chosen

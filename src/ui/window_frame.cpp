@@ -27,11 +27,14 @@ bool IsButtonEvent(const WindowEvent& event) {
 
 void HandleLeftPress(FramedWindow& w, sf::RenderWindow& window, ViewPoint point) {
     if (IsOnCloseButton(w.state, point)) {
-        if (w.hooks.close != nullptr)
+        if (w.hooks.close != nullptr) {
             w.hooks.close();
-        else
+        } else {
+            if (w.hooks.letGo != nullptr) w.hooks.letGo();
             CloseFramedWindowByButton(w);
+        }
     } else if (IsOnTitleBar(w.state, w.width, point)) {
+        if (w.hooks.titlePress != nullptr) w.hooks.titlePress();
         BeginWindowDrag(w.state, w.id, point);
     } else if (w.hooks.press != nullptr) {
         w.hooks.press(window, point);
@@ -133,6 +136,8 @@ bool SnapPreviewPlace(const WindowState& state, float& x, float& y) {
 }
 
 void LayoutFramedWindow(FramedWindow& w, float screenW, float screenH, const WindowRectEntry& entry) {
+    // First: the default place follows a size that the content may set.
+    if (w.hooks.resetContent != nullptr) w.hooks.resetContent();
     w.state = WindowState{};
     w.state.savedScreenW = screenW;
     w.state.savedScreenH = screenH;
@@ -185,6 +190,8 @@ void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target
 }
 
 void SetFramedWindowOpen(FramedWindow& w, bool show) {
+    if (w.hooks.letGo != nullptr) w.hooks.letGo();
+    if (w.hooks.setOpen != nullptr) w.hooks.setOpen(show);
     w.state.open = show;
     w.state.closeHover = false;
     if (!show) {
@@ -220,7 +227,10 @@ void ClampFramedWindow(FramedWindow& w, float screenW, float screenH) {
     ClampWindowState(w.state, w.width, screenW, screenH);
 }
 
-void ResetFramedWindow(FramedWindow& w) { w.state = WindowState{}; }
+void ResetFramedWindow(FramedWindow& w) {
+    w.state = WindowState{};
+    if (w.hooks.resetContent != nullptr) w.hooks.resetContent();
+}
 
 void FitFramedWindowToBody(FramedWindow& w, const PixelRect& body) {
     if (IsEmptyRect(body)) return;

@@ -3,14 +3,16 @@
 // (close button, dragging by the title bar with snapping, clamping below the
 // menu bar, the saved screen size) and the frame's drawing. A window keeps one
 // FramedWindow record in its own file and adds only its content hooks; its
-// family functions (Layout<W>, Handle<W>Event, Draw<W>, ...) call the
-// functions below with that record. The world view window, which departs
-// from the frame in several points, uses the drag helpers on its own state.
+// family functions (Layout<W>, Handle<W>Event, Draw<W>, ...) are the
+// functions below on that record (ui/framed_window_family.h). The world view
+// window, which departs from the frame in several points, uses the drag
+// helpers on its own state.
 // All geometry is in UI units of the game view. Main thread only.
 #include <SFML/Graphics/Color.hpp>
 
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
+#include "state/settings_record.h"
 #include "state/window_id.h"
 #include "ui/window_rect_list.h"
 #include "ui/window_snap.h"
@@ -59,10 +61,23 @@ struct WindowTitle {
 
 // What a window's content adds to the frame; every hook may be left out.
 struct WindowContentHooks {
-    // The close button. Left out, it calls CloseFramedWindowByButton; a window
-    // with press state of its own drops it and then calls that, and a window
-    // with a close of its own calls that instead.
+    // The window's own fields back to their first values (and a size that
+    // follows a picture): Layout<W> calls it before placing the window,
+    // Reset<W> after emptying the frame's state.
+    void (*resetContent)() = nullptr;
+    // Drops what a press of the content holds (a held row or button, a
+    // reorder drag): before Set<W>Open shows or hides the window, and when
+    // the close button closes it.
+    void (*letGo)() = nullptr;
+    // What else Set<W>Open adds, after letting go and before the frame shows
+    // or hides the window.
+    void (*setOpen)(bool show) = nullptr;
+    // The close button. Left out, it lets go and calls
+    // CloseFramedWindowByButton; a window with a close of its own calls that
+    // instead.
     void (*close)() = nullptr;
+    // A left press on the title bar, before the drag it starts.
+    void (*titlePress)() = nullptr;
     // A left press on the content (not on the close button or the title bar).
     void (*press)(sf::RenderWindow& window, ViewPoint point) = nullptr;
     // Every pointer move while open, after the frame's own handling.
@@ -79,6 +94,8 @@ struct WindowContentHooks {
 // hooks of one signature can never be given in each other's places.
 struct FramedWindow {
     WindowId id = kWorldViewWindow;
+    SettingsWindow settingsWindow = kPlaySettingsWindow;  // where config.cfg keeps its place and open flag
+    bool resetWithSession = true;  // false: no Reset<W>, the state lasts until the next layout
     WindowTitle title{};
     WindowPlace place{};
     float width = 0;
@@ -87,8 +104,9 @@ struct FramedWindow {
     WindowState state{};
 };
 
-// Layout<W>: closed, no drag, snap cleared, the saved screen size set, the
-// default place for that size, clamped, and the entry registered.
+// Layout<W>: the content reset, closed, no drag, snap cleared, the saved
+// screen size set, the default place for that size, clamped, and the entry
+// registered.
 void LayoutFramedWindow(FramedWindow& w, float screenW, float screenH, const WindowRectEntry& entry);
 // Handle<W>Event: resizes, the close button, the title-bar drag with its snap,
 // then the content hooks. A closed window ignores everything; presses and
@@ -99,8 +117,9 @@ void HandleFramedWindowEvent(FramedWindow& w, sf::RenderWindow& window, const Wi
 void DrawFramedWindow(const FramedWindow& w, sf::RenderTarget& target);
 // Draw<W>SnapPreview: the snap target while the window is dragged towards one.
 void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target);
-// Set<W>Open: open = show, close hover cleared; showing raises the window and
-// clamps it to the saved screen size when one is known. Marks no settings change.
+// Set<W>Open: the window lets go and adds its own, then open = show, close
+// hover cleared; showing raises the window and clamps it to the saved screen
+// size when one is known. Marks no settings change.
 void SetFramedWindowOpen(FramedWindow& w, bool show);
 // The close button's close: open and drag off, the settings marked changed.
 void CloseFramedWindowByButton(FramedWindow& w);
@@ -112,8 +131,8 @@ bool FramedWindowContains(const FramedWindow& w, ViewPoint point);
 // Clamp<W>: the whole width on the screen, the title bar between the menu bar
 // and the bottom edge.
 void ClampFramedWindow(FramedWindow& w, float screenW, float screenH);
-// Reset<W>: every WindowState field zero or false; the list entry and the
-// stacking order stay.
+// Reset<W>: every WindowState field zero or false, then the content reset;
+// the list entry and the stacking order stay.
 void ResetFramedWindow(FramedWindow& w);
 // The size of a window whose body is one picture: the picture's width, and
 // its height under the title bar. An empty picture leaves the size as it is.

@@ -46,7 +46,7 @@ size_t Started() {
 
 TEST_F(AmbientZones, AFirstDelayOfZeroPlaysOnTheFrameAfterEntering) {
     DefineSound(141, kSoundWavBuffered, 300);
-    AmbientZoneList() = {Zone({141}, 2000, 0, 0)};
+    SetAmbientZones({Zone({141}, 2000, 0, 0)});
     StandOn(50, 50);
     Frame();
     StandOn(105, 105);
@@ -60,7 +60,7 @@ TEST_F(AmbientZones, AFirstDelayOfZeroPlaysOnTheFrameAfterEntering) {
 
 TEST_F(AmbientZones, TurnsFollowTheFirstDelayThenTheIntervalFromEachSoundsEnd) {
     DefineSound(141, kSoundWavBuffered, 300);
-    AmbientZoneList() = {Zone({141}, 2000, 0, 1000)};
+    SetAmbientZones({Zone({141}, 2000, 0, 1000)});
     StandOn(100, 110);  // on the rectangle's edge
     Frame();
     Advance(999);
@@ -122,7 +122,7 @@ TEST_F(AmbientZones, ARandomBetweenTakesItsBoundsInEitherOrderAndEqualBoundsDraw
 
 TEST_F(AmbientZones, AnIntervalDrawnWithLargeJitterIsCountedFromTheSoundsEnd) {
     DefineSound(141, kSoundWavBuffered, 100);
-    AmbientZoneList() = {Zone({141}, 10000, 15000, 0)};
+    SetAmbientZones({Zone({141}, 10000, 15000, 0)});
     StandOn(105, 105);
     Frame();
     Frame();
@@ -136,7 +136,7 @@ TEST_F(AmbientZones, AnIntervalDrawnWithLargeJitterIsCountedFromTheSoundsEnd) {
 
 TEST_F(AmbientZones, AZoneOfOnlySilentTurnsKeepsSchedulingAndPlaysNothing) {
     DefineSound(141, kSoundWavBuffered, 100);
-    AmbientZoneList() = {Zone({0}, 500, 0, 0)};
+    SetAmbientZones({Zone({0}, 500, 0, 0)});
     StandOn(105, 105);
     Frame();
     for (int i = 0; i < 10; ++i) {
@@ -152,7 +152,7 @@ TEST_F(AmbientZones, ConditionsChooseWhenTheZoneApplies) {
     DefineSound(141, kSoundWavBuffered, 100);
     AmbientZone zone = Zone({141}, 500, 0, 1000);
     zone.conditions = {2, 5};
-    AmbientZoneList() = {zone};
+    SetAmbientZones({zone});
     StandOn(105, 105);
     GetPlayerState().zoneCondition = 3;
     Advance(5000);
@@ -168,7 +168,7 @@ TEST_F(AmbientZones, ConditionsChooseWhenTheZoneApplies) {
 
 TEST_F(AmbientZones, LeavingLetsTheSoundFinishAndComingBackStartsAfresh) {
     DefineSound(141, kSoundWavBuffered, 1000);
-    AmbientZoneList() = {Zone({141}, 5000, 0, 0)};
+    SetAmbientZones({Zone({141}, 5000, 0, 0)});
     StandOn(105, 105);
     Frame();
     Frame();
@@ -188,7 +188,7 @@ TEST_F(AmbientZones, LeavingLetsTheSoundFinishAndComingBackStartsAfresh) {
 TEST_F(AmbientZones, OverlappingZonesRunTheirOwnSchedules) {
     DefineSound(141, kSoundWavBuffered, 100);
     DefineSound(142, kSoundWavBuffered, 100);
-    AmbientZoneList() = {Zone({141}, 500, 0, 0), Zone({142}, 500, 0, 0)};
+    SetAmbientZones({Zone({141}, 500, 0, 0), Zone({142}, 500, 0, 0)});
     StandOn(105, 105);
     Frame();
     Frame();
@@ -198,7 +198,7 @@ TEST_F(AmbientZones, OverlappingZonesRunTheirOwnSchedules) {
 TEST_F(AmbientZones, InTheBackgroundTurnsGoOnSilentlyExceptForTheAlwaysPlayedSounds) {
     DefineSound(141, kSoundWavBuffered, 100);
     DefineSound(200, kSoundWavBuffered, 100);
-    AmbientZoneList() = {Zone({141}, 500, 0, 0), Zone({200}, 500, 0, 0)};
+    SetAmbientZones({Zone({141}, 500, 0, 0), Zone({200}, 500, 0, 0)});
     SetWindowFocused(false);
     StandOn(105, 105);
     Frame();
@@ -213,32 +213,32 @@ TEST_F(AmbientZones, ANewCatalogueKeepsTheSchedulesOfUnchangedZonesAtTheirIndex)
     DefineSound(141, kSoundWavBuffered, 100);
     const AmbientZone a = Zone({141}, 500, 0, 10000);
     AmbientZone b = Zone({141}, 700, 0, 10000);
-    AmbientZoneList() = {a, b};
+    SetAmbientZones({a, b});
     StandOn(105, 105);
     Frame();
     const uint64_t scheduled = AmbientZoneStates()[0].nextMs;
     Advance(10);
     // Same zones, the second one changed: only the first keeps its turn.
     b.sounds = {141, 142};
-    AmbientZoneList() = {a, b};
+    SetAmbientZones({a, b});
     Frame();
     EXPECT_EQ(AmbientZoneStates()[0].nextMs, scheduled);
     EXPECT_EQ(AmbientZoneStates()[1].nextMs, Fake().clockMs + 10000);
     // A zone put in front moves every zone to another index.
     Advance(10);
-    AmbientZoneList() = {b, a, b};
+    SetAmbientZones({b, a, b});
     Frame();
     ASSERT_EQ(AmbientZoneStates().size(), 3u);
     for (const AmbientZoneState& state : AmbientZoneStates()) EXPECT_EQ(state.nextMs, Fake().clockMs + 10000);
     // Fewer zones: the states at the end go.
-    AmbientZoneList() = {b};
+    SetAmbientZones({b});
     Frame();
     EXPECT_EQ(AmbientZoneStates().size(), 1u);
 }
 
 TEST_F(AmbientZones, StoppingAllSoundsForgetsEverySchedule) {
     DefineSound(141, kSoundWavBuffered, 100);
-    AmbientZoneList() = {Zone({141}, 500, 0, 1000)};
+    SetAmbientZones({Zone({141}, 500, 0, 1000)});
     StandOn(105, 105);
     Frame();
     StopAllSounds();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "audio/audio_seams.h"
 #include "audio/music.h"
@@ -114,9 +116,10 @@ TEST_F(AudioOutput, TheLoginMusicFadesIn) {
 }
 }  // namespace
 
-TEST(AudioWithoutADevice, StartUpAndFramesRunSilently) {
-    if (!UseNoSoundDevice()) GTEST_SKIP() << "this process already plays into a file";
-    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+namespace {
+// Start-up's audio steps and twenty frames, in a process without a device.
+void StartUpAndFramesWithoutADevice() {
+    ASSERT_TRUE(UseNoSoundDevice()) << "this process already chose its sound output";
     TempWorkingFolder folder;
     ASSERT_TRUE(WriteStandInAssets(folder.Path()));
     SetScreenMode(kScreenLogin);
@@ -135,5 +138,32 @@ TEST(AudioWithoutADevice, StartUpAndFramesRunSilently) {
     }
     EXPECT_EQ(GetMusicPlayer().state, kMusicIdle);
     EXPECT_TRUE(ActiveSoundList().empty());
-    SoundDefinitionList().clear();
+}
+
+// Ends the process the test runs in with its result: the failures on the
+// error stream, which the test in the first process shows, and status 1 when
+// there were any.
+[[noreturn]] void ExitWithTheTestsResult() {
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (int i = 0; i < result.total_part_count(); ++i) {
+        const testing::TestPartResult& part = result.GetTestPartResult(i);
+        if (part.failed()) std::fprintf(stderr, "%s:%d: %s\n", part.file_name(), part.line_number(), part.message());
+    }
+    std::exit(result.Failed() ? 1 : 0);
+}
+}  // namespace
+
+// OpenAL reads its configuration once a process, and the other tests of
+// this program play into a file: this one runs in a process of its own,
+// started afresh for it, which chooses no device at all, and leaves the
+// audio of this process as it found it.
+TEST(AudioWithoutADevice, StartUpAndFramesRunSilently) {
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartUpAndFramesWithoutADevice();
+            ExitWithTheTestsResult();
+        },
+        testing::ExitedWithCode(0), "");
 }

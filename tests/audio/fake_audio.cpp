@@ -2,6 +2,7 @@
 
 #include "audio/ambient_zones.h"
 #include "audio/music.h"
+#include "audio/music_regions.h"
 #include "audio/playback_device.h"
 #include "audio/sound_effects.h"
 #include "shell/base/screen_mode.h"
@@ -101,6 +102,9 @@ bool SelectDevice(const std::string& name) {
     return Fake().selectionSucceeds;
 }
 
+bool DeviceOpen() { return Fake().deviceOpen; }
+bool IsFolder(const std::string& path) { return path == kMusicFolder && Fake().musicFolder; }
+
 uint64_t ClockMs() { return Fake().clockMs; }
 std::chrono::steady_clock::time_point SteadyNow() {
     return std::chrono::steady_clock::time_point(std::chrono::milliseconds(Fake().clockMs));
@@ -149,6 +153,8 @@ void InstallFakeAudio(AudioSeams& seams) {
     seams.defaultDeviceName = DefaultDevice;
     seams.deviceInUseName = DeviceInUse;
     seams.selectDevice = SelectDevice;
+    seams.playbackDeviceOpen = DeviceOpen;
+    seams.isFolder = IsFolder;
     seams.audioClockMs = ClockMs;
     seams.steadyNow = SteadyNow;
     seams.nowMs = ClockMs;

@@ -49,6 +49,8 @@ struct FakeAudio {
     std::string deviceInUse = "Speakers";
     bool selectionSucceeds = true;
     std::vector<std::string> selections;  // every name handed to selectDevice
+    bool deviceOpen = true;
+    bool musicFolder = true;  // whether "assets/Music" is a folder
 };
 
 FakeAudio& Fake();

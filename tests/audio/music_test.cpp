@@ -3,6 +3,7 @@
 // between regions and at screen changes, the level and the focus rules.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "audio/music.h"
@@ -417,7 +418,14 @@ TEST_F(Music, LevelFollowsTheSettingAndLevelZeroStopsEverything) {
     EXPECT_FLOAT_EQ(Volume(), 0.0f);
 }
 
-TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneWaitsBeforeTheNextTry) {
+// Each path opened, with how many times.
+std::map<std::string, int> OpensByPath() {
+    std::map<std::string, int> opens;
+    for (const std::string& path : Fake().fileOpens) ++opens[path];
+    return opens;
+}
+
+TEST_F(Music, ATrackThatCannotBeOpenedIsSkippedAndNotOpenedAgainInTheRun) {
     SetScreenMode(kScreenGame);
     MusicRegionList() = {Region(100, {0, 31, 32})};
     StandOn(100, 100);
@@ -429,8 +437,8 @@ TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneWaitsBeforeThe
         EXPECT_NE(path, MusicTrackPath(0));
     }
 
-    // A region none of whose tracks opens leaves the player idle, and it is
-    // tried again only when the retry delay has passed.
+    // A region none of whose tracks opens leaves the player idle; the next
+    // frames find nothing left to try.
     MusicRegionList() = {Region(100, {0, 33, 34})};
     GetGameOptions().musicLevel = 0;
     Frame();
@@ -439,21 +447,61 @@ TEST_F(Music, TracksThatCannotBeOpenedAreSkippedAndARegionWithNoneWaitsBeforeThe
     Frame();
     EXPECT_EQ(State(), kMusicIdle);
     EXPECT_EQ(Fake().fileOpens.size(), 2u);
-    Frame();
-    Advance(kUnopenedRegionRetryMs - 1);
+    for (int frame = 0; frame < 100; ++frame) Advance(100);
     EXPECT_EQ(Fake().fileOpens.size(), 2u);
-    Advance(1);
-    EXPECT_EQ(Fake().fileOpens.size(), 4u);
-    Advance(1);
-    EXPECT_EQ(Fake().fileOpens.size(), 4u);
 
-    // Another region is tried at once, and plays once its file is there.
+    // Another region is tried at once; a file put there afterwards waits for
+    // the next run.
     MusicRegionList() = {Region(100, {35})};
     Advance(1);
-    EXPECT_EQ(Fake().fileOpens.size(), 5u);
+    EXPECT_EQ(Fake().fileOpens.size(), 3u);
     DefineTracks({35}, 60000);
-    Advance(kUnopenedRegionRetryMs);
+    Advance(10000);
+    EXPECT_EQ(TrackPlaying(), 0);
+    EXPECT_EQ(Fake().fileOpens.size(), 3u);
+    InitMusic();
+    Advance(1);
     EXPECT_EQ(TrackPlaying(), 35);
+}
+
+TEST_F(Music, ARegionOfManyMissingTracksOpensAFewAFrameAndEachOnce) {
+    SetScreenMode(kScreenGame);
+    std::vector<uint16_t> tracks;
+    for (uint16_t track = 100; track < 400; ++track) tracks.push_back(track);
+    MusicRegionList() = {Region(100, tracks)};
+    StandOn(100, 100);
+    StartMusic();
+    EXPECT_EQ(Fake().fileOpens.size(), size_t(kMaxTrackOpensPerStart));
+    for (int frame = 0; frame < 100; ++frame) Advance(16);
+    EXPECT_EQ(Fake().fileOpens.size(), tracks.size());
+    EXPECT_EQ(OpensByPath().size(), tracks.size());  // every track once
+    EXPECT_EQ(State(), kMusicIdle);
+}
+
+TEST_F(Music, WithoutTheMusicFolderNoTrackIsOpened) {
+    DefineTracks({1, 2, 3, 4, 5, 8}, 60000);
+    Fake().musicFolder = false;
+    EXPECT_FALSE(InitMusic());
+    StartMusic();
+    for (int frame = 0; frame < 100; ++frame) Advance(100);
+    SetScreenMode(kScreenGame);
+    MusicRegionList() = {Region(100, {7})};
+    StandOn(100, 100);
+    Advance(100);
+    EXPECT_TRUE(Fake().fileOpens.empty());
+    EXPECT_EQ(State(), kMusicIdle);
+}
+
+TEST_F(Music, WithoutADeviceNothingIsOpenedOrFoundMissing) {
+    DefineTracks({1, 2, 3, 4, 5, 8}, 60000);
+    Fake().deviceOpen = false;
+    StartMusic();
+    Advance(100);
+    EXPECT_TRUE(Fake().fileOpens.empty());
+    EXPECT_TRUE(GetMusicPlayer().unopenedTracks.none());
+    Fake().deviceOpen = true;
+    Advance(100);
+    EXPECT_NE(TrackPlaying(), 0);
 }
 
 TEST_F(Music, ATrackThatDoesNotPlayAsksForTheDeviceAgain) {
@@ -482,14 +530,16 @@ TEST_F(Music, ARegionWithoutTracksStopsTheMusic) {
     EXPECT_EQ(State(), kMusicIdle);
 }
 
-TEST_F(Music, InitTellsWhetherTheMusicFolderIsThere) {
+
+TEST(MusicFolder, IsAFolderOfThatName) {
     TempWorkingFolder folder;
-    EXPECT_FALSE(InitMusic());
+    const auto isFolder = GetAudioSeams().isFolder;  // the real one, outside the fake's tests
+    EXPECT_FALSE(isFolder(kMusicFolder));
     folder.Write("assets/Music", std::string());  // a file of that name is no folder
-    EXPECT_FALSE(InitMusic());
+    EXPECT_FALSE(isFolder(kMusicFolder));
     std::filesystem::remove("assets/Music");
     std::filesystem::create_directories("assets/Music");
-    EXPECT_TRUE(InitMusic());
+    EXPECT_TRUE(isFolder(kMusicFolder));
 }
 
 TEST(MusicRegionsEqual, EveryFieldCounts) {

@@ -89,17 +89,43 @@ TEST_F(SoundEffects, ACachedBufferServesItsIdWhateverKindALaterCatalogueGives) {
     EXPECT_EQ(ActiveSoundList().size(), 2u);
 }
 
-TEST_F(SoundEffects, AMissingFileStartsNothingLeavesNoRecordAndIsTriedAgain) {
+TEST_F(SoundEffects, AMissingFileStartsNothingLeavesNoRecordAndIsReadOnceARun) {
     SoundDefinitionList() = {{141, kSoundWavBuffered}, {142, kSoundWavStreamed}};
-    EXPECT_EQ(PlaySound(141, false), 0);
-    EXPECT_EQ(PlaySound(142, false), 0);
+    for (int play = 0; play < 3; ++play) {
+        EXPECT_EQ(PlaySound(141, false), 0);
+        EXPECT_EQ(PlaySound(142, false), 0);
+        UpdateSoundEffects();
+    }
     EXPECT_TRUE(ActiveSoundList().empty());
     EXPECT_TRUE(ActiveStreamList().empty());
     EXPECT_FALSE(IsSoundBufferCached(141));
     for (const auto& [handle, voice] : Fake().voices) EXPECT_TRUE(voice.freed);
+    EXPECT_EQ(Fake().bufferLoads, std::vector<std::string>{"assets/Sounds/141.wav"});
+    EXPECT_EQ(Fake().fileOpens, std::vector<std::string>{"assets/Sounds/142.wav"});
+    // A file put there afterwards waits for the next run; the other file of
+    // the id is a file of its own.
     Fake().files["assets/Sounds/141.wav"] = 400;
+    Fake().files["assets/Sounds/141.ogg"] = 300;
+    EXPECT_EQ(PlaySound(141, false), 0);
+    SoundDefinitionList() = {{141, kSoundOggBuffered}};
+    EXPECT_EQ(PlaySound(141, false), 300);
+    ResetSoundEffects();
+    SoundDefinitionList() = {{141, kSoundWavBuffered}};
     EXPECT_EQ(PlaySound(141, false), 400);
-    EXPECT_EQ(Fake().bufferLoads.size(), 2u);
+}
+
+TEST_F(SoundEffects, WithoutADeviceNoFileIsReadOrFoundMissing) {
+    SoundDefinitionList() = {{141, kSoundWavBuffered}, {142, kSoundWavStreamed}};
+    Fake().deviceOpen = false;
+    EXPECT_EQ(PlaySound(141, true), 0);
+    EXPECT_EQ(PlaySound(142, true), 0);
+    EXPECT_TRUE(Fake().bufferLoads.empty());
+    EXPECT_TRUE(Fake().fileOpens.empty());
+    Fake().deviceOpen = true;
+    DefineSound(141, kSoundWavBuffered, 400);
+    DefineSound(142, kSoundWavStreamed, 500);
+    EXPECT_EQ(PlaySound(141, true), 400);
+    EXPECT_EQ(PlaySound(142, true), 500);
 }
 
 TEST_F(SoundEffects, GroupsPickAmongTheirMembersAndNeverASecondTime) {

@@ -104,6 +104,13 @@ TEST(Codec, ABoundedPopTakesTheWholeFieldAndKeepsItsStart) {
     for (const char* text : {"p", "q"}) few.PushString(text);
     few.PushU32(2);
     EXPECT_EQ(few.PopStringArray(7), (std::vector<std::string>{"p", "q"}));
+
+    // A u16 array: its first elements in written order, the rest taken off
+    // unread.
+    NetworkMessage values = WithBody({0x5A, 0x01, 0x02, 0x03, 0x04, 0xFF, 0xFE, 0, 0, 0, 3});
+    EXPECT_EQ(values.PopU16Array(2), (std::vector<uint16_t>{0x0102, 0x0304}));
+    EXPECT_EQ(values.PopU8(), 0x5A);
+    EXPECT_EQ(values.Length(), 0u);
 }
 
 // A long array or list is taken off the body in one step: the elements

@@ -1,23 +1,28 @@
 // The built client as its own process under Xvfb on a machine that lacks
 // things a player's machine may lack: a world map of another size, a sound
-// device, the music folder. It starts, logs in to the loopback test server
-// and ends as usual, and its error stream holds one line for each lack
-// rather than one for every frame or every device poll.
+// device, the music folder, a sound file. It starts, logs in to the loopback
+// test server and ends as usual, and its error stream holds one line for
+// each lack rather than one for every frame, every device poll or every
+// play.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
 
-#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "audio/sound_effects.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "state/audio_lists.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
+#include "support/received_frames.h"
 #include "support/scoped_env.h"
 #include "support/sound_capture.h"
 #include "support/stand_in_assets.h"
@@ -39,6 +44,27 @@ std::vector<NetworkMessage> AcceptLogin(const NetworkMessage& request) {
     return answers;
 }
 
+constexpr uint16_t kSound = 134;
+constexpr uint16_t kGroupOf134 = 8;
+constexpr size_t kPlays = 100;
+
+// The sound catalogue defines sound 134, decoded into a buffer from its
+// .wav; the world update then names its group a hundred times.
+std::vector<NetworkMessage> AcceptLoginAndPlay(const NetworkMessage& request) {
+    if (request.type != LoginRequest) return {};
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    NetworkMessage catalogue(MsgSoundCatalogue);
+    catalogue.PushU16(0);  // zones
+    catalogue.PushU16(kSound);
+    catalogue.PushU8(kSoundWavBuffered);
+    catalogue.PushU16(1);  // definitions
+    answers.push_back(catalogue);
+    WorldUpdateRecord update = SampleWorldRecord(1200, 1500);
+    update.soundGroups.assign(kPlays, kGroupOf134);
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
+}
+
 size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
@@ -54,15 +80,18 @@ protected:
         ASSERT_TRUE(WriteStandInAssets(folder_.Path()));
         errorsPath_ = (folder_.Path() / "errors.txt").string();
     }
-    // Logs in, waits for the game screen, then quits through the quit
-    // dialog; what the client wrote to its error stream.
-    std::string PlayAndQuit() {
-        const ClientSession client = LaunchAndLogIn(home_, kProgram, AcceptLogin, "Bare", "secret", kWaitMs, errorsPath_);
+    // Logs in, waits for the game screen and for what the test waits for
+    // while the client plays, then quits through the quit dialog; what the
+    // client wrote to its error stream.
+    std::string PlayAndQuit(TestServerResponder answers = AcceptLogin,
+                            const std::function<void(const ClientSession&)>& whilePlaying = {}) {
+        const ClientSession client = LaunchAndLogIn(home_, kProgram, answers, "Bare", "secret", kWaitMs, errorsPath_);
         EXPECT_TRUE(client.failure.empty()) << client.failure;
         if (!client.failure.empty()) return ReadWholeFile(errorsPath_);
         int width = 0, height = 0;
         EXPECT_TRUE(WaitUntil([&] { return WindowSize(client.window, width, height) && width > 512; }, kWaitMs))
             << "no game screen after the login";
+        if (whilePlaying) whilePlaying(client);
         SendCloseRequest(client.window);  // on the game screen only the quit dialog opens
         SendKey(client.window, XK_Return);
         EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
@@ -93,19 +122,36 @@ TEST_F(BareMachineProcess, AShortWorldMapAndNoSoundDeviceCostOneLineEach) {
     EXPECT_EQ(Count(errors, "AL lib"), 0u) << errors;
 }
 
-TEST_F(BareMachineProcess, AMissingMusicFolderIsTriedEveryFewSecondsNotEveryFrame) {
+TEST_F(BareMachineProcess, AMissingMusicFolderIsReportedOnceAndNoTrackIsTried) {
     std::filesystem::remove_all("assets/Music");
     const std::filesystem::path output = folder_.Path() / "heard.wav";
     std::filesystem::path config;
     if (!WriteSoundOutputConfig(output, config)) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
     const ScopedEnv soundOutput("ALSOFT_CONF", config.c_str());
 
-    const auto start = std::chrono::steady_clock::now();
     const std::string errors = PlayAndQuit();
-    const auto ran = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    // The window library names each track it could not open: the six of
-    // the region that plays at the first try, and again each 5 s.
-    const size_t tries = 1 + size_t(ran.count() / 5000);
-    EXPECT_GE(Count(errors, "assets/Music/"), 6u) << errors;
-    EXPECT_LE(Count(errors, "assets/Music/"), 6 * tries) << ran.count() << " ms:\n" << errors;
+    EXPECT_EQ(Count(errors, "The music folder 'assets/Music' could not be opened: the client plays no music\n"), 1u)
+        << errors;
+    // The window library names each track file it could not open.
+    EXPECT_EQ(Count(errors, "assets/Music/"), 0u) << errors;
+}
+
+TEST_F(BareMachineProcess, AMissingSoundFileIsReportedOnceHoweverOftenItIsPlayed) {
+    std::filesystem::remove(SoundFilePath(kSound, kSoundWavBuffered));
+    const std::filesystem::path output = folder_.Path() / "heard.wav";
+    std::filesystem::path config;
+    if (!WriteSoundOutputConfig(output, config)) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
+    const ScopedEnv soundOutput("ALSOFT_CONF", config.c_str());
+    // Sounds on, kept on while the window is in the background.
+    ClientConfigFile(home_) << "OPTION_SOUND_LEVEL=8\nOPTION_MUSIC_LEVEL=0\nOPTION_SOUND_IN_BACKGROUND=1\n";
+
+    const std::string errors = PlayAndQuit(AcceptLoginAndPlay, [](const ClientSession& client) {
+        // The client asks for the server's clock once the login is accepted,
+        // and again when the first world update has been taken whole, its
+        // sounds played.
+        EXPECT_TRUE(WaitUntil([&] { return FramesOfType(TimeSyncRequest, client.framesBefore).size() >= 2; }, kWaitMs))
+            << "the world update was not taken";
+    });
+    // The window library names the file each time it cannot open it.
+    EXPECT_EQ(Count(errors, SoundFilePath(kSound, kSoundWavBuffered)), 1u) << errors;
 }

@@ -29,7 +29,7 @@ TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
         WaitForExit(child, 0);
         FAIL() << "the client opened no window";
     }
-    EXPECT_EQ(WindowTitle(window), "Drevin Client");
+    EXPECT_EQ(XWindowTitle(window), "Drevin Client");
     int width = 0, height = 0;
     EXPECT_TRUE(WindowSize(window, width, height));
     EXPECT_EQ(width, 512);

@@ -38,7 +38,7 @@ bool ProbeAndClose(FrameState& state) {
     ++g_frames;
     const unsigned long handle = static_cast<unsigned long>(state.window->getSystemHandle());
     if (g_frames == 1) {
-        g_title = WindowTitle(handle);
+        g_title = XWindowTitle(handle);
         WindowSize(handle, g_width, g_height);
         GetNativeMinimumSize(handle, g_minWidth, g_minHeight);
         g_hasIcon = WindowHasIcon(handle);

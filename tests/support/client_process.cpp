@@ -66,8 +66,8 @@ unsigned long WaitForClientWindow(const std::string& programName, int timeoutMs)
     WaitUntil(
         [&] {
             window = FindWindowOfProgram(programName);
-            return window != 0 && !WindowTitle(window).empty();
+            return window != 0 && !XWindowTitle(window).empty();
         },
         timeoutMs);
-    return window != 0 && !WindowTitle(window).empty() ? window : 0;
+    return window != 0 && !XWindowTitle(window).empty() ? window : 0;
 }

@@ -9,7 +9,7 @@
 
 #include "support/x11_connection.h"
 
-std::string WindowTitle(unsigned long window) {
+std::string XWindowTitle(unsigned long window) {
     Display* display = OpenWindowProbeDisplay();
     if (display == nullptr) return {};
     std::string title;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-std::string WindowTitle(unsigned long window);
+std::string XWindowTitle(unsigned long window);
 // The window's size as the X server has it.
 bool WindowSize(unsigned long window, int& width, int& height);
 // Asks the window to close as a window manager's close button does.

@@ -1,8 +1,10 @@
 #include "net/handlers/world_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
+#include "audio/ambient_zones.h"
 #include "net/record_reader.h"
 #include "shell/base/clock.h"
 #include "state/building_revisions.h"
@@ -18,24 +20,42 @@ constexpr std::size_t kTileOverrideBytes = 6;
 // Lists are grown one decoded element at a time: a count read from the wire
 // never reserves memory, and a count larger than the body fails at the first
 // element that is not there.
+
+constexpr std::size_t kZoneRectBytes = 16;
+
+// Rectangles are records of one size: taken in one step, after one check of
+// the bytes, and stored last written first.
 std::vector<ZoneRect> PopZoneRects(NetworkMessage& message) {
     const uint16_t count = message.PopU16();
-    std::vector<ZoneRect> rects;
-    for (uint16_t i = 0; i < count; ++i) {
-        ZoneRect rect;
-        rect.rowB = static_cast<int32_t>(message.PopU32());
-        rect.colB = static_cast<int32_t>(message.PopU32());
-        rect.rowA = static_cast<int32_t>(message.PopU32());
-        rect.colA = static_cast<int32_t>(message.PopU32());
-        rects.push_back(rect);
-    }
+    // Sized only when the bytes are there; otherwise PopRecords fails.
+    std::vector<ZoneRect> rects(message.Length() / kZoneRectBytes >= count ? count : 0);
+    message.PopRecords(count, kZoneRectBytes, [&](uint32_t i, const uint8_t* bytes) {
+        RecordReader field{bytes};
+        ZoneRect& rect = rects[count - 1u - i];
+        rect.colA = static_cast<int32_t>(field.U32());
+        rect.rowA = static_cast<int32_t>(field.U32());
+        rect.colB = static_cast<int32_t>(field.U32());
+        rect.rowB = static_cast<int32_t>(field.U32());
+    });
     return rects;
+}
+
+// Each condition value once, in ascending order: at most all 256.
+std::vector<uint8_t> PopZoneConditions(NetworkMessage& message) {
+    const uint32_t count = message.PopListCount(1);
+    std::vector<uint8_t> conditions;
+    if (count == 0) return conditions;
+    std::array<bool, kMaxZoneConditions> given{};
+    message.PopRecords(count, 1, [&](uint32_t, const uint8_t* value) { given[*value] = true; });
+    for (std::size_t value = 0; value < given.size(); ++value)
+        if (given[value]) conditions.push_back(static_cast<uint8_t>(value));
+    return conditions;
 }
 
 MusicRegion PopMusicRegion(NetworkMessage& message) {
     MusicRegion region;
     region.rects = PopZoneRects(message);
-    region.tracks = message.PopU16Array();
+    region.tracks = message.PopU16Array(kMaxRegionTracks);
     region.changeGapMs = message.PopU16();
     region.changeFadeOutMs = message.PopU16();
     region.changeFadeInMs = message.PopU16();
@@ -56,8 +76,8 @@ MusicRegion PopMusicRegion(NetworkMessage& message) {
 AmbientZone PopAmbientZone(NetworkMessage& message) {
     AmbientZone zone;
     zone.rects = PopZoneRects(message);
-    zone.conditions = message.PopByteArray();
-    zone.sounds = message.PopU16Array();
+    zone.conditions = PopZoneConditions(message);
+    zone.sounds = message.PopU16Array(kMaxZoneSounds);
     zone.firstDelayJitterMs = message.PopU32();
     zone.firstDelayBaseMs = message.PopU32();
     zone.delayJitterMs = message.PopU32();
@@ -132,7 +152,7 @@ void nw_HandleMusicRegions(NetworkMessage& message) { MusicRegionList() = Decode
 
 void nw_HandleSoundCatalogue(NetworkMessage& message) {
     SoundCatalogue catalogue = DecodeSoundCatalogue(message);
-    AmbientZoneList() = std::move(catalogue.zones);
+    SetAmbientZones(std::move(catalogue.zones));
     SoundDefinitionList() = std::move(catalogue.definitions);
 }
 

@@ -28,7 +28,8 @@ struct BankView {
 };
 BankView g_view;
 
-void CloseByButton();
+void ResetView();
+void LetGo();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -36,12 +37,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kBankAccountWindow,
+    .settingsWindow = kBankAccountSettingsWindow,
     .title = {.text = "Bank Account"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 25},
     .width = 238,
     .height = 577,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGo,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -56,9 +59,10 @@ void LetGo() {
     DropReorderDrag(g_view.drag, kBankAccountWindow);
 }
 
-void CloseByButton() {
+// A drag going on lets go of the pointer before the view is emptied.
+void ResetView() {
     LetGo();
-    CloseFramedWindowByButton(g_window);
+    g_view = BankView{};
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
@@ -168,26 +172,7 @@ float BankDropMarkerAt(float y, int32_t index) { return DropMarkerY(y, index, Bu
 const BankPress& GetBankPress() { return g_view.press; }
 const ReorderDrag& GetBankReorderDrag() { return g_view.drag; }
 
-void LayoutBankAccountWindow(float screenW, float screenH) {
-    g_view = BankView{};
-    LayoutFramedWindow(g_window, screenW, screenH, {kBankAccountWindow, IsBankAccountWindowOpen, GetBankAccountWindowRect});
-}
-void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawBankAccountWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawBankAccountWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsBankAccountWindowOpen() { return g_window.state.open; }
-void SetBankAccountWindowOpen(bool show) {
-    LetGo();
-    SetFramedWindowOpen(g_window, show);
-}
-void SetBankAccountWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetBankAccountWindowRect() { return FramedWindowRect(g_window); }
-bool BankAccountWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampBankAccountWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetBankAccountWindow() {
-    LetGo();
-    ResetFramedWindow(g_window);
-    g_view = BankView{};
+template <>
+FramedWindow& FramedWindowRecord<kBankAccountWindow>() {
+    return g_window;
 }

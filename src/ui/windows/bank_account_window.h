@@ -12,15 +12,10 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct BankViewRow {
     std::string text;
@@ -30,18 +25,16 @@ struct BankViewRow {
     WindowRect transferRect;
 };
 
-void LayoutBankAccountWindow(float screenW, float screenH);
-void HandleBankAccountWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawBankAccountWindow(sf::RenderTarget& target);
-void DrawBankAccountWindowSnapPreview(sf::RenderTarget& target);
-bool IsBankAccountWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kBankAccountWindow>();
+inline constexpr auto& DrawBankAccountWindow = FramedDraw<kBankAccountWindow>;
+inline constexpr auto& IsBankAccountWindowOpen = FramedIsOpen<kBankAccountWindow>;
 // Also lets go of held buttons and of a reorder drag.
-void SetBankAccountWindowOpen(bool show);
-void SetBankAccountWindowPosition(float x, float y);
-WindowRect GetBankAccountWindowRect();
-bool BankAccountWindowContains(ViewPoint point);
-void ClampBankAccountWindow(float screenW, float screenH);
-void ResetBankAccountWindow();
+inline constexpr auto& SetBankAccountWindowOpen = FramedSetOpen<kBankAccountWindow>;
+inline constexpr auto& SetBankAccountWindowPosition = FramedSetPosition<kBankAccountWindow>;
+inline constexpr auto& GetBankAccountWindowRect = FramedGetRect<kBankAccountWindow>;
 
 // Nothing before the first world update; then the gold row (when there is
 // gold) and the item rows.

@@ -9,17 +9,20 @@
 #include "world/texture_sheets.h"
 
 namespace {
+void AskForTheClock(bool show);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // 112 high: the body picture, 100 high under the title bar, reaches two
 // units below the window's rectangle.
 FramedWindow g_window{
     .id = kCalendarWindow,
+    .settingsWindow = kCalendarSettingsWindow,
+    .resetWithSession = false,
     .title = {.text = "Calendar"},
     .place = {.rightMargin = 80, .centredHeight = 112, .yOffset = 0},
     .width = 238,
     .height = 112,
-    .hooks = {.draw = DrawContent},
+    .hooks = {.setOpen = AskForTheClock, .draw = DrawContent},
 };
 
 constexpr std::array<const char*, kGameMonthCount> kMoonNames = {
@@ -30,6 +33,11 @@ constexpr float kLineX = 40;
 constexpr float kMoonX = 138;
 constexpr float kMoonSize = 100;
 const sf::Color kTextColour(32, 32, 32, 255);
+
+// Opening a closed window asks the server for its clock.
+void AskForTheClock(bool show) {
+    if (show && !g_window.state.open) nw_SendTimeSync();
+}
 
 void DrawContent(sf::RenderTarget& target, float x, float y) {
     DrawWindowContent(target, BuildCalendarWindowContent(x, y, GetGameCalendar()));
@@ -65,21 +73,7 @@ WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& c
     return content;
 }
 
-void LayoutCalendarWindow(float screenW, float screenH) {
-    LayoutFramedWindow(g_window, screenW, screenH, {kCalendarWindow, IsCalendarWindowOpen, GetCalendarWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kCalendarWindow>() {
+    return g_window;
 }
-void HandleCalendarWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawCalendarWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawCalendarWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsCalendarWindowOpen() { return g_window.state.open; }
-void SetCalendarWindowOpen(bool show) {
-    const bool wasOpen = g_window.state.open;
-    SetFramedWindowOpen(g_window, show);
-    if (!wasOpen && show) nw_SendTimeSync();
-}
-void SetCalendarWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetCalendarWindowRect() { return FramedWindowRect(g_window); }
-bool CalendarWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampCalendarWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

@@ -10,13 +10,8 @@
 #include "data/calendar.h"
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // "Waking Moon" ... "Sleeping Moon" for the game months 0 to 9, "Unknown
 // Moon" for any other.
@@ -30,14 +25,13 @@ std::string FormatClockTime();
 // has arrived) and the moon picture stretched over 100 x 100 units.
 WindowContent BuildCalendarWindowContent(float x, float y, const GameCalendar& calendar);
 
-void LayoutCalendarWindow(float screenW, float screenH);
-void HandleCalendarWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawCalendarWindow(sf::RenderTarget& target);
-void DrawCalendarWindowSnapPreview(sf::RenderTarget& target);
-bool IsCalendarWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kCalendarWindow>();
+inline constexpr auto& DrawCalendarWindow = FramedDraw<kCalendarWindow>;
+inline constexpr auto& IsCalendarWindowOpen = FramedIsOpen<kCalendarWindow>;
 // Opening a closed window also sends the time-sync request.
-void SetCalendarWindowOpen(bool show);
-void SetCalendarWindowPosition(float x, float y);
-WindowRect GetCalendarWindowRect();
-bool CalendarWindowContains(ViewPoint point);
-void ClampCalendarWindow(float screenW, float screenH);
+inline constexpr auto& SetCalendarWindowOpen = FramedSetOpen<kCalendarWindow>;
+inline constexpr auto& SetCalendarWindowPosition = FramedSetPosition<kCalendarWindow>;
+inline constexpr auto& GetCalendarWindowRect = FramedGetRect<kCalendarWindow>;

@@ -11,16 +11,19 @@
 #include "world/texture_sheets.h"
 
 namespace {
+void FitToBody();
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // The size follows the body picture at layout: 238 x 308 under the title bar.
 FramedWindow g_window{
     .id = kCharacterWindow,
+    .settingsWindow = kCharacterSettingsWindow,
+    .resetWithSession = false,
     .title = {.text = "Character", .size = 0, .colour = sf::Color(0, 0, 0, 255)},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
     .width = 238,
     .height = 308 + kTitleBarHeight,
-    .hooks = {.draw = DrawContent},
+    .hooks = {.resetContent = FitToBody, .draw = DrawContent},
 };
 
 // Where each equipment slot's icon sits on the figure, from the body's
@@ -49,6 +52,8 @@ constexpr std::array<IconPlace, kEquipmentSlotCount> kIconPlaces = {{
 }};
 constexpr float kConditionRise = 10;  // the condition text's top above the icon's bottom edge
 const sf::Color kConditionColour(0, 255, 0, 255);
+
+void FitToBody() { FitFramedWindowToBody(g_window, WindowPartRect(kCharacterBodyPart)); }
 
 void DrawContent(sf::RenderTarget& target, float x, float y) {
     DrawWindowContent(target, BuildCharacterWindowContent(x, y, EquipmentSlots(), PlayerInventory()));
@@ -82,18 +87,7 @@ WindowContent BuildCharacterWindowContent(float x, float y,
     return content;
 }
 
-void LayoutCharacterWindow(float screenW, float screenH) {
-    FitFramedWindowToBody(g_window, WindowPartRect(kCharacterBodyPart));
-    LayoutFramedWindow(g_window, screenW, screenH, {kCharacterWindow, IsCharacterWindowOpen, GetCharacterWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kCharacterWindow>() {
+    return g_window;
 }
-void HandleCharacterWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawCharacterWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawCharacterWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsCharacterWindowOpen() { return g_window.state.open; }
-void SetCharacterWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetCharacterWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetCharacterWindowRect() { return FramedWindowRect(g_window); }
-bool CharacterWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampCharacterWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

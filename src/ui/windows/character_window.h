@@ -10,13 +10,8 @@
 #include "platform/view_mapping.h"
 #include "state/game_state.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // The content of the window whose top-left corner is (x, y): the body
 // picture, then for each equipment slot in ascending order that has a place
@@ -28,13 +23,11 @@ WindowContent BuildCharacterWindowContent(float x, float y,
                                           const std::array<uint16_t, kEquipmentSlotCount>& equipment,
                                           const ItemSlotList& pack);
 
-void LayoutCharacterWindow(float screenW, float screenH);
-void HandleCharacterWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawCharacterWindow(sf::RenderTarget& target);
-void DrawCharacterWindowSnapPreview(sf::RenderTarget& target);
-bool IsCharacterWindowOpen();
-void SetCharacterWindowOpen(bool show);
-void SetCharacterWindowPosition(float x, float y);
-WindowRect GetCharacterWindowRect();
-bool CharacterWindowContains(ViewPoint point);
-void ClampCharacterWindow(float screenW, float screenH);
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kCharacterWindow>();
+inline constexpr auto& DrawCharacterWindow = FramedDraw<kCharacterWindow>;
+inline constexpr auto& SetCharacterWindowOpen = FramedSetOpen<kCharacterWindow>;
+inline constexpr auto& SetCharacterWindowPosition = FramedSetPosition<kCharacterWindow>;
+inline constexpr auto& GetCharacterWindowRect = FramedGetRect<kCharacterWindow>;

@@ -58,6 +58,7 @@ struct SkillPage {
 SkillPage g_page;
 SpecificSkillWindowSeams g_seams{BeginSkillAction};
 
+void ForgetPage() { g_page = SkillPage{}; }
 void CloseByButton() { CloseSpecificSkillWindow(); }
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -65,11 +66,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kSpecificSkillWindow,
+    .settingsWindow = kSpecificSkillSettingsWindow,
+    .resetWithSession = false,
     .title = {},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kWidth,
     .height = kHeight,
     .hooks = {
+        .resetContent = ForgetPage,
         .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,
@@ -327,15 +331,27 @@ WindowContent BuildSpecificSkillContent() {
     return content;
 }
 
-void LayoutSpecificSkillWindow(float screenW, float screenH) {
-    g_page = SkillPage{};
-    LayoutFramedWindow(g_window, screenW, screenH,
-                       {kSpecificSkillWindow, IsSpecificSkillWindowOpen, GetSpecificSkillWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kSpecificSkillWindow>() {
+    return g_window;
 }
-void HandleSpecificSkillWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
+
+namespace {
+void HandleEvent(sf::RenderWindow& window, const WindowEvent& event) {
     if (g_window.state.open) DropCategoryListOfOtherSkills();
     HandleFramedWindowEvent(g_window, window, event);
 }
+
+// Showing opens the frame for the skill already chosen; hiding closes the
+// window as CloseSpecificSkillWindow does.
+void ShowOrClose(bool show) {
+    if (show)
+        SetFramedWindowOpen(g_window, true);
+    else
+        CloseSpecificSkillWindow();
+}
+}  // namespace
+
 void DrawSpecificSkillWindow(sf::RenderTarget& target) {
     if (!g_window.state.open || (g_page.skill == -1 && g_page.category == -1)) return;
     // The page closes as soon as the player has left the station it needs.
@@ -346,15 +362,13 @@ void DrawSpecificSkillWindow(sf::RenderTarget& target) {
     DropCategoryListOfOtherSkills();
     DrawFramedWindow(g_window, target);
 }
-void DrawSpecificSkillWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsSpecificSkillWindowOpen() { return g_window.state.open; }
-void SetSpecificSkillWindowOpen(bool show) {
-    if (show)
-        SetFramedWindowOpen(g_window, true);
-    else
-        CloseSpecificSkillWindow();
+
+WindowFamily SpecificSkillWindowFamily() {
+    WindowFamily family = FramedWindowFamily<kSpecificSkillWindow>();
+    family.handleEvent = HandleEvent;
+    family.draw = DrawSpecificSkillWindow;
+    family.setOpen = ShowOrClose;
+    family.showPage = OpenSpecificSkillWindow;
+    family.takeReopened = TakeSpecificSkillWindowReopened;
+    return family;
 }
-void SetSpecificSkillWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetSpecificSkillWindowRect() { return FramedWindowRect(g_window); }
-bool SpecificSkillWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampSpecificSkillWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

@@ -14,13 +14,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // Shows the page of a skill (999 "Miscellaneous") and a category (0 or 99 for
 // all items), raises the window, clamps it to the saved screen size when
@@ -39,18 +34,18 @@ bool IsSpecificSkillWindowShowingCategories();
 // for any other id outside 0 to 32.
 std::string SpecificSkillWindowTitle(int skillId);
 
-void LayoutSpecificSkillWindow(float screenW, float screenH);
-void HandleSpecificSkillWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
+// The family from the window's frame (ui/framed_window_family.h), but for
+// its own event handling (the category list is dropped first for a skill
+// without categories), drawing (nothing without a page, and the page closes
+// away from its station) and opening (hiding closes the window as
+// CloseSpecificSkillWindow does), and the page calls; it has no reset.
+WindowFamily SpecificSkillWindowFamily();
+template <>
+FramedWindow& FramedWindowRecord<kSpecificSkillWindow>();
 void DrawSpecificSkillWindow(sf::RenderTarget& target);
-void DrawSpecificSkillWindowSnapPreview(sf::RenderTarget& target);
-bool IsSpecificSkillWindowOpen();
-// Showing opens the frame for the skill already chosen; hiding closes the
-// window as CloseSpecificSkillWindow does.
-void SetSpecificSkillWindowOpen(bool show);
-void SetSpecificSkillWindowPosition(float x, float y);
-WindowRect GetSpecificSkillWindowRect();
-bool SpecificSkillWindowContains(ViewPoint point);
-void ClampSpecificSkillWindow(float screenW, float screenH);
+inline constexpr auto& IsSpecificSkillWindowOpen = FramedIsOpen<kSpecificSkillWindow>;
+inline constexpr auto& SetSpecificSkillWindowPosition = FramedSetPosition<kSpecificSkillWindow>;
+inline constexpr auto& GetSpecificSkillWindowRect = FramedGetRect<kSpecificSkillWindow>;
 
 struct SkillItemRow {
     int32_t itemType = 0;

@@ -38,19 +38,25 @@ struct CustomTradeView {
 };
 CustomTradeView g_view;
 
-void CloseByButton();
+void ResetView();
+void LetGoOfTheRow();
+void EndTheOfferOnHiding(bool show);
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kCustomTradeWindow,
+    .settingsWindow = kCustomTradeSettingsWindow,
     .title = {.text = "Custom Trader"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 75},
     .width = 238,
     .height = 577,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGoOfTheRow,
+        .setOpen = EndTheOfferOnHiding,
+        .titlePress = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -84,9 +90,16 @@ const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, ViewPoint p
     return RectContains(row.button, point) ? &row : nullptr;
 }
 
-void CloseByButton() {
-    g_view.press = CustomTradePress{};
-    CloseFramedWindowByButton(g_window);
+void ResetView() { g_view = CustomTradeView{}; }
+
+// Also on a press of the title bar: the row's release may have gone to the
+// quit dialog.
+void LetGoOfTheRow() { g_view.press = CustomTradePress{}; }
+
+// Closing the counter from outside ends the trader's offer; its close button
+// keeps it.
+void EndTheOfferOnHiding(bool show) {
+    if (!show) ResetNpcService();
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
@@ -183,32 +196,7 @@ WindowContent BuildCustomTradeContent() {
     return content;
 }
 
-void LayoutCustomTradeWindow(float screenW, float screenH) {
-    g_view = CustomTradeView{};
-    LayoutFramedWindow(g_window, screenW, screenH, {kCustomTradeWindow, IsCustomTradeWindowOpen, GetCustomTradeWindowRect});
-}
-void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    // A press on the title bar starts a drag there and lets go of any row
-    // still held (its release may have gone to the quit dialog).
-    if (g_window.state.open && event.kind == WindowEventKind::MouseButtonPressed && event.button == kMouseLeft &&
-        IsOnTitleBar(g_window.state, g_window.width, MapToGameView(event.x, event.y)))
-        g_view.press = CustomTradePress{};
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawCustomTradeWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawCustomTradeWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsCustomTradeWindowOpen() { return g_window.state.open; }
-// Closing the counter ends the trader's offer.
-void SetCustomTradeWindowOpen(bool show) {
-    g_view.press = CustomTradePress{};
-    SetFramedWindowOpen(g_window, show);
-    if (!show) ResetNpcService();
-}
-void SetCustomTradeWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetCustomTradeWindowRect() { return FramedWindowRect(g_window); }
-bool CustomTradeWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampCustomTradeWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetCustomTradeWindow() {
-    ResetFramedWindow(g_window);
-    g_view = CustomTradeView{};
+template <>
+FramedWindow& FramedWindowRecord<kCustomTradeWindow>() {
+    return g_window;
 }

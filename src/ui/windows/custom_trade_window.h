@@ -13,13 +13,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct SkillServiceRow {
     int32_t skill = 0;
@@ -35,17 +30,15 @@ struct RingTradeRow {
     WindowRect button;
 };
 
-void LayoutCustomTradeWindow(float screenW, float screenH);
-void HandleCustomTradeWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawCustomTradeWindow(sf::RenderTarget& target);
-void DrawCustomTradeWindowSnapPreview(sf::RenderTarget& target);
-bool IsCustomTradeWindowOpen();
-void SetCustomTradeWindowOpen(bool show);
-void SetCustomTradeWindowPosition(float x, float y);
-WindowRect GetCustomTradeWindowRect();
-bool CustomTradeWindowContains(ViewPoint point);
-void ClampCustomTradeWindow(float screenW, float screenH);
-void ResetCustomTradeWindow();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kCustomTradeWindow>();
+inline constexpr auto& DrawCustomTradeWindow = FramedDraw<kCustomTradeWindow>;
+inline constexpr auto& IsCustomTradeWindowOpen = FramedIsOpen<kCustomTradeWindow>;
+inline constexpr auto& SetCustomTradeWindowOpen = FramedSetOpen<kCustomTradeWindow>;
+inline constexpr auto& SetCustomTradeWindowPosition = FramedSetPosition<kCustomTradeWindow>;
+inline constexpr auto& GetCustomTradeWindowRect = FramedGetRect<kCustomTradeWindow>;
 
 // Nothing before the first world update. The foreteller's page lists the
 // skills the class has in the class-by-skill table; a class without a row

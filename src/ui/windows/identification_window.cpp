@@ -14,17 +14,22 @@
 #include "world/texture_sheets.h"
 
 namespace {
+void FitToBody();
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // The size follows the body picture: 238 x 563 under the title bar.
 FramedWindow g_window{
     .id = kIdentificationWindow,
+    .settingsWindow = kIdentificationSettingsWindow,
     .title = {.text = "Identification"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 35},
     .width = 238,
     .height = 563 + kTitleBarHeight,
-    .hooks = {.draw = DrawContent},
+    .hooks = {.resetContent = FitToBody, .draw = DrawContent},
 };
+
+// At layout, and again after a reset.
+void FitToBody() { FitFramedWindowToBody(g_window, WindowPartRect(kStandardBodyPart)); }
 
 constexpr int kHeaderStripPart = 2;  // on the headers sheet
 constexpr uint16_t kCharacterKind = 1;
@@ -116,23 +121,7 @@ WindowContent BuildIdentificationWindowContent(float x, float y, const Identific
     return content;
 }
 
-void LayoutIdentificationWindow(float screenW, float screenH) {
-    FitFramedWindowToBody(g_window, WindowPartRect(kStandardBodyPart));
-    LayoutFramedWindow(g_window, screenW, screenH,
-                       {kIdentificationWindow, IsIdentificationWindowOpen, GetIdentificationWindowRect});
-}
-void HandleIdentificationWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawIdentificationWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawIdentificationWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsIdentificationWindowOpen() { return g_window.state.open; }
-void SetIdentificationWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetIdentificationWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetIdentificationWindowRect() { return FramedWindowRect(g_window); }
-bool IdentificationWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampIdentificationWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetIdentificationWindow() {
-    ResetFramedWindow(g_window);
-    FitFramedWindowToBody(g_window, WindowPartRect(kStandardBodyPart));
+template <>
+FramedWindow& FramedWindowRecord<kIdentificationWindow>() {
+    return g_window;
 }

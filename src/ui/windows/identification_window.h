@@ -11,12 +11,10 @@
 #include "platform/view_mapping.h"
 #include "state/identification_result.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
 
-struct WindowEvent;
 namespace sf {
-class RenderTarget;
-class RenderWindow;
 class Texture;
 }  // namespace sf
 
@@ -32,15 +30,12 @@ void DrawIdentificationText(WindowContent& content, std::string text, float x, f
 WindowContent BuildIdentificationWindowContent(float x, float y, const IdentificationResult& result, bool playerIsGhost,
                                                const sf::Texture* guildEmblem);
 
-void LayoutIdentificationWindow(float screenW, float screenH);
-void HandleIdentificationWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawIdentificationWindow(sf::RenderTarget& target);
-void DrawIdentificationWindowSnapPreview(sf::RenderTarget& target);
-bool IsIdentificationWindowOpen();
-void SetIdentificationWindowOpen(bool show);
-void SetIdentificationWindowPosition(float x, float y);
-WindowRect GetIdentificationWindowRect();
-bool IdentificationWindowContains(ViewPoint point);
-void ClampIdentificationWindow(float screenW, float screenH);
-// Closed at (0, 0) with no saved screen size; the size from the body again.
-void ResetIdentificationWindow();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kIdentificationWindow>();
+inline constexpr auto& DrawIdentificationWindow = FramedDraw<kIdentificationWindow>;
+inline constexpr auto& IsIdentificationWindowOpen = FramedIsOpen<kIdentificationWindow>;
+inline constexpr auto& SetIdentificationWindowOpen = FramedSetOpen<kIdentificationWindow>;
+inline constexpr auto& SetIdentificationWindowPosition = FramedSetPosition<kIdentificationWindow>;
+inline constexpr auto& GetIdentificationWindowRect = FramedGetRect<kIdentificationWindow>;

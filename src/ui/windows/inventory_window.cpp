@@ -34,6 +34,9 @@ struct InventoryView {
 };
 InventoryView g_view;
 
+void ResetView();
+void ReleaseButtons();
+void EndADragOnHiding(bool show);
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
@@ -42,11 +45,16 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kInventoryWindow,
+    .settingsWindow = kInventorySettingsWindow,
+    .resetWithSession = false,
     .title = {.text = "Inventory", .size = 10},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
     .width = 238,
     .height = 577,
     .hooks = {
+        .resetContent = ResetView,
+        .letGo = ReleaseButtons,
+        .setOpen = EndADragOnHiding,
         .close = CloseByButton,
         .press = PressContent,
         .move = MoveContent,
@@ -70,6 +78,14 @@ std::string StrainSuffix(int itemId) {
 RowShown ShownInPack(const InventoryViewRow& row) { return ListRowShown(PlayerInventory(), row.slot); }
 
 void ReleaseButtons() { g_view.press = InventoryPress{}; }
+
+void ResetView() { g_view = InventoryView{}; }
+
+// A closed window sees no release: a drag left on would drop its row on the
+// first click after the window opens again. Showing keeps a drag going.
+void EndADragOnHiding(bool show) {
+    if (!show) DropReorderDrag(g_view.drag, kInventoryWindow);
+}
 
 void CloseByButton() {
     ReleaseButtons();
@@ -204,24 +220,7 @@ float InventoryDropMarkerAt(float y, int32_t index) {
 const InventoryPress& GetInventoryPress() { return g_view.press; }
 const ReorderDrag& GetInventoryReorderDrag() { return g_view.drag; }
 
-void LayoutInventoryWindow(float screenW, float screenH) {
-    g_view = InventoryView{};
-    LayoutFramedWindow(g_window, screenW, screenH, {kInventoryWindow, IsInventoryWindowOpen, GetInventoryWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kInventoryWindow>() {
+    return g_window;
 }
-void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawInventoryWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawInventoryWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsInventoryWindowOpen() { return g_window.state.open; }
-void SetInventoryWindowOpen(bool show) {
-    ReleaseButtons();
-    // A closed window sees no release: a drag left on would drop its row on
-    // the first click after the window opens again.
-    if (!show) DropReorderDrag(g_view.drag, kInventoryWindow);
-    SetFramedWindowOpen(g_window, show);
-}
-void SetInventoryWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetInventoryWindowRect() { return FramedWindowRect(g_window); }
-bool InventoryWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampInventoryWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

@@ -13,15 +13,10 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct InventoryViewRow {
     int32_t slot = 0;    // 0 the gold line, 1 to 38 an item
@@ -35,17 +30,16 @@ struct InventoryViewRow {
     int32_t useIcon = -1;  // the use button's picture; -1 on the gold line
 };
 
-void LayoutInventoryWindow(float screenW, float screenH);
-void HandleInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawInventoryWindow(sf::RenderTarget& target);
-void DrawInventoryWindowSnapPreview(sf::RenderTarget& target);
-bool IsInventoryWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kInventoryWindow>();
+inline constexpr auto& DrawInventoryWindow = FramedDraw<kInventoryWindow>;
+inline constexpr auto& IsInventoryWindowOpen = FramedIsOpen<kInventoryWindow>;
 // Also lets go of a held button; closing also ends a reorder drag.
-void SetInventoryWindowOpen(bool show);
-void SetInventoryWindowPosition(float x, float y);
-WindowRect GetInventoryWindowRect();
-bool InventoryWindowContains(ViewPoint point);
-void ClampInventoryWindow(float screenW, float screenH);
+inline constexpr auto& SetInventoryWindowOpen = FramedSetOpen<kInventoryWindow>;
+inline constexpr auto& SetInventoryWindowPosition = FramedSetPosition<kInventoryWindow>;
+inline constexpr auto& GetInventoryWindowRect = FramedGetRect<kInventoryWindow>;
 
 // Rebuilds the rows from the pack at the window's place: nothing before the
 // first world update, then the gold line (also for 0 gold) and the item rows.

@@ -15,15 +15,17 @@
 #include "world/world_grid.h"
 
 namespace {
+void ForgetTextures();
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kMapWindow,
+    .settingsWindow = kMapSettingsWindow,
     .title = {.text = "Map", .size = 10},
     .place = {.rightMargin = 60, .centredHeight = 145, .yOffset = 0},
     .width = 146,
     .height = 131 + kTitleBarHeight,
-    .hooks = {.draw = DrawContent},
+    .hooks = {.resetContent = ForgetTextures, .draw = DrawContent},
 };
 
 // The textures live as long as the process: they belong to the graphics
@@ -239,22 +241,7 @@ WindowContent BuildMapWindowContent(float x, float y, const PlayerState& player,
     return content;
 }
 
-void LayoutMapWindow(float screenW, float screenH) {
-    LayoutFramedWindow(g_window, screenW, screenH, {kMapWindow, IsMapWindowOpen, GetMapWindowRect});
-    ForgetTextures();
-}
-void HandleMapWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawMapWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawMapWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsMapWindowOpen() { return g_window.state.open; }
-void SetMapWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetMapWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetMapWindowRect() { return FramedWindowRect(g_window); }
-bool MapWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampMapWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetMapWindow() {
-    ResetFramedWindow(g_window);
-    ForgetTextures();
+template <>
+FramedWindow& FramedWindowRecord<kMapWindow>() {
+    return g_window;
 }

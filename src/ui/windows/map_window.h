@@ -16,12 +16,10 @@
 #include "state/game_state.h"
 #include "state/tracking_marks.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
 
-struct WindowEvent;
 namespace sf {
-class RenderTarget;
-class RenderWindow;
 class Texture;
 }  // namespace sf
 
@@ -77,18 +75,18 @@ WindowContent BuildMapWindowContent(float x, float y, const PlayerState& player,
                                     uint64_t nowMs, bool worldReceived, const sf::Texture* minimap,
                                     const sf::Texture* overlay);
 
-void LayoutMapWindow(float screenW, float screenH);
-void HandleMapWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kMapWindow>();
+inline constexpr auto& LayoutMapWindow = FramedLayout<kMapWindow>;
 // Also builds the overlay when it is not built, rebuilds the minimap image
 // and ends the tracking marks whose time has run out.
-void DrawMapWindow(sf::RenderTarget& target);
-void DrawMapWindowSnapPreview(sf::RenderTarget& target);
-bool IsMapWindowOpen();
-void SetMapWindowOpen(bool show);
-void SetMapWindowPosition(float x, float y);
-WindowRect GetMapWindowRect();
-bool MapWindowContains(ViewPoint point);
-void ClampMapWindow(float screenW, float screenH);
+inline constexpr auto& DrawMapWindow = FramedDraw<kMapWindow>;
+inline constexpr auto& IsMapWindowOpen = FramedIsOpen<kMapWindow>;
+inline constexpr auto& SetMapWindowOpen = FramedSetOpen<kMapWindow>;
+inline constexpr auto& SetMapWindowPosition = FramedSetPosition<kMapWindow>;
+inline constexpr auto& GetMapWindowRect = FramedGetRect<kMapWindow>;
 // Closed at (0, 0) with no saved screen size; the minimap and overlay
 // textures emptied, to be made again on the next drawn frame.
-void ResetMapWindow();
+inline constexpr auto& ResetMapWindow = FramedReset<kMapWindow>;

@@ -13,6 +13,7 @@ constexpr float kWidth = 238;
 
 FramedWindow g_window{
     .id = kPartyWindow,
+    .settingsWindow = kPartySettingsWindow,
     .title = {.text = "Party"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 100},
     .width = kWidth,
@@ -72,18 +73,7 @@ WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, 
     return content;
 }
 
-void LayoutPartyWindow(float screenW, float screenH) {
-    LayoutFramedWindow(g_window, screenW, screenH, {kPartyWindow, IsPartyWindowOpen, GetPartyWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kPartyWindow>() {
+    return g_window;
 }
-void HandlePartyWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawPartyWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawPartyWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsPartyWindowOpen() { return g_window.state.open; }
-void SetPartyWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetPartyWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetPartyWindowRect() { return FramedWindowRect(g_window); }
-bool PartyWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampPartyWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetPartyWindow() { ResetFramedWindow(g_window); }

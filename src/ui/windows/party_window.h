@@ -8,13 +8,8 @@
 #include "platform/view_mapping.h"
 #include "state/party_list.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // What a present member's row reads: the name, " (MR)", " (RA)", then the
 // strength, intelligence and dexterity trends (" (STR++)", " (INT-)" ...).
@@ -26,14 +21,13 @@ std::string PartyMemberLine(const PartyMember& member);
 // the player is a ghost; absent members are drawn in their own colour.
 WindowContent BuildPartyWindowContent(float x, float y, const PartyList& party, bool playerIsGhost);
 
-void LayoutPartyWindow(float screenW, float screenH);
-void HandlePartyWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawPartyWindow(sf::RenderTarget& target);
-void DrawPartyWindowSnapPreview(sf::RenderTarget& target);
-bool IsPartyWindowOpen();
-void SetPartyWindowOpen(bool show);
-void SetPartyWindowPosition(float x, float y);
-WindowRect GetPartyWindowRect();
-bool PartyWindowContains(ViewPoint point);
-void ClampPartyWindow(float screenW, float screenH);
-void ResetPartyWindow();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kPartyWindow>();
+inline constexpr auto& LayoutPartyWindow = FramedLayout<kPartyWindow>;
+inline constexpr auto& DrawPartyWindow = FramedDraw<kPartyWindow>;
+inline constexpr auto& IsPartyWindowOpen = FramedIsOpen<kPartyWindow>;
+inline constexpr auto& SetPartyWindowOpen = FramedSetOpen<kPartyWindow>;
+inline constexpr auto& SetPartyWindowPosition = FramedSetPosition<kPartyWindow>;
+inline constexpr auto& GetPartyWindowRect = FramedGetRect<kPartyWindow>;

@@ -14,6 +14,7 @@ constexpr float kWidth = 187;
 
 FramedWindow g_window{
     .id = kPetsWindow,
+    .settingsWindow = kPetsSettingsWindow,
     .title = {.text = "Pets"},
     .place = {.rightMargin = 40, .centredHeight = 374, .yOffset = 0},
     .width = kWidth,
@@ -107,18 +108,7 @@ WindowContent BuildPetsWindowContent(float x, float y, const PetSlots& pets, boo
     return content;
 }
 
-void LayoutPetsWindow(float screenW, float screenH) {
-    LayoutFramedWindow(g_window, screenW, screenH, {kPetsWindow, IsPetsWindowOpen, GetPetsWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kPetsWindow>() {
+    return g_window;
 }
-void HandlePetsWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawPetsWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawPetsWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsPetsWindowOpen() { return g_window.state.open; }
-void SetPetsWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetPetsWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetPetsWindowRect() { return FramedWindowRect(g_window); }
-bool PetsWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampPetsWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetPetsWindow() { ResetFramedWindow(g_window); }

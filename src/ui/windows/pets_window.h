@@ -6,13 +6,8 @@
 #include "platform/view_mapping.h"
 #include "state/game_state.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // 1 "Heel", 2 "Stay", 3 "Guard", 4 "Attack"; any other value "".
 const char* PetCommandWord(uint8_t command);
@@ -24,14 +19,11 @@ const char* PetHungerWord(uint8_t hunger);
 WindowContent BuildPetsWindowContent(float x, float y, const PetSlots& pets, bool playerIsGhost,
                                      bool worldReceived);
 
-void LayoutPetsWindow(float screenW, float screenH);
-void HandlePetsWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawPetsWindow(sf::RenderTarget& target);
-void DrawPetsWindowSnapPreview(sf::RenderTarget& target);
-bool IsPetsWindowOpen();
-void SetPetsWindowOpen(bool show);
-void SetPetsWindowPosition(float x, float y);
-WindowRect GetPetsWindowRect();
-bool PetsWindowContains(ViewPoint point);
-void ClampPetsWindow(float screenW, float screenH);
-void ResetPetsWindow();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kPetsWindow>();
+inline constexpr auto& DrawPetsWindow = FramedDraw<kPetsWindow>;
+inline constexpr auto& SetPetsWindowOpen = FramedSetOpen<kPetsWindow>;
+inline constexpr auto& SetPetsWindowPosition = FramedSetPosition<kPetsWindow>;
+inline constexpr auto& GetPetsWindowRect = FramedGetRect<kPetsWindow>;

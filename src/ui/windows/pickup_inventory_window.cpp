@@ -33,7 +33,8 @@ struct PickupView {
 };
 PickupView g_view;
 
-void CloseByButton();
+void ResetView();
+void LetGo();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
@@ -41,12 +42,14 @@ void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kPickupInventoryWindow,
+    .settingsWindow = kPickupInventorySettingsWindow,
     .title = {.text = "Get"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kWidth,
     .height = 577,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGo,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -63,9 +66,10 @@ void LetGo() {
     DropReorderDrag(g_view.drag, kPickupInventoryWindow);
 }
 
-void CloseByButton() {
+// A drag going on lets go of the pointer before the view is emptied.
+void ResetView() {
     LetGo();
-    CloseFramedWindowByButton(g_window);
+    g_view = PickupView{};
 }
 
 WindowRect DragArea(int32_t viewRow) {
@@ -190,27 +194,7 @@ float PickupDropMarkerAt(float y, int32_t index) {
 int32_t GetPickupPressedRow() { return g_view.pressedRow; }
 const ReorderDrag& GetPickupReorderDrag() { return g_view.drag; }
 
-void LayoutPickupInventoryWindow(float screenW, float screenH) {
-    g_view = PickupView{};
-    LayoutFramedWindow(g_window, screenW, screenH,
-                       {kPickupInventoryWindow, IsPickupInventoryWindowOpen, GetPickupInventoryWindowRect});
-}
-void HandlePickupInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawPickupInventoryWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawPickupInventoryWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsPickupInventoryWindowOpen() { return g_window.state.open; }
-void SetPickupInventoryWindowOpen(bool show) {
-    LetGo();
-    SetFramedWindowOpen(g_window, show);
-}
-void SetPickupInventoryWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetPickupInventoryWindowRect() { return FramedWindowRect(g_window); }
-bool PickupInventoryWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampPickupInventoryWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetPickupInventoryWindow() {
-    LetGo();
-    ResetFramedWindow(g_window);
-    g_view = PickupView{};
+template <>
+FramedWindow& FramedWindowRecord<kPickupInventoryWindow>() {
+    return g_window;
 }

@@ -12,14 +12,9 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct PickupViewRow {
     std::string text;
@@ -29,18 +24,15 @@ struct PickupViewRow {
     WindowRect takeRect;  // the whole row; empty for a row of text
 };
 
-void LayoutPickupInventoryWindow(float screenW, float screenH);
-void HandlePickupInventoryWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawPickupInventoryWindow(sf::RenderTarget& target);
-void DrawPickupInventoryWindowSnapPreview(sf::RenderTarget& target);
-bool IsPickupInventoryWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kPickupInventoryWindow>();
+inline constexpr auto& DrawPickupInventoryWindow = FramedDraw<kPickupInventoryWindow>;
 // Also lets go of a held row and of a reorder drag.
-void SetPickupInventoryWindowOpen(bool show);
-void SetPickupInventoryWindowPosition(float x, float y);
-WindowRect GetPickupInventoryWindowRect();
-bool PickupInventoryWindowContains(ViewPoint point);
-void ClampPickupInventoryWindow(float screenW, float screenH);
-void ResetPickupInventoryWindow();
+inline constexpr auto& SetPickupInventoryWindowOpen = FramedSetOpen<kPickupInventoryWindow>;
+inline constexpr auto& SetPickupInventoryWindowPosition = FramedSetPosition<kPickupInventoryWindow>;
+inline constexpr auto& GetPickupInventoryWindowRect = FramedGetRect<kPickupInventoryWindow>;
 
 // Nothing before the first world update, nor while the list cannot be
 // looked into (slot 0 holds 60001); else the corpse's title, the gold, the

@@ -15,29 +15,31 @@ constexpr ShopPagePictures kPictures{4, 3, 21};  // "headers" (0, 156, 238, 39)
 
 ShopPageView<ShopBuyRow> g_view;
 
-void CloseByButton();
+void ResetView();
+void LetGoOfTheRow();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kShopBuyWindow,
+    .settingsWindow = kShopBuySettingsWindow,
     .title = {.text = "Buy"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kShopPageWidth,
     .height = 577,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
     },
 };
 
-void CloseByButton() {
-    g_view.pressedRow = -1;
-    CloseFramedWindowByButton(g_window);
-}
+void ResetView() { g_view = {}; }
+
+void LetGoOfTheRow() { g_view.pressedRow = -1; }
 
 // The buy-list entry and the item it offers now.
 RowShown Shown(const ShopBuyRow& row) {
@@ -89,25 +91,7 @@ WindowContent BuildShopBuyContent() {
 
 int32_t GetShopBuyPressedRow() { return g_view.pressedRow; }
 
-void LayoutShopBuyWindow(float screenW, float screenH) {
-    g_view = {};
-    LayoutFramedWindow(g_window, screenW, screenH, {kShopBuyWindow, IsShopBuyWindowOpen, GetShopBuyWindowRect});
-}
-void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawShopBuyWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawShopBuyWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsShopBuyWindowOpen() { return g_window.state.open; }
-void SetShopBuyWindowOpen(bool show) {
-    g_view.pressedRow = -1;
-    SetFramedWindowOpen(g_window, show);
-}
-void SetShopBuyWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetShopBuyWindowRect() { return FramedWindowRect(g_window); }
-bool ShopBuyWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampShopBuyWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetShopBuyWindow() {
-    ResetFramedWindow(g_window);
-    g_view = {};
+template <>
+FramedWindow& FramedWindowRecord<kShopBuyWindow>() {
+    return g_window;
 }

@@ -11,13 +11,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct ShopBuyRow {
     std::string name;
@@ -26,18 +21,16 @@ struct ShopBuyRow {
     WindowRect hit;         // where the row was last drawn
 };
 
-void LayoutShopBuyWindow(float screenW, float screenH);
-void HandleShopBuyWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawShopBuyWindow(sf::RenderTarget& target);
-void DrawShopBuyWindowSnapPreview(sf::RenderTarget& target);
-bool IsShopBuyWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kShopBuyWindow>();
+inline constexpr auto& DrawShopBuyWindow = FramedDraw<kShopBuyWindow>;
+inline constexpr auto& IsShopBuyWindowOpen = FramedIsOpen<kShopBuyWindow>;
 // Also lets go of a held row.
-void SetShopBuyWindowOpen(bool show);
-void SetShopBuyWindowPosition(float x, float y);
-WindowRect GetShopBuyWindowRect();
-bool ShopBuyWindowContains(ViewPoint point);
-void ClampShopBuyWindow(float screenW, float screenH);
-void ResetShopBuyWindow();
+inline constexpr auto& SetShopBuyWindowOpen = FramedSetOpen<kShopBuyWindow>;
+inline constexpr auto& SetShopBuyWindowPosition = FramedSetPosition<kShopBuyWindow>;
+inline constexpr auto& GetShopBuyWindowRect = FramedGetRect<kShopBuyWindow>;
 
 // Nothing before the first world update; then one row per offer. An item
 // that stacks is named alone, one that does not as in new condition.

@@ -15,29 +15,31 @@ constexpr ShopPagePictures kPictures{3, 4, 22};  // "headers" (0, 117, 238, 39)
 
 ShopPageView<ShopSellRow> g_view;
 
-void CloseByButton();
+void ResetView();
+void LetGoOfTheRow();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 FramedWindow g_window{
     .id = kShopSellWindow,
+    .settingsWindow = kShopSellSettingsWindow,
     .title = {.text = "Sell"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 100},
     .width = kShopPageWidth,
     .height = 577,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
     },
 };
 
-void CloseByButton() {
-    g_view.pressedRow = -1;
-    CloseFramedWindowByButton(g_window);
-}
+void ResetView() { g_view = {}; }
+
+void LetGoOfTheRow() { g_view.pressedRow = -1; }
 
 // The pack row and its item as recorded when the rows were built.
 RowShown Shown(const ShopSellRow& row) { return {row.inventoryRow, row.itemId}; }
@@ -92,25 +94,7 @@ WindowContent BuildShopSellContent() {
 
 int32_t GetShopSellPressedRow() { return g_view.pressedRow; }
 
-void LayoutShopSellWindow(float screenW, float screenH) {
-    g_view = {};
-    LayoutFramedWindow(g_window, screenW, screenH, {kShopSellWindow, IsShopSellWindowOpen, GetShopSellWindowRect});
-}
-void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawShopSellWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawShopSellWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsShopSellWindowOpen() { return g_window.state.open; }
-void SetShopSellWindowOpen(bool show) {
-    g_view.pressedRow = -1;
-    SetFramedWindowOpen(g_window, show);
-}
-void SetShopSellWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetShopSellWindowRect() { return FramedWindowRect(g_window); }
-bool ShopSellWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampShopSellWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetShopSellWindow() {
-    ResetFramedWindow(g_window);
-    g_view = {};
+template <>
+FramedWindow& FramedWindowRecord<kShopSellWindow>() {
+    return g_window;
 }

@@ -12,13 +12,8 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct ShopSellRow {
     std::string name;
@@ -29,18 +24,15 @@ struct ShopSellRow {
     WindowRect hit;            // where the row was last drawn
 };
 
-void LayoutShopSellWindow(float screenW, float screenH);
-void HandleShopSellWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawShopSellWindow(sf::RenderTarget& target);
-void DrawShopSellWindowSnapPreview(sf::RenderTarget& target);
-bool IsShopSellWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kShopSellWindow>();
+inline constexpr auto& DrawShopSellWindow = FramedDraw<kShopSellWindow>;
 // Also lets go of a held row.
-void SetShopSellWindowOpen(bool show);
-void SetShopSellWindowPosition(float x, float y);
-WindowRect GetShopSellWindowRect();
-bool ShopSellWindowContains(ViewPoint point);
-void ClampShopSellWindow(float screenW, float screenH);
-void ResetShopSellWindow();
+inline constexpr auto& SetShopSellWindowOpen = FramedSetOpen<kShopSellWindow>;
+inline constexpr auto& SetShopSellWindowPosition = FramedSetPosition<kShopSellWindow>;
+inline constexpr auto& GetShopSellWindowRect = FramedGetRect<kShopSellWindow>;
 
 // Nothing before the first world update; then one row per pack row the
 // merchant buys. A stack is named alone, another item with its condition.

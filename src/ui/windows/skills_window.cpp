@@ -40,16 +40,19 @@ SkillsView g_view;
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
-void CloseByButton();
+void ResetView();
+void LetGoOfTheRow();
 
 FramedWindow g_window{
     .id = kSkillsWindow,
+    .settingsWindow = kSkillsSettingsWindow,
     .title = {.text = "Skills"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
     .width = kWidth,
     .height = kInitialBody + kTitleBarHeight,
     .hooks = {
-        .close = CloseByButton,
+        .resetContent = ResetView,
+        .letGo = LetGoOfTheRow,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -63,10 +66,7 @@ void SetBodyHeight(float body) {
     g_window.height = body + kTitleBarHeight;
 }
 
-void CloseByButton() {
-    g_view.pressedRow = -1;
-    CloseFramedWindowByButton(g_window);
-}
+void LetGoOfTheRow() { g_view.pressedRow = -1; }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     if (GetPlayerState().isGhost) return;
@@ -143,25 +143,7 @@ WindowContent BuildSkillsContent() {
     return content;
 }
 
-void LayoutSkillsWindow(float screenW, float screenH) {
-    ResetView();
-    LayoutFramedWindow(g_window, screenW, screenH, {kSkillsWindow, IsSkillsWindowOpen, GetSkillsWindowRect});
-}
-void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawSkillsWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawSkillsWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsSkillsWindowOpen() { return g_window.state.open; }
-void SetSkillsWindowOpen(bool show) {
-    g_view.pressedRow = -1;
-    SetFramedWindowOpen(g_window, show);
-}
-void SetSkillsWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetSkillsWindowRect() { return FramedWindowRect(g_window); }
-bool SkillsWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampSkillsWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }
-void ResetSkillsWindow() {
-    ResetFramedWindow(g_window);
-    ResetView();
+template <>
+FramedWindow& FramedWindowRecord<kSkillsWindow>() {
+    return g_window;
 }

@@ -11,31 +11,25 @@
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 struct SkillRow {
     int32_t skill = 0;  // a skill id, or 999 for "Miscellaneous"
     bool usable = false;
 };
 
-void LayoutSkillsWindow(float screenW, float screenH);
-void HandleSkillsWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawSkillsWindow(sf::RenderTarget& target);
-void DrawSkillsWindowSnapPreview(sf::RenderTarget& target);
-bool IsSkillsWindowOpen();
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kSkillsWindow>();
+inline constexpr auto& DrawSkillsWindow = FramedDraw<kSkillsWindow>;
+inline constexpr auto& IsSkillsWindowOpen = FramedIsOpen<kSkillsWindow>;
 // Also lets go of a held row.
-void SetSkillsWindowOpen(bool show);
-void SetSkillsWindowPosition(float x, float y);
-WindowRect GetSkillsWindowRect();
-bool SkillsWindowContains(ViewPoint point);
-void ClampSkillsWindow(float screenW, float screenH);
-void ResetSkillsWindow();
+inline constexpr auto& SetSkillsWindowOpen = FramedSetOpen<kSkillsWindow>;
+inline constexpr auto& SetSkillsWindowPosition = FramedSetPosition<kSkillsWindow>;
+inline constexpr auto& GetSkillsWindowRect = FramedGetRect<kSkillsWindow>;
+inline constexpr auto& ResetSkillsWindow = FramedReset<kSkillsWindow>;
 
 // The rows and the body height: nothing before the first world update, then
 // every skill the player may use and "Miscellaneous"; the body is

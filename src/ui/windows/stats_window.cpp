@@ -10,17 +10,20 @@
 #include "world/texture_sheets.h"
 
 namespace {
+void TakeTheLayoutSize();
 void DrawContent(sf::RenderTarget& target, float x, float y);
 
 // 118 high after layout, the other classes' picture; each drawn frame sets
 // the height from the picture it shows.
 FramedWindow g_window{
     .id = kStatsWindow,
+    .settingsWindow = kStatsSettingsWindow,
+    .resetWithSession = false,
     .title = {.text = "Statistics"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 0},
     .width = 238,
     .height = 104 + kTitleBarHeight,
-    .hooks = {.draw = DrawContent},
+    .hooks = {.resetContent = TakeTheLayoutSize, .draw = DrawContent},
 };
 
 constexpr float kHeaderX = 44;
@@ -36,6 +39,11 @@ bool IsFightingClass(uint8_t reduced) { return reduced >= 3 && reduced <= 5; }
 bool IsCasterClass(uint8_t reduced) { return reduced == 1 || reduced == 2 || reduced == 6; }
 
 std::string WithTrend(uint8_t value, uint8_t trend) { return std::to_string(value) + TrendMark(trend); }
+
+void TakeTheLayoutSize() {
+    g_window.width = 238;
+    g_window.height = 104 + kTitleBarHeight;
+}
 
 void DrawContent(sf::RenderTarget& target, float x, float y) {
     const PlayerState& player = GetPlayerState();
@@ -97,19 +105,7 @@ WindowContent BuildStatsWindowContent(float x, float y, const PlayerState& playe
     return content;
 }
 
-void LayoutStatsWindow(float screenW, float screenH) {
-    g_window.width = 238;
-    g_window.height = 104 + kTitleBarHeight;
-    LayoutFramedWindow(g_window, screenW, screenH, {kStatsWindow, IsStatsWindowOpen, GetStatsWindowRect});
+template <>
+FramedWindow& FramedWindowRecord<kStatsWindow>() {
+    return g_window;
 }
-void HandleStatsWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
-}
-void DrawStatsWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawStatsWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsStatsWindowOpen() { return g_window.state.open; }
-void SetStatsWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetStatsWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetStatsWindowRect() { return FramedWindowRect(g_window); }
-bool StatsWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampStatsWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

@@ -11,13 +11,8 @@
 #include "platform/view_mapping.h"
 #include "state/game_state.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/window_content.h"
-
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
 
 // The body picture (window part) for a class id: the fighting classes' for
 // 3, 4 and 5 (also 13, 14 and 15), the other one for every other id.
@@ -32,14 +27,13 @@ const char* StatsHungerWord(uint16_t food);
 WindowContent BuildStatsWindowContent(float x, float y, const PlayerState& player, int32_t carriedWeight,
                                       bool worldReceived);
 
-void LayoutStatsWindow(float screenW, float screenH);
-void HandleStatsWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kStatsWindow>();
 // Also sets the window's height from the body picture it draws.
-void DrawStatsWindow(sf::RenderTarget& target);
-void DrawStatsWindowSnapPreview(sf::RenderTarget& target);
-bool IsStatsWindowOpen();
-void SetStatsWindowOpen(bool show);
-void SetStatsWindowPosition(float x, float y);
-WindowRect GetStatsWindowRect();
-bool StatsWindowContains(ViewPoint point);
-void ClampStatsWindow(float screenW, float screenH);
+inline constexpr auto& DrawStatsWindow = FramedDraw<kStatsWindow>;
+inline constexpr auto& IsStatsWindowOpen = FramedIsOpen<kStatsWindow>;
+inline constexpr auto& SetStatsWindowOpen = FramedSetOpen<kStatsWindow>;
+inline constexpr auto& SetStatsWindowPosition = FramedSetPosition<kStatsWindow>;
+inline constexpr auto& GetStatsWindowRect = FramedGetRect<kStatsWindow>;

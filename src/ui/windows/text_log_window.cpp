@@ -36,15 +36,19 @@ void MoveContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void OtherEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawContent(sf::RenderTarget& target, float x, float y);
+void ResetView();
 
 // The height follows the body picture; 577 from program start.
 FramedWindow g_window{
     .id = kTextLogWindow,
+    .settingsWindow = kTextLogSettingsWindow,
+    .resetWithSession = false,
     .title = {.text = "Log"},
     .place = {.rightMargin = 20, .centredHeight = 300, .yOffset = 50},
     .width = kWidth,
     .height = 563 + kTitleBarHeight,
     .hooks = {
+        .resetContent = ResetView,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -132,9 +136,9 @@ void DrawContent(sf::RenderTarget& target, float x, float y) {
                         SpriteDraw{x + kArrowLeft, TextLogThumbY(y + kTitleBarHeight)});
     }
 }
-}  // namespace
 
-void LayoutTextLogWindow(float screenW, float screenH) {
+// At layout: the scroll position goes back to the top; the lines and rows stay.
+void ResetView() {
     FitFramedWindowToBody(g_window, WindowPartRect(kTextLogBodyPart));
     TextLogView& view = GetTextLogView();
     view.topRow = 0;
@@ -144,16 +148,10 @@ void LayoutTextLogWindow(float screenW, float screenH) {
     view.arrowSteps = 0;
     view.wheelAccumulator = 0;
     view.edgeDirection = 0;
-    LayoutFramedWindow(g_window, screenW, screenH, {kTextLogWindow, IsTextLogWindowOpen, GetTextLogWindowRect});
 }
-void HandleTextLogWindowEvent(sf::RenderWindow& window, const WindowEvent& event) {
-    HandleFramedWindowEvent(g_window, window, event);
+}  // namespace
+
+template <>
+FramedWindow& FramedWindowRecord<kTextLogWindow>() {
+    return g_window;
 }
-void DrawTextLogWindow(sf::RenderTarget& target) { DrawFramedWindow(g_window, target); }
-void DrawTextLogWindowSnapPreview(sf::RenderTarget& target) { DrawFramedWindowSnapPreview(g_window, target); }
-bool IsTextLogWindowOpen() { return g_window.state.open; }
-void SetTextLogWindowOpen(bool show) { SetFramedWindowOpen(g_window, show); }
-void SetTextLogWindowPosition(float x, float y) { SetFramedWindowPosition(g_window, x, y); }
-WindowRect GetTextLogWindowRect() { return FramedWindowRect(g_window); }
-bool TextLogWindowContains(ViewPoint point) { return FramedWindowContains(g_window, point); }
-void ClampTextLogWindow(float screenW, float screenH) { ClampFramedWindow(g_window, screenW, screenH); }

@@ -5,22 +5,16 @@
 // own: the session reset leaves the log and the window alone.
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
+#include "ui/framed_window_family.h"
 #include "ui/text_log.h"
 
-struct WindowEvent;
-namespace sf {
-class RenderTarget;
-class RenderWindow;
-}  // namespace sf
-
-// The scroll position goes back to the top; the lines and rows stay.
-void LayoutTextLogWindow(float screenW, float screenH);
-void HandleTextLogWindowEvent(sf::RenderWindow& window, const WindowEvent& event);
-void DrawTextLogWindow(sf::RenderTarget& target);
-void DrawTextLogWindowSnapPreview(sf::RenderTarget& target);
-bool IsTextLogWindowOpen();
-void SetTextLogWindowOpen(bool show);
-void SetTextLogWindowPosition(float x, float y);
-WindowRect GetTextLogWindowRect();
-bool TextLogWindowContains(ViewPoint point);
-void ClampTextLogWindow(float screenW, float screenH);
+// The family from the window's frame (ui/framed_window_family.h), by the
+// names other modules call.
+template <>
+FramedWindow& FramedWindowRecord<kTextLogWindow>();
+inline constexpr auto& LayoutTextLogWindow = FramedLayout<kTextLogWindow>;
+inline constexpr auto& DrawTextLogWindow = FramedDraw<kTextLogWindow>;
+inline constexpr auto& IsTextLogWindowOpen = FramedIsOpen<kTextLogWindow>;
+inline constexpr auto& SetTextLogWindowOpen = FramedSetOpen<kTextLogWindow>;
+inline constexpr auto& SetTextLogWindowPosition = FramedSetPosition<kTextLogWindow>;
+inline constexpr auto& GetTextLogWindowRect = FramedGetRect<kTextLogWindow>;

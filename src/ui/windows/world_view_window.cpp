@@ -266,3 +266,24 @@ void ResetWorldViewWindow() {
     WorldTexture().reset();
     ReleaseLightingTarget();  // the lighting pass's texture goes with the world's
 }
+
+namespace {
+bool AlwaysOpen() { return true; }
+}  // namespace
+
+WindowFamily WorldViewWindowFamily() {
+    return {
+        .layout = LayoutWorldViewWindow,
+        .handleEvent = HandleWorldViewWindowEvent,
+        .draw = DrawWorldViewWindow,
+        .drawSnapPreview = DrawWorldViewWindowSnapPreview,
+        .isOpen = AlwaysOpen,
+        .setOpen = nullptr,
+        .setPosition = SetWorldViewWindowPosition,
+        .getRect = GetWorldViewWindowRect,
+        .contains = WorldViewWindowContains,
+        .clamp = ClampWorldViewWindow,
+        .reset = ResetWorldViewWindow,
+        .settingsWindow = kPlaySettingsWindow,
+    };
+}

@@ -9,6 +9,7 @@
 
 #include "platform/rect.h"
 #include "platform/view_mapping.h"
+#include "state/window_families.h"
 #include "state/window_id.h"
 
 struct WindowEvent;
@@ -61,3 +62,6 @@ bool IsWorldViewWindowDragging();
 // made again at the next drawing). The chat line's active flag and the
 // message lines keep their values.
 void ResetWorldViewWindow();
+
+// The window's family entry: always open and never closed.
+WindowFamily WorldViewWindowFamily();

@@ -1,6 +1,8 @@
 // Music regions, the sound catalogue, map changes and tracking results.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "net/handlers/world_data.h"
 #include "net/message_type.h"
 #include "shell/base/clock.h"
@@ -99,6 +101,39 @@ TEST_F(WorldData, TheSoundCatalogueReplacesZonesAndDefinitionsLastWrittenFirst) 
     ASSERT_TRUE(Dispatch(Body(MsgSoundCatalogue).U16(0).U16(0)));
     EXPECT_TRUE(AmbientZoneList().empty());
     EXPECT_TRUE(SoundDefinitionList().empty());
+}
+
+TEST_F(WorldData, ZonesAndRegionsKeepWhatTheGameCanUseOfTheirArrays) {
+    // Three condition values over and over: each is kept once, in ascending
+    // order.
+    std::vector<uint8_t> conditions;
+    for (int i = 0; i < 100000; ++i) conditions.push_back(std::array<uint8_t, 4>{9, 4, 200, 4}[i % 4]);
+    const std::vector<uint8_t> distinct{4, 9, 200};
+    std::vector<uint16_t> sounds;
+    for (int i = 0; i < 100000; ++i) sounds.push_back(static_cast<uint16_t>(i + 1));
+    Body catalogue(MsgSoundCatalogue);
+    catalogue.U32(1000).U32(200).U32(300).U32(400).U16Array(sounds).Bytes(conditions);
+    PushRects(catalogue, {{1, 2, 3, 4}});
+    catalogue.U16(1).U16(0);
+    ASSERT_TRUE(Dispatch(catalogue));
+    ASSERT_EQ(AmbientZoneList().size(), 1u);
+    const AmbientZone& zone = AmbientZoneList()[0];
+    EXPECT_EQ(zone.conditions, distinct);
+    EXPECT_EQ(zone.sounds, std::vector<uint16_t>(sounds.begin(), sounds.begin() + kMaxZoneSounds));
+    EXPECT_EQ(zone.delayBaseMs, 1000u);  // the fields around the arrays read as written
+    EXPECT_EQ(zone.firstDelayJitterMs, 400u);
+    ASSERT_EQ(zone.rects.size(), 1u);
+    EXPECT_TRUE(SameRect(zone.rects[0], {1, 2, 3, 4}));
+
+    std::vector<uint16_t> tracks;
+    for (int i = 0; i < 100000; ++i) tracks.push_back(static_cast<uint16_t>(i % 65535 + 1));
+    Body regions(MsgMusicRegions);
+    PushRegion(regions, 100, {{5, 6, 7, 8}}, tracks);
+    regions.U16(1);
+    ASSERT_TRUE(Dispatch(regions));
+    ASSERT_EQ(MusicRegionList().size(), 1u);
+    ExpectRegion(MusicRegionList()[0], 100);
+    EXPECT_EQ(MusicRegionList()[0].tracks, std::vector<uint16_t>(tracks.begin(), tracks.begin() + kMaxRegionTracks));
 }
 
 TEST_F(WorldData, ListCountsLargerThanTheBodyFailWithoutChangingTheLists) {

@@ -147,6 +147,23 @@ TEST_F(WorldUpdate, EveryFieldOfTheBodyLandsInItsRecord) {
     EXPECT_EQ(Sent(83).size(), 1u);
 }
 
+TEST_F(WorldUpdate, OfALongSoundGroupListOnlyTheFirstOnesPlay) {
+    WorldUpdateRecord update = Base();
+    std::vector<std::string> expected;
+    for (uint32_t i = 0; i < 100000; ++i) {
+        const auto group = static_cast<uint16_t>(i % 75 + 1);
+        update.soundGroups.push_back(group);
+        if (i < kMaxSoundGroupsPerUpdate) expected.push_back("sound group " + std::to_string(group));
+    }
+    ASSERT_TRUE(Apply(update));
+    std::vector<std::string> sounds;
+    for (const std::string& call : RecordedCalls()) {
+        if (call.rfind("sound group", 0) == 0) sounds.push_back(call);
+    }
+    EXPECT_EQ(sounds, expected);
+    EXPECT_EQ(GetPlayerState().row, 100);  // the fields before the list read as written
+}
+
 TEST_F(WorldUpdate, EachUpdateRebuildsTheCellsFromNothing) {
     WorldUpdateRecord first = Base();
     first.creatures.push_back(CreatureOn(10, 9));

@@ -1,0 +1,298 @@
+// The largest audio messages a server can send (a body of up to 16 MiB),
+// each dispatched and followed by the frame's audio step that reads it,
+// against one frame's budget of 16.7 ms (the counter "frames" is the time
+// over that budget) and beside the same message of ordinary size in the
+// same run:
+// - a sound catalogue with one zone of 16 MiB of condition bytes, one zone
+//   of 8.4 M sounds, or 65,535 zones of 14 rectangles: the dispatch with the
+//   next frame's sound-effect step (which runs the ambient zones), and each
+//   later frame's step;
+// - a music region of 1,000,000 track ids whose files are missing: the
+//   dispatch with the next music update, and each later frame's update on a
+//   clock that moves one frame's length a frame (600 frames, 10 s);
+// - a world update naming sound group 8 (sound 134) 100,000 times, with the
+//   sounds folder missing and with it present: the dispatch with the next
+//   sound-effect step.
+// OpenAL Soft writes what it plays into /dev/null (unless ALSOFT_CONF names
+// a configuration of the caller's), so that sounds and music really start.
+// Run it from a folder with the stand-in assets (build/drevin-assets DIR):
+// the music folder and the sounds come from there. What the audio library
+// writes about files it cannot open goes to the error stream (2>FILE counts
+// the lines).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "audio/audio_seams.h"
+#include "audio/music.h"
+#include "audio/playback_device.h"
+#include "audio/sound_effects.h"
+#include "frame_budget.h"
+#include "loopback/sample_messages.h"
+#include "loopback/world_update_writer.h"
+#include "net/frame_reader.h"
+#include "net/message_type.h"
+#include "platform/audio_library_logs.h"
+#include "platform/sound_objects.h"
+#include "shell/base/screen_mode.h"
+#include "shell/installed_services.h"
+#include "state/audio_lists.h"
+#include "state/game_state.h"
+
+namespace {
+constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
+// The player's view origin; the player stands on (1013, 1013).
+constexpr uint16_t kOrigin = 1000;
+constexpr int32_t kPlayerCell = kOrigin + 13;
+
+bool Ready(benchmark::State& state) {
+    static const bool ready = [] {
+        static const std::filesystem::path config =
+            std::filesystem::temp_directory_path() / ("drevin-bench-audio-" + std::to_string(getpid()) + ".conf");
+        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n";
+        setenv("ALSOFT_CONF", config.c_str(), 0);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove(config, ignored);
+        });
+        QuietAudioLibraryLogs();
+        InstallClientServices();
+        SetScreenMode(kScreenGame);
+        InitPlaybackDevice();
+        ResetSoundEffects();
+        InitMusic();
+        return IsPlaybackDeviceOpen();
+    }();
+    if (ready) {
+        GetPlayerState().row = kOrigin;
+        GetPlayerState().col = kOrigin;
+        GetPlayerState().zoneCondition = 0;
+        return true;
+    }
+    state.SkipWithError("no playback device opened (OpenAL Soft writing into /dev/null)");
+    return false;
+}
+
+using Clock = std::chrono::steady_clock;
+
+void PushRects(NetworkMessage& message, const std::vector<ZoneRect>& rects) {
+    for (const ZoneRect& rect : rects) {
+        message.PushU32(static_cast<uint32_t>(rect.colA));
+        message.PushU32(static_cast<uint32_t>(rect.rowA));
+        message.PushU32(static_cast<uint32_t>(rect.colB));
+        message.PushU32(static_cast<uint32_t>(rect.rowB));
+    }
+    message.PushU16(static_cast<uint16_t>(rects.size()));
+}
+
+void PushZone(NetworkMessage& message, const std::vector<ZoneRect>& rects, const std::vector<uint16_t>& sounds,
+              const std::vector<uint8_t>& conditions) {
+    for (uint32_t delay : {2000u, 500u, 0u, 0u}) message.PushU32(delay);
+    for (uint16_t sound : sounds) message.PushU16(sound);
+    message.PushU32(static_cast<uint32_t>(sounds.size()));
+    message.PushByteArray(conditions);
+    PushRects(message, rects);
+}
+
+// No sound definitions after the zones: the zones' sounds play nothing, so
+// what is measured is the zones' own work.
+void EndCatalogue(NetworkMessage& message, uint16_t zoneCount) {
+    message.PushU16(zoneCount);
+    message.PushU16(0);
+}
+
+const ZoneRect kAroundPlayer{kPlayerCell - 5, kPlayerCell - 5, kPlayerCell + 5, kPlayerCell + 5};
+
+// Bytes of a catalogue of one zone with one rectangle and one sound, less
+// its conditions: the delays, the sound and its count, the conditions'
+// count, the rectangle and its count, the zone and definition counts.
+constexpr std::size_t kOneZoneFrame = 16 + 2 + 4 + 4 + 16 + 2 + 2 + 2;
+
+// Kind 0: one zone whose condition bytes (1 to 255 over and over; the
+// player's condition is 0) fill the body; kind 1: one zone of as many
+// sounds as the body holds, none defined; kind 2: 65,535 zones of 14
+// rectangles, none around the player. Ordinary: two conditions, three
+// sounds, four zones of two rectangles.
+NetworkMessage Catalogue(int kind, bool longest) {
+    NetworkMessage message(MsgSoundCatalogue);
+    if (kind == 0) {
+        std::vector<uint8_t> conditions{2, 5};
+        if (longest) {
+            conditions.resize(kLongestBody - kOneZoneFrame);
+            for (std::size_t i = 0; i < conditions.size(); ++i) conditions[i] = static_cast<uint8_t>(1 + i % 255);
+        }
+        PushZone(message, {kAroundPlayer}, {1000}, conditions);
+        EndCatalogue(message, 1);
+    } else if (kind == 1) {
+        std::vector<uint16_t> sounds{1000, 1001, 1002};
+        if (longest) {
+            sounds.resize((kLongestBody - kOneZoneFrame) / 2);
+            for (std::size_t i = 0; i < sounds.size(); ++i) sounds[i] = static_cast<uint16_t>(1000 + i % 1000);
+        }
+        PushZone(message, {kAroundPlayer}, sounds, {});
+        EndCatalogue(message, 1);
+    } else {
+        const int zones = longest ? 65535 : 4;
+        const int rects = longest ? 14 : 2;
+        for (int zone = 0; zone < zones; ++zone) {
+            std::vector<ZoneRect> list;
+            for (int r = 0; r < rects; ++r) {
+                const int32_t col = 100 + (zone % 256) * 8;
+                const int32_t row = 100 + r * 8;  // all below the player's row
+                list.push_back(ZoneRect{col, row, col + 4, row + 4});
+            }
+            PushZone(message, list, {0}, {});
+        }
+        EndCatalogue(message, static_cast<uint16_t>(zones));
+    }
+    return message;
+}
+
+void ForgetZones() {
+    AmbientZoneList().clear();
+    StopAllSounds();
+}
+
+// Arguments: the kind of catalogue (above), 1 for the longest.
+void BM_SoundCatalogueDispatched(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const NetworkMessage message = Catalogue(static_cast<int>(state.range(0)), state.range(1) != 0);
+    state.counters["bytes"] = static_cast<double>(message.body.size());
+    TimeRounds(state, message, ForgetZones, UpdateSoundEffects);
+    ForgetZones();
+}
+
+void BM_SoundCatalogueLaterFrames(benchmark::State& state) {
+    if (!Ready(state)) return;
+    ForgetZones();
+    NetworkMessage message = Catalogue(static_cast<int>(state.range(0)), state.range(1) != 0);
+    nw_DispatchMessage(message);
+    UpdateSoundEffects();
+    TimeFrames(state, UpdateSoundEffects);
+    ForgetZones();
+}
+
+// One fallback region (it applies wherever the player stands) of `tracks`
+// ids from 9 up, none of them a file of the music folder.
+NetworkMessage MusicRegions(uint32_t tracks) {
+    NetworkMessage message(MsgMusicRegions);
+    message.PushU8(0);  // a fallback region
+    message.PushU16(0);
+    message.PushU16(250);
+    message.PushU8(3);
+    for (uint16_t field : {2000, 2000, 3, 1000, 1000, 250, 3, 1000, 1000, 250}) message.PushU16(field);
+    for (uint32_t i = 0; i < tracks; ++i) message.PushU16(static_cast<uint16_t>(9 + i % 65000));
+    message.PushU32(tracks);
+    message.PushU16(0);  // no rectangles
+    message.PushU16(1);
+    return message;
+}
+
+// The music player's clock for the later frames: one frame's length a call.
+Clock::time_point g_musicNow{};
+Clock::time_point MusicNow() { return g_musicNow; }
+
+void ForgetMusic() {
+    MusicRegionList().clear();
+    InitMusic();
+}
+
+// Argument: the number of track ids.
+void BM_MusicRegionsDispatched(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const NetworkMessage message = MusicRegions(static_cast<uint32_t>(state.range(0)));
+    TimeRounds(state, message, ForgetMusic, UpdateMusic);
+    ForgetMusic();
+}
+
+void BM_MusicRegionsLaterFrames(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const AudioSeams seams = GetAudioSeams();
+    g_musicNow = Clock::now();
+    GetAudioSeams().steadyNow = MusicNow;
+    ForgetMusic();
+    NetworkMessage message = MusicRegions(static_cast<uint32_t>(state.range(0)));
+    nw_DispatchMessage(message);
+    UpdateMusic();
+    TimeFrames(state, [] {
+        g_musicNow += std::chrono::microseconds(16667);
+        UpdateMusic();
+    });
+    GetAudioSeams() = seams;
+    ForgetMusic();
+}
+
+NetworkMessage SoundPlays(uint32_t plays) {
+    WorldUpdateRecord update = SampleWorldRecord(kOrigin, kOrigin);
+    update.soundGroups.assign(plays, 8);  // group 8 is sound 134 alone
+    return WriteWorldUpdate(update);
+}
+
+void ForgetSounds() {
+    ResetSoundEffects();
+    SoundDefinitionList() = {{134, kSoundWavBuffered}};
+}
+
+// Arguments: the number of plays; 1 with the sounds folder of the stand-in
+// assets, 0 in an empty folder.
+void BM_WorldUpdateSoundPlays(benchmark::State& state) {
+    if (!Ready(state)) return;
+    const bool present = state.range(1) != 0;
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path empty =
+        std::filesystem::temp_directory_path() / ("drevin-bench-no-sounds-" + std::to_string(getpid()));
+    if (present && !std::filesystem::exists(SoundFilePath(134, kSoundWavBuffered))) {
+        state.SkipWithError("no stand-in sounds here: run it from a folder of build/drevin-assets");
+        return;
+    }
+    if (!present) {
+        std::filesystem::create_directories(empty);
+        std::filesystem::current_path(empty);
+    }
+    const NetworkMessage message = SoundPlays(static_cast<uint32_t>(state.range(0)));
+    TimeRounds(state, message, ForgetSounds, UpdateSoundEffects);
+    ForgetSounds();
+    SoundDefinitionList().clear();
+    std::filesystem::current_path(home);
+    std::error_code ignored;
+    std::filesystem::remove_all(empty, ignored);
+}
+}  // namespace
+
+BENCHMARK(BM_SoundCatalogueDispatched)
+    ->ArgNames({"kind", "longest"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoundCatalogueLaterFrames)
+    ->ArgNames({"kind", "longest"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicRegionsDispatched)->ArgName("tracks")->Arg(6)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Three iterations: where every track is tried, one takes seconds.
+BENCHMARK(BM_MusicRegionsDispatched)
+    ->ArgName("tracks")
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicRegionsLaterFrames)
+    ->ArgName("tracks")
+    ->Arg(6)
+    ->Arg(1000000)
+    ->Iterations(600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUpdateSoundPlays)
+    ->ArgNames({"plays", "present"})
+    ->ArgsProduct({{2, 100000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
