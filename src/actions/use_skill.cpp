@@ -37,11 +37,11 @@ struct ToolRule {
     const char* missing;
 };
 const ToolRule kToolRules[] = {
-    {4, kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.", "You must have a blacksmithing hammer."},
-    {18, kCategoryMiningAxe, "You remove your mining axe from your bag.", "You must have a mining axe."},
-    {27, kCategoryShears, "You remove your shears from your bag.", "You must have a pair of shears."},
-    {29, kCategoryTinkeringTools, "You remove your tinkering tools from your bag.", "You must have a set of tinkering tools."},
-    {31, kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.", "You must have a set of woodworking tools."},
+    {kBlacksmithingSkill, kCategoryBlacksmithHammer, "You remove your blacksmithing hammer from your bag.", "You must have a blacksmithing hammer."},
+    {kMiningSkill, kCategoryMiningAxe, "You remove your mining axe from your bag.", "You must have a mining axe."},
+    {kTailoringSkill, kCategoryShears, "You remove your shears from your bag.", "You must have a pair of shears."},
+    {kTinkeringSkill, kCategoryTinkeringTools, "You remove your tinkering tools from your bag.", "You must have a set of tinkering tools."},
+    {kWoodcraftingSkill, kCategoryWoodworkingTools, "You remove your woodworking tools from your bag.", "You must have a set of woodworking tools."},
 };
 
 const ToolRule* FindToolRule(int skillId) {
@@ -70,8 +70,8 @@ bool PlanTool(const ToolRule& rule, const SkillUseInputs& in, std::vector<SkillS
 
 void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& steps) {
     switch (skillId) {
-        case 0:
-        case 1:
+        case kAlchemyClericSkill:
+        case kAlchemyDruidSkill:
             steps.push_back(Step(SkillStepKind::kFreeHands));
             if (!in.facingStation) {
                 steps.push_back(Say("You must be facing an alchemy station to practice alchemy."));
@@ -79,31 +79,32 @@ void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& 
             }
             steps.push_back(Open(kCategoryPlain));
             return;
-        case 7:
-        case 20:
+        case kEnchantingSkill:
+        case kPoisoningSkill:
             steps.push_back(Step(SkillStepKind::kFreeHands));
             steps.push_back(Open(kCategoryPlain));
             return;
-        case 13: case 14: case 15: case 23: case 24: case 25:
+        case kClericMagerySkill: case kDruidMagerySkill: case kWizardMagerySkill:
+        case kFighterSpecialSkill: case kRangerSpecialSkill: case kRogueSpecialSkill:
             steps.push_back(Open(kCategoryPlain));
             return;
-        case 2:
+        case kAnatomySkill:
             steps.push_back(Prompt("Target a creature...", 2));
             return;
-        case 4:
-            if (!PlanTool(*FindToolRule(4), in, steps)) return;
+        case kBlacksmithingSkill:
+            if (!PlanTool(*FindToolRule(kBlacksmithingSkill), in, steps)) return;
             if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
             else steps.push_back(Say("You must be facing a forge to blacksmith."));
             return;
-        case 5:
+        case kCookingSkill:
             steps.push_back(Step(SkillStepKind::kFreeHands));
             if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
             else steps.push_back(Say("You must be facing a fire to cook."));
             return;
-        case 6:
+        case kDetectingHiddenSkill:
             steps.push_back(Step(SkillStepKind::kSendThrottledAction, 28));
             return;
-        case 8:
+        case kFishingSkill:
             if (!in.toolEquipped && !in.toolInPack) {
                 steps.push_back(Say("You must have a fishing pole."));
                 return;
@@ -115,17 +116,17 @@ void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& 
                 steps.push_back(Say("You must be standing near water to fish."));
             }
             return;
-        case 9:
+        case kHealingSkill:
             if (in.hasBandages) steps.push_back(Prompt("Target a creature...", 9));
             else steps.push_back(Say("You don't have any bandages."));
             return;
-        case 10:
+        case kHidingSkill:
             steps.push_back(Step(SkillStepKind::kSendThrottledAction, 12));
             return;
-        case 11:
+        case kLockpickingSkill:
             steps.push_back(Step(SkillStepKind::kSendThrottledAction, 44));
             return;
-        case 12:
+        case kLumberjackingSkill:
             if (!in.toolEquipped) {
                 if (!in.toolInPack) {
                     steps.push_back(Say("You must have a wood chopping tool."));
@@ -136,26 +137,26 @@ void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& 
             }
             steps.push_back(Prompt("Target a tree...", 12));
             return;
-        case 18:
-            if (!PlanTool(*FindToolRule(18), in, steps)) return;
+        case kMiningSkill:
+            if (!PlanTool(*FindToolRule(kMiningSkill), in, steps)) return;
             steps.push_back(Prompt("Target a rock...", 18));
             return;
-        case 21:
+        case kRemovingTrapsSkill:
             steps.push_back(Step(SkillStepKind::kSendThrottledAction, 45));
             return;
-        case 26:
+        case kStealthSkill:
             steps.push_back(Step(SkillStepKind::kSendAction, 118));
             return;
-        case 27:
-        case 29:
-        case 31:
+        case kTailoringSkill:
+        case kTinkeringSkill:
+        case kWoodcraftingSkill:
             if (!PlanTool(*FindToolRule(skillId), in, steps)) return;
             steps.push_back(Open(kCategoryCrafting));
             return;
-        case 28:
+        case kTamingSkill:
             steps.push_back(Prompt("Target a creature...", 250));
             return;
-        case 30:
+        case kTrackingSkill:
             if (in.trackingMarksShown) return;
             steps.push_back(Step(SkillStepKind::kClearTrackingExpiry));
             if (in.inKnownArea) steps.push_back(Step(SkillStepKind::kStartTracking, kTrackingAction));
@@ -190,16 +191,16 @@ SkillUseInputs GatherSkillUseInputs(int skillId) {
         in.toolInPack = in.toolPackRow >= 0;
     }
     switch (skillId) {
-        case 0: case 1: in.facingStation = IsFacingAlchemyStation(); break;
-        case 4: in.facingStation = IsFacingForge(); break;
-        case 5: in.facingStation = IsFacingFire(); break;
-        case 8:
+        case kAlchemyClericSkill: case kAlchemyDruidSkill: in.facingStation = IsFacingAlchemyStation(); break;
+        case kBlacksmithingSkill: in.facingStation = IsFacingForge(); break;
+        case kCookingSkill: in.facingStation = IsFacingFire(); break;
+        case kFishingSkill:
             in.toolEquipped = IsCategoryEquipped(kCategoryFishingPole);
             in.toolInPack = HasCategory(kCategoryFishingPole);
             in.facingStation = IsFacingWater();
             break;
-        case 9: in.hasBandages = HasItem(kBandageItem); break;
-        case 12: {
+        case kHealingSkill: in.hasBandages = HasItem(kBandageItem); break;
+        case kLumberjackingSkill: {
             in.toolEquipped = IsCategoryEquipped(kCategoryChoppingWeapon) || IsCategoryEquipped(kCategoryHandAxe);
             // A hand axe in the pack is preferred over a chopping weapon.
             const int handAxe = FindCategoryRow(kCategoryHandAxe);
@@ -207,7 +208,7 @@ SkillUseInputs GatherSkillUseInputs(int skillId) {
             in.toolInPack = in.toolPackRow >= 0;
             break;
         }
-        case 30: {
+        case kTrackingSkill: {
             in.trackingMarksShown = GetTrackingMarks().expiryMs > NowMs();
             const int row = player.row + kPlayerCellOffset;
             const int col = player.col + kPlayerCellOffset;

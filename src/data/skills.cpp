@@ -20,9 +20,10 @@ std::string SkillName(int skillId) {
 }
 
 bool IsActiveSkill(int skillId) {
-    if (skillId < 0 || skillId > 31) return false;
+    if (skillId < 0 || skillId > kWoodcraftingSkill) return false;
     switch (skillId) {
-        case 3: case 16: case 17: case 19: case 22: return false;
+        case kArcherySkill: case kMeditationSkill: case kMeleeSkill: case kParryingSkill: case kResistingMagicSkill:
+            return false;
         default: return true;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <span>
 
 #include "net/connection_state.h"
 #include "net/inbox.h"
@@ -91,55 +92,50 @@ bool NetworkSession::VerifyPinnedServerPublicKey() {
     return pin.has_value() && *pin == pin_;
 }
 
-void NetworkSession::ReadHeader() {
-    if (stopped_.load()) return;
-    header_.assign(kFrameHeaderSize, 0);
-    auto self = shared_from_this();
-    asio::async_read(stream_, asio::buffer(header_),
-                     [self](const boost::system::error_code& error, std::size_t) { self->OnHeaderRead(error); });
-}
+// Each read fills exactly what the frame reader waits for: the header, or
+// the body that header announced.
+void NetworkSession::ReadHeader() { ReadFrameSpace(&NetworkSession::OnHeaderRead); }
 
-void NetworkSession::OnHeaderRead(const boost::system::error_code& error) {
-    if (stopped_.load()) return;
-    if (error) {
-        LogLine("[NetworkSession::ReadHeader] Exception: " + error.message());
-        Stop();
-        return;
-    }
-    const uint32_t length = NetworkMessage::HeaderLength(header_.data());
-    if (!nw_IsBodyLengthAccepted(length)) {
-        LogLine("[NetworkSession::ReadHeader] Exception: frame body of " + std::to_string(length) +
-                " bytes exceeds the limit of " + std::to_string(kMaxReceivedBodyLength) + " bytes");
-        Stop();
-        return;
-    }
-    ReadBody(std::make_shared<NetworkMessage>(NetworkMessage::FromHeader(header_.data())));
-}
+void NetworkSession::ReadBody() { ReadFrameSpace(&NetworkSession::OnBodyRead); }
 
-void NetworkSession::ReadBody(std::shared_ptr<NetworkMessage> message) {
+void NetworkSession::ReadFrameSpace(ReadDone done) {
     if (stopped_.load()) return;
-    if (message->body.empty()) {
-        nw_PushIncomingMessage(std::move(*message));
-        ReadHeader();
-        return;
-    }
+    const std::span<uint8_t> space = nw_FrameSpace(reader_);
     auto self = shared_from_this();
-    asio::async_read(stream_, asio::buffer(message->body),
-                     [self, message](const boost::system::error_code& error, std::size_t) {
-                         self->OnBodyRead(error, message);
+    asio::async_read(stream_, asio::buffer(space.data(), space.size()),
+                     [self, done](const boost::system::error_code& error, std::size_t count) {
+                         ((*self).*done)(error, count);
                      });
 }
 
-void NetworkSession::OnBodyRead(const boost::system::error_code& error,
-                                const std::shared_ptr<NetworkMessage>& message) {
-    if (stopped_.load()) return;
-    if (error) {
-        LogLine("[NetworkSession::ReadBody] Exception: " + error.message());
-        Stop();
-        return;
+void NetworkSession::OnHeaderRead(const boost::system::error_code& error, std::size_t count) {
+    if (!TakeFrameBytes(error, count, "ReadHeader")) return;
+    if (reader_.inBody) {
+        ReadBody();
+    } else {
+        ReadHeader();  // an empty body: its frame is already in the inbox
     }
-    nw_PushIncomingMessage(std::move(*message));
-    ReadHeader();
+}
+
+void NetworkSession::OnBodyRead(const boost::system::error_code& error, std::size_t count) {
+    if (TakeFrameBytes(error, count, "ReadBody")) ReadHeader();
+}
+
+bool NetworkSession::TakeFrameBytes(const boost::system::error_code& error, std::size_t count, const char* method) {
+    if (stopped_.load()) return false;
+    if (error) {
+        LogLine(std::string("[NetworkSession::") + method + "] Exception: " + error.message());
+        Stop();
+        return false;
+    }
+    NetworkMessage message;
+    if (nw_FrameFilled(reader_, count, message)) nw_PushIncomingMessage(std::move(message));
+    if (reader_.failed) {
+        LogLine("[NetworkSession::ReadHeader] Exception: " + nw_RefusedFrameText(reader_));
+        Stop();
+        return false;
+    }
+    return true;
 }
 
 void NetworkSession::Send(const NetworkMessage& message) {

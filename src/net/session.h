@@ -51,10 +51,16 @@ private:
 
     void OnHandshakeDone(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
     void OnHandshakeTimeout(const boost::system::error_code& error, const std::function<void(bool)>& onStarted);
+    using ReadDone = void (NetworkSession::*)(const boost::system::error_code& error, std::size_t count);
     void ReadHeader();
-    void OnHeaderRead(const boost::system::error_code& error);
-    void ReadBody(std::shared_ptr<NetworkMessage> message);
-    void OnBodyRead(const boost::system::error_code& error, const std::shared_ptr<NetworkMessage>& message);
+    void ReadBody();
+    void ReadFrameSpace(ReadDone done);
+    void OnHeaderRead(const boost::system::error_code& error, std::size_t count);
+    void OnBodyRead(const boost::system::error_code& error, std::size_t count);
+    // The bytes a read put into the frame reader, and the frame they finish
+    // into the inbox; false when the session has stopped or stops here (a
+    // read error, or a header over the cap, each with its line).
+    bool TakeFrameBytes(const boost::system::error_code& error, std::size_t count, const char* method);
     void EnqueueWrite(Buffer buffer);
     void DoQueuedWrite();
     void OnWriteDone(const boost::system::error_code& error);
@@ -70,7 +76,7 @@ private:
     std::atomic<bool> stopped_{false};
     std::atomic<bool> ready_{false};
     std::atomic<int> pendingWrites_{0};  // posted, not yet written
-    std::vector<uint8_t> header_;
+    FrameReader reader_;  // network thread only
     std::string pin_;
     uint64_t connectionId_;
 };

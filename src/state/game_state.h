@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -62,9 +63,28 @@ struct PlayerState {
     bool darkness = false;
 };
 
-// 19 words: 0-11 worn item ids, 12 and 18 looks, 13 creature id or morph
-// type, 14-16 colour presets, 17 NPC role.
-using CellAppearance = std::array<uint16_t, 19>;
+// The 19 appearance words of a figure, by what each holds: words 0 to 11
+// are worn item ids (the world update fills 0 to 6; 7 to 11 stay 0), 12 and
+// 18 looks, 13 the creature id of a character or the morph type of a
+// morphed creature, 14 to 16 colour presets, 17 the role of a humanoid NPC.
+enum AppearanceWord : std::size_t {
+    kAppearanceWeapon = 0,  // the weapon hand
+    kAppearanceHead = 1,
+    kAppearanceTorso = 2,
+    kAppearanceLegs = 3,
+    kAppearanceShield = 4,  // the shield hand
+    kAppearanceFeet = 5,
+    kAppearanceArms = 6,
+    kAppearanceStance = 12,  // 0 normal, 1 at rest, 2 or more the stance pose
+    kAppearanceCreatureId = 13,
+    kAppearanceGender = 14,  // 0 male, any other female
+    kAppearanceHairStyle = 15,
+    kAppearanceHairColour = 16,
+    kAppearanceNpcRole = 17,
+    kAppearanceBodyType = 18,
+    kAppearanceWordCount = 19,
+};
+using CellAppearance = std::array<uint16_t, kAppearanceWordCount>;
 
 // One field per array, indexed by screen cell 0 to 251.
 struct VisibleCellTable {

@@ -1,7 +1,9 @@
 // The wire form of every field type and the failures of every pop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <span>
 
 #include "net/frame_reader.h"
 #include "net/message_type.h"
@@ -290,10 +292,40 @@ TEST(FrameReader, CutsAStreamLikeTheSession) {
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].body, speech.body);
     EXPECT_EQ(out[1].type, 62);
-    EXPECT_TRUE(reader.pending.empty());
+    EXPECT_FALSE(reader.inBody);  // nothing of a frame is held
+    EXPECT_EQ(reader.headerBytes, 0u);
 
     const uint8_t huge[] = {0x00, 0x03, 0x40, 0x00, 0x00, 0x00};
     EXPECT_FALSE(nw_ReadFrames(reader, huge, sizeof(huge), out));
     EXPECT_FALSE(nw_ReadFrames(reader, stream.data(), stream.size(), out));  // stays stopped
     EXPECT_EQ(out.size(), 2u);
+}
+
+// The session's reads: exactly the header, then exactly the body the header
+// announced, each read straight into the reader's space.
+TEST(FrameReader, TheSessionReadsTheHeaderThenTheBodyItAnnounced) {
+    FrameReader reader;
+    NetworkMessage out;
+    const auto fill = [&reader, &out](const std::vector<uint8_t>& bytes) {
+        const std::span<uint8_t> space = nw_FrameSpace(reader);
+        EXPECT_EQ(space.size(), bytes.size());
+        std::copy(bytes.begin(), bytes.end(), space.begin());
+        return nw_FrameFilled(reader, bytes.size(), out);
+    };
+    EXPECT_FALSE(fill({0x00, 0x16, 0x00, 0x00, 0x00, 0x03}));
+    EXPECT_TRUE(fill({7, 8, 9}));
+    EXPECT_EQ(out.type, 22);
+    EXPECT_EQ(out.body, (std::vector<uint8_t>{7, 8, 9}));
+    // An empty body: the header alone finishes its frame.
+    EXPECT_TRUE(fill({0x00, 0x3E, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(out.type, 62);
+    EXPECT_TRUE(out.body.empty());
+
+    // A header over the cap allocates nothing, names its length, and ends
+    // the reading.
+    EXPECT_FALSE(fill({0x00, 0x03, 0x40, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(reader.failed);
+    EXPECT_EQ(reader.frame.body.capacity(), 0u);
+    EXPECT_EQ(nw_RefusedFrameText(reader), "frame body of 1073741824 bytes exceeds the limit of 16777216 bytes");
+    EXPECT_TRUE(nw_FrameSpace(reader).empty());
 }

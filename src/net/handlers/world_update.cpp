@@ -22,9 +22,7 @@ constexpr int kNoticeMeetSpecialTrader = 48;
 constexpr int kPlayerCharacter = 1;
 constexpr int kHumanoidNpc = 2;
 constexpr int kOtherHumanoidNpc = 99;
-constexpr int kCreatureIdWord = 13;
-constexpr int kNpcRoleWord = 17;
-constexpr uint16_t kNpcWord5 = 70;
+constexpr uint16_t kNpcFeetItem = 70;  // the black boots every humanoid NPC wears
 constexpr uint16_t kNoGroundItem = 450;  // codes from here on are not pictures
 
 bool IsCell(uint16_t cell) { return cell < kScreenCellCount; }
@@ -98,39 +96,39 @@ uint16_t Worn(uint16_t itemId) { return itemId > kHighestListedItemId ? 0 : item
 
 // The look words a character and a humanoid NPC share.
 void StoreLooks(const CreatureRecord& c, CellAppearance& a) {
-    a[0] = Worn(c.itemWord0);
-    a[1] = Worn(c.itemWord1);
-    a[2] = Worn(c.itemWord2);
-    a[3] = Worn(c.itemWord3);
-    a[4] = Worn(c.itemWord4);
-    a[6] = Worn(c.itemWord6);
-    a[12] = c.lookA;
-    a[14] = c.colours[0];
-    a[15] = c.colours[1];
-    a[16] = c.colours[2];
-    a[18] = c.lookB;
+    a[kAppearanceWeapon] = Worn(c.itemWord0);
+    a[kAppearanceHead] = Worn(c.itemWord1);
+    a[kAppearanceTorso] = Worn(c.itemWord2);
+    a[kAppearanceLegs] = Worn(c.itemWord3);
+    a[kAppearanceShield] = Worn(c.itemWord4);
+    a[kAppearanceArms] = Worn(c.itemWord6);
+    a[kAppearanceStance] = c.lookA;
+    a[kAppearanceGender] = c.colours[0];
+    a[kAppearanceHairStyle] = c.colours[1];
+    a[kAppearanceHairColour] = c.colours[2];
+    a[kAppearanceBodyType] = c.lookB;
 }
 
 // The worn items a humanoid NPC's role puts on.
 void DressNpc(uint8_t role, CellAppearance& a) {
     switch (role) {
         case 2:  // guard
-            a[0] = 28;
-            a[1] = 79;
-            a[4] = 64;
+            a[kAppearanceWeapon] = 28;
+            a[kAppearanceHead] = 79;
+            a[kAppearanceShield] = 64;
             break;
         case 3:  // brigands
         case 5:
-            a[0] = 28;
-            a[1] = 80;
-            a[4] = 82;
+            a[kAppearanceWeapon] = 28;
+            a[kAppearanceHead] = 80;
+            a[kAppearanceShield] = 82;
             break;
         case 4:  // mercenary
-            a[0] = 40;
-            a[1] = 81;
+            a[kAppearanceWeapon] = 40;
+            a[kAppearanceHead] = 81;
             break;
         case 6:  // privateer
-            a[0] = 96;
+            a[kAppearanceWeapon] = 96;
             break;
         default:
             break;
@@ -163,21 +161,21 @@ void StoreCreature(const CreatureRecord& c, VisibleCellTable& cells) {
         cells.statusFlag8[i] = false;
         cells.statusFlag1[i] = false;
         cells.drawType[i] = c.morphType;
-        look[kCreatureIdWord] = c.morphType;
+        look[kAppearanceCreatureId] = c.morphType;
     }
     cells.facing[i] = c.facing;
 
     if (c.kind == kPlayerCharacter) {
         cells.variant[i] = c.variant;
         StoreLooks(c, look);
-        look[5] = Worn(c.itemWord5);
-        look[kCreatureIdWord] = c.creatureId;
+        look[kAppearanceFeet] = Worn(c.itemWord5);
+        look[kAppearanceCreatureId] = c.creatureId;
     } else if (c.kind == kHumanoidNpc || c.kind == kOtherHumanoidNpc) {
         if (c.facing >= 10 && c.facing <= 17) cells.facing[i] = static_cast<uint16_t>(c.facing - 10);
         cells.variant[i] = c.variant;
         StoreLooks(c, look);
-        look[5] = kNpcWord5;
-        look[kNpcRoleWord] = c.npcRole;
+        look[kAppearanceFeet] = kNpcFeetItem;
+        look[kAppearanceNpcRole] = c.npcRole;
         DressNpc(c.npcRole, look);
     }
     // Words 7 to 11 stay 0, and the role's items are all listed ids: every

@@ -47,11 +47,6 @@ void SendChatInputLine() {
         g_seams.sendChat(text);
     }
 }
-
-ViewPoint InGameArea(ViewPoint point) {
-    const ViewPoint origin = GameAreaOrigin();
-    return ViewPoint{point.x - origin.x, point.y - origin.y};
-}
 }  // namespace
 
 WorldViewSeams& GetWorldViewSeams() { return g_seams; }
@@ -95,10 +90,10 @@ void WorldViewTextEntered(uint32_t codePoint) {
 }
 
 bool WorldViewLeftPressed(ViewPoint point) {
-    const WindowRect r = GetWorldViewWindowRect();
-    if (point.x >= r.x + 1 && point.x <= r.x + 513 && point.y >= r.y + 526 && point.y <= r.y + 548) {
-        // The press neither opens nor closes the line for typing.
-        PlaceChatCaretAt(point.x - (r.x + 1) - 2);
+    if (IsOnChatInputLine(point)) {
+        // The press neither opens nor closes the line for typing; the text
+        // starts 2 units into the line.
+        PlaceChatCaretAt(point.x - (GetWorldViewWindowRect().x + kWorldViewChatLine.left) - 2);
         return true;
     }
     if (!IsInGameArea(point)) return false;

@@ -24,9 +24,6 @@ constexpr int32_t kNoDistance = 1000;
 constexpr int32_t kChopTargetMode = 12;
 constexpr int32_t kMineTargetMode = 18;
 
-// The turn codes of the direction codes 1 to 8.
-constexpr int32_t kTurnCodes[9] = {0, 62, 63, 64, 65, 66, 68, 67, 69};
-
 // Single-precision eighths of the circle.
 constexpr float kPi8 = 0.3926991f;
 constexpr float k3Pi8 = 1.1780972f;
@@ -99,8 +96,6 @@ int32_t MouseDirection(ViewPoint p) {
     if (a < -k3Pi8) return 5;
     return 4;
 }
-
-int32_t DirectionCommand(int32_t direction) { return direction >= 1 && direction <= 8 ? kTurnCodes[direction] : 0; }
 
 int32_t NearestCellAt(ViewPoint p) {
     const ViewPoint q = ToViewSpace(p);

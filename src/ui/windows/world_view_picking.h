@@ -17,8 +17,6 @@ struct DrawnSprite;
 // Direction code 1 to 8 from the player's cell centre towards p, by eighths
 // of the circle; 0 when p lies on the centre.
 int32_t MouseDirection(ViewPoint p);
-// The turn code (62 to 69) of a direction code 1 to 8; 0 for others.
-int32_t DirectionCommand(int32_t direction);
 // The screen cell whose rectangle holds p and whose centre is nearest to it
 // (the earlier cell on a tie); -1 when none does.
 int32_t NearestCellAt(ViewPoint p);

@@ -1,8 +1,9 @@
 #pragma once
-// Walking by the mouse and held keys on the game area: a click steps or
-// turns towards the pointer or, with path movement on, asks the server to
-// walk to the clicked cell; while the left button or a keypad direction key
-// is held the walk repeats every 50 ms. Main thread only.
+// Walking by the mouse and held keys on the game area: what a press or the
+// held left button points at goes to the walking rules (actions/movement.h),
+// which step or turn towards it or, with path movement on, ask the server to
+// walk to its cell; while the left button or a keypad direction key is held
+// the walk repeats every 50 ms. Main thread only.
 #include <cstdint>
 
 #include "platform/view_mapping.h"

@@ -45,6 +45,17 @@ void FillRect(sf::RenderTarget& target, float x, float y, float w, float h, cons
     target.draw(shape);
 }
 
+// A region of the window placed at (x, y).
+void FillRegion(sf::RenderTarget& target, float x, float y, const AreaRect& region, const sf::Color& colour) {
+    FillRect(target, x + region.left, y + region.top, region.width, region.height, colour);
+}
+
+// A region of the window at its place, edges inclusive.
+bool InRegion(const AreaRect& region, ViewPoint point) {
+    return point.x >= g_state.x + region.left && point.x <= g_state.x + (region.left + region.width) &&
+           point.y >= g_state.y + region.top && point.y <= g_state.y + (region.top + region.height);
+}
+
 // The game area's picture is drawn again only when it changes: when its
 // texture is new, when the first world update arrives, or when the frame's
 // plan differs from the one drawn last. A change of the torches' flicker
@@ -104,7 +115,7 @@ void DrawGameArea(sf::RenderTarget& target, float x, float y) {
     }
     g_area.prepared = false;
     sf::Sprite picture(texture->getTexture());
-    picture.setPosition(x + 1, y + 14);
+    picture.setPosition(x + kWorldViewGameArea.left, y + kWorldViewGameArea.top);
     // The game area's picture is opaque in every pixel: drawn without
     // blending, the same pixels for less of the graphics driver's work.
     target.draw(picture, sf::RenderStates(sf::BlendNone));
@@ -114,14 +125,16 @@ void DrawChatInput(sf::RenderTarget& target, float x, float y) {
     ScrollChatInput();
     ChatInputLine& line = GetChatInputLine();
     const bool active = ChatLineTakesInput();
-    FillRect(target, x + 1, y + 526, 512, 22, active ? kActiveLine : kInactiveLine);
-    FillRect(target, x + 1, y + 526, 512, 1, sf::Color::Black);
+    FillRegion(target, x, y, kWorldViewChatLine, active ? kActiveLine : kInactiveLine);
+    FillRect(target, x + kWorldViewChatLine.left, y + kWorldViewChatLine.top, kWorldViewChatLine.width, 1,
+             sf::Color::Black);
 
     // The text is clipped to its box: a view over the box's own screen area.
     const sf::View previous = target.getView();
     const sf::Vector2f size = previous.getSize();
     const sf::Vector2f topLeft = previous.getCenter() - size / 2.f;
-    const sf::FloatRect box(x + 3, y + 527, 508, 21);
+    const sf::FloatRect box(x + kWorldViewChatTextBox.left, y + kWorldViewChatTextBox.top, kWorldViewChatTextBox.width,
+                            kWorldViewChatTextBox.height);
     sf::View clip(box);
     const sf::FloatRect outer = previous.getViewport();
     clip.setViewport(sf::FloatRect(outer.left + (box.left - topLeft.x) / size.x * outer.width,
@@ -192,7 +205,7 @@ void DrawWorldViewWindow(sf::RenderTarget& target) {
     const float x = g_state.x;
     const float y = g_state.y;
     DrawTitleBar(target, WindowRect{x, y, kWorldViewWindowWidth, kTitleBarHeight});
-    FillRect(target, x, y + 14, kWorldViewWindowWidth, 535, kFrameGrey);
+    FillRegion(target, x, y, kWorldViewFrame, kFrameGrey);
     DrawGameArea(target, x, y);
     DrawChatInput(target, x, y);
 }
@@ -222,12 +235,16 @@ void ClampWorldViewWindow(float screenW, float screenH) {
     ClampWindowState(g_state, kWorldViewWindowWidth, screenW, screenH);
 }
 
-bool IsInGameArea(ViewPoint point) {
-    return point.x >= g_state.x + 1 && point.x <= g_state.x + 513 && point.y >= g_state.y + 14 &&
-           point.y <= g_state.y + 526;
+bool IsInGameArea(ViewPoint point) { return InRegion(kWorldViewGameArea, point); }
+
+ViewPoint GameAreaOrigin() { return ViewPoint{g_state.x + kWorldViewGameArea.left, g_state.y + kWorldViewGameArea.top}; }
+
+ViewPoint InGameArea(ViewPoint point) {
+    const ViewPoint origin = GameAreaOrigin();
+    return ViewPoint{point.x - origin.x, point.y - origin.y};
 }
 
-ViewPoint GameAreaOrigin() { return ViewPoint{g_state.x + 1, g_state.y + 14}; }
+bool IsOnChatInputLine(ViewPoint point) { return InRegion(kWorldViewChatLine, point); }
 
 bool IsWorldViewWindowDragging() { return g_state.dragging; }
 

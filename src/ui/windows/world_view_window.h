@@ -7,6 +7,7 @@
 // and typed text that no window hotkey took (world_view_input.h).
 #include <cstdint>
 
+#include "platform/rect.h"
 #include "platform/view_mapping.h"
 #include "state/window_families.h"
 #include "state/window_id.h"
@@ -19,6 +20,12 @@ class RenderWindow;
 
 inline constexpr float kWorldViewWindowWidth = 514;
 inline constexpr float kWorldViewWindowHeight = 549;
+// The window's regions in UI units from its top-left corner; the game area
+// and the chat input line share the row y + 526.
+inline constexpr AreaRect kWorldViewFrame{0, 14, 514, 535};  // under the title bar
+inline constexpr AreaRect kWorldViewGameArea{1, 14, 512, 512};
+inline constexpr AreaRect kWorldViewChatLine{1, 526, 512, 22};
+inline constexpr AreaRect kWorldViewChatTextBox{3, 527, 508, 21};  // the chat text is clipped to it
 
 // Resets the window as ResetWorldViewWindow does, then centres it and
 // registers it in the window rectangle list.
@@ -40,9 +47,13 @@ WindowRect GetWorldViewWindowRect();
 // All four edges inclusive; the window counts as always open.
 bool WorldViewWindowContains(ViewPoint point);
 void ClampWorldViewWindow(float screenW, float screenH);
-// The 512 x 512 game area (edges inclusive) and its top-left corner.
+// The 512 x 512 game area (edges inclusive), its top-left corner, and a
+// point of the view relative to that corner.
 bool IsInGameArea(ViewPoint point);
 ViewPoint GameAreaOrigin();
+ViewPoint InGameArea(ViewPoint point);
+// The chat input line, edges inclusive.
+bool IsOnChatInputLine(ViewPoint point);
 // The window is being dragged by its title bar.
 bool IsWorldViewWindowDragging();
 

@@ -291,11 +291,11 @@ constexpr int32_t kCharacterDrop = 5;
 DrawnPicture DrawCharacter(FramePlan& target, int cell, const Pose& pose) {
     const VisibleCellTable& cells = GetVisibleCells();
     const CellAppearance& look = cells.appearance[At(cell)];
-    const bool female = look[14] != 0;
-    const uint16_t bodyType = look[18];
+    const bool female = look[kAppearanceGender] != 0;
+    const uint16_t bodyType = look[kAppearanceBodyType];
     const bool ghost = cells.hpPercent[At(cell)] == 0;
 
-    const uint16_t stance = look[12];
+    const uint16_t stance = look[kAppearanceStance];
     int b = pose.phase;
     if (stance == 1) b = 0;
     if (stance >= 2) b = ghost ? 0 : 2;
@@ -323,13 +323,13 @@ DrawnPicture DrawCharacter(FramePlan& target, int cell, const Pose& pose) {
     }
 
     DrawPlainLayer(at, SpritePart::kBody, bodyFrame, sheets.body);
-    DrawBackLayer(at, look[5], w);
-    DrawLegsLayer(at, sheets, look[3], w);
-    DrawTorsoLayer(at, sheets, look[2], cells.variant[At(cell)], female, w);
-    DrawArmsLayer(at, sheets, look[6], w);
-    DrawHeadLayer(at, look[1], female, look[15], look[16]);
-    DrawShieldLayer(at, sheets, look[4]);
-    DrawWeaponLayer(at, look[0], w);
+    DrawBackLayer(at, look[kAppearanceFeet], w);
+    DrawLegsLayer(at, sheets, look[kAppearanceLegs], w);
+    DrawTorsoLayer(at, sheets, look[kAppearanceTorso], cells.variant[At(cell)], female, w);
+    DrawArmsLayer(at, sheets, look[kAppearanceArms], w);
+    DrawHeadLayer(at, look[kAppearanceHead], female, look[kAppearanceHairStyle], look[kAppearanceHairColour]);
+    DrawShieldLayer(at, sheets, look[kAppearanceShield]);
+    DrawWeaponLayer(at, look[kAppearanceWeapon], w);
     return {sheets.body, bodyFrame};
 }
 }  // namespace

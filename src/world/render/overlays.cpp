@@ -241,7 +241,7 @@ std::string CreatureLabel(int cell) {
         if (name != nullptr && !name->empty() && SeesHiddenNames()) label += " (" + *name + ")";
         return label;
     }
-    if (drawType == 2 || drawType == 99) return RoleName(cells.appearance[c][17]);
+    if (drawType == 2 || drawType == 99) return RoleName(cells.appearance[c][kAppearanceNpcRole]);
     return CreatureName(drawType);
 }
 
