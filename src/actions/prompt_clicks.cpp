@@ -30,14 +30,8 @@ bool IsEmptySlot(const ItemSlot& slot) { return slot.itemId == 0 && slot.count =
 // A slot counts as a stack when its item stacks and more than one is there.
 bool IsStack(const ItemSlot& slot) { return IsStackable(slot.itemId) && slot.count > 1; }
 
-// What a question or a give records of its row: the item id, or 0 for the
-// gold line (which holds no item).
-int32_t ItemIdOf(const ItemSlotList& list, int32_t row) {
-    return row == kGoldSlot ? 0 : list[static_cast<std::size_t>(row)].itemId;
-}
-
 // To ask: what waited before ends with its notice, then the kind, the row
-// and the item in it are set; false when a server question keeps its place.
+// and the item in it (none for the gold line) are set; false when a server question keeps its place.
 bool SetQuestion(int32_t kind, int32_t row, int32_t itemId) {
     if (!EndWaitingPrompt()) return false;
     PendingPrompt& prompt = GetPendingPrompt();
@@ -50,11 +44,11 @@ bool SetQuestion(int32_t kind, int32_t row, int32_t itemId) {
 
 // The question shown once it was set, nothing else done.
 void Ask(int32_t kind, const ItemSlotList& list, int32_t row, const char* question) {
-    if (SetQuestion(kind, row, ItemIdOf(list, row))) ShowFeedback(question, false, true);
+    if (SetQuestion(kind, row, RowItemId(list, row))) ShowFeedback(question, false, true);
 }
 
 void AskWithNotice(int32_t kind, const ItemSlotList& list, int32_t row, int32_t notice) {
-    if (SetQuestion(kind, row, ItemIdOf(list, row))) ShowClientNotice(notice);
+    if (SetQuestion(kind, row, RowItemId(list, row))) ShowClientNotice(notice);
 }
 
 // Without Alt: the whole item for one that does not stack, 50000 with
@@ -83,7 +77,7 @@ bool AwaitRecipient(const ItemSlotList& list, int32_t row, int32_t amount, int32
     PendingPrompt& prompt = GetPendingPrompt();
     prompt.row = row;
     prompt.amount = amount;
-    prompt.itemId = ItemIdOf(list, row);
+    prompt.itemId = RowItemId(list, row);
     SetTargetMode(targetMode);
     return true;
 }

@@ -17,9 +17,7 @@ void DropQuestion() {
     PendingPrompt& prompt = GetPendingPrompt();
     const int32_t notice = PromptCancelNotice(prompt.kind);
     prompt.kind = kPromptNone;
-    prompt.row = 0;
-    prompt.amount = 0;
-    prompt.itemId = 0;
+    ForgetPromptRow();
     if (notice != 0) ShowClientNotice(notice);
 }
 }  // namespace

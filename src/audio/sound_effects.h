@@ -13,9 +13,6 @@
 #include <vector>
 
 inline constexpr char kSoundsFolder[] = "assets/Sounds";
-// Every world update may ask for sounds; beyond these many at once a request
-// plays nothing.
-inline constexpr size_t kMaxActiveSounds = 64;
 inline constexpr size_t kMaxActiveStreams = 16;
 // A cached buffer is dropped this long after the last use of its sound.
 inline constexpr uint64_t kSoundBufferKeepMs = 300000;

@@ -8,6 +8,8 @@
 #include "data/graphics_tables.h"
 
 inline constexpr int kScreenCellCount = 252;
+// The game area the cells lie in: a square of this many pixels a side.
+inline constexpr int kGameAreaSize = 512;
 // The player's own cell, at offset (13, 13) from the view origin.
 inline constexpr int kPlayerScreenCell = 90;
 

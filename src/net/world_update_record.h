@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "net/network_message.h"
+#include "state/audio_lists.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
 
 inline constexpr int kCreatureFlagCount = 11;
 inline constexpr int kPlayerStatCount = 17;
-// The sound player holds 64 sounds at once: of a longer sound-group list
-// only these first ones are kept, and played.
-inline constexpr std::size_t kMaxSoundGroupsPerUpdate = 64;
+// The sound player holds kMaxActiveSounds at once: of a longer sound-group
+// list only as many first ones are kept, and played.
+inline constexpr std::size_t kMaxSoundGroupsPerUpdate = kMaxActiveSounds;
 
 // One element of the three picture planes: {cell, not used, code}.
 struct PlaneElement {

@@ -33,6 +33,10 @@ struct SoundDefinition {
     uint8_t kind = 0;  // a SoundKind; any other value is never played
 };
 
+// Every world update may ask for sounds; beyond these many at once a request
+// plays nothing.
+inline constexpr std::size_t kMaxActiveSounds = 64;
+
 // A zone draws one entry of its sound list per turn, every entry as likely as
 // the others, and plays only sounds the catalogue defines: a few hundred.
 // 512 entries hold each of those, some twice to weigh them and 0s for silent

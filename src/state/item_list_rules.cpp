@@ -131,6 +131,10 @@ int32_t StackRoom(int32_t itemId, int32_t n) {
     return 0;
 }
 
+int32_t RowItemId(const ItemSlotList& list, int32_t row) {
+    return IsItemRow(row) ? list[static_cast<std::size_t>(row)].itemId : 0;
+}
+
 bool RowStillHolds(const ItemSlotList& list, int32_t row, int32_t itemId) {
     if (row < 0 || row > kLastItemRow) return false;
     const ItemSlot& slot = list[static_cast<std::size_t>(row)];

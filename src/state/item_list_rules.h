@@ -50,6 +50,10 @@ int32_t StackLimit(int32_t itemId);
 // a spell) takes one free slot whatever n is: its count is a condition.
 int32_t StackRoom(int32_t itemId, int32_t n);
 
+// The item id in row 1 to 38 of the list; 0 for the gold line (which holds
+// no item) and for any other row.
+int32_t RowItemId(const ItemSlotList& list, int32_t row);
+
 // Whether row 0 to 38 of the list still holds what a question or a waiting
 // give recorded when it began: the gold line some gold; an item row the
 // item itemId (never 0), with units in it when it stacks.

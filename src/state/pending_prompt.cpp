@@ -16,9 +16,7 @@ constexpr int32_t kTransferCancelledNotice = 55;
 void DropAwaitedRecipient() {
     if (!IsRecipientAwaited()) return;
     ShowClientNotice(PromptCancelNotice(g_targetMode == kGiveTargetMode ? kPromptGive : kPromptBankTransfer));
-    g_prompt.row = 0;
-    g_prompt.amount = 0;
-    g_prompt.itemId = 0;
+    ForgetPromptRow();
 }
 }  // namespace
 
@@ -54,7 +52,10 @@ void ClearPromptSilently() {
 void EndTargetMode() {
     SetTargetMode(kNoTargetMode);
     g_prompt.text.clear();
-    if (IsPromptPending()) return;
+    if (!IsPromptPending()) ForgetPromptRow();
+}
+
+void ForgetPromptRow() {
     g_prompt.row = 0;
     g_prompt.amount = 0;
     g_prompt.itemId = 0;

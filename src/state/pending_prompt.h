@@ -67,3 +67,5 @@ void ClearPromptSilently();
 // the slot it asked about). A give or a bank transfer still waiting for its
 // recipient ends unsent, with its cancel notice.
 void EndTargetMode();
+// The row, amount and item a question or a give was about are gone.
+void ForgetPromptRow();

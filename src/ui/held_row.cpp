@@ -2,7 +2,4 @@
 
 #include "state/item_list_rules.h"
 
-RowShown ListRowShown(const ItemSlotList& list, int32_t slot) {
-    if (!IsItemRow(slot)) return {slot, 0};
-    return {slot, list[static_cast<std::size_t>(slot)].itemId};
-}
+RowShown ListRowShown(const ItemSlotList& list, int32_t slot) { return {slot, RowItemId(list, slot)}; }

@@ -87,7 +87,7 @@ void StoreEffects(const WorldUpdateRecord& u, ActiveEffectTable& slots) {
         if (IsCell(e.cell)) MatchEffect(slots, keys, e.effectId, e.effectType, e.cell, e.cell);
     }
     for (const DirectedEffect& e : u.directedEffects) {
-        // An entry from a cell off the screen is skipped whole.
+        // A target from or to a cell off the screen is skipped.
         if (IsCell(e.sourceCell) && IsCell(e.targetCell)) {
             MatchEffect(slots, keys, e.effectId, e.effectType, e.sourceCell, e.targetCell);
         }

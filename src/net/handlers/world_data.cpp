@@ -16,12 +16,14 @@ constexpr uint64_t kTrackingShownMs = 2000;
 constexpr std::size_t kTrackingMarkBytes = 7;
 // {u16 tile, u16 row, u16 col}
 constexpr std::size_t kTileOverrideBytes = 6;
-
-// Lists are grown one decoded element at a time: a count read from the wire
-// never reserves memory, and a count larger than the body fails at the first
-// element that is not there.
-
+// {u32 colA, u32 rowA, u32 colB, u32 rowB}
 constexpr std::size_t kZoneRectBytes = 16;
+
+// A list of fixed-size records is taken in one step, sized only once its
+// bytes are known to be there. A list of elements of their own sizes (the
+// definitions, zones and regions) is grown one decoded element at a time: a
+// count read from the wire never reserves memory, and a count larger than
+// the body fails at the first element that is not there.
 
 // Rectangles are records of one size: taken in one step, after one check of
 // the bytes, and stored last written first.

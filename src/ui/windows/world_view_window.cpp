@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/View.hpp>
 
+#include "data/screen_geometry.h"
 #include "platform/kept_for_life.h"
 #include "platform/window_event.h"
 #include "state/game_state.h"
@@ -23,7 +24,6 @@
 #include "world/render/render_world.h"
 
 namespace {
-constexpr unsigned kGameAreaSize = 512;
 constexpr float kViewMargin = 24;  // the game area shows view space from 24 units in
 const sf::Color kFrameGrey(128, 128, 128);
 const sf::Color kGroundColour(kGameAreaGround.r, kGameAreaGround.g, kGameAreaGround.b);

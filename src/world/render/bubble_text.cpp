@@ -4,7 +4,7 @@
 #include "world/utf8_text.h"
 
 namespace {
-constexpr float kViewSize = 512;
+constexpr float kViewSize = kGameAreaSize;
 // The pen positions around the text's middle that can come into view.
 constexpr float kReach = 2 * kViewSize;
 

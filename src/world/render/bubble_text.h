@@ -8,12 +8,13 @@
 // below, and those below the game area's bottom cannot. Main thread only.
 #include <string_view>
 
+#include "data/screen_geometry.h"
 #include "state/speech_bubbles.h"
 #include "world/glyph_table.h"
 
 // The text of a bubble not wider than this (its box 4 more) is kept inside
 // the game area.
-inline constexpr float kMostKeptInsideBubbleWidth = 512 - 8;
+inline constexpr float kMostKeptInsideBubbleWidth = kGameAreaSize - 8;
 // A piece keeps at most this many code points: it bounds the drawing of a
 // text of glyphs that take no room.
 inline constexpr std::size_t kMostBubblePieceCodePoints = 1024;

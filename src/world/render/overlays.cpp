@@ -24,7 +24,7 @@
 #include "world/text_span.h"
 
 namespace {
-constexpr float kViewSize = 512;
+constexpr float kViewSize = kGameAreaSize;
 constexpr float kViewMargin = 24;
 constexpr float kInside = 2;  // boxes stay this far inside the game area
 constexpr uint16_t kPlayerDrawType = 1;
