@@ -101,7 +101,7 @@ fi
     {
       target = $2; floor = ""
       if (target == "drevin_loopback") floor = "net"
-      else if (target ~ /^drevin_test_support_/) floor = substr(target, 22)
+      else if (target ~ /^drevin_test_support_/) floor = substr(target, length("drevin_test_support_") + 1)
       else if (target ~ /^drevin_/) floor = substr(target, 8)
       else if (target ~ /^test_/) floor = substr(target, 6)
       if (floor in floor_level) print $1, target, floor
