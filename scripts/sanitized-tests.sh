@@ -2,7 +2,9 @@
 # Builds the test programs into build-asan/ with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs their tests under a virtual X server
 # (many tests make textures), all but the process tests, which start the
-# built client and stay with the plain build. The programs the tests run
+# built client and stay with the plain build, and the checks of the build
+# itself (the floors and the single definitions), which judge sources and
+# links the sanitizers change nothing of. The programs the tests run
 # (the stand-in asset writer, the development server) and the stand-in asset
 # folder are those of the plain build, which must be built first
 # (scripts/build.sh or ./test.sh).
@@ -35,4 +37,4 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'Process\.'
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'Process\.|^Floors|^LibrariesDefineEachFunctionOnce$'
