@@ -143,14 +143,6 @@ int32_t TextLogMaxTop() {
 
 float TextLogTextWidth(const std::string& text) { return MeasureText(g_seams.glyphs(), text).width; }
 
-void WrapWords(const std::string& word, TextLogKind kind, std::string& row, TextLogRowList& rows) {
-    GlyphTable& table = g_seams.glyphs();
-    OpenRow open{std::move(row), StartTextSpan(table)};
-    for (std::size_t i = 0; i < open.text.size();) Measure(table, open.span, DecodeUtf8At(open.text, i));
-    WrapWord(table, word, kind, open, rows);
-    row = std::move(open.text);
-}
-
 void RewrapTextLog() {
     TextLog& log = Log();
     GlyphTable& table = g_seams.glyphs();

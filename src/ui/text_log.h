@@ -75,9 +75,6 @@ void RewrapTextLog();
 // Code points measured for the rows since the start: the wrapping's work.
 int64_t TextLogMeasuredCodePoints();
 
-// Appends the word to the row being built, ending the row first when the
-// word does not fit; a word wider than a row is broken between code points.
-void WrapWords(const std::string& word, TextLogKind kind, std::string& row, TextLogRowList& rows);
 // Width of the text in the window font at the window text size.
 float TextLogTextWidth(const std::string& text);
 
