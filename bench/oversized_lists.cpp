@@ -17,13 +17,12 @@
 // Every round dispatches a fresh copy of the message (the copy is not timed).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "frame_budget.h"
 #include "loopback/sample_messages.h"
 #include "net/frame_reader.h"
-#include "net/handlers/dispatcher.h"
 #include "net/handlers/handler_seams.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
@@ -32,7 +31,6 @@
 #include "state/tracking_marks.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
 
 void NoSound(uint16_t) {}
@@ -166,30 +164,6 @@ std::vector<NetworkMessage> Bindings(uint32_t count) {
     return messages;
 }
 
-using Clock = std::chrono::steady_clock;
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
-}
-
-// Times the dispatch of fresh copies of the messages each round, after
-// `reset` (not timed either).
-template <typename Reset>
-void TimeRounds(benchmark::State& state, const std::vector<NetworkMessage>& messages, Reset reset) {
-    double total = 0;
-    std::vector<NetworkMessage> copies;
-    for (auto _ : state) {
-        reset();
-        copies = messages;
-        const Clock::time_point start = Clock::now();
-        for (NetworkMessage& copy : copies) benchmark::DoNotOptimize(nw_DispatchMessage(copy));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
-
 void Nothing() {}
 
 void ClearEffectSlots() { GetActiveEffects().fill(ActiveEffect{}); }
@@ -197,35 +171,35 @@ void ClearEffectSlots() { GetActiveEffects().fill(ActiveEffect{}); }
 // Arguments: the marks in the message.
 void BM_TrackingMarks(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {TrackingMarks(static_cast<uint32_t>(state.range(0)))}, Nothing);
+    TimeRounds(state, TrackingMarks(static_cast<uint32_t>(state.range(0))), Nothing, Nothing);
     state.counters["kept"] = GetTrackingMarks().markCount;
 }
 
 void BM_EquipmentRows(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {EquipmentRows(static_cast<uint32_t>(state.range(0)))}, Nothing);
+    TimeRounds(state, EquipmentRows(static_cast<uint32_t>(state.range(0))), Nothing, Nothing);
 }
 
 // Arguments: the tiles listed, and whether they are spread over the map.
 void BM_MapChangeTiles(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {MapChange(static_cast<uint32_t>(state.range(0)), state.range(1) != 0)}, Nothing);
+    TimeRounds(state, MapChange(static_cast<uint32_t>(state.range(0)), state.range(1) != 0), Nothing, Nothing);
 }
 
 void BM_WorldUpdateCellEffects(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {CellEffects(static_cast<uint32_t>(state.range(0)))}, ClearEffectSlots);
+    TimeRounds(state, CellEffects(static_cast<uint32_t>(state.range(0))), ClearEffectSlots, Nothing);
 }
 
 void BM_WorldUpdateDirectedEffects(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {DirectedEffects(static_cast<uint32_t>(state.range(0)))}, ClearEffectSlots);
+    TimeRounds(state, DirectedEffects(static_cast<uint32_t>(state.range(0))), ClearEffectSlots, Nothing);
 }
 
 // Arguments: the number of binding messages, all dispatched in the round.
 void BM_KeyBindings(benchmark::State& state) {
     Ready();
-    TimeRounds(state, Bindings(static_cast<uint32_t>(state.range(0))), ClearHotkeys);
+    TimeRounds(state, Bindings(static_cast<uint32_t>(state.range(0))), ClearHotkeys, Nothing);
     state.counters["kept"] = static_cast<double>(GetHotkeyBindings().size());
 }
 
