@@ -23,10 +23,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/screen_geometry.h"
 #include "frame_budget.h"
-#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
@@ -170,17 +170,7 @@ void OverlayFrame(OverlayList& overlays) {
 // messages dispatched and the frame drawn.
 void FirstFrames(benchmark::State& state, uint16_t drawType, const std::vector<NetworkMessage>& messages) {
     OverlayList overlays;
-    double total = 0;
-    for (auto _ : state) {
-        FillCells(drawType);
-        const double seconds = SecondsOf([&] {
-            Dispatch(messages);
-            OverlayFrame(overlays);
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeRounds(state, messages, [&] { FillCells(drawType); }, [&] { OverlayFrame(overlays); });
 }
 
 // Each later frame of the same scene.
@@ -189,13 +179,7 @@ void LaterFrames(benchmark::State& state, uint16_t drawType, const std::vector<N
     Dispatch(messages);
     OverlayList overlays;
     OverlayFrame(overlays);
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] { OverlayFrame(overlays); });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] { OverlayFrame(overlays); });
     state.counters["overlays"] = static_cast<double>(overlays.size());
 }
 
@@ -250,17 +234,11 @@ void BM_PartyWindowDraw(benchmark::State& state) {
     LayoutPartyWindow(1280, 800);
     SetPartyWindowOpen(true);
     sf::RenderTexture& target = Screen();
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] {
-            target.clear();
-            DrawPartyWindow(target);
-            Finish(target);
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] {
+        target.clear();
+        DrawPartyWindow(target);
+        Finish(target);
+    });
     SetPartyWindowOpen(false);
     GetPartyList() = PartyList{};
 }
@@ -273,17 +251,7 @@ void BM_TextLogLineAdded(benchmark::State& state) {
     for (int i = 0; i < static_cast<int>(kTextLogMaxLines); ++i) AddTextLogLine(Text(kOrdinaryLine, true), 1);
     const NetworkMessage message =
         SystemMessage(Text(static_cast<std::size_t>(state.range(0)), state.range(1) != 0, 'm'));
-    double total = 0;
-    for (auto _ : state) {
-        NetworkMessage copy = message;
-        const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
-            benchmark::DoNotOptimize(TextLogRowCount());
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeRounds(state, message, [] {}, [] { benchmark::DoNotOptimize(TextLogRowCount()); });
     ClearTextLog();
 }
 
