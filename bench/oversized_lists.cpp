@@ -22,6 +22,7 @@
 
 #include "frame_budget.h"
 #include "loopback/sample_messages.h"
+#include "loopback/world_update_writer.h"
 #include "net/frame_reader.h"
 #include "net/handlers/handler_seams.h"
 #include "net/message_type.h"
@@ -108,25 +109,16 @@ NetworkMessage MapChange(uint32_t count, bool spread) {
 }
 
 constexpr std::size_t kCellEffectBytes = 6;
-// The sample's fixed fields and its three empty picture planes come before
-// the cell effects; its empty cell effects' count ends there.
-constexpr std::size_t kBeforeCellEffects = 42 + 3 * 4;
-
 // Cell effects of as many different effects as there are: effect ids 1 to
 // 59999, then the next effect type.
 NetworkMessage CellEffects(uint32_t count) {
-    const NetworkMessage sample = SampleWorldUpdate(1400, 1500);
-    NetworkMessage message(MsgWorldUpdate);
-    message.body.assign(sample.body.begin(), sample.body.begin() + kBeforeCellEffects);
-    AppendRecords(message, count, kCellEffectBytes, [](uint32_t i, uint8_t* at) {
-        PutU16(at, static_cast<uint16_t>(i % kScreenCellCount));
-        PutU16(at + 2, static_cast<uint16_t>(1 + i % 59999));
-        PutU16(at + 4, static_cast<uint16_t>(1 + (i / 59999) % 255));
-    });
-    message.PushU32(count);
-    // The revisions, pets, the player's creature, directed effects and sound groups.
-    message.body.insert(message.body.end(), sample.body.begin() + kBeforeCellEffects + 4, sample.body.end());
-    return message;
+    WorldUpdateRecord update = SampleWorldRecord(1400, 1500);
+    update.cellEffects.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        update.cellEffects[i] = CellEffectElement{static_cast<uint16_t>(i % kScreenCellCount),
+                                                  static_cast<uint16_t>(1 + i % 59999),
+                                                  static_cast<uint16_t>(1 + (i / 59999) % 255)};
+    return WriteWorldUpdate(update);
 }
 
 constexpr std::size_t kEmptyDirectedEffectBytes = 6;  // the source cell and a count of no target
@@ -206,9 +198,11 @@ void BM_KeyBindings(benchmark::State& state) {
 constexpr int64_t kMostMarks = (kLongestBody - 4 - 4) / kMarkBytes;
 constexpr int64_t kMostEquipmentRows = (kLongestBody - 4) / 2;
 constexpr int64_t kMostTiles = (kLongestBody - 7 - 4) / kTileBytes;
-// The sample world update takes about 120 bytes besides the list.
-constexpr int64_t kMostCellEffects = (kLongestBody - 256) / kCellEffectBytes;
-constexpr int64_t kMostDirectedEffects = (kLongestBody - 256) / kEmptyDirectedEffectBytes;
+// What the sample world update takes besides the list: the longest list
+// fills the rest of the body.
+const std::size_t kSampleUpdateBytes = SampleWorldUpdate(1400, 1500).body.size();
+const int64_t kMostCellEffects = (kLongestBody - kSampleUpdateBytes) / kCellEffectBytes;
+const int64_t kMostDirectedEffects = (kLongestBody - kSampleUpdateBytes) / kEmptyDirectedEffectBytes;
 }  // namespace
 
 // Each message of ordinary length, then the longest in a few rounds: its
