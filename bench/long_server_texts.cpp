@@ -17,6 +17,7 @@
 
 #include "data/screen_geometry.h"
 #include "frame_budget.h"
+#include "loopback/player_moves.h"
 #include "net/frame_reader.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
@@ -70,13 +71,7 @@ NetworkMessage SystemMessage(std::size_t length) {
     return message;
 }
 
-NetworkMessage Speech(std::size_t length) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(kCreature);
-    message.PushU8(kCreatureKind);
-    message.PushString(Word(length));
-    return message;
-}
+NetworkMessage Speech(std::size_t length) { return SampleSpeech(kCreature, kCreatureKind, Word(length)); }
 
 // count names, together filling `bytes` of text.
 NetworkMessage PetNames(uint32_t count, std::size_t bytes) {

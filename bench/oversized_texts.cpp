@@ -19,14 +19,15 @@
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "data/screen_geometry.h"
+#include "finished_drawing.h"
 #include "frame_budget.h"
+#include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
@@ -66,12 +67,6 @@ sf::RenderTexture& Screen() {
         return t;
     }();
     return *target;
-}
-
-// The drawing is finished before the clock stops.
-void Finish(sf::RenderTexture& target) {
-    target.display();
-    glFinish();
 }
 
 bool Ready(benchmark::State& state) {
@@ -119,14 +114,6 @@ NetworkMessage ObjectName(uint16_t creature, const std::string& name) {
     message.PushU64(creature);
     message.PushString(name);
     message.PushBool(false);
-    return message;
-}
-
-NetworkMessage Speech(uint16_t creature, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(creature);
-    message.PushU8(kCreatureKind);
-    message.PushString(text);
     return message;
 }
 
@@ -193,7 +180,7 @@ std::vector<NetworkMessage> Names(std::size_t length) {
 std::vector<NetworkMessage> Speeches(std::size_t length) {
     std::vector<NetworkMessage> messages;
     for (int cell = 0; cell < kScreenCellCount; ++cell)
-        messages.push_back(Speech(CreatureOf(cell), Text(length, true, static_cast<char>('a' + cell % 26))));
+        messages.push_back(SampleSpeech(CreatureOf(cell), kCreatureKind, Text(length, true, static_cast<char>('a' + cell % 26))));
     return messages;
 }
 
