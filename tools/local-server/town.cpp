@@ -2,6 +2,7 @@
 
 #include "ground_codes.h"
 #include "state/item_list_rules.h"
+#include "tools/dev_world_ground.h"
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,
@@ -117,7 +118,7 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     // has a wall lies hidden under it.
     GroundPile pouch;
     pouch.at = start;
-    pouch.code = GroundCodeOf(0);  // gold
+    pouch.code = kGoldGroundCode;
     WriteGoldSlot(pouch.items[0], 25);
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);
