@@ -67,7 +67,6 @@ void PopulateTown(DevWorld& world, WorldCell start) {
         // Sent as characters, whose name labels show the names the server
         // gives: a humanoid's label shows its role only ("Human").
         Being keeper = Person(k.id, k.name, 1, near(k.dRow, k.dCol), 3000 + k.id);
-        keeper.townsfolk = true;
         keeper.service = k.service;
         keeper.greeting = k.greeting;
         keeper.worn[2] = k.robe;
@@ -77,7 +76,6 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     // A humanoid of the guard's role, which its label names ("Guard").
     Being guard = Person(310, "Town Guard", 2, near(0, -5), 3310);
     guard.npcRole = 2;
-    guard.townsfolk = true;
     guard.wander = 2;
     world.beings.push_back(guard);
 
