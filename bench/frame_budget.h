@@ -1,10 +1,11 @@
 #pragma once
 // The time of a piece of work against one frame's budget (60 frames a
-// second), for the benchmarks that time single messages by hand: a message
-// dispatched with the work that follows it, and the frames after it.
+// second), for the benchmarks that time messages by hand: the messages
+// dispatched with the work that follows them, and the frames after them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <vector>
 
 #include "net/handlers/dispatcher.h"
 #include "net/network_message.h"
@@ -23,22 +24,29 @@ inline void CountFrames(benchmark::State& state, double totalSeconds) {
     state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
 
-// Times the dispatch of a fresh copy of the message and then `work`, each
-// time after `fresh` (neither the copy nor `fresh` is timed).
+// Times the dispatch of fresh copies of the messages, in order, and then
+// `work`, each time after `fresh` (neither the copies nor `fresh` is timed).
 template <typename Fresh, typename Work>
-void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Work work) {
+void TimeRounds(benchmark::State& state, const std::vector<NetworkMessage>& messages, Fresh fresh, Work work) {
     double total = 0;
+    std::vector<NetworkMessage> copies;
     for (auto _ : state) {
         fresh();
-        NetworkMessage copy = message;
+        copies = messages;
         const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
+            for (NetworkMessage& copy : copies) nw_DispatchMessage(copy);
             work();
         });
         state.SetIterationTime(seconds);
         total += seconds;
     }
     CountFrames(state, total);
+}
+
+// The same for one message.
+template <typename Fresh, typename Work>
+void TimeRounds(benchmark::State& state, const NetworkMessage& message, Fresh fresh, Work work) {
+    TimeRounds(state, std::vector<NetworkMessage>{message}, fresh, work);
 }
 
 // Times `work` alone, once an iteration: a frame after the message.

@@ -13,21 +13,20 @@
 // temporary folder (DejaVu Sans), so run it under a display (xvfb-run).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "data/screen_geometry.h"
 #include "frame_budget.h"
+#include "loopback/player_moves.h"
 #include "net/frame_reader.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/speech_bubbles.h"
+#include "support/dejavu_fonts.h"
 #include "ui/text_log.h"
 #include "ui/windows/pets_window.h"
-#include "world/fonts.h"
 #include "world/message_lines.h"
 #include "world/render/frame_plan.h"
 #include "world/render/overlays.h"
@@ -39,27 +38,6 @@ constexpr std::size_t kOrdinaryText = 40;
 constexpr uint16_t kCreature = 7;
 constexpr uint8_t kCreatureKind = 3;
 
-// The client's fonts, each a copy of DejaVu Sans, opened from a temporary
-// folder that is gone again once they are loaded.
-bool LoadBenchFonts() {
-    static const bool loaded = [] {
-        std::random_device seed;
-        const std::filesystem::path root =
-            std::filesystem::temp_directory_path() / ("drevin-bench-texts-" + std::to_string(seed()));
-        std::error_code error;
-        std::filesystem::create_directories(root / "assets/Fonts", error);
-        for (int font = 1; font <= kFontCount && !error; ++font)
-            std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", root / FontFilePath(font), error);
-        const std::filesystem::path previous = std::filesystem::current_path();
-        std::filesystem::current_path(root);
-        const bool ok = !error && LoadFonts();
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(root, error);
-        return ok;
-    }();
-    return loaded;
-}
-
 bool Ready(benchmark::State& state) {
     static const bool installed = [] {
         InstallClientServices();
@@ -67,7 +45,7 @@ bool Ready(benchmark::State& state) {
         GetGameOptions().logText = 0;  // nothing goes to a chat-log file
         return true;
     }();
-    if (installed && LoadBenchFonts()) return true;
+    if (installed && LoadDejaVuFonts()) return true;
     state.SkipWithError("the DejaVu fonts did not load (fonts-dejavu-core, and a display)");
     return false;
 }
@@ -93,13 +71,7 @@ NetworkMessage SystemMessage(std::size_t length) {
     return message;
 }
 
-NetworkMessage Speech(std::size_t length) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(kCreature);
-    message.PushU8(kCreatureKind);
-    message.PushString(Word(length));
-    return message;
-}
+NetworkMessage Speech(std::size_t length) { return SampleSpeech(kCreature, kCreatureKind, Word(length)); }
 
 // count names, together filling `bytes` of text.
 NetworkMessage PetNames(uint32_t count, std::size_t bytes) {

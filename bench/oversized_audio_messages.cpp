@@ -26,7 +26,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -54,14 +53,7 @@ constexpr int32_t kPlayerCell = kOrigin + 13;
 
 bool Ready(benchmark::State& state) {
     static const bool ready = [] {
-        static const std::filesystem::path config =
-            std::filesystem::temp_directory_path() / ("drevin-bench-audio-" + std::to_string(getpid()) + ".conf");
-        std::ofstream(config) << "[general]\ndrivers = wave\n[wave]\nfile = /dev/null\n";
-        setenv("ALSOFT_CONF", config.c_str(), 0);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove(config, ignored);
-        });
+        setenv("ALSOFT_CONF", DREVIN_BENCH_SOURCE_DIR "/bench/alsoft-null.conf", 0);
         QuietAudioLibraryLogs();
         InstallClientServices();
         SetScreenMode(kScreenGame);

@@ -17,13 +17,13 @@
 // Every round dispatches a fresh copy of the message (the copy is not timed).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "frame_budget.h"
 #include "loopback/sample_messages.h"
+#include "loopback/world_update_writer.h"
 #include "net/frame_reader.h"
-#include "net/handlers/dispatcher.h"
 #include "net/handlers/handler_seams.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
@@ -32,7 +32,6 @@
 #include "state/tracking_marks.h"
 
 namespace {
-constexpr double kFrameBudgetMs = 1000.0 / 60;
 constexpr std::size_t kLongestBody = kMaxReceivedBodyLength;
 
 void NoSound(uint16_t) {}
@@ -110,25 +109,16 @@ NetworkMessage MapChange(uint32_t count, bool spread) {
 }
 
 constexpr std::size_t kCellEffectBytes = 6;
-// The sample's fixed fields and its three empty picture planes come before
-// the cell effects; its empty cell effects' count ends there.
-constexpr std::size_t kBeforeCellEffects = 42 + 3 * 4;
-
 // Cell effects of as many different effects as there are: effect ids 1 to
 // 59999, then the next effect type.
 NetworkMessage CellEffects(uint32_t count) {
-    const NetworkMessage sample = SampleWorldUpdate(1400, 1500);
-    NetworkMessage message(MsgWorldUpdate);
-    message.body.assign(sample.body.begin(), sample.body.begin() + kBeforeCellEffects);
-    AppendRecords(message, count, kCellEffectBytes, [](uint32_t i, uint8_t* at) {
-        PutU16(at, static_cast<uint16_t>(i % kScreenCellCount));
-        PutU16(at + 2, static_cast<uint16_t>(1 + i % 59999));
-        PutU16(at + 4, static_cast<uint16_t>(1 + (i / 59999) % 255));
-    });
-    message.PushU32(count);
-    // The revisions, pets, the player's creature, directed effects and sound groups.
-    message.body.insert(message.body.end(), sample.body.begin() + kBeforeCellEffects + 4, sample.body.end());
-    return message;
+    WorldUpdateRecord update = SampleWorldRecord(1400, 1500);
+    update.cellEffects.resize(count);
+    for (uint32_t i = 0; i < count; ++i)
+        update.cellEffects[i] = CellEffectElement{static_cast<uint16_t>(i % kScreenCellCount),
+                                                  static_cast<uint16_t>(1 + i % 59999),
+                                                  static_cast<uint16_t>(1 + (i / 59999) % 255)};
+    return WriteWorldUpdate(update);
 }
 
 constexpr std::size_t kEmptyDirectedEffectBytes = 6;  // the source cell and a count of no target
@@ -166,30 +156,6 @@ std::vector<NetworkMessage> Bindings(uint32_t count) {
     return messages;
 }
 
-using Clock = std::chrono::steady_clock;
-
-void CountFrames(benchmark::State& state, double totalSeconds) {
-    state.counters["frames"] = totalSeconds * 1000 / static_cast<double>(state.iterations()) / kFrameBudgetMs;
-}
-
-// Times the dispatch of fresh copies of the messages each round, after
-// `reset` (not timed either).
-template <typename Reset>
-void TimeRounds(benchmark::State& state, const std::vector<NetworkMessage>& messages, Reset reset) {
-    double total = 0;
-    std::vector<NetworkMessage> copies;
-    for (auto _ : state) {
-        reset();
-        copies = messages;
-        const Clock::time_point start = Clock::now();
-        for (NetworkMessage& copy : copies) benchmark::DoNotOptimize(nw_DispatchMessage(copy));
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
-}
-
 void Nothing() {}
 
 void ClearEffectSlots() { GetActiveEffects().fill(ActiveEffect{}); }
@@ -197,44 +163,46 @@ void ClearEffectSlots() { GetActiveEffects().fill(ActiveEffect{}); }
 // Arguments: the marks in the message.
 void BM_TrackingMarks(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {TrackingMarks(static_cast<uint32_t>(state.range(0)))}, Nothing);
+    TimeRounds(state, TrackingMarks(static_cast<uint32_t>(state.range(0))), Nothing, Nothing);
     state.counters["kept"] = GetTrackingMarks().markCount;
 }
 
 void BM_EquipmentRows(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {EquipmentRows(static_cast<uint32_t>(state.range(0)))}, Nothing);
+    TimeRounds(state, EquipmentRows(static_cast<uint32_t>(state.range(0))), Nothing, Nothing);
 }
 
 // Arguments: the tiles listed, and whether they are spread over the map.
 void BM_MapChangeTiles(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {MapChange(static_cast<uint32_t>(state.range(0)), state.range(1) != 0)}, Nothing);
+    TimeRounds(state, MapChange(static_cast<uint32_t>(state.range(0)), state.range(1) != 0), Nothing, Nothing);
 }
 
 void BM_WorldUpdateCellEffects(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {CellEffects(static_cast<uint32_t>(state.range(0)))}, ClearEffectSlots);
+    TimeRounds(state, CellEffects(static_cast<uint32_t>(state.range(0))), ClearEffectSlots, Nothing);
 }
 
 void BM_WorldUpdateDirectedEffects(benchmark::State& state) {
     Ready();
-    TimeRounds(state, {DirectedEffects(static_cast<uint32_t>(state.range(0)))}, ClearEffectSlots);
+    TimeRounds(state, DirectedEffects(static_cast<uint32_t>(state.range(0))), ClearEffectSlots, Nothing);
 }
 
 // Arguments: the number of binding messages, all dispatched in the round.
 void BM_KeyBindings(benchmark::State& state) {
     Ready();
-    TimeRounds(state, Bindings(static_cast<uint32_t>(state.range(0))), ClearHotkeys);
+    TimeRounds(state, Bindings(static_cast<uint32_t>(state.range(0))), ClearHotkeys, Nothing);
     state.counters["kept"] = static_cast<double>(GetHotkeyBindings().size());
 }
 
 constexpr int64_t kMostMarks = (kLongestBody - 4 - 4) / kMarkBytes;
 constexpr int64_t kMostEquipmentRows = (kLongestBody - 4) / 2;
 constexpr int64_t kMostTiles = (kLongestBody - 7 - 4) / kTileBytes;
-// The sample world update takes about 120 bytes besides the list.
-constexpr int64_t kMostCellEffects = (kLongestBody - 256) / kCellEffectBytes;
-constexpr int64_t kMostDirectedEffects = (kLongestBody - 256) / kEmptyDirectedEffectBytes;
+// What the sample world update takes besides the list: the longest list
+// fills the rest of the body.
+const std::size_t kSampleUpdateBytes = SampleWorldUpdate(1400, 1500).body.size();
+const int64_t kMostCellEffects = (kLongestBody - kSampleUpdateBytes) / kCellEffectBytes;
+const int64_t kMostDirectedEffects = (kLongestBody - kSampleUpdateBytes) / kEmptyDirectedEffectBytes;
 }  // namespace
 
 // Each message of ordinary length, then the longest in a few rounds: its

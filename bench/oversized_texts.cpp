@@ -19,14 +19,15 @@
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/screen_geometry.h"
+#include "finished_drawing.h"
 #include "frame_budget.h"
-#include "net/handlers/dispatcher.h"
+#include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
@@ -66,12 +67,6 @@ sf::RenderTexture& Screen() {
         return t;
     }();
     return *target;
-}
-
-// The drawing is finished before the clock stops.
-void Finish(sf::RenderTexture& target) {
-    target.display();
-    glFinish();
 }
 
 bool Ready(benchmark::State& state) {
@@ -122,14 +117,6 @@ NetworkMessage ObjectName(uint16_t creature, const std::string& name) {
     return message;
 }
 
-NetworkMessage Speech(uint16_t creature, const std::string& text) {
-    NetworkMessage message(MsgSpeech);
-    message.PushU16(creature);
-    message.PushU8(kCreatureKind);
-    message.PushString(text);
-    return message;
-}
-
 NetworkMessage PartyMemberMessage(uint8_t slot, const std::string& name) {
     NetworkMessage message(MsgPartyMember);
     message.PushBool(false);  // the window is not opened by it
@@ -170,17 +157,7 @@ void OverlayFrame(OverlayList& overlays) {
 // messages dispatched and the frame drawn.
 void FirstFrames(benchmark::State& state, uint16_t drawType, const std::vector<NetworkMessage>& messages) {
     OverlayList overlays;
-    double total = 0;
-    for (auto _ : state) {
-        FillCells(drawType);
-        const double seconds = SecondsOf([&] {
-            Dispatch(messages);
-            OverlayFrame(overlays);
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeRounds(state, messages, [&] { FillCells(drawType); }, [&] { OverlayFrame(overlays); });
 }
 
 // Each later frame of the same scene.
@@ -189,13 +166,7 @@ void LaterFrames(benchmark::State& state, uint16_t drawType, const std::vector<N
     Dispatch(messages);
     OverlayList overlays;
     OverlayFrame(overlays);
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] { OverlayFrame(overlays); });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] { OverlayFrame(overlays); });
     state.counters["overlays"] = static_cast<double>(overlays.size());
 }
 
@@ -209,7 +180,7 @@ std::vector<NetworkMessage> Names(std::size_t length) {
 std::vector<NetworkMessage> Speeches(std::size_t length) {
     std::vector<NetworkMessage> messages;
     for (int cell = 0; cell < kScreenCellCount; ++cell)
-        messages.push_back(Speech(CreatureOf(cell), Text(length, true, static_cast<char>('a' + cell % 26))));
+        messages.push_back(SampleSpeech(CreatureOf(cell), kCreatureKind, Text(length, true, static_cast<char>('a' + cell % 26))));
     return messages;
 }
 
@@ -250,17 +221,11 @@ void BM_PartyWindowDraw(benchmark::State& state) {
     LayoutPartyWindow(1280, 800);
     SetPartyWindowOpen(true);
     sf::RenderTexture& target = Screen();
-    double total = 0;
-    for (auto _ : state) {
-        const double seconds = SecondsOf([&] {
-            target.clear();
-            DrawPartyWindow(target);
-            Finish(target);
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeFrames(state, [&] {
+        target.clear();
+        DrawPartyWindow(target);
+        Finish(target);
+    });
     SetPartyWindowOpen(false);
     GetPartyList() = PartyList{};
 }
@@ -273,17 +238,7 @@ void BM_TextLogLineAdded(benchmark::State& state) {
     for (int i = 0; i < static_cast<int>(kTextLogMaxLines); ++i) AddTextLogLine(Text(kOrdinaryLine, true), 1);
     const NetworkMessage message =
         SystemMessage(Text(static_cast<std::size_t>(state.range(0)), state.range(1) != 0, 'm'));
-    double total = 0;
-    for (auto _ : state) {
-        NetworkMessage copy = message;
-        const double seconds = SecondsOf([&] {
-            nw_DispatchMessage(copy);
-            benchmark::DoNotOptimize(TextLogRowCount());
-        });
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    CountFrames(state, total);
+    TimeRounds(state, message, [] {}, [] { benchmark::DoNotOptimize(TextLogRowCount()); });
     ClearTextLog();
 }
 

@@ -15,7 +15,6 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
-#include <SFML/OpenGL.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +31,7 @@
 #include "data/item_type.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "finished_drawing.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
@@ -148,11 +148,6 @@ void AppendPicture(sf::VertexArray& quads, const SpriteCommand& c) {
     quads.append(sf::Vertex({x1, y0}, {u1, v0}));
     quads.append(sf::Vertex({x1, y1}, {u1, v1}));
     quads.append(sf::Vertex({x0, y1}, {u0, v1}));
-}
-
-void Finish(sf::RenderTexture& target) {
-    target.display();
-    glFinish();
 }
 
 void BeginFrame(sf::RenderTexture& target) {

@@ -48,7 +48,7 @@ uint8_t RecordedFields::Operation() {
     const uint8_t code = operations_.front();
     operations_.pop_front();
     Append(code, 1);
-    inLongListOperation_ = longLists_ && code == longListOperation_;
+    inLongListOperation_ = longListOperation_ == code;
     return code;
 }
 

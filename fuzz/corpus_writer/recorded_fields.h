@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -18,12 +19,10 @@ public:
 
     // Texts are long (past what any line of the game needs) one time in four.
     void SetLongTexts(bool on) { longTexts_ = on; }
-    // The lists that may be long, in the messages of this operation, are as
-    // long as the input's long lists still have room for.
-    void SetLongLists(uint8_t operation) {
-        longLists_ = true;
-        longListOperation_ = operation;
-    }
+    // The lists that may be long, in the messages of this operation (none:
+    // no operation's), are as long as the input's long lists still have room
+    // for.
+    void SetLongLists(std::optional<uint8_t> operation) { longListOperation_ = operation; }
 
     bool Done() const override { return operations_.empty(); }
     uint8_t Operation() override;
@@ -43,8 +42,7 @@ private:
     std::deque<uint8_t> operations_;
     std::mt19937_64 random_;
     bool longTexts_ = false;
-    bool longLists_ = false;
-    uint8_t longListOperation_ = 0;
+    std::optional<uint8_t> longListOperation_;
     bool inLongListOperation_ = false;
     std::vector<uint8_t> written_;
 };

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,12 @@ std::deque<uint8_t> AroundMessage(uint8_t code, uint8_t other) {
     return ops;
 }
 
-// No operation's lists are long.
-constexpr int kNoLongLists = -1;
-
+// longListOperation: the operation whose lists are long, if any.
 bool Write(const std::filesystem::path& folder, const std::string& name, std::deque<uint8_t> ops, uint32_t seed,
-           bool longTexts = false, int longListOperation = kNoLongLists) {
+           bool longTexts = false, std::optional<uint8_t> longListOperation = std::nullopt) {
     RecordedFields fields(std::move(ops), seed);
     fields.SetLongTexts(longTexts);
-    if (longListOperation != kNoLongLists) fields.SetLongLists(static_cast<uint8_t>(longListOperation));
+    fields.SetLongLists(longListOperation);
     DiscardedOperations sink;
     while (!fields.Done()) ReadOperation(fields, sink);
     std::ofstream out(folder / name, std::ios::binary);

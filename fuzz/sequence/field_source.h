@@ -54,10 +54,11 @@ public:
     // The length of a list that may be long: usually at most `most`, read
     // one element at a time; now and then one element repeated.
     virtual ListLength Length(uint32_t most, Usual usual) = 0;
-    // How many of `wanted` repeats of an element of elementBytes bytes on
-    // the wire the input's long lists still have room for; they are taken.
+    // How many of `wanted` repeats of an element of elementBytes bytes (at
+    // least one) on the wire the input's long lists still have room for;
+    // they are taken.
     uint32_t RepeatsGranted(uint32_t wanted, std::size_t elementBytes) {
-        const std::size_t room = (kLongListBytes - longListBytes_) / (elementBytes == 0 ? 1 : elementBytes);
+        const std::size_t room = (kLongListBytes - longListBytes_) / elementBytes;
         const uint32_t granted = wanted < room ? wanted : static_cast<uint32_t>(room);
         longListBytes_ += granted * elementBytes;
         return granted;

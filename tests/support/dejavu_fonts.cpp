@@ -15,7 +15,11 @@ void WriteDejaVuFonts(const std::filesystem::path& root) {
 bool LoadDejaVuFonts() {
     static const bool loaded = [] {
         TempWorkingFolder folder;
-        WriteDejaVuFonts(folder.Path());
+        try {
+            WriteDejaVuFonts(folder.Path());
+        } catch (const std::filesystem::filesystem_error&) {
+            return false;  // no DejaVu Sans on this machine (fonts-dejavu-core)
+        }
         return LoadFonts();
     }();
     return loaded;

@@ -7,4 +7,5 @@
 // Every font file of the client below root (assets/Fonts), each a copy of
 // DejaVu Sans, overwriting what is there.
 void WriteDejaVuFonts(const std::filesystem::path& root);
+// False when DejaVu Sans is missing or a font does not load.
 bool LoadDejaVuFonts();

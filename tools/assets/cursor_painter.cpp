@@ -98,9 +98,7 @@ void PaintCell(Canvas& c, CursorCell cell) {
 
 void PaintCursorSheet(Canvas& c, int /*hue*/) {
     constexpr int kUnusedCells = 2;  // cells 0 and 1
-    for (int k = 0; k < kUnusedCells; ++k) {
-        const PixelRect r{1 + 17 * k, 1, 16, 16};
-        PaintShape(c, r, Pointer({1, 1}, 1), kPointerFill);
-    }
+    for (int k = 0; k < kUnusedCells; ++k)
+        PaintShape(c, CursorCellRect(CursorCell(k)), Pointer({1, 1}, 1), kPointerFill);
     for (int k = int(CursorCell::WalkNorth); k <= int(CursorCell::Default); ++k) PaintCell(c, CursorCell(k));
 }

@@ -120,17 +120,6 @@ void AddEffects(SheetPictures& out) {
         Add(out, SHEET_5182, SparkleFrame(i), {{}, PictureStyle::kBurst, i, 0, i, kSparkleFrameCount, 0});
 }
 
-// The looks of the development world's own ground codes; every other code
-// is a pile of goods.
-GroundLook LookOfGroundCode(int code) {
-    switch (code) {
-        case kGoldGroundCode: return GroundLook::kCoins;
-        case kLogsGroundCode: return GroundLook::kLogs;
-        case kCorpseGroundCode: return GroundLook::kCorpse;
-        default: return GroundLook::kGoods;
-    }
-}
-
 void AddGroundPictures(SheetPictures& out) {
     for (int code = 0; code < kGroundItemCodeCount; ++code)
         Add(out, GroundItemSheet(code), GroundItemImage(code),

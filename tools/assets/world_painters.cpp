@@ -36,6 +36,81 @@ constexpr Rgba kCloth{205, 205, 205, 255};  // light, so that a tint shows
 constexpr Rgba kMetal{175, 180, 190, 255};
 constexpr Rgba kHairColour{190, 190, 190, 255};
 constexpr Rgba kGhostColour{235, 240, 255, 150};
+constexpr Rgba kShadow{0, 0, 0, 90};
+constexpr Rgba kGold{230, 190, 40, 255};
+constexpr Rgba kCutWood{210, 170, 110, 255};
+constexpr Rgba kLeather{120, 75, 40, 255};
+// Sack cloths: burlap, red, blue, orange, grey, purple.
+constexpr Rgba kCloths[] = {{175, 145, 95, 255}, {160, 60, 50, 255},  {60, 90, 160, 255},
+                            {200, 120, 40, 255}, {140, 140, 135, 255}, {120, 70, 140, 255}};
+
+// Where a figure facing the direction (0 to 7: north, then clockwise) looks,
+// as a step of length one on the picture: x to the right, y downwards.
+struct Facing {
+    double x, y;
+};
+Facing FacingOf(int direction) {
+    // Pi to 15 digits, not std::numbers::pi: the stand-in pictures keep the
+    // pixels they were first painted with.
+    const double angle = direction * 3.14159265358979 / 4.0;
+    return {std::sin(angle), -std::cos(angle)};
+}
+
+void Sack(Canvas& c, double cx, double bottom, double w, double h, Rgba cloth) {
+    const Rgba dark = Blend(cloth, {0, 0, 0, 255}, 35);
+    Ellipse(c, cx, bottom - h * 0.24, w * 0.27, h * 0.22, dark);
+    Ellipse(c, cx, bottom - h * 0.25, w * 0.25, h * 0.2, cloth);
+    Ellipse(c, cx - w * 0.08, bottom - h * 0.32, w * 0.08, h * 0.06, Blend(cloth, {255, 255, 255, 255}, 30));
+    Ellipse(c, cx, bottom - h * 0.48, w * 0.1, h * 0.07, cloth);       // the neck
+    FillRect(c, {int(cx - w * 0.11), int(bottom - h * 0.46), int(w * 0.22), 3}, dark);  // the tie
+    Ellipse(c, cx, bottom - h * 0.56, w * 0.06, h * 0.04, dark);       // the tuft above it
+}
+
+void Crate(Canvas& c, double cx, double bottom, double w, double h) {
+    const int left = int(cx - w * 0.24), width = int(w * 0.48), top = int(bottom - h * 0.38);
+    const int height = int(bottom) - top;
+    FillRect(c, {left, top, width, height}, kWood);
+    FillRect(c, {left, top, width, 4}, Blend(kWood, {255, 255, 255, 255}, 30));
+    for (int y = top + height / 3; y < top + height; y += height / 3) FillRect(c, {left, y, width, 1}, Darker(kWood));
+    OutlineRect(c, {left, top, width, height}, Darker(kWood));
+    Line(c, left + 2, top + 4, left + width - 3, top + height - 2, 2, Darker(kWood));  // the brace
+}
+
+void Coins(Canvas& c, double cx, double bottom, double w, double h) {
+    Ellipse(c, cx + w * 0.12, bottom - h * 0.26, w * 0.14, h * 0.16, kLeather);  // the pouch behind
+    Ellipse(c, cx + w * 0.12, bottom - h * 0.42, w * 0.06, h * 0.04, Darker(kLeather));
+    const Rgba edge = Blend(kGold, {0, 0, 0, 255}, 35);
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 4 - row; ++k) {
+            const double x = cx - w * 0.16 + (k + row * 0.5) * w * 0.11, y = bottom - h * 0.06 - row * h * 0.07;
+            Ellipse(c, x, y, w * 0.07, h * 0.04, edge);
+            Ellipse(c, x, y - 1, w * 0.06, h * 0.03, kGold);
+        }
+}
+
+void Logs(Canvas& c, double cx, double bottom, double w, double h) {
+    const double length = w * 0.56, thick = h * 0.13;
+    const double places[3][2] = {{-thick * 0.55, 0}, {thick * 0.55, 0}, {0, -thick * 0.9}};
+    for (const auto& place : places) {
+        const double y = bottom - thick * 0.6 + place[1], x = cx + place[0];
+        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), int(thick)}, kBark);
+        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), 2}, Blend(kBark, {255, 255, 255, 255}, 25));
+        Ellipse(c, x + length / 2, y, thick * 0.35, thick * 0.5, kCutWood);  // the cut end
+        Ellipse(c, x + length / 2, y, 1.5, 1.5, Darker(kCutWood));
+    }
+}
+
+void Corpse(Canvas& c, double cx, double bottom, double w, double h) {
+    constexpr Rgba kPale{200, 190, 180, 255};
+    constexpr Rgba kTunic{90, 80, 110, 255};
+    Ellipse(c, cx, bottom - h * 0.08, w * 0.42, h * 0.09, {110, 20, 20, 200});  // what it lies in
+    const double y = bottom - h * 0.13;
+    Line(c, cx - w * 0.4, y - 3, cx - w * 0.12, y - 2, 4, kPale);  // legs
+    Line(c, cx - w * 0.4, y + 2, cx - w * 0.12, y + 1, 4, kPale);
+    FillRect(c, {int(cx - w * 0.14), int(y - h * 0.07), int(w * 0.3), int(h * 0.13)}, kTunic);
+    Line(c, cx + w * 0.02, y + h * 0.06, cx + w * 0.2, y + h * 0.09, 3, kPale);  // an arm flung out
+    Ellipse(c, cx + w * 0.25, y - 1, w * 0.08, h * 0.07, kPale);  // the head
+}
 }  // namespace
 
 void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour) {
@@ -96,8 +171,7 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
     const double top = r.top;
     // The walking frames swing the legs and arms.
     const double swing = frame == 1 ? 4 : (frame == 2 ? -4 : 0);
-    const double dir = direction * 3.14159265358979 / 4.0;
-    const double faceX = std::sin(dir), faceY = -std::cos(dir);
+    const auto [faceX, faceY] = FacingOf(direction);
     switch (look) {
         case LayerLook::kBody:
         case LayerLook::kGhost: {
@@ -149,72 +223,6 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
     }
 }
 
-namespace {
-constexpr Rgba kShadow{0, 0, 0, 90};
-constexpr Rgba kGold{230, 190, 40, 255};
-constexpr Rgba kCutWood{210, 170, 110, 255};
-constexpr Rgba kLeather{120, 75, 40, 255};
-// Sack cloths: burlap, red, blue, orange, grey, purple.
-constexpr Rgba kCloths[] = {{175, 145, 95, 255}, {160, 60, 50, 255},  {60, 90, 160, 255},
-                            {200, 120, 40, 255}, {140, 140, 135, 255}, {120, 70, 140, 255}};
-
-void Sack(Canvas& c, double cx, double bottom, double w, double h, Rgba cloth) {
-    const Rgba dark = Blend(cloth, {0, 0, 0, 255}, 35);
-    Ellipse(c, cx, bottom - h * 0.24, w * 0.27, h * 0.22, dark);
-    Ellipse(c, cx, bottom - h * 0.25, w * 0.25, h * 0.2, cloth);
-    Ellipse(c, cx - w * 0.08, bottom - h * 0.32, w * 0.08, h * 0.06, Blend(cloth, {255, 255, 255, 255}, 30));
-    Ellipse(c, cx, bottom - h * 0.48, w * 0.1, h * 0.07, cloth);       // the neck
-    FillRect(c, {int(cx - w * 0.11), int(bottom - h * 0.46), int(w * 0.22), 3}, dark);  // the tie
-    Ellipse(c, cx, bottom - h * 0.56, w * 0.06, h * 0.04, dark);       // the tuft above it
-}
-
-void Crate(Canvas& c, double cx, double bottom, double w, double h) {
-    const int left = int(cx - w * 0.24), width = int(w * 0.48), top = int(bottom - h * 0.38);
-    const int height = int(bottom) - top;
-    FillRect(c, {left, top, width, height}, kWood);
-    FillRect(c, {left, top, width, 4}, Blend(kWood, {255, 255, 255, 255}, 30));
-    for (int y = top + height / 3; y < top + height; y += height / 3) FillRect(c, {left, y, width, 1}, Darker(kWood));
-    OutlineRect(c, {left, top, width, height}, Darker(kWood));
-    Line(c, left + 2, top + 4, left + width - 3, top + height - 2, 2, Darker(kWood));  // the brace
-}
-
-void Coins(Canvas& c, double cx, double bottom, double w, double h) {
-    Ellipse(c, cx + w * 0.12, bottom - h * 0.26, w * 0.14, h * 0.16, kLeather);  // the pouch behind
-    Ellipse(c, cx + w * 0.12, bottom - h * 0.42, w * 0.06, h * 0.04, Darker(kLeather));
-    const Rgba edge = Blend(kGold, {0, 0, 0, 255}, 35);
-    for (int row = 0; row < 4; ++row)
-        for (int k = 0; k < 4 - row; ++k) {
-            const double x = cx - w * 0.16 + (k + row * 0.5) * w * 0.11, y = bottom - h * 0.06 - row * h * 0.07;
-            Ellipse(c, x, y, w * 0.07, h * 0.04, edge);
-            Ellipse(c, x, y - 1, w * 0.06, h * 0.03, kGold);
-        }
-}
-
-void Logs(Canvas& c, double cx, double bottom, double w, double h) {
-    const double length = w * 0.56, thick = h * 0.13;
-    const double places[3][2] = {{-thick * 0.55, 0}, {thick * 0.55, 0}, {0, -thick * 0.9}};
-    for (const auto& place : places) {
-        const double y = bottom - thick * 0.6 + place[1], x = cx + place[0];
-        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), int(thick)}, kBark);
-        FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), 2}, Blend(kBark, {255, 255, 255, 255}, 25));
-        Ellipse(c, x + length / 2, y, thick * 0.35, thick * 0.5, kCutWood);  // the cut end
-        Ellipse(c, x + length / 2, y, 1.5, 1.5, Darker(kCutWood));
-    }
-}
-
-void Corpse(Canvas& c, double cx, double bottom, double w, double h) {
-    constexpr Rgba kPale{200, 190, 180, 255};
-    constexpr Rgba kTunic{90, 80, 110, 255};
-    Ellipse(c, cx, bottom - h * 0.08, w * 0.42, h * 0.09, {110, 20, 20, 200});  // what it lies in
-    const double y = bottom - h * 0.13;
-    Line(c, cx - w * 0.4, y - 3, cx - w * 0.12, y - 2, 4, kPale);  // legs
-    Line(c, cx - w * 0.4, y + 2, cx - w * 0.12, y + 1, 4, kPale);
-    FillRect(c, {int(cx - w * 0.14), int(y - h * 0.07), int(w * 0.3), int(h * 0.13)}, kTunic);
-    Line(c, cx + w * 0.02, y + h * 0.06, cx + w * 0.2, y + h * 0.09, 3, kPale);  // an arm flung out
-    Ellipse(c, cx + w * 0.25, y - 1, w * 0.08, h * 0.07, kPale);  // the head
-}
-}  // namespace
-
 void PaintGroundItem(Canvas& c, PixelRect r, GroundLook look, int number) {
     if (r.width <= 0 || r.height <= 0) return;
     const double w = r.width, h = r.height, cx = r.left + w / 2.0, bottom = r.top + h - 3;
@@ -233,8 +241,7 @@ void PaintGroundItem(Canvas& c, PixelRect r, GroundLook look, int number) {
 void PaintBeast(Canvas& c, PixelRect r, Rgba colour, int direction, int frame) {
     if (r.width <= 0 || r.height <= 0) return;
     const double w = r.width, h = r.height, cx = r.left + w / 2.0, bottom = r.top + h - 2;
-    const double dir = direction * 3.14159265358979 / 4.0;
-    const double faceX = std::sin(dir), faceY = -std::cos(dir);
+    const auto [faceX, faceY] = FacingOf(direction);
     // A walk swings the legs one way, then the other; a longer loop (the
     // six-picture ones) swings them wider as well.
     const double swing = (frame % 3 == 1 ? 1 : frame % 3 == 2 ? -1 : 0) * w * 0.05 + (frame / 3) * w * 0.03;

@@ -6,6 +6,7 @@
 // torso, arms, head, hair, shield, weapon, cape), and the ghost; a beast
 // on four legs; piles of goods, coins and logs, and a corpse.
 #include "canvas.h"
+#include "tools/dev_world_ground.h"
 
 enum class ObjectLook : uint8_t { kTree, kRock, kWall, kDoor, kTall, kTorch, kFurniture };
 // Without a number: a world with numbers on its trees reads as a debug view.
@@ -21,7 +22,6 @@ void PaintCharacterLayer(Canvas& canvas, PixelRect rect, LayerLook look, int dir
 // every direction and every frame of a walk differ; without a number.
 void PaintBeast(Canvas& canvas, PixelRect rect, Rgba colour, int direction, int frame);
 
-enum class GroundLook : uint8_t { kGoods, kCoins, kLogs, kCorpse };
 // Lying on the bottom middle of the picture over its shadow, without a
 // number: goods are a sack or a crate in one of a few colours, chosen by
 // the number, so that neighbouring piles differ.

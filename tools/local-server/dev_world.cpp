@@ -45,4 +45,4 @@ Service ServiceNearby(const DevWorld& world) {
     return keeper != nullptr ? keeper->service : Service::kNone;
 }
 
-bool IsOtherCharacter(const Being& being) { return being.kind == 1 && !being.townsfolk; }
+bool IsOtherCharacter(const Being& being) { return being.kind == 1 && being.service == Service::kNone; }

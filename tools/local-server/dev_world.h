@@ -30,10 +30,6 @@ struct Being {
     std::string name;
     uint16_t kind = 0;      // 1 character, 2 and 99 humanoid, else a species
     uint8_t npcRole = 0;    // of humanoids: 2 guard
-    // One of the town's people, whatever its kind: the keepers are sent as
-    // characters (kind 1), the one kind whose name label shows its name, yet
-    // answer no whisper and take no gift.
-    bool townsfolk = false;
     Service service = Service::kNone;
     std::string greeting;   // what a keeper says when the player comes within reach
     WorldCell home;
@@ -112,5 +108,8 @@ Being* BeingAt(DevWorld& world, WorldCell at);
 const Being* KeeperNearby(const DevWorld& world);
 // The service within reach of the player, or none.
 Service ServiceNearby(const DevWorld& world);
-// Another player's character (Mira), who answers whispers and takes gifts.
+// Another player's character (Mira), who answers whispers and takes gifts: a
+// character without a service. The keepers are sent as characters too (kind
+// 1, the one kind whose name label shows its name), yet answer no whisper
+// and take no gift.
 bool IsOtherCharacter(const Being& being);

@@ -14,8 +14,6 @@ constexpr int kNotAnItemCode = 8;
 constexpr int kLeastPictureSide = 24;
 constexpr int kMostPictureSide = 64;
 
-bool IsLookCode(int code) { return code == kGoldGroundCode || code == kLogsGroundCode || code == kCorpseGroundCode; }
-
 // The codes of the client's ground-item table with an ordinary picture: on
 // the items' own sheet, of a pile's size, drawn plainly (no tint, no
 // sparkle), and none the stand-in sheet paints as something else.
@@ -27,8 +25,8 @@ const std::vector<uint16_t>& OrdinaryGroundCodes() {
             const PictureRect picture = GroundItemImage(code);
             const bool pileSized = picture.width >= kLeastPictureSide && picture.height >= kLeastPictureSide &&
                                    picture.width <= kMostPictureSide && picture.height <= kMostPictureSide;
-            if (pileSized && code != kNotAnItemCode && !IsLookCode(code) && GroundItemSheet(code) == SHEET_5182 &&
-                GroundItemTintPreset(code) == 0 && GroundItemSparkle(code) == 0)
+            if (pileSized && code != kNotAnItemCode && LookOfGroundCode(code) == GroundLook::kGoods &&
+                GroundItemSheet(code) == SHEET_5182 && GroundItemTintPreset(code) == 0 && GroundItemSparkle(code) == 0)
                 found.push_back(uint16_t(code));
         }
         return found;

@@ -127,10 +127,11 @@ std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId)
     worn[1] = who->worn[0];
     worn[3] = who->worn[2];
     if (IsOtherCharacter(*who)) return {Identification(1, kDame, true, who->name, "Wanderers", who->level, worn)};
-    // The keepers are citizens of the town; the guard shows no status line,
-    // beasts are wild.
+    // The keepers are citizens of the town; the humanoids (the guard) show
+    // no status line, beasts are wild.
     if (who->kind == 1) return {Identification(1, kCitizen, false, who->name, "Townsfolk", who->level, worn)};
-    return {Identification(who->kind, who->townsfolk ? kNoStatusLine : kWild, false, who->name, who->name, who->level,
+    const bool humanoid = who->kind == 2 || who->kind == 99;
+    return {Identification(who->kind, humanoid ? kNoStatusLine : kWild, false, who->name, who->name, who->level,
                            nothing)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "ground_codes.h"
 #include "state/item_list_rules.h"
+#include "tools/dev_world_ground.h"
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,
@@ -66,7 +67,6 @@ void PopulateTown(DevWorld& world, WorldCell start) {
         // Sent as characters, whose name labels show the names the server
         // gives: a humanoid's label shows its role only ("Human").
         Being keeper = Person(k.id, k.name, 1, near(k.dRow, k.dCol), 3000 + k.id);
-        keeper.townsfolk = true;
         keeper.service = k.service;
         keeper.greeting = k.greeting;
         keeper.worn[2] = k.robe;
@@ -76,7 +76,6 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     // A humanoid of the guard's role, which its label names ("Guard").
     Being guard = Person(310, "Town Guard", 2, near(0, -5), 3310);
     guard.npcRole = 2;
-    guard.townsfolk = true;
     guard.wander = 2;
     world.beings.push_back(guard);
 
@@ -117,7 +116,7 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     // has a wall lies hidden under it.
     GroundPile pouch;
     pouch.at = start;
-    pouch.code = GroundCodeOf(0);  // gold
+    pouch.code = kGoldGroundCode;
     WriteGoldSlot(pouch.items[0], 25);
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);
