@@ -223,6 +223,15 @@ void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list) {
     }
 }
 
+NetworkMessage TransferMessage(uint16_t type, uint32_t itemId, uint32_t amount, bool isGold, const std::string& name) {
+    NetworkMessage message(type);
+    message.PushU32(itemId);
+    message.PushU32(amount);
+    message.PushBool(isGold);
+    message.PushString(name);
+    return message;
+}
+
 NetworkMessage SampleShopBuyList() {
     ShopList list{};
     list[0] = {kSampleShopFirstItem, 3};

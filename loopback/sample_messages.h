@@ -61,6 +61,9 @@ void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list);
 // The bank account: gold in slot 0 and a few items, each slot as a 5-byte
 // record, with the list's checksum.
 NetworkMessage SampleBankContents();
+// A transfer question or offer of the type: the item id (0 for gold), the
+// amount, whether it is gold, and the other player's name.
+NetworkMessage TransferMessage(uint16_t type, uint32_t itemId, uint32_t amount, bool isGold, const std::string& name);
 // A shop list message of the type (the buy or the sell list): all 39
 // entries, each {u16 price, u16 item id}.
 NetworkMessage ShopListMessage(uint16_t type, const ShopList& list);
