@@ -55,6 +55,10 @@ std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::s
 // The answer to a revision query: a small house stamped beside the player.
 NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);
 
+// The server's report of an item lost from the pack: the reason, the pack
+// slot, the count lost, the other party's id and the checksum of the pack
+// left.
+NetworkMessage ItemLostMessage(uint8_t reason, uint8_t slot, uint16_t count, uint16_t otherId, uint32_t checksum);
 // Every slot of the list as the bank and container messages write it: a
 // 5-byte record {u16 item id, u16 count, u8 list position} each.
 void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list);

@@ -72,13 +72,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 NetworkMessage LogsLost() {
     ItemSlotList left = Pack();
     left[kLogsSlot] = ItemSlot{};
-    NetworkMessage message(MsgItemLost);
-    message.PushU8(0);
-    message.PushU8(kLogsSlot);
-    message.PushU16(20);
-    message.PushU16(0);
-    message.PushU32(InventoryChecksum(left));
-    return message;
+    return ItemLostMessage(0, kLogsSlot, 20, 0, InventoryChecksum(left));
 }
 
 bool RowDrawn(unsigned long window, int row) {
