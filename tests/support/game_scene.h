@@ -36,9 +36,12 @@ bool PrepareGameScene(const std::filesystem::path& root, const std::string& home
 inline constexpr uint16_t kGaperKind = 3;
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId);
 
-// Where the renderer draws that Gaper on the screen cell, in the pixels of
-// the scene's window: centred on its cell and standing on the cell's bottom
-// edge.
+// Where the renderer draws a picture of that size on the screen cell (a
+// figure, or what lies on the ground), in the pixels of the scene's window:
+// centred on the cell and standing on its bottom edge. The screen cells'
+// geometry must be set up.
+PictureRect DrawnOnCell(int cell, PictureRect picture);
+// Where the renderer draws that Gaper on the screen cell.
 PictureRect DrawnGaperRect(int cell);
 // The middle of that picture, where a click on the Gaper lands.
 struct ScenePoint {

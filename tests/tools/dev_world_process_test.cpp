@@ -175,16 +175,6 @@ protected:
     unsigned long window_ = 0;
 };
 
-// Where the renderer draws what lies on the screen cell under the code, in
-// the pixels of the client's window: centred on the cell and standing on
-// its bottom edge.
-PictureRect DrawnGroundPicture(int cell, uint16_t code) {
-    const PictureRect cellRect = ScreenCellRect(cell);
-    const PictureRect picture = GroundItemImage(code);
-    return {kSceneAreaX + cellRect.left + (cellRect.width - picture.width) / 2,
-            kSceneAreaY + cellRect.top + cellRect.height - picture.height, picture.width, picture.height};
-}
-
 // The bark and the cut ends of the stand-in logs, far from the grass around.
 bool IsLogWood(sf::Color c) { return c.r > 80 && c.r > c.g + 25 && c.g > c.b + 15; }
 bool IsLabelBox(sf::Color c) { return Near(c, 16, 16, 16, 2); }
@@ -378,7 +368,7 @@ TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItF
     EXPECT_EQ((drop[0] << 8) | drop[1], 255);  // no receiver: onto the ground
     EXPECT_EQ(drop[2], 4);                     // pack slot 4, the logs
     ASSERT_TRUE(StepWith(XK_KP_Up));
-    const PictureRect logs = DrawnGroundPicture(FindScreenCell(12, 12), kLogsGroundCode);
+    const PictureRect logs = DrawnOnCell(FindScreenCell(12, 12), GroundItemImage(kLogsGroundCode));
     // The middle of the picture's lower half, where the logs are drawn.
     const AreaRect wood{float(logs.left + logs.width / 4), float(logs.top + logs.height / 2), float(logs.width / 2),
                         float(logs.height / 2)};
