@@ -35,6 +35,7 @@
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
 #include "tools/dev_world_ground.h"
+#include "tools/town_keepers.h"
 #include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
 #include "world/render/overlay_commands.h"
@@ -334,13 +335,7 @@ TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItF
     // gives it: the client asked for each, and the box under each is as wide
     // as its name (a search a little wider than the box, which a neighbour's
     // label may reach into).
-    const struct {
-        uint16_t creatureId;
-        int dRow, dCol;
-        const char* name;
-    } kKeepers[] = {{300, -3, -2, "Shop Keeper"}, {301, -3, 2, "Banker"}, {302, 3, 2, "Old Rings Trader"},
-                    {303, 3, -2, "Foreteller"}};
-    for (const auto& keeper : kKeepers) {
+    for (const TownKeeper& keeper : kTownKeepers) {
         const AreaRect box = NameLabelBox(FindScreenCell(13 + keeper.dRow, 13 + keeper.dCol), keeper.name);
         const AreaRect around{box.left - 6, box.top - 2, box.width + 12, box.height + 4};
         PixelBox drawn;
