@@ -40,6 +40,11 @@ bool PrepareGameScene(const std::filesystem::path& root, const std::string& home
     return bool(config);
 }
 
+std::string InventoryBesideTheScene() {
+    return "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kSceneInventoryX) + "," +
+           std::to_string(kSceneInventoryY) + "\n";
+}
+
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     CreatureRecord gaper;
     gaper.cell = cell;

@@ -43,13 +43,12 @@
 
 namespace {
 constexpr int kWaitMs = 20000;
-// Where the settings put the list windows (UI scale 1: pixels); their rows'
-// tops lie at y + 56 + 13 i.
+// Where the settings put the list windows (UI scale 1: pixels).
 constexpr int kListX = 900;
 constexpr int kInventoryX = 600;
 constexpr int kListY = 150;
 
-int RowTop(int row) { return kListY + 56 + 13 * row; }
+int RowTop(int row) { return ListRowTop(kListY, row); }
 
 // A row's text is drawn where it starts.
 bool RowDrawn(unsigned long window, int textX, int row) {
