@@ -163,6 +163,16 @@ NetworkMessage PackRefreshMessage(const ItemSlotList& pack, std::size_t length) 
     return message;
 }
 
+NetworkMessage ItemLostMessage(uint8_t reason, uint8_t slot, uint16_t count, uint16_t otherId, uint32_t checksum) {
+    NetworkMessage message(MsgItemLost);
+    message.PushU8(reason);
+    message.PushU8(slot);
+    message.PushU16(count);
+    message.PushU16(otherId);
+    message.PushU32(checksum);
+    return message;
+}
+
 NetworkMessage SampleSkillLevels() {
     std::vector<uint8_t> levels(33);
     for (std::size_t skill = 0; skill < levels.size(); ++skill) levels[skill] = static_cast<uint8_t>(5 + skill * 3);
@@ -221,6 +231,15 @@ void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list) {
         message.PushU16(slot.count);
         message.PushU8(slot.listPosition);
     }
+}
+
+NetworkMessage TransferMessage(uint16_t type, uint32_t itemId, uint32_t amount, bool isGold, const std::string& name) {
+    NetworkMessage message(type);
+    message.PushU32(itemId);
+    message.PushU32(amount);
+    message.PushBool(isGold);
+    message.PushString(name);
+    return message;
 }
 
 NetworkMessage SampleShopBuyList() {

@@ -55,12 +55,19 @@ std::optional<NetworkMessage> SampleObjectName(uint16_t creatureId, const std::s
 // The answer to a revision query: a small house stamped beside the player.
 NetworkMessage SampleMapChange(uint8_t buildingId, uint16_t row, uint16_t col);
 
+// The server's report of an item lost from the pack: the reason, the pack
+// slot, the count lost, the other party's id and the checksum of the pack
+// left.
+NetworkMessage ItemLostMessage(uint8_t reason, uint8_t slot, uint16_t count, uint16_t otherId, uint32_t checksum);
 // Every slot of the list as the bank and container messages write it: a
 // 5-byte record {u16 item id, u16 count, u8 list position} each.
 void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list);
 // The bank account: gold in slot 0 and a few items, each slot as a 5-byte
 // record, with the list's checksum.
 NetworkMessage SampleBankContents();
+// A transfer question or offer of the type: the item id (0 for gold), the
+// amount, whether it is gold, and the other player's name.
+NetworkMessage TransferMessage(uint16_t type, uint32_t itemId, uint32_t amount, bool isGold, const std::string& name);
 // A shop list message of the type (the buy or the sell list): all 39
 // entries, each {u16 price, u16 item id}.
 NetworkMessage ShopListMessage(uint16_t type, const ShopList& list);

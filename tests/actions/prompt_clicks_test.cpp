@@ -268,16 +268,18 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         bool atBanker;
         std::function<void()> click;
         const char* shown;
+        bool endsWaitingGive;  // a refused give ends the give that waited; a drop or sale leaves it
     };
     const Case cases[] = {
-        {"a drop", -1, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
-        {"a drop with Alt", kKeyLAlt, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
-        {"a drop with Control", kKeyLControl, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped."},
-        {"a deposit", -1, true, [] { PromptDepositOrDrop(6); }, "That item can't be deposited."},
-        {"a give", -1, false, [] { PromptGive(6); }, "That item can't be given."},
-        {"a give with Alt", kKeyLAlt, false, [] { PromptGive(6); }, "That item can't be given."},
-        {"a sale", -1, false, [] { PromptSell(6, 3, kSword); }, "That item can't be sold."},
-        {"a give by bank transfer", -1, true, [] { PromptTransfer(6); }, "That item can't be transferred."},
+        {"a drop", -1, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped.", false},
+        {"a drop with Alt", kKeyLAlt, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped.", false},
+        {"a drop with Control", kKeyLControl, false, [] { PromptDepositOrDrop(6); }, "That item can't be dropped.",
+         false},
+        {"a deposit", -1, true, [] { PromptDepositOrDrop(6); }, "That item can't be deposited.", false},
+        {"a give", -1, false, [] { PromptGive(6); }, "That item can't be given.", true},
+        {"a give with Alt", kKeyLAlt, false, [] { PromptGive(6); }, "That item can't be given.", true},
+        {"a sale", -1, false, [] { PromptSell(6, 3, kSword); }, "That item can't be sold.", false},
+        {"a give by bank transfer", -1, true, [] { PromptTransfer(6); }, "That item can't be transferred.", true},
     };
     ShopSellList()[3] = ShopListEntry{kSword, 40};
     for (const Case& c : cases) {
@@ -295,14 +297,12 @@ TEST_F(PromptClicks, AnItemThatDoesNotStackWhoseCountReadsZeroIsRefused) {
         g_actionAllowed = true;
         c.click();
         EXPECT_TRUE(g_requests.empty());
-        // The refused give ends the give that waited; a drop or sale leaves it.
-        const bool give = std::string(c.what).starts_with("a give");
         std::vector<std::string> screen{c.shown};
-        if (give) screen.emplace_back("Give cancelled.");
+        if (c.endsWaitingGive) screen.emplace_back("Give cancelled.");
         EXPECT_EQ(feedback_.ScreenTexts(), screen);
         EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{c.shown});
         EXPECT_FALSE(IsPromptPending());
-        EXPECT_EQ(GetTargetMode(), give ? kNoTargetMode : kGiveTargetMode);
+        EXPECT_EQ(GetTargetMode(), c.endsWaitingGive ? kNoTargetMode : kGiveTargetMode);
     }
     // The same sword in a better condition goes as before.
     ClearKeyStates();

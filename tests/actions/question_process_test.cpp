@@ -26,6 +26,7 @@
 #include "support/client_process.h"
 #include "support/client_session.h"
 #include "support/game_scene.h"
+#include "support/pixel_region.h"
 #include "support/received_frames.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
@@ -44,16 +45,13 @@ constexpr uint8_t kBreadSlot = 5;
 constexpr uint8_t kLogsSlot = 6;
 constexpr uint16_t kKatana = 1;
 constexpr uint16_t kUnnamedPlayer = 900;  // speaks, and the client asks for the name
-// The inventory beside the world view (UI scale 1: pixels); its view row i
-// has its top at y + 56 + 13 i, its drop button 6 units in and its give
-// button 20 units in. Row 0 is the gold line, row 1 the bread, row 2 the
-// logs.
-constexpr int kInventoryX = 700;
-constexpr int kInventoryY = 100;
-constexpr int kBreadRowTop = kInventoryY + 56 + 13;
-constexpr int kLogsRowTop = kBreadRowTop + 13;
-constexpr int kDropButtonX = kInventoryX + 11;
-constexpr int kGiveButtonX = kInventoryX + 25;
+// The inventory beside the world view (UI scale 1: pixels); its rows' drop
+// buttons lie 6 units in and their give buttons 20 units in. Row 0 is the
+// gold line, row 1 the bread, row 2 the logs.
+constexpr int kBreadRowTop = ListRowTop(kSceneInventoryY, 1);
+constexpr int kLogsRowTop = ListRowTop(kSceneInventoryY, 2);
+constexpr int kDropButtonX = kSceneInventoryX + 11;
+constexpr int kGiveButtonX = kSceneInventoryX + 25;
 
 int CreatureCell() {
     InitScreenCellGeometry();
@@ -87,15 +85,13 @@ protected:
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
         const std::string home = PrepareClientFolder(folder_.Path());
-        ASSERT_TRUE(PrepareGameScene(folder_.Path(), home,
-                                     "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kInventoryX) +
-                                         "," + std::to_string(kInventoryY) + "\n"));
+        ASSERT_TRUE(PrepareGameScene(folder_.Path(), home, InventoryBesideTheScene()));
         client_ = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
         ASSERT_TRUE(client_.failure.empty()) << client_.failure;
         window_ = client_.window;
         int width = 0, height = 0;
         ASSERT_TRUE(
-            WaitUntil([&] { return WindowSize(window_, width, height) && width > kInventoryX + 238; }, kWaitMs))
+            WaitUntil([&] { return WindowSize(window_, width, height) && width > kSceneInventoryX + 238; }, kWaitMs))
             << "no game screen beside the inventory";
         ASSERT_TRUE(WaitForDrawnGaper(window_, CreatureCell(), kWaitMs)) << "the creature never showed";
         creature_ = DrawnGaperMiddle(CreatureCell());

@@ -3,7 +3,6 @@
 // between regions and at screen changes, the level and the focus rules.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 #include "audio/music.h"
@@ -418,13 +417,6 @@ TEST_F(Music, LevelFollowsTheSettingAndLevelZeroStopsEverything) {
     EXPECT_FLOAT_EQ(Volume(), 0.0f);
 }
 
-// Each path opened, with how many times.
-std::map<std::string, int> OpensByPath() {
-    std::map<std::string, int> opens;
-    for (const std::string& path : Fake().fileOpens) ++opens[path];
-    return opens;
-}
-
 TEST_F(Music, ATrackThatCannotBeOpenedIsSkippedAndNotOpenedAgainInTheRun) {
     SetScreenMode(kScreenGame);
     MusicRegionList() = {Region(100, {0, 31, 32})};
@@ -474,7 +466,8 @@ TEST_F(Music, ARegionOfManyMissingTracksOpensAFewAFrameAndEachOnce) {
     EXPECT_EQ(Fake().fileOpens.size(), size_t(kMaxTrackOpensPerStart));
     for (int frame = 0; frame < 100; ++frame) Advance(16);
     EXPECT_EQ(Fake().fileOpens.size(), tracks.size());
-    EXPECT_EQ(OpensByPath().size(), tracks.size());  // every track once
+    const std::set<std::string> opened(Fake().fileOpens.begin(), Fake().fileOpens.end());
+    EXPECT_EQ(opened.size(), tracks.size());  // every track once
     EXPECT_EQ(State(), kMusicIdle);
 }
 

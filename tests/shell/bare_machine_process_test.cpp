@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,19 @@ protected:
         StopTestServer();
         return ReadWholeFile(errorsPath_);
     }
+    // The client's sound played into a file of the test's folder through
+    // the tests' OpenAL configuration (the client inherits it); false when
+    // that configuration names no output file.
+    bool PlayIntoAFile() {
+        std::filesystem::path config;
+        if (!WriteSoundOutputConfig(folder_.Path() / "heard.wav", config)) return false;
+        soundOutput_.emplace("ALSOFT_CONF", config.c_str());
+        return true;
+    }
     TempWorkingFolder folder_;
     std::string home_;
     std::string errorsPath_;
+    std::optional<ScopedEnv> soundOutput_;
 };
 }  // namespace
 
@@ -124,10 +135,7 @@ TEST_F(BareMachineProcess, AShortWorldMapAndNoSoundDeviceCostOneLineEach) {
 
 TEST_F(BareMachineProcess, AMissingMusicFolderIsReportedOnceAndNoTrackIsTried) {
     std::filesystem::remove_all("assets/Music");
-    const std::filesystem::path output = folder_.Path() / "heard.wav";
-    std::filesystem::path config;
-    if (!WriteSoundOutputConfig(output, config)) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
-    const ScopedEnv soundOutput("ALSOFT_CONF", config.c_str());
+    if (!PlayIntoAFile()) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
 
     const std::string errors = PlayAndQuit();
     EXPECT_EQ(Count(errors, "The music folder 'assets/Music' could not be opened: the client plays no music\n"), 1u)
@@ -138,10 +146,7 @@ TEST_F(BareMachineProcess, AMissingMusicFolderIsReportedOnceAndNoTrackIsTried) {
 
 TEST_F(BareMachineProcess, AMissingSoundFileIsReportedOnceHoweverOftenItIsPlayed) {
     std::filesystem::remove(SoundFilePath(kSound, kSoundWavBuffered));
-    const std::filesystem::path output = folder_.Path() / "heard.wav";
-    std::filesystem::path config;
-    if (!WriteSoundOutputConfig(output, config)) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
-    const ScopedEnv soundOutput("ALSOFT_CONF", config.c_str());
+    if (!PlayIntoAFile()) GTEST_SKIP() << "the tests' OpenAL configuration names no output file";
     // Sounds on, kept on while the window is in the background.
     ClientConfigFile(home_) << "OPTION_SOUND_LEVEL=8\nOPTION_MUSIC_LEVEL=0\nOPTION_SOUND_IN_BACKGROUND=1\n";
 

@@ -138,18 +138,16 @@ TEST_F(GameMessageTest, ANoticeShowsWithItsOwnFlagsAndAnIdWithoutOneShowsNothing
     ShowClientNotice(INT32_MAX);
     EXPECT_TRUE(Calls().empty());
 }
-}  // namespace
 
-namespace {
 // The server's game-event message through the game screen's delivery, as
 // start-up installs it.
-using TextMessages = HandlerTest;
-}  // namespace
+using GameEventDelivery = HandlerTest;
 
-TEST_F(TextMessages, GameEventShowsTheTextOfItsCode) {
+TEST_F(GameEventDelivery, GameEventShowsTheTextOfItsCode) {
     GetFeedbackOutput().showGameMessage = DeliverGameMessage;
     ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(3)));
     ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(0)));    // no text
     ASSERT_TRUE(Dispatch(Body(MsgGameEvent).U8(250)));  // beyond the table
     EXPECT_EQ(RecordedCalls(), std::vector<std::string>{"system: You are hidden."});
 }
+}  // namespace

@@ -40,6 +40,11 @@ bool PrepareGameScene(const std::filesystem::path& root, const std::string& home
     return bool(config);
 }
 
+std::string InventoryBesideTheScene() {
+    return "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kSceneInventoryX) + "," +
+           std::to_string(kSceneInventoryY) + "\n";
+}
+
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     CreatureRecord gaper;
     gaper.cell = cell;
@@ -52,15 +57,17 @@ CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId) {
     return gaper;
 }
 
+PictureRect DrawnOnCell(int cell, PictureRect picture) {
+    const PictureRect cellRect = ScreenCellRect(cell);
+    picture.left = kSceneAreaX + cellRect.left + (cellRect.width - picture.width) / 2;
+    picture.top = kSceneAreaY + cellRect.top + cellRect.height - picture.height;
+    return picture;
+}
+
 PictureRect DrawnGaperRect(int cell) {
     InitScreenCellGeometry();
     InitPictureTables(0, 0, 0);
-    const PictureRect cellRect = ScreenCellRect(cell);
-    const PictureRect picture = CreatureFrame(kGaperKind, 2, 0);
-    PictureRect drawn = picture;
-    drawn.left = kSceneAreaX + cellRect.left - (picture.width - cellRect.width) / 2;
-    drawn.top = kSceneAreaY + cellRect.top + cellRect.height - picture.height;
-    return drawn;
+    return DrawnOnCell(cell, CreatureFrame(kGaperKind, 2, 0));
 }
 
 ScenePoint DrawnGaperMiddle(int cell) {

@@ -19,6 +19,9 @@ inline constexpr int kSceneWorldViewY = 22;
 // begins 24 units before it.
 inline constexpr int kSceneAreaX = kSceneWorldViewX + 1 - 24;
 inline constexpr int kSceneAreaY = kSceneWorldViewY + 14 - 24;
+// The inventory open beside the world view (UI scale 1: pixels).
+inline constexpr int kSceneInventoryX = 700;
+inline constexpr int kSceneInventoryY = 100;
 // The scene's colours: the ground everywhere, and every creature.
 inline const sf::Color kSceneGround(20, 170, 60);
 inline const sf::Color kSceneCreature(200, 30, 160);
@@ -30,15 +33,21 @@ inline const sf::Color kSceneCreature(200, 30, 160);
 // lines). False when a file could not be written.
 bool PrepareGameScene(const std::filesystem::path& root, const std::string& home,
                       const std::string& moreSettings = "");
+// The settings lines that open the inventory beside the world view, at
+// (kSceneInventoryX, kSceneInventoryY), for PrepareGameScene's moreSettings.
+std::string InventoryBesideTheScene();
 
 // A Gaper (creature kind 3, drawn from sheet 5150) standing still on the
 // screen cell, facing 2, with full health; its key is its id.
 inline constexpr uint16_t kGaperKind = 3;
 CreatureRecord StandingGaper(uint16_t cell, uint16_t creatureId);
 
-// Where the renderer draws that Gaper on the screen cell, in the pixels of
-// the scene's window: centred on its cell and standing on the cell's bottom
-// edge.
+// Where the renderer draws a picture of that size on the screen cell (a
+// figure, or what lies on the ground), in the pixels of the scene's window:
+// centred on the cell and standing on its bottom edge. The screen cells'
+// geometry must be set up.
+PictureRect DrawnOnCell(int cell, PictureRect picture);
+// Where the renderer draws that Gaper on the screen cell.
 PictureRect DrawnGaperRect(int cell);
 // The middle of that picture, where a click on the Gaper lands.
 struct ScenePoint {

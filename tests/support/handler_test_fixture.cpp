@@ -4,6 +4,7 @@
 
 #include "actions/speech_display.h"
 #include "data/client_notices.h"
+#include "loopback/sample_messages.h"
 #include "net/connection_state.h"
 #include "net/handlers/dispatcher.h"
 #include "shell/base/feedback.h"
@@ -105,6 +106,11 @@ Body& Body::U16Array(const std::vector<uint16_t>& values) {
 Body& Body::TextArray(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) message_.PushString(text);
     message_.PushU32(static_cast<uint32_t>(texts.size()));
+    return *this;
+}
+
+Body& Body::Slots(const ItemSlotList& slots) {
+    PushSlotRecords(message_, slots);
     return *this;
 }
 

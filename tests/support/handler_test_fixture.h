@@ -20,6 +20,7 @@
 #include "net/network_message.h"
 #include "net/requests.h"
 #include "shell/base/feedback.h"
+#include "state/game_state.h"
 #include "support/world_state_fixture.h"
 #include "support/seam_guard.h"
 
@@ -58,6 +59,8 @@ public:
     // Each element as u16, then the u32 count.
     Body& U16Array(const std::vector<uint16_t>& values);
     Body& TextArray(const std::vector<std::string>& texts);
+    // Every slot of the list as the container and bank messages write it.
+    Body& Slots(const ItemSlotList& slots);
     operator NetworkMessage() const { return message_; }
     const NetworkMessage& message() const { return message_; }
 

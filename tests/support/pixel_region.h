@@ -40,6 +40,9 @@ using PixelTest = bool (*)(sf::Color);
 // The box around the pixels of the region (clipped to the image) that pass.
 PixelBox FindPixels(const sf::Image& image, const AreaRect& region, PixelTest test);
 
+// The top of a list window's view row in the window at windowY (UI scale 1:
+// pixels): the rows begin 56 units down and lie 13 apart.
+constexpr int ListRowTop(int windowY, int row) { return windowY + 56 + 13 * row; }
 // A list window's row shows its text: dark pixels (every channel below 90)
 // in the 120 x 13 area where a row's text starting at textX lies, from the
 // row's top. False for an image too small to hold it.

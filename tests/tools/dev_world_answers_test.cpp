@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/screen_geometry.h"
 #include "net/handlers/dispatcher.h"
@@ -30,6 +31,7 @@
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
 #include "support/x_display_hold.h"
+#include "tools/town_keepers.h"
 #include "ui/text_log.h"
 #include "world/render/overlays.h"
 #include "world/world_grid.h"
@@ -173,12 +175,15 @@ TEST_F(DevWorldAnswers, TheTownStaysPutWhileThePlayerStepsAndTheBeastsWander) {
 // keepers and Mira their names (the name labels of characters), the guard
 // its role.
 TEST_F(DevWorldAnswers, TheTownsPeopleAreLabelledWithWhoTheyAre) {
-    const struct {
+    struct Person {
         uint16_t creatureId;
         const char* label;
-    } kPeople[] = {{300, "Shop Keeper"}, {301, "Banker"}, {302, "Old Rings Trader"},
-                   {303, "Foreteller"},  {310, "Guard"},  {kMiraId, "Mira"}};
-    for (const auto& person : kPeople) {
+    };
+    std::vector<Person> people;
+    for (const TownKeeper& keeper : kTownKeepers) people.push_back({keeper.creatureId, keeper.name});
+    people.push_back({310, "Guard"});
+    people.push_back({kMiraId, "Mira"});
+    for (const Person& person : people) {
         ASSERT_TRUE(PumpMessagesUntil(
             [&] {
                 const int cell = CellOfCreature(person.creatureId);

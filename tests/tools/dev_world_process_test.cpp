@@ -35,6 +35,7 @@
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
 #include "tools/dev_world_ground.h"
+#include "tools/town_keepers.h"
 #include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
 #include "world/render/overlay_commands.h"
@@ -42,13 +43,12 @@
 
 namespace {
 constexpr int kWaitMs = 20000;
-// Where the settings put the list windows (UI scale 1: pixels); their rows'
-// tops lie at y + 56 + 13 i.
+// Where the settings put the list windows (UI scale 1: pixels).
 constexpr int kListX = 900;
 constexpr int kInventoryX = 600;
 constexpr int kListY = 150;
 
-int RowTop(int row) { return kListY + 56 + 13 * row; }
+int RowTop(int row) { return ListRowTop(kListY, row); }
 
 // A row's text is drawn where it starts.
 bool RowDrawn(unsigned long window, int textX, int row) {
@@ -174,16 +174,6 @@ protected:
     pid_t client_ = -1;
     unsigned long window_ = 0;
 };
-
-// Where the renderer draws what lies on the screen cell under the code, in
-// the pixels of the client's window: centred on the cell and standing on
-// its bottom edge.
-PictureRect DrawnGroundPicture(int cell, uint16_t code) {
-    const PictureRect cellRect = ScreenCellRect(cell);
-    const PictureRect picture = GroundItemImage(code);
-    return {kSceneAreaX + cellRect.left + (cellRect.width - picture.width) / 2,
-            kSceneAreaY + cellRect.top + cellRect.height - picture.height, picture.width, picture.height};
-}
 
 // The bark and the cut ends of the stand-in logs, far from the grass around.
 bool IsLogWood(sf::Color c) { return c.r > 80 && c.r > c.g + 25 && c.g > c.b + 15; }
@@ -344,13 +334,7 @@ TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItF
     // gives it: the client asked for each, and the box under each is as wide
     // as its name (a search a little wider than the box, which a neighbour's
     // label may reach into).
-    const struct {
-        uint16_t creatureId;
-        int dRow, dCol;
-        const char* name;
-    } kKeepers[] = {{300, -3, -2, "Shop Keeper"}, {301, -3, 2, "Banker"}, {302, 3, 2, "Old Rings Trader"},
-                    {303, 3, -2, "Foreteller"}};
-    for (const auto& keeper : kKeepers) {
+    for (const TownKeeper& keeper : kTownKeepers) {
         const AreaRect box = NameLabelBox(FindScreenCell(13 + keeper.dRow, 13 + keeper.dCol), keeper.name);
         const AreaRect around{box.left - 6, box.top - 2, box.width + 12, box.height + 4};
         PixelBox drawn;
@@ -378,7 +362,7 @@ TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItF
     EXPECT_EQ((drop[0] << 8) | drop[1], 255);  // no receiver: onto the ground
     EXPECT_EQ(drop[2], 4);                     // pack slot 4, the logs
     ASSERT_TRUE(StepWith(XK_KP_Up));
-    const PictureRect logs = DrawnGroundPicture(FindScreenCell(12, 12), kLogsGroundCode);
+    const PictureRect logs = DrawnOnCell(FindScreenCell(12, 12), GroundItemImage(kLogsGroundCode));
     // The middle of the picture's lower half, where the logs are drawn.
     const AreaRect wood{float(logs.left + logs.width / 4), float(logs.top + logs.height / 2), float(logs.width / 2),
                         float(logs.height / 2)};

@@ -2,8 +2,6 @@
 // run as run.sh runs it: silent while nothing listens on the port; while a
 // program holds it, one line that says so, names the program and its
 // process, and tells how to free the port.
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "support/free_loopback_port.h"
 
 namespace {
 struct CheckResult {
@@ -33,28 +33,11 @@ CheckResult CheckPort(uint16_t port) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
-
-// A socket of this process listening on 127.0.0.1, on a port the system
-// chose; -1 when none could be made.
-int ListenOnLoopback(uint16_t& port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(fd, 1) != 0 ||
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        if (fd >= 0) close(fd);
-        return -1;
-    }
-    port = ntohs(address.sin_port);
-    return fd;
-}
 }  // namespace
 
 TEST(PortCheck, AHeldPortGetsOneLineNamingItsHolderAndAFreeOneNone) {
     uint16_t port = 0;
-    const int held = ListenOnLoopback(port);
+    const int held = ListenOnLoopback(port, 1);
     ASSERT_GE(held, 0) << "no port to hold: " << errno;
 
     const CheckResult taken = CheckPort(port);

@@ -8,6 +8,9 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <map>
+#include <string>
+
 #include "support/seam_guard.h"
 #include "support/x_display_hold.h"
 #include "world/glyph_table.h"
@@ -24,13 +27,21 @@ GlyphTable& FixedWidthGlyphs() {
     return table;
 }
 
-sf::Font& SerifFont() {
-    static sf::Font* font = [] {
-        auto* f = new sf::Font();
-        f->loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf");
-        return f;
-    }();
-    return *font;
+// A font file of Debian's DejaVu family, loaded at its first use and held
+// for the whole test process; a file that does not load gives a font with
+// no family.
+const sf::Font& LoadedFont(const std::string& file) {
+    static auto* fonts = new std::map<std::string, sf::Font>();
+    const auto [at, added] = fonts->try_emplace(file);
+    if (added) at->second.loadFromFile("/usr/share/fonts/truetype/dejavu/" + file);
+    return at->second;
+}
+
+const sf::Font& SerifFont() { return LoadedFont("DejaVuSerif.ttf"); }
+
+// The width of the text as a text object of the font and size measures it.
+float TextObjectWidth(const sf::Font& font, unsigned size, const sf::String& text) {
+    return sf::Text(text, font, size).getLocalBounds().width;
 }
 
 class TextLog : public ::testing::Test {
@@ -129,7 +140,7 @@ TEST_F(TextLog, ALongWordBreaksWhereOneMoreCodePointWouldPassTheRowWidth) {
     static unsigned size = 8;
     GetTextLogSeams().glyphs = []() -> GlyphTable& { return FontGlyphTable(SerifFont(), size, false); };
     // The widths as the text object itself measures them.
-    const auto width = [](const sf::String& text) { return sf::Text(text, SerifFont(), size).getLocalBounds().width; };
+    const auto width = [](const sf::String& text) { return TextObjectWidth(SerifFont(), size, text); };
     std::string mixed;
     const char* pieces[] = {"AVAWAY", "To", "iiii", "\xC3\xA9", "\xE2\x82\xAC", "MMMMMMMM", "l", ".", "W", "fiffl", "\x01"};
     for (int i = 0; i < 600; ++i) mixed += pieces[(i * 7 + i / 5) % 11];
@@ -292,7 +303,7 @@ TEST_F(TextLog, ARewrapAfterAFontChangeAndTheLogoutClear) {
 // piece of a long word a text object of its own, as the log wrapped before
 // the glyph tables.
 TextLogRowList TextObjectWrap(const std::string& text, const sf::Font& font, unsigned size, TextLogKind kind) {
-    const auto width = [&](const sf::String& s) { return sf::Text(s, font, size).getLocalBounds().width; };
+    const auto width = [&](const sf::String& s) { return TextObjectWidth(font, size, s); };
     const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
     TextLogRowList rows;
     std::string row;
@@ -327,9 +338,8 @@ TextLogRowList TextObjectWrap(const std::string& text, const sf::Font& font, uns
 
 TEST_F(TextLog, TheRowsFromTheGlyphTablesAreThoseOfTheTextObjectsMeasures) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    static sf::Font fonts[2];
-    ASSERT_TRUE(fonts[0].loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"));
-    ASSERT_TRUE(fonts[1].loadFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    const sf::Font* fonts[] = {&SerifFont(), &LoadedFont("DejaVuSans.ttf")};
+    for (const sf::Font* font : fonts) ASSERT_NE(font->getInfo().family, "");
     std::string words, word;
     for (int i = 0; i < 512; ++i) words += std::string(1 + i % 9, char('a' + i % 26)) + (i % 5 == 0 ? "  " : " ");
     for (int i = 0; i < 1400; ++i) word += "AVWTo\xC3\xA9"[i % 6];
@@ -346,19 +356,19 @@ TEST_F(TextLog, TheRowsFromTheGlyphTablesAreThoseOfTheTextObjectsMeasures) {
         word.substr(0, 4096),
         "ab " + std::string(300, 'W') + " cd",
     };
-    for (const sf::Font& font : fonts) {
+    for (const sf::Font* font : fonts) {
         for (const unsigned size : {8u, 9u, 10u}) {
             static const sf::Font* current;
             static unsigned currentSize;
-            current = &font;
+            current = font;
             currentSize = size;
             GetTextLogSeams().glyphs = []() -> GlyphTable& { return FontGlyphTable(*current, currentSize, false); };
             for (const std::string& text : texts) {
-                SCOPED_TRACE(font.getInfo().family + " " + std::to_string(size) + ": " + text.substr(0, 40));
+                SCOPED_TRACE(font->getInfo().family + " " + std::to_string(size) + ": " + text.substr(0, 40));
                 ClearTextLog();
                 AddTextLogLine(text, 1);
-                EXPECT_EQ(GetTextLogRows(), TextObjectWrap(text, font, size, 1));
-                EXPECT_EQ(TextLogTextWidth(text), sf::Text(ToSfString(text), font, size).getLocalBounds().width);
+                EXPECT_EQ(GetTextLogRows(), TextObjectWrap(text, *font, size, 1));
+                EXPECT_EQ(TextLogTextWidth(text), TextObjectWidth(*font, size, ToSfString(text)));
             }
         }
     }
@@ -381,7 +391,6 @@ TEST_F(TextLog, ARewrapIsSpreadOverFramesOfABoundedShareEach) {
     constexpr int64_t kMostLineCost = 2 * 4096;
     int64_t total = 0;
     int frames = 0;
-    std::vector<TextLogLine> added;
     while (IsTextLogRewrapping()) {
         ASSERT_LT(frames, 1000);
         const int64_t share = ContinueTextLogRewrap();

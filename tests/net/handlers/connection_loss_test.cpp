@@ -235,14 +235,7 @@ TEST_F(ConnectionLoss, ALossInPlayEndsTheLostSessionsQuestionsAndTheWaitingGive)
     UseTestClock(100000);
     LogIn();
     const auto serverAsks = [](uint16_t type) {
-        return [type] {
-            NetworkMessage question(type);
-            question.PushU32(0);
-            question.PushU32(7);
-            question.PushBool(true);
-            question.PushString("Eve");
-            TestServerSendMessage(question);
-        };
+        return [type] { TestServerSendMessage(TransferMessage(type, 0, 7, true, "Eve")); };
     };
     struct Case {
         const char* what;

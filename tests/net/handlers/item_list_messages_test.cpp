@@ -51,10 +51,6 @@ NetworkMessage GoldGained(uint8_t reason, uint8_t source, uint32_t amount, uint3
     return Body(MsgGoldGained).U8(reason).U8(source).U16(uint16_t(amount >> 8)).U8(uint8_t(amount)).U32(checksum);
 }
 
-NetworkMessage Lost(uint8_t reason, uint8_t slot, uint16_t count, uint16_t otherId, uint32_t checksum) {
-    return Body(MsgItemLost).U8(reason).U8(slot).U16(count).U16(otherId).U32(checksum);
-}
-
 NetworkMessage GoldLost(uint8_t reason, uint32_t amount, uint16_t otherId, uint32_t checksum) {
     return Body(MsgGoldLost).U8(reason).U32(amount).U16(otherId).U32(checksum);
 }
@@ -78,12 +74,6 @@ std::string HexOf(uint32_t value) {
     char digits[9];
     std::snprintf(digits, sizeof digits, "%08x", value);
     return digits;
-}
-
-// A whole list as the container and bank messages write it.
-Body& PushSlots(Body& body, const ItemSlotList& slots) {
-    for (const ItemSlot& slot : slots) body.U16(slot.itemId).U16(slot.count).U8(slot.listPosition);
-    return body;
 }
 }  // namespace
 
@@ -146,9 +136,10 @@ TEST_F(ItemLists, WithRowsWithoutAnItemRecordTheClientsChecksumsStayTheServers) 
          [](uint32_t c) { return Gained(4, 0, 7001, 3, 6, 5, c); }},
         {"gold gained", [](ItemSlotList& l) { WriteGoldSlot(l[0], 600); },
          [](uint32_t c) { return GoldGained(4, 0, 100, c); }},
-        {"an item lost", [](ItemSlotList& l) { l[2].count = 7; }, [](uint32_t c) { return Lost(4, 2, 3, 0, c); }},
+        {"an item lost", [](ItemSlotList& l) { l[2].count = 7; },
+         [](uint32_t c) { return ItemLostMessage(4, 2, 3, 0, c); }},
         {"an unknown item lost", [](ItemSlotList& l) { l[6] = ItemSlot{0, 0, 5}; },
-         [](uint32_t c) { return Lost(4, 6, 1, 0, c); }},
+         [](uint32_t c) { return ItemLostMessage(4, 6, 1, 0, c); }},
         {"gold lost", [](ItemSlotList& l) { WriteGoldSlot(l[0], 550); }, [](uint32_t c) { return GoldLost(4, 50, 0, c); }},
     };
     for (const Step& step : steps) {
@@ -350,7 +341,7 @@ TEST_F(ItemLists, ItemLost) {
         GetWindowFamily(kBankAccountWindow).setOpen(c.bankOpen);
         GetWindowFamily(kPickupInventoryWindow).setOpen(c.pickupOpen);
         const uint32_t checksum = PackAfter([&](ItemSlotList& pack) { pack[5] = c.after; });
-        ASSERT_TRUE(Dispatch(Lost(c.reason, c.slot, c.count, 0, checksum)));
+        ASSERT_TRUE(Dispatch(ItemLostMessage(c.reason, c.slot, c.count, 0, checksum)));
         EXPECT_EQ(PlayerInventory()[5].itemId, c.after.itemId);
         EXPECT_EQ(PlayerInventory()[5].count, c.after.count);
         EXPECT_EQ(Gold(), 50u);
@@ -367,7 +358,8 @@ TEST_F(ItemLists, AWornRowEmptiedByALossOrARefreshIsWornNoMore) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"a loss of the worn-out katana", [] { return Lost(2, 5, 1, 0, PackAfter([](ItemSlotList& p) { p[5] = {}; })); },
+        {"a loss of the worn-out katana",
+         [] { return ItemLostMessage(2, 5, 1, 0, PackAfter([](ItemSlotList& p) { p[5] = {}; })); },
          {"system: Dropped:  " + ItemName(kKatana, 1), "sent 19 0200"}},
         {"a refresh without it",
          [] {
@@ -433,7 +425,8 @@ TEST_F(ItemLists, LossesNameAKnownReceiver) {
     NameOnScreen(9, "Mira");
     SetGold(100);
     PlayerInventory()[2] = ItemSlot{kBread, 4, 1};
-    ASSERT_TRUE(Dispatch(Lost(1, 2, 4, 9, PackAfter([](ItemSlotList& pack) { pack[2] = ItemSlot{0, 0, 1}; }))));
+    ASSERT_TRUE(
+        Dispatch(ItemLostMessage(1, 2, 4, 9, PackAfter([](ItemSlotList& pack) { pack[2] = ItemSlot{0, 0, 1}; }))));
     ASSERT_TRUE(Dispatch(GoldLost(1, 40, 9, PackAfter([](ItemSlotList& pack) { pack[0].count = 60; }))));
     EXPECT_EQ(RecordedCalls(), (std::vector<std::string>{"system: Given to Mira:  " + ItemName(kBread, 4),
                                                          "system: Given to Mira:  40 gold pieces"}));
@@ -453,7 +446,7 @@ TEST_F(ItemLists, TheContainerComesWholeAndAsksForNothing) {
     sent[13] = ItemSlot{65535, 2, 10};
     Body body(MsgPickupContents);
     body.Text("Chest").Bool(true);
-    ASSERT_TRUE(Dispatch(PushSlots(body, sent)));
+    ASSERT_TRUE(Dispatch(body.Slots(sent)));
     const PickupContentsRecord& pickup = PickupContents();
     EXPECT_EQ(pickup.title, "Chest");
     EXPECT_TRUE(pickup.arrangeable);
@@ -488,7 +481,7 @@ TEST_F(ItemLists, TheBankComesWholeAndItsChecksumIsThatOfTheListAsSent) {
         RecordedCalls().clear();
         nw_ResetActionTimers();
         Body body(MsgBankContents);
-        ASSERT_TRUE(Dispatch(PushSlots(body, sent).U32(c.checksum)));
+        ASSERT_TRUE(Dispatch(body.Slots(sent).U32(c.checksum)));
         EXPECT_EQ(BankContents()[0].itemId, 2);
         EXPECT_EQ(BankContents()[3].itemId, kKatana);
         EXPECT_EQ(BankContents()[7].itemId, 0);
@@ -515,10 +508,10 @@ TEST_F(ItemLists, MessagesShortOfTheirFieldsChangeNothing) {
         {"nw_HandleInventoryRefresh", Body(MsgInventoryRefresh).U16Array({1}).U16Array({1}).Bytes({1}).U32(0)},
         {"nw_HandleItemGained", Gained(3, 0, kBread, 1, 5, 1, 0)},
         {"nw_HandleGoldGained", GoldGained(11, 0, 5, 0)},
-        {"nw_HandleItemLost", Lost(2, 5, 1, 0, 0)},
+        {"nw_HandleItemLost", ItemLostMessage(2, 5, 1, 0, 0)},
         {"nw_HandleGoldLost", GoldLost(8, 5, 0, 0)},
-        {"nw_HandlePickupContents", PushSlots(pickup, full).message()},
-        {"nw_HandleBankContents", PushSlots(bank, full).U32(0).message()},
+        {"nw_HandlePickupContents", pickup.Slots(full).message()},
+        {"nw_HandleBankContents", bank.Slots(full).U32(0).message()},
     };
     for (const auto& [handler, message] : messages) {
         SCOPED_TRACE(handler);

@@ -79,15 +79,11 @@ int ConnectsInProgressTo(uint16_t port) {
 }
 
 void MakeBlockedListener(BlockedListener& blocked) {
-    blocked.listener = socket(AF_INET, SOCK_STREAM, 0);
+    blocked.listener = ListenOnLoopback(blocked.port, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(blocked.listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(blocked.listener, 0);
-    socklen_t size = sizeof(address);
-    getsockname(blocked.listener, reinterpret_cast<sockaddr*>(&address), &size);
-    blocked.port = ntohs(address.sin_port);
+    address.sin_port = htons(blocked.port);
     for (int i = 0; i < 3; ++i) {
         const int filler = socket(AF_INET, SOCK_STREAM, 0);
         fcntl(filler, F_SETFL, O_NONBLOCK);

@@ -116,7 +116,7 @@ TEST_F(LongLists, DirectedEffectsWithoutTargetsTakeNoRoom) {
 
     NetworkMessage copy = body;
     const WorldUpdateRecord u = DecodeWorldUpdate(copy);
-    EXPECT_LE(u.directedEffects.capacity() * sizeof(DirectedEffect), 16 * sizeof(DirectedEffect));
+    EXPECT_LE(u.directedEffects.capacity(), 16u);
     ASSERT_EQ(u.directedEffects.size(), 3u);
     const std::vector<std::vector<uint16_t>> expected = {{10, 700, 3, 20}, {10, 701, 4, 21}, {30, 702, 5, 40}};
     for (std::size_t i = 0; i < expected.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/item_names.h"
+#include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
@@ -24,10 +25,6 @@ NetworkMessage ShopMessage(uint16_t type, const std::vector<std::pair<int, ShopL
     Body body(type);
     for (const ShopListEntry& entry : list) body.U16(entry.price).U16(entry.itemId);
     return body;
-}
-
-NetworkMessage Transfer(uint16_t type, uint32_t itemId, uint32_t amount, bool isGold, const std::string& name) {
-    return Body(type).U32(itemId).U32(amount).Bool(isGold).Text(name);
 }
 }  // namespace
 
@@ -76,17 +73,17 @@ TEST_F(TradeMessages, TransferQuestionsNameWhatIsTransferredAndWaitForTheAnswer)
         int32_t prompt;
     };
     const Case cases[] = {
-        {"one gold piece", Transfer(MsgTransferQuestion, 0, 1, true, "Bob"),
+        {"one gold piece", TransferMessage(MsgTransferQuestion, 0, 1, true, "Bob"),
          "Are you sure you want to transfer 1 Gold Piece to Bob?", 11},
-        {"no gold pieces", Transfer(MsgTransferQuestion, 0, 0, true, "Bob"),
+        {"no gold pieces", TransferMessage(MsgTransferQuestion, 0, 0, true, "Bob"),
          "Are you sure you want to transfer 0 Gold Pieces to Bob?", 11},
-        {"two gold pieces", Transfer(MsgTransferQuestion, 0, 2, true, "Bob"),
+        {"two gold pieces", TransferMessage(MsgTransferQuestion, 0, 2, true, "Bob"),
          "Are you sure you want to transfer 2 Gold Pieces to Bob?", 11},
-        {"an item by its name and count", Transfer(MsgTransferOffer, 256, 2, false, "Eve"),
+        {"an item by its name and count", TransferMessage(MsgTransferOffer, 256, 2, false, "Eve"),
          "Eve would like to transfer " + ItemName(256, 2) + " to you. Do you accept?", 12},
-        {"an id past 16 bits is no item", Transfer(MsgTransferOffer, 65536 + 256, 2, false, "Eve"),
+        {"an id past 16 bits is no item", TransferMessage(MsgTransferOffer, 65536 + 256, 2, false, "Eve"),
          "Eve would like to transfer 65792 Unidentified item to you. Do you accept?", 12},
-        {"the widest id too", Transfer(MsgTransferQuestion, 0xFFFFFFFF, 1, false, "Bob"),
+        {"the widest id too", TransferMessage(MsgTransferQuestion, 0xFFFFFFFF, 1, false, "Bob"),
          "Are you sure you want to transfer 4294967295 Unidentified item to Bob?", 11},
     };
     for (const Case& c : cases) {
@@ -118,10 +115,12 @@ TEST_F(TradeMessages, ATransferQuestionEndsWhatWaitedWithItsRefusalOrNotice) {
         std::vector<std::string> shown;  // before the new question's two lines
     };
     const Case cases[] = {
-        {"the server's own question", [] { ASSERT_TRUE(Dispatch(Transfer(MsgTransferQuestion, 0, 5, true, "Bob"))); },
-         {"sent 103 00"}, {"Bank transfer cancelled."}},
-        {"the server's offer", [] { ASSERT_TRUE(Dispatch(Transfer(MsgTransferOffer, 0, 5, true, "Bob"))); },
-         {"sent 105 00"}, {"Bank transfer cancelled."}},
+        {"the server's own question",
+         [] { ASSERT_TRUE(Dispatch(TransferMessage(MsgTransferQuestion, 0, 5, true, "Bob"))); }, {"sent 103 00"},
+         {"Bank transfer cancelled."}},
+        {"the server's offer",
+         [] { ASSERT_TRUE(Dispatch(TransferMessage(MsgTransferOffer, 0, 5, true, "Bob"))); }, {"sent 105 00"},
+         {"Bank transfer cancelled."}},
         {"a give waiting for its recipient",
          [] {
              GetPendingPrompt() = PendingPrompt{kPromptNone, 4, 1, "", 256};
@@ -136,7 +135,7 @@ TEST_F(TradeMessages, ATransferQuestionEndsWhatWaitedWithItsRefusalOrNotice) {
         c.before();
         RecordedCalls().clear();
         const FeedbackRecorder feedback;
-        ASSERT_TRUE(Dispatch(Transfer(MsgTransferOffer, 0, 7, true, "Eve")));
+        ASSERT_TRUE(Dispatch(TransferMessage(MsgTransferOffer, 0, 7, true, "Eve")));
         EXPECT_EQ(RecordedCalls(), c.sent);
         std::vector<std::string> shown = c.shown;
         shown.insert(shown.end(), {"Eve would like to transfer 7 Gold Pieces to you. Do you accept?",
@@ -151,7 +150,7 @@ TEST_F(TradeMessages, ATransferQuestionEndsWhatWaitedWithItsRefusalOrNotice) {
 TEST_F(TradeMessages, AHugeAmountOfAnItemStaysAHugeCount) {
     // An amount past the signed range is not read as one of the name's
     // pseudo-counts (-1, -2).
-    ASSERT_TRUE(Dispatch(Transfer(MsgTransferOffer, 256, 0xFFFFFFFF, false, "Eve")));
+    ASSERT_TRUE(Dispatch(TransferMessage(MsgTransferOffer, 256, 0xFFFFFFFF, false, "Eve")));
     EXPECT_EQ(RecordedCalls()[0], "system: Eve would like to transfer " + ItemName(256, 2147483647) + " to you. Do you accept?");
     GetPendingPrompt() = PendingPrompt{};
 }

@@ -38,14 +38,16 @@ CreatureRecord CreatureOn(uint16_t cell, uint16_t kind) {
     return c;
 }
 
-std::vector<std::string> Sent(uint16_t type) {
-    std::vector<std::string> sent;
-    const std::string prefix = "sent " + std::to_string(type) + " ";
+// The recorded calls that start with the prefix, in order.
+std::vector<std::string> CallsStartingWith(const std::string& prefix) {
+    std::vector<std::string> calls;
     for (const std::string& call : RecordedCalls()) {
-        if (call.rfind(prefix, 0) == 0) sent.push_back(call);
+        if (call.starts_with(prefix)) calls.push_back(call);
     }
-    return sent;
+    return calls;
 }
+
+std::vector<std::string> Sent(uint16_t type) { return CallsStartingWith("sent " + std::to_string(type) + " "); }
 }  // namespace
 
 // The fields pushed one by one in written order, as a server writes them:
@@ -139,11 +141,7 @@ TEST_F(WorldUpdate, EveryFieldOfTheBodyLandsInItsRecord) {
     // The building asked about, the non-zero sound groups played in order,
     // and, as the first update since the reset, the clock asked for.
     EXPECT_EQ(Sent(77), std::vector<std::string>{"sent 77 07"});
-    std::vector<std::string> sounds;
-    for (const std::string& call : RecordedCalls()) {
-        if (call.rfind("sound group", 0) == 0) sounds.push_back(call);
-    }
-    EXPECT_EQ(sounds, (std::vector<std::string>{"sound group 12", "sound group 13"}));
+    EXPECT_EQ(CallsStartingWith("sound group"), (std::vector<std::string>{"sound group 12", "sound group 13"}));
     EXPECT_EQ(Sent(83).size(), 1u);
 }
 
@@ -156,11 +154,7 @@ TEST_F(WorldUpdate, OfALongSoundGroupListOnlyTheFirstOnesPlay) {
         if (i < kMaxSoundGroupsPerUpdate) expected.push_back("sound group " + std::to_string(group));
     }
     ASSERT_TRUE(Apply(update));
-    std::vector<std::string> sounds;
-    for (const std::string& call : RecordedCalls()) {
-        if (call.rfind("sound group", 0) == 0) sounds.push_back(call);
-    }
-    EXPECT_EQ(sounds, expected);
+    EXPECT_EQ(CallsStartingWith("sound group"), expected);
     EXPECT_EQ(GetPlayerState().row, 100);  // the fields before the list read as written
 }
 

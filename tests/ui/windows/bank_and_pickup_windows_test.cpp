@@ -182,10 +182,7 @@ TEST_F(ContainerMessage, AChestTheServerMarksLockedIsShownLocked) {
     ItemSlotList sent{};
     sent[1] = ItemSlot{60000, 0, 0};
     sent[2] = ItemSlot{kBread, 2, 1};
-    Body body(MsgPickupContents);
-    body.Text("").Bool(true);
-    for (const ItemSlot& slot : sent) body.U16(slot.itemId).U16(slot.count).U8(slot.listPosition);
-    ASSERT_TRUE(Dispatch(body));
+    ASSERT_TRUE(Dispatch(Body(MsgPickupContents).Text("").Bool(true).Slots(sent)));
     SetWorldStateReceived(true);
     BuildPickupRows();
     EXPECT_EQ(PickupTexts(), (std::vector<std::string>{ItemName(kBread, 2), "Can't Open. Locked."}));

@@ -253,22 +253,18 @@ TEST_F(InventoryWindowTest, ARowWithoutAnItemRecordShowsItsNumberAndIsNeverUsedO
 }
 
 TEST_F(InventoryWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPressed) {
+    const auto katanaLost = [] {
+        PlayerInventory()[4] = {};
+        EquipmentSlots()[kWeaponHandSlot] = 0;
+    };
     const ChangedRowCase cases[] = {
-        {"the katana above the bread lost: the potions moved under the drop button", kDropX, 2,
-         [] { PlayerInventory()[4] = {}; EquipmentSlots()[kWeaponHandSlot] = 0; }, {}},
+        {"the katana above the bread lost: the potions moved under the drop button", kDropX, 2, katanaLost, {}},
         {"the bread's slot now holds potions", kDropX, 2, [] { PlayerInventory()[2] = {282, 3, 2}; }, {}},
-        {"the give button's row moved up", kGiveX, 2,
-         [] { PlayerInventory()[4] = {}; EquipmentSlots()[kWeaponHandSlot] = 0; }, {}},
-        {"the use button's row moved up", kUseX, 1,
-         [] { PlayerInventory()[4] = {}; EquipmentSlots()[kWeaponHandSlot] = 0; }, {}},
+        {"the give button's row moved up", kGiveX, 2, katanaLost, {}},
+        {"the use button's row moved up", kUseX, 1, katanaLost, {}},
         {"the bread's count changed", kDropX, 2, [] { PlayerInventory()[2].count = 4; }, {"giveItem(255,2,1)"}},
         {"logs gained below the bread", kDropX, 2, [] { PlayerInventory()[9] = {258, 20, 9}; }, {"giveItem(255,2,1)"}},
-        {"the gold changed", kDropX, 0,
-         [] {
-             const GoldWords gold = EncodeGold(99);
-             PlayerInventory()[0] = {gold.first, gold.second, 0};
-         },
-         {"giveGold(255,1)"}},
+        {"the gold changed", kDropX, 0, [] { WriteGoldSlot(PlayerInventory()[0], 99); }, {"giveGold(255,1)"}},
         {"nothing changed: the give waits for its recipient", kGiveX, 2, [] {}, {}, kGiveTargetMode},
     };
     const ItemSlotList pack = PlayerInventory();

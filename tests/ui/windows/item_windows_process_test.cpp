@@ -42,13 +42,13 @@
 namespace {
 constexpr int kWaitMs = 15000;
 constexpr const char* kProgram = "drevin-client-item-windows";
-// Where the settings put the two windows (UI scale 1: pixels); their rows'
-// tops lie at y + 56 + 13 i, the shop's offers one row lower.
+// Where the settings put the two windows (UI scale 1: pixels); the shop's
+// offers lie one row lower than the inventory's rows.
 constexpr int kInventoryX = 1100;
 constexpr int kShopX = 1400;
 constexpr int kWindowY = 300;
 
-int RowTop(int row) { return kWindowY + 56 + 13 * row; }
+int RowTop(int row) { return ListRowTop(kWindowY, row); }
 
 std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
     std::vector<NetworkMessage> answers;

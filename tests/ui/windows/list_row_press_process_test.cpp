@@ -39,15 +39,13 @@ constexpr const char* kProgram = "drevin-client-list-row-press";
 constexpr uint8_t kLogsSlot = 4;
 constexpr uint8_t kBreadSlot = 5;
 constexpr uint8_t kPotionSlot = 7;
-// The inventory beside the world view (UI scale 1: pixels); its view row i
-// has its top at y + 56 + 13 i, its drop button 6 units in and its text 48
-// units in. Row 0 is the gold line, then the logs, the bread and the potions.
-constexpr int kInventoryX = 700;
-constexpr int kInventoryY = 100;
-constexpr int kDropX = kInventoryX + 11;
-constexpr int kTextX = kInventoryX + 48;
+// The inventory beside the world view (UI scale 1: pixels); its rows' drop
+// buttons lie 6 units in and their texts 48 units in. Row 0 is the gold
+// line, then the logs, the bread and the potions.
+constexpr int kDropX = kSceneInventoryX + 11;
+constexpr int kTextX = kSceneInventoryX + 48;
 
-int RowTop(int row) { return kInventoryY + 56 + 13 * row; }
+int RowTop(int row) { return ListRowTop(kSceneInventoryY, row); }
 
 ItemSlotList Pack() {
     ItemSlotList pack{};
@@ -72,13 +70,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 NetworkMessage LogsLost() {
     ItemSlotList left = Pack();
     left[kLogsSlot] = ItemSlot{};
-    NetworkMessage message(MsgItemLost);
-    message.PushU8(0);
-    message.PushU8(kLogsSlot);
-    message.PushU16(20);
-    message.PushU16(0);
-    message.PushU32(InventoryChecksum(left));
-    return message;
+    return ItemLostMessage(0, kLogsSlot, 20, 0, InventoryChecksum(left));
 }
 
 bool RowDrawn(unsigned long window, int row) {
@@ -89,9 +81,10 @@ bool RowDrawn(unsigned long window, int row) {
 std::vector<sf::Color> DropButtonPicture(unsigned long window, int row) {
     const sf::Image image = CaptureWindow(window);
     std::vector<sf::Color> pixels;
-    if (image.getSize().x < unsigned(kInventoryX + 18) || image.getSize().y < unsigned(RowTop(row) + 12)) return pixels;
+    if (image.getSize().x < unsigned(kSceneInventoryX + 18) || image.getSize().y < unsigned(RowTop(row) + 12))
+        return pixels;
     for (int y = RowTop(row); y < RowTop(row) + 12; ++y)
-        for (int x = kInventoryX + 6; x < kInventoryX + 18; ++x)
+        for (int x = kSceneInventoryX + 6; x < kSceneInventoryX + 18; ++x)
             pixels.push_back(image.getPixel(unsigned(x), unsigned(y)));
     return pixels;
 }
@@ -102,9 +95,7 @@ TEST(ListRowPressProcess, APressThenTheLossOfTheRowAboveThenTheReleaseDropsNothi
     if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
-    ASSERT_TRUE(PrepareGameScene(folder.Path(), home,
-                                 "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kInventoryX) +
-                                     "," + std::to_string(kInventoryY) + "\n"));
+    ASSERT_TRUE(PrepareGameScene(folder.Path(), home, InventoryBesideTheScene()));
     const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
     ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;

@@ -1,9 +1,6 @@
 // The windows whose rows outlive a drawing start them afresh: each window's
 // layout (as entering the game screen calls it) and reset (as the session
 // reset calls it) empty the rows it built before, besides the frame's state.
-#include <iterator>
-#include <vector>
-
 #include "item_windows_fixture.h"
 #include "state/item_list_rules.h"
 #include "state/shop_lists.h"
@@ -23,55 +20,52 @@ struct RowsCase {
     WindowId id;
     void (*buildRows)();  // from records that give at least one row
     bool (*rowsEmpty)();
+    bool hasReset;  // the inventory window has none
 };
 
-// The windows with a reset; the inventory window has none.
 const RowsCase kCases[] = {
     {"skills", kSkillsWindow, [] { BuildSkillRows(); },
-     [] { return GetSkillRows().empty() && GetSkillsBodyHeight() == 200; }},
+     [] { return GetSkillRows().empty() && GetSkillsBodyHeight() == 200; }, true},
     {"bank account", kBankAccountWindow,
      [] {
          BankContents()[3] = {256, 5, 2};
          BuildBankRows();
      },
-     [] { return GetBankRows().empty(); }},
+     [] { return GetBankRows().empty(); }, true},
     {"pickup", kPickupInventoryWindow,
      [] {
          PickupContents().slots[2] = {256, 5, 2};
          BuildPickupRows();
      },
-     [] { return GetPickupRows().empty(); }},
+     [] { return GetPickupRows().empty(); }, true},
     {"shop buy", kShopBuyWindow,
      [] {
          ShopBuyList()[0] = {256, 3};
          BuildShopBuyRows();
      },
-     [] { return GetShopBuyRows().empty(); }},
+     [] { return GetShopBuyRows().empty(); }, true},
     {"shop sell", kShopSellWindow,
      [] {
          PlayerInventory()[2] = {258, 20, 1};
          ShopSellList()[4] = {258, 2};
          BuildShopSellRows();
      },
-     [] { return GetShopSellRows().empty(); }},
+     [] { return GetShopSellRows().empty(); }, true},
     {"custom trade", kCustomTradeWindow,
      [] {
          GetPlayerState().classId = 4;  // Ranger
          GetTraderService().mode = kTraderForeteller;
          BuildSkillServiceRows(54);
      },
-     [] { return GetSkillServiceRows().empty(); }},
+     [] { return GetSkillServiceRows().empty(); }, true},
+    {"inventory", kInventoryWindow, [] { BuildInventoryRows(); }, [] { return GetInventoryRows().empty(); }, false},
 };
-const RowsCase kInventory = {"inventory", kInventoryWindow, [] { BuildInventoryRows(); },
-                             [] { return GetInventoryRows().empty(); }};
 }  // namespace
 
 using WindowRowsAfresh = ItemWindowTest;
 
 TEST_F(WindowRowsAfresh, TheLayoutEmptiesTheRowsBuiltBefore) {
-    std::vector<RowsCase> cases(std::begin(kCases), std::end(kCases));
-    cases.push_back(kInventory);
-    for (const RowsCase& c : cases) {
+    for (const RowsCase& c : kCases) {
         SCOPED_TRACE(c.what);
         c.buildRows();
         ASSERT_FALSE(c.rowsEmpty());
@@ -82,6 +76,7 @@ TEST_F(WindowRowsAfresh, TheLayoutEmptiesTheRowsBuiltBefore) {
 
 TEST_F(WindowRowsAfresh, TheSessionResetEmptiesTheRowsOfTheSessionThatEnds) {
     for (const RowsCase& c : kCases) {
+        if (!c.hasReset) continue;
         SCOPED_TRACE(c.what);
         c.buildRows();
         ASSERT_FALSE(c.rowsEmpty());
