@@ -139,11 +139,11 @@ const ItemSlotList* AskedList(int32_t kind) {
     }
 }
 
-// Whether the answer may still act: its row holds the item asked about (or
-// gold), and a deposit is still made at a banker, where target 255 means the
-// bank rather than the ground.
+// Whether the answer may still act: what it needs is still there (the
+// banker, the shop page; no banker for a drop) and its row holds the item
+// asked about (or gold).
 bool QuestionStillHolds(const PendingPrompt& prompt) {
-    if (prompt.kind == kPromptDeposit && !GetPlayerState().proximity.inBank) return false;
+    if (!QuestionServiceHolds(prompt.kind)) return false;
     const ItemSlotList* list = AskedList(prompt.kind);
     return list == nullptr || RowStillHolds(*list, prompt.row, prompt.itemId);
 }

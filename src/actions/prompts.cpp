@@ -3,11 +3,18 @@
 #include "net/requests.h"
 #include "net/requests_items.h"
 #include "shell/base/feedback.h"
+#include "state/game_state.h"
 #include "state/pending_prompt.h"
+#include "state/window_families.h"
 
 namespace {
 PromptSeams g_seams{nw_ThrottleAction, nw_SendGiveItem,    nw_SendGiveGold,        nw_SendTakeItem,      nw_SendWithdraw,
                     nw_SendBuy,        nw_SendLocate,      nw_SendConfirmTransfer, nw_SendAcceptTransfer};
+
+bool IsWindowOpen(WindowId id) {
+    const WindowFamily& family = GetWindowFamily(id);
+    return family.isOpen != nullptr && family.isOpen();
+}
 
 bool IsServerQuestion(int32_t kind) { return kind == kPromptConfirmTransfer || kind == kPromptAcceptTransfer; }
 
@@ -45,6 +52,26 @@ void CancelPrompt() {
         return;
     }
     ClearPromptSilently();
+}
+
+bool QuestionServiceHolds(int32_t kind) {
+    const bool atBanker = GetPlayerState().proximity.inBank;
+    switch (kind) {
+        case kPromptDrop: return !atBanker;
+        case kPromptDeposit:
+        case kPromptWithdraw: return atBanker;
+        case kPromptBuy: return IsWindowOpen(kShopBuyWindow);
+        case kPromptSell: return IsWindowOpen(kShopSellWindow);
+        default: return true;
+    }
+}
+
+void EndQuestionWithoutService() {
+    if (!QuestionServiceHolds(GetPendingPrompt().kind)) EndWaitingPrompt();
+}
+
+void EndQuestionOfClosingPage(int32_t kind) {
+    if (GetPendingPrompt().kind == kind) EndWaitingPrompt();
 }
 
 void DropSessionPrompts() {

@@ -20,6 +20,21 @@ void CancelPrompt();
 // that question keeps its place.
 bool EndWaitingPrompt();
 
+// Whether what a question of this kind needs is still there: the banker for
+// a deposit or a withdrawal, the buy page for a purchase and the sell page
+// for a sale; and for a drop, that no banker is beside the player, since
+// there its target 255 would make it a deposit. Every other kind needs
+// nothing here.
+bool QuestionServiceHolds(int32_t kind);
+// The question waiting for its answer ends with its cancel notice once what
+// it needs has gone (a world update moved the player to or from a banker),
+// before any answer can act on it.
+void EndQuestionWithoutService();
+// A shop page that closes ends the question asked on it (kPromptBuy for the
+// buy page, kPromptSell for the sell page) with its cancel notice; the page
+// still reads as open while it closes.
+void EndQuestionOfClosingPage(int32_t kind);
+
 // The connection the server's questions came over is lost: they, and the
 // give and bank transfer waiting for a recipient, end with their cancel
 // notices, and nothing is sent (no session could take it; the session of

@@ -1,11 +1,15 @@
 #pragma once
 // A press on a row of a window whose rows are rebuilt at every drawing (the
-// pack, the bank account, the pickup window, the skills, the shop pages).
+// pack, the bank account, the pickup window, the skills, the crafting page,
+// the custom trader, the shop pages).
 // The release comes frames after the press, and a server message in between
 // may have put something else where the press was: an item lost above the
 // pressed row moves every row below it up. So the press keeps what its row
 // showed, and the release acts only when the same row still shows it; else
-// it acts on nothing, as a release off the row does. Main thread only.
+// it acts on nothing, as a release off the row does. The held look follows
+// the same rule: only the pressed row that still shows what was pressed is
+// drawn held, so a row drawn held is one whose release acts. Main thread
+// only.
 #include <cstdint>
 #include <vector>
 
@@ -31,4 +35,12 @@ const Row* StillHeldRow(const std::vector<Row>& rows, int32_t viewRow, const Row
     if (!IsViewRow(rows, viewRow)) return nullptr;
     const Row& row = rows[static_cast<std::size_t>(viewRow)];
     return shownBy(row) == shown ? &row : nullptr;
+}
+
+// Whether view row viewRow is drawn held: it is the pressed row (-1 none)
+// and still shows what it showed at the press.
+template <typename Row, typename ShownBy>
+bool IsDrawnHeld(const std::vector<Row>& rows, int32_t viewRow, int32_t pressedRow, const RowShown& shown,
+                 ShownBy shownBy) {
+    return viewRow == pressedRow && StillHeldRow(rows, pressedRow, shown, shownBy) != nullptr;
 }

@@ -71,11 +71,15 @@ const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoin
     return row != nullptr && IsOnShopRowHit(row->*index, row->hit, point) ? row : nullptr;
 }
 
-template <typename Row>
+// The page with its rows; only the held row that still shows what it showed
+// at the press is drawn pressed.
+template <typename Row, typename ShownBy>
 void AddShopPage(WindowContent& content, const ShopPagePictures& pictures, float x, float y,
-                 const ShopPageView<Row>& view) {
+                 const ShopPageView<Row>& view, ShownBy shownBy) {
     AddShopPageFrame(content, pictures, x, y);
-    for (std::size_t k = 0; k < view.rows.size(); ++k)
-        AddShopPageRow(content, pictures, x, y, static_cast<int32_t>(k), view.rows[k].name, view.rows[k].price,
-                       static_cast<int32_t>(k) == view.pressedRow);
+    for (std::size_t k = 0; k < view.rows.size(); ++k) {
+        const auto row = static_cast<int32_t>(k);
+        AddShopPageRow(content, pictures, x, y, row, view.rows[k].name, view.rows[k].price,
+                       IsDrawnHeld(view.rows, row, view.pressedRow, view.pressedShown, shownBy));
+    }
 }

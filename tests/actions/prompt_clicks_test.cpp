@@ -14,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/shop_lists.h"
+#include "support/window_open_recorder.h"
 
 namespace {
 
@@ -24,7 +25,15 @@ protected:
         PromptTest::SetUp();
         StageItemType(kPotion).category = kCategoryPotion;
     }
+    // The banker beside the player and both shop pages open: what the
+    // withdraw, buy and sell answers need.
+    void AtTheServices() const {
+        GetPlayerState().proximity.inBank = true;
+        windows_.Open(kShopBuyWindow);
+        windows_.Open(kShopSellWindow);
+    }
     static void SetGold(ItemSlot& slot, uint32_t amount) { WriteGoldSlot(slot, amount); }
+    WindowOpenRecorder windows_;
     static uint32_t Gold(const ItemSlot& slot) { return ReadGoldSlot(slot); }
 };
 
@@ -173,6 +182,7 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
     for (const Case& c : cases) {
         g_requests.clear();
         ResetGameStateRecords();
+        AtTheServices();
         SetGold(BankContents()[0], 5000000);
         SetGold(PlayerInventory()[0], 60000);
         PickupContents().slots[2] = ItemSlot{kStone, 12, 1};
@@ -195,6 +205,7 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
 
 TEST_F(PromptClicks, RefusedAnswersLeaveTheListsAsTheyWere) {
     g_requestsGoOut = false;
+    AtTheServices();
     SetGold(BankContents()[0], 800);
     PickupContents().slots[2] = ItemSlot{kStone, 12, 1};
     GetPendingPrompt() = PendingPrompt{kPromptWithdraw, 0, 0, ""};

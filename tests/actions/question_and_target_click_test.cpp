@@ -28,6 +28,7 @@
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
 #include "support/built_events.h"
+#include "support/window_open_recorder.h"
 
 namespace {
 constexpr uint16_t kBread = 256;  // stacks
@@ -81,7 +82,12 @@ protected:
         ShopSellList()[0] = ShopListEntry{kBread, 1};
         GetVisibleCells().creatureId[static_cast<std::size_t>(creatureCell_)] = kCreature;
         GetVisibleCells().creatureId[static_cast<std::size_t>(cheapCreatureCell_)] = kCheapCreature;
+        // The shop pages that a purchase and a sale are asked on.
+        windows_.Open(kShopBuyWindow);
+        windows_.Open(kShopSellWindow);
     }
+    // A withdrawal is asked at the banker, as the bank window opens only there.
+    static void AtTheBanker() { GetPlayerState().proximity.inBank = true; }
     // The click of a list window's button with Alt held.
     static void WithAlt(const std::function<void()>& click) {
         TrackKeyEvent(KeyPressEvent(kKeyLAlt));
@@ -93,6 +99,7 @@ protected:
         ProcessChatLine(line);
     }
 
+    WindowOpenRecorder windows_;
     int creatureCell_ = 0;
     int cheapCreatureCell_ = 0;
     int emptyCell_ = 0;
@@ -162,7 +169,12 @@ TEST_F(QuestionAndTargetClick, EveryQuestionOutlivesEveryTargetClickWhole) {
              WithAlt([] { PromptDepositOrDrop(kPackRow); });
          },
          "5", {"giveItem(255,5,5)"}},
-        {"7 withdraw", [] { WithAlt([] { PromptWithdraw(kBankRow); }); }, "5", {"withdraw(3,5)"}},
+        {"7 withdraw",
+         [] {
+             AtTheBanker();
+             WithAlt([] { PromptWithdraw(kBankRow); });
+         },
+         "5", {"withdraw(3,5)"}},
         {"8 locate", [] { UseInventoryItem(kOrbRow); }, "Bob", {"locate(bob)"}},
         // Nothing answers a trade question: the line is spoken and it stays.
         {"9 trade", [] { GetPendingPrompt().kind = kPromptTrade; }, "5", {"chat(5)"}},
@@ -222,7 +234,10 @@ TEST_F(QuestionAndTargetClick, APlainGiveAndAQuestionEachEndTheOtherWithItsNotic
         std::vector<std::string> onAnswer;  // "5" typed after the click
     };
     const auto altDrop = [] { WithAlt([] { PromptDepositOrDrop(kPackRow); }); };
-    const auto altWithdraw = [] { WithAlt([] { PromptWithdraw(kBankRow); }); };
+    const auto altWithdraw = [] {
+        AtTheBanker();
+        WithAlt([] { PromptWithdraw(kBankRow); });
+    };
     const Case cases[] = {
         {"a drop question, then a plain give of other bread", altDrop, [] { PromptGive(kOtherPackRow); },
          {"How many do you want to drop?", "Drop cancelled.", "Target the recipient."}, creatureCell_,
@@ -260,8 +275,9 @@ TEST_F(QuestionAndTargetClick, APlainGiveAndAQuestionEachEndTheOtherWithItsNotic
 
 // A question, or a give or transfer waiting for its recipient, remembers the
 // item its row held (the gold line its gold); when the row holds something
-// else, or the list it points into is gone, the answer or the click cancels
-// with the kind's notice and sends nothing.
+// else, or the list it points into is gone, or what the answer needs has
+// gone (the banker, the shop page), the answer or the click cancels with the
+// kind's notice and sends nothing.
 TEST_F(QuestionAndTargetClick, AnAnswerOrARecipientClickActsOnlyWhileItsRowHoldsWhatItWasAbout) {
     struct Case {
         const char* what;
@@ -304,10 +320,32 @@ TEST_F(QuestionAndTargetClick, AnAnswerOrARecipientClickActsOnlyWhileItsRowHolds
              WithAlt([] { PromptDepositOrDrop(0); });
          },
          [] { GetPlayerState().proximity.inBank = false; }, "700", "Deposit cancelled."},
-        {"withdraw, a katana in the row", [] { WithAlt([] { PromptWithdraw(kBankRow); }); }, bankKatana, "5",
-         "Withdrawal cancelled."},
-        {"withdraw of gold, the bank's gold gone", [] { WithAlt([] { PromptWithdraw(0); }); },
+        {"withdraw, a katana in the row",
+         [] {
+             AtTheBanker();
+             WithAlt([] { PromptWithdraw(kBankRow); });
+         },
+         bankKatana, "5", "Withdrawal cancelled."},
+        {"withdraw of gold, the bank's gold gone",
+         [] {
+             AtTheBanker();
+             WithAlt([] { PromptWithdraw(0); });
+         },
          [] { WriteGoldSlot(BankContents()[0], 0); }, "5", "Withdrawal cancelled."},
+        // What the answer needs is gone: the banker, the shop page; and a drop
+        // beside a banker would be a deposit.
+        {"withdraw, the player walked off the banker",
+         [] {
+             AtTheBanker();
+             WithAlt([] { PromptWithdraw(kBankRow); });
+         },
+         [] { GetPlayerState().proximity.inBank = false; }, "5", "Withdrawal cancelled."},
+        {"drop, the player came to a banker", [] { WithAlt([] { PromptDepositOrDrop(kPackRow); }); },
+         AtTheBanker, "5", "Drop cancelled."},
+        {"buy, the buy page closed", [] { WithAlt([] { PromptBuy(kBread); }); },
+         [this] { windows_.Close(kShopBuyWindow); }, "5", "Buy cancelled."},
+        {"sell, the sell page closed", [] { WithAlt([] { PromptSell(kPackRow, 0, kBread); }); },
+         [this] { windows_.Close(kShopSellWindow); }, "5", "Sell cancelled."},
         {"take, the container emptied", [] { WithAlt([] { PromptTake(kContainerRow); }); },
          [] { ClearPickupContents(true); }, "5", "Take cancelled."},
         {"take of gold, the container closed", [] { WithAlt([] { PromptTake(0); }); },

@@ -116,14 +116,9 @@ protected:
         attack.PushU16(kGaperId);
         ASSERT_EQ(WaitForFrameOfType(TargetActionRequest, seen, kWaitMs), attack.Serialize());
     }
-    // A line said from the chat line in hotkey mode (Enter opens it): once
-    // the server has it, whatever the keys before it sent has come too.
+    // A line said: whatever the keys before it sent has come too.
     void Say(const std::string& line) const {
-        const std::size_t seen = ClientFrames().size();
-        SendKey(window_, XK_Return);
-        SendText(window_, line);
-        SendKey(window_, XK_Return);
-        ASSERT_FALSE(WaitForFrameOfType(ChatRequest, seen, kWaitMs).empty()) << "the line said never came";
+        ASSERT_TRUE(SayInTheChatLine(window_, line, kWaitMs)) << "the line said never came";
     }
 
     TempWorkingFolder folder_;

@@ -106,3 +106,11 @@ bool LoginBackgroundGone(unsigned long window) {
         if (image.getPixel(kLoginProbes[i].x, kLoginProbes[i].y) == colours[i]) return false;
     return true;
 }
+
+bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs) {
+    const std::size_t seen = ClientFrames().size();
+    SendKey(window, XK_Return);
+    SendText(window, line);
+    SendKey(window, XK_Return);
+    return !WaitForFrameOfType(ChatRequest, seen, timeoutMs).empty();
+}

@@ -46,6 +46,12 @@ void TypeLoginForm(unsigned long window, const std::string& name, const std::str
 // within the time (each).
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs);
+// A line said from the chat line in hotkey mode (Enter opens it, Enter says
+// it): true once the server has received it after everything before, so
+// whatever the keys and clicks before it sent has come too; false when it
+// did not come within the time.
+bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs);
+
 // The login form is drawn with nothing over it, as it is once the connection
 // is up: the login window shows the login background of the current folder
 // unshaded (at its quadrants' centres, where no text lies).

@@ -11,6 +11,7 @@ inline constexpr int kActionMenu = 1;
 inline constexpr int kViewMenu = 2;
 inline constexpr int kGetRow = 0;
 inline constexpr int kBuyRow = 2;
+inline constexpr int kTradeRow = 7;
 inline constexpr int kInventoryRow = 0;
 inline constexpr int kMapRow = 2;
 inline constexpr int kCalendarRow = 5;

@@ -33,4 +33,5 @@ WindowOpenRecorder::WindowOpenRecorder() : guard_(GetWindowFamilies()) {
 }
 
 bool WindowOpenRecorder::IsOpen(WindowId id) const { return g_open[static_cast<size_t>(id)]; }
+void WindowOpenRecorder::Open(WindowId id) const { g_open[static_cast<size_t>(id)] = true; }
 void WindowOpenRecorder::Close(WindowId id) const { g_open[static_cast<size_t>(id)] = false; }

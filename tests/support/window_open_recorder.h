@@ -12,6 +12,7 @@ public:
     WindowOpenRecorder();
 
     bool IsOpen(WindowId id) const;
+    void Open(WindowId id) const;
     void Close(WindowId id) const;
 
 private:

@@ -158,3 +158,14 @@ sf::Image CaptureWindow(unsigned long window) {
     XCloseDisplay(display);
     return picture;
 }
+
+std::vector<sf::Color> CaptureArea(unsigned long window, int x, int y, int width, int height) {
+    const sf::Image image = CaptureWindow(window);
+    std::vector<sf::Color> pixels;
+    if (x < 0 || y < 0 || image.getSize().x < unsigned(x + width) || image.getSize().y < unsigned(y + height))
+        return pixels;
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            pixels.push_back(image.getPixel(unsigned(column), unsigned(row)));
+    return pixels;
+}

@@ -5,6 +5,7 @@
 // and the window's picture read back from the screen.
 #include <SFML/Graphics/Image.hpp>
 #include <string>
+#include <vector>
 
 // A press and release of the key with that X keysym (XK_Tab ...).
 void SendKey(unsigned long window, unsigned long keysym);
@@ -27,3 +28,7 @@ void SendRelease(unsigned long window, int x, int y);
 // The window raised and its picture read from the screen; empty when it
 // cannot be read.
 sf::Image CaptureWindow(unsigned long window);
+// The pixels of the window's area of that size at (x, y), row by row, as the
+// window shows it now (a button's picture, say); empty when the window does
+// not reach that far.
+std::vector<sf::Color> CaptureArea(unsigned long window, int x, int y, int width, int height);

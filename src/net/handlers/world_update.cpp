@@ -220,8 +220,10 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
     StoreProximity(u.proximity, player.proximity);
-    // A deposit answered away from the banker would be a drop (target 255).
-    if (GetPendingPrompt().kind == kPromptDeposit && !player.proximity.inBank) EndWaitingPrompt();
+    // A deposit or withdrawal asked at the banker ends once the player has
+    // left, and a drop asked elsewhere once a banker is beside the player
+    // (target 255 would make it a deposit).
+    EndQuestionWithoutService();
 
     for (const CreatureRecord& creature : u.creatures) {
         if (IsCell(creature.cell)) StoreCreature(creature, cells);

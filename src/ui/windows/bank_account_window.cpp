@@ -82,6 +82,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
                                      : RectContains(row.transferRect, point) ? &BankPress::transferRow
                                                                              : nullptr;
         if (button == nullptr) continue;
+        // One button held at a time, with what its row showed.
+        g_view.press = BankPress{};
         g_view.press.*button = i;
         g_view.press.shown = ShownInBank(row);
         return;
@@ -157,8 +159,11 @@ WindowContent BuildBankContent() {
         const float t = ListRowTop(y, i);
         AddReorderTargetTint(content, g_view.drag, target, i, x, t);
         AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kListRowHeight);
-        AddStripButton(content, g_view.press.withdrawRow == i ? kWithdrawButtonHeld : kWithdrawButton, x + kListRowLeft, t);
-        AddStripButton(content, g_view.press.transferRow == i ? kTransferButtonHeld : kTransferButton, x + kTransferLeft, t);
+        auto held = [&](int32_t pressedRow) {
+            return IsDrawnHeld(g_view.rows, i, pressedRow, g_view.press.shown, ShownInBank);
+        };
+        AddStripButton(content, held(g_view.press.withdrawRow) ? kWithdrawButtonHeld : kWithdrawButton, x + kListRowLeft, t);
+        AddStripButton(content, held(g_view.press.transferRow) ? kTransferButtonHeld : kTransferButton, x + kTransferLeft, t);
         content.Text(row.text, x + kTextLeft, t, colour);
     }
     AddReorderMarker(content, g_view.drag, x);

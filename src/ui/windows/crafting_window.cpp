@@ -18,6 +18,7 @@
 #include "state/pending_prompt.h"
 #include "state/settings_in_force.h"
 #include "state/swift_strides_counter.h"
+#include "ui/held_row.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_frame.h"
@@ -40,10 +41,12 @@ constexpr int kSwiftStridesCharm = 985;
 const sf::Color kTitleColour(38, 38, 38, 255);
 const sf::Color kSelectedAttack(0, 0, 255, 255);
 
-// The category or item row under a press that is still held; -1 none.
+// The category or item row under a press that is still held (-1 none), and
+// what it showed: the skill with the category or the item type.
 struct SpecificSkillPress {
     int32_t category = -1;
     int32_t row = -1;
+    RowShown shown;
 };
 
 struct SkillPage {
@@ -115,6 +118,27 @@ bool IsGrantedByWornRing(int itemId) {
     return EquippedItemField(kFirstRingSlot) == id || EquippedItemField(kSecondRingSlot) == id;
 }
 
+// What an item row shows: the page's skill and the row's item type. A level
+// or a ring gained or lost, or ingredients in the pack, list other types
+// above it and move it down.
+RowShown ShownInSkillList(const SkillItemRow& row) { return {g_page.skill, row.itemType}; }
+
+// What category row i shows: the page's skill and the category, none (0) when
+// the row is not shown (Master Forging away from its spot).
+RowShown ShownCategory(int32_t index) {
+    return {g_page.skill, SkillCategoryRect(index).width > 0 ? index + 1 : 0};
+}
+
+// The item row still held: the pressed row when it still shows the item type
+// it showed at the press, else nullptr.
+const SkillItemRow* HeldItemRow() {
+    return StillHeldRow(g_page.rows, g_page.press.row, g_page.press.shown, ShownInSkillList);
+}
+
+bool IsCategoryStillHeld(int32_t index) {
+    return index == g_page.press.category && ShownCategory(index) == g_page.press.shown;
+}
+
 void ChooseCategory(int32_t index) {
     g_page.category = index + 1;
     g_page.showingCategories = false;
@@ -128,6 +152,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
             if (RectContains(SkillCategoryRect(i), point)) {
                 g_page.press.category = i;
+                g_page.press.shown = ShownCategory(i);
                 break;
             }
         }
@@ -135,8 +160,10 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
     }
     g_page.press.row = -1;
     for (int32_t i = 0; i < static_cast<int32_t>(g_page.rows.size()); ++i) {
-        if (g_page.rows[static_cast<std::size_t>(i)].available && RectContains(SkillItemRowRect(i), point)) {
+        const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(i)];
+        if (row.available && RectContains(SkillItemRowRect(i), point)) {
             g_page.press.row = i;
+            g_page.press.shown = ShownInSkillList(row);
             return;
         }
     }
@@ -150,8 +177,11 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
         return;
     }
     if (press.category >= 0 && g_page.showingCategories) {
-        if (RectContains(SkillCategoryRect(press.category), point)) ChooseCategory(press.category);
+        if (IsCategoryStillHeld(press.category) && RectContains(SkillCategoryRect(press.category), point))
+            ChooseCategory(press.category);
     } else if (press.row >= 0 && !g_page.showingCategories) {
+        // The rows as they are now, not as the last frame drew them.
+        BuildSkillItemList();
         ClickSkillItem(point);
     } else if (FramedWindowContains(g_window, point)) {
         if (g_page.showingCategories)
@@ -183,7 +213,7 @@ void DrawSkillCategoryList(WindowContent& content, float x, bool ghost) {
         if (SkillCategoryRect(i).width <= 0) continue;
         const float top = RowTop(i);
         AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
-                       i == g_page.press.category ? kHeldButtonTint : sf::Color::White);
+                       IsCategoryStillHeld(i) ? kHeldButtonTint : sf::Color::White);
         content.Text(SkillCategoryName(g_page.skill, i + 1), x + kNameLeft, top, sf::Color::Black);
     }
 }
@@ -216,7 +246,9 @@ void DrawSkillItemList(WindowContent& content, float x, bool ghost) {
         const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(i)];
         if (row.available)
             AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
-                           i == g_page.press.row ? kHeldButtonTint : sf::Color::White);
+                           IsDrawnHeld(g_page.rows, i, g_page.press.row, g_page.press.shown, ShownInSkillList)
+                               ? kHeldButtonTint
+                               : sf::Color::White);
         sf::Color colour = row.available ? sf::Color::Black : GhostInk();
         if (IsSpecialSkill(g_page.skill) && row.itemType == GetSelectedSpecialAttack()) colour = kSelectedAttack;
         content.Text(RowName(row.itemType), x + kNameLeft, top, colour);
@@ -310,10 +342,10 @@ void ClickSkillItem(ViewPoint point) {
         if (RectContains(row, point) && IsItemEquipped(kSwiftStridesCharm)) nw_SendAction(kActionSwiftStrides, false);
         return;
     }
-    const int32_t pressed = g_page.press.row;
-    if (pressed < 0 || pressed >= static_cast<int32_t>(g_page.rows.size())) return;
-    const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(pressed)];
-    if (row.available && RectContains(SkillItemRowRect(pressed), point)) g_seams.beginSkillAction(row.itemType, false);
+    // Only the pressed row that still shows the item type pressed starts it.
+    const SkillItemRow* row = HeldItemRow();
+    if (row != nullptr && row->available && RectContains(SkillItemRowRect(g_page.press.row), point))
+        g_seams.beginSkillAction(row->itemType, false);
 }
 
 WindowContent BuildSpecificSkillContent() {

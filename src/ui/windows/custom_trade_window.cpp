@@ -83,11 +83,31 @@ int32_t RowWithButtonAt(const std::vector<Row>& rows, ViewPoint point) {
     return -1;
 }
 
+// What a row shows: the foreteller's skill, or the old rings trader's pack
+// slot and the ring in it. A class changed by a world update, or a ring lost
+// or moved by a pack refresh, puts another skill or ring on the same row.
+RowShown Shown(const SkillServiceRow& row) { return {row.skill, 0}; }
+RowShown Shown(const RingTradeRow& row) { return {row.slot, row.itemType}; }
+
 template <typename Row>
-const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, ViewPoint point) {
-    if (index < 0 || index >= static_cast<int32_t>(rows.size())) return nullptr;
-    const Row& row = rows[static_cast<std::size_t>(index)];
-    return RectContains(row.button, point) ? &row : nullptr;
+const Row* HeldRowUnder(const std::vector<Row>& rows, int32_t index, const RowShown& shown, ViewPoint point) {
+    const Row* row = StillHeldRow(rows, index, shown, [](const Row& r) { return Shown(r); });
+    return row != nullptr && RectContains(row->button, point) ? row : nullptr;
+}
+
+template <typename Row>
+bool IsDrawnHeldRow(const std::vector<Row>& rows, int32_t viewRow, int32_t pressedRow) {
+    return IsDrawnHeld(rows, viewRow, pressedRow, g_view.press.shown, [](const Row& r) { return Shown(r); });
+}
+
+// The held row of a press: its index on the current page and what it shows.
+template <typename Row>
+CustomTradePress PressOn(const std::vector<Row>& rows, int32_t CustomTradePress::*pressedRow, ViewPoint point) {
+    const int32_t k = RowWithButtonAt(rows, point);
+    CustomTradePress press;
+    press.*pressedRow = k;
+    if (k >= 0) press.shown = Shown(rows[static_cast<std::size_t>(k)]);
+    return press;
 }
 
 void ResetView() { g_view = CustomTradeView{}; }
@@ -105,16 +125,18 @@ void EndTheOfferOnHiding(bool show) {
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     RebuildCurrentList();
     const int32_t mode = GetTraderService().mode;
-    if (mode == kTraderForeteller) g_view.press = {RowWithButtonAt(g_view.services, point), -1};
-    if (mode == kTraderOldRings) g_view.press = {-1, RowWithButtonAt(g_view.rings, point)};
+    if (mode == kTraderForeteller) g_view.press = PressOn(g_view.services, &CustomTradePress::serviceRow, point);
+    if (mode == kTraderOldRings) g_view.press = PressOn(g_view.rings, &CustomTradePress::ringRow, point);
 }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     const CustomTradePress press = g_view.press;
     g_view.press = CustomTradePress{};
-    if (const SkillServiceRow* row = HeldRowUnder(g_view.services, press.serviceRow, point))
+    // The rows as they are now, not as the last frame drew them.
+    RebuildCurrentList();
+    if (const SkillServiceRow* row = HeldRowUnder(g_view.services, press.serviceRow, press.shown, point))
         RequestForetelling(row->skill);
-    if (const RingTradeRow* row = HeldRowUnder(g_view.rings, press.ringRow, point))
+    if (const RingTradeRow* row = HeldRowUnder(g_view.rings, press.ringRow, press.shown, point))
         RequestRingTrade(row->slot, row->itemType);
     MarkSettingsChanged();
 }
@@ -139,7 +161,8 @@ void AddPage(WindowContent& content, const std::vector<Row>& rows, int32_t press
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Row& row = rows[k];
         const float top = row.button.y;
-        AddStripButton(content, static_cast<int32_t>(k) == pressedRow ? kRowButtonHeld : kRowButton, row.button.x, top);
+        const bool held = IsDrawnHeldRow(rows, static_cast<int32_t>(k), pressedRow);
+        AddStripButton(content, held ? kRowButtonHeld : kRowButton, row.button.x, top);
         content.Text(row.name, x + kNameLeft, top, colour);
         // Only the foreteller's rows carry a price.
         if constexpr (requires { row.price; }) content.Text(row.price, right, top, colour, false, TextAnchor::Right);

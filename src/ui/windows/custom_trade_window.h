@@ -14,6 +14,7 @@
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/window_content.h"
 
 struct SkillServiceRow {
@@ -51,8 +52,11 @@ const std::vector<RingTradeRow>& GetRingTradeRows();
 // The rows of the current service are rebuilt first.
 WindowContent BuildCustomTradeContent();
 
+// The held row of either page (-1 none) and what it showed at the press:
+// the skill, or the pack slot and its ring.
 struct CustomTradePress {
     int32_t serviceRow = -1;
     int32_t ringRow = -1;
+    RowShown shown;
 };
 const CustomTradePress& GetCustomTradePress();

@@ -111,6 +111,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
                                           : RectContains(row.giveRect, point) ? &InventoryPress::giveRow
                                                                               : nullptr;
         if (button == nullptr) continue;
+        // One button held at a time, with what its row showed.
+        g_view.press = InventoryPress{};
         g_view.press.*button = i;
         g_view.press.shown = ShownInPack(row);
         return;
@@ -193,14 +195,17 @@ WindowContent BuildInventoryContent() {
         const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
         AddReorderTargetTint(content, g_view.drag, target, i, x, t);
-        AddStripButton(content, g_view.press.dropRow == i ? kDropButtonHeld : kDropButton, x + kListRowLeft, t);
-        AddStripButton(content, g_view.press.giveRow == i ? kGiveButtonHeld : kGiveButton, x + kGiveLeft, t);
+        auto held = [&](int32_t pressedRow) {
+            return IsDrawnHeld(g_view.rows, i, pressedRow, g_view.press.shown, ShownInPack);
+        };
+        AddStripButton(content, held(g_view.press.dropRow) ? kDropButtonHeld : kDropButton, x + kListRowLeft, t);
+        AddStripButton(content, held(g_view.press.giveRow) ? kGiveButtonHeld : kGiveButton, x + kGiveLeft, t);
         const bool worn = row.usable && IsRowEquipped(row.slot);
         sf::Color colour = ContentInk(ghost);
         if (worn && !ghost) colour = sf::Color::Red;
         if (row.usable) {
             // The worn picture is the one after the item's; holding swaps them.
-            const bool alternate = worn != (g_view.press.useRow == i);
+            const bool alternate = worn != held(g_view.press.useRow);
             AddUseIconButton(content, row.useIcon + (alternate ? 1 : 0), x + kUseLeft, t);
         }
         content.Text(row.name, x + kNameLeft, t, colour);

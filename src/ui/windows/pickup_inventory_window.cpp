@@ -175,7 +175,11 @@ WindowContent BuildPickupContent() {
         AddReorderTargetTint(content, g_view.drag, target, i, x, t);
         AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kListRowHeight);
         if (row.slot >= 0)
-            AddStripButton(content, g_view.pressedRow == i ? kTakeButtonHeld : kTakeButton, x + kListRowLeft, t);
+            AddStripButton(content,
+                           IsDrawnHeld(g_view.rows, i, g_view.pressedRow, g_view.pressedShown, ShownInContainer)
+                               ? kTakeButtonHeld
+                               : kTakeButton,
+                           x + kListRowLeft, t);
         if (row.isTitle)
             content.Text(row.text, x + kWidth / 2, t, colour, false, TextAnchor::Centre);
         else

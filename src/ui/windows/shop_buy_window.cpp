@@ -1,10 +1,12 @@
 #include "ui/windows/shop_buy_window.h"
 
 #include "actions/prompt_clicks.h"
+#include "actions/prompts.h"
 #include "data/item_conditions.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "state/game_state.h"
+#include "state/pending_prompt.h"
 #include "state/settings_in_force.h"
 #include "state/shop_lists.h"
 #include "ui/shop_page.h"
@@ -17,6 +19,8 @@ ShopPageView<ShopBuyRow> g_view;
 
 void ResetView();
 void LetGoOfTheRow();
+void EndTheQuestionOnHiding(bool show);
+void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
@@ -31,6 +35,8 @@ FramedWindow g_window{
     .hooks = {
         .resetContent = ResetView,
         .letGo = LetGoOfTheRow,
+        .setOpen = EndTheQuestionOnHiding,
+        .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -40,6 +46,17 @@ FramedWindow g_window{
 void ResetView() { g_view = {}; }
 
 void LetGoOfTheRow() { g_view.pressedRow = -1; }
+
+// A purchase asked on the page ends with the page, however it closes.
+void EndTheQuestionOnHiding(bool show) {
+    if (!show) EndQuestionOfClosingPage(kPromptBuy);
+}
+
+void CloseByButton() {
+    LetGoOfTheRow();
+    EndQuestionOfClosingPage(kPromptBuy);
+    CloseFramedWindowByButton(g_window);
+}
 
 // The buy-list entry and the item it offers now.
 RowShown Shown(const ShopBuyRow& row) {
@@ -85,7 +102,7 @@ const std::vector<ShopBuyRow>& GetShopBuyRows() { return g_view.rows; }
 
 WindowContent BuildShopBuyContent() {
     WindowContent content;
-    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view, Shown);
     return content;
 }
 

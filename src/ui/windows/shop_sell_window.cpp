@@ -1,9 +1,11 @@
 #include "ui/windows/shop_sell_window.h"
 
 #include "actions/prompt_clicks.h"
+#include "actions/prompts.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "state/game_state.h"
+#include "state/pending_prompt.h"
 #include "state/item_list_rules.h"
 #include "state/settings_in_force.h"
 #include "state/shop_lists.h"
@@ -17,6 +19,8 @@ ShopPageView<ShopSellRow> g_view;
 
 void ResetView();
 void LetGoOfTheRow();
+void EndTheQuestionOnHiding(bool show);
+void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
@@ -31,6 +35,8 @@ FramedWindow g_window{
     .hooks = {
         .resetContent = ResetView,
         .letGo = LetGoOfTheRow,
+        .setOpen = EndTheQuestionOnHiding,
+        .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,
         .draw = DrawContent,
@@ -40,6 +46,17 @@ FramedWindow g_window{
 void ResetView() { g_view = {}; }
 
 void LetGoOfTheRow() { g_view.pressedRow = -1; }
+
+// A sale asked on the page ends with the page, however it closes.
+void EndTheQuestionOnHiding(bool show) {
+    if (!show) EndQuestionOfClosingPage(kPromptSell);
+}
+
+void CloseByButton() {
+    LetGoOfTheRow();
+    EndQuestionOfClosingPage(kPromptSell);
+    CloseFramedWindowByButton(g_window);
+}
 
 // The pack row and its item as recorded when the rows were built.
 RowShown Shown(const ShopSellRow& row) { return {row.inventoryRow, row.itemId}; }
@@ -88,7 +105,7 @@ const std::vector<ShopSellRow>& GetShopSellRows() { return g_view.rows; }
 
 WindowContent BuildShopSellContent() {
     WindowContent content;
-    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view);
+    AddShopPage(content, kPictures, g_window.state.x, g_window.state.y, g_view, Shown);
     return content;
 }
 

@@ -133,7 +133,9 @@ WindowContent BuildSkillsContent() {
         const float top = y + kFirstRowTop + kRowPitch * static_cast<float>(i);
         if (row.usable)
             AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
-                           i == g_view.pressedRow ? kHeldButtonTint : sf::Color::White);
+                           IsDrawnHeld(g_view.rows, i, g_view.pressedRow, g_view.pressedShown, ShownSkill)
+                               ? kHeldButtonTint
+                               : sf::Color::White);
         const bool misc = row.skill == kMiscellaneousSkillId;
         content.Text(misc ? "Miscellaneous" : SkillName(row.skill), x + kNameLeft, top, colour);
         if (!misc)

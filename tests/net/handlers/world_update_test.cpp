@@ -10,6 +10,7 @@
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "state/action_timers.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
@@ -468,33 +469,64 @@ TEST_F(WorldUpdate, BecomingAGhostDropsThePendingPromptWithoutANotice) {
     EXPECT_TRUE(GetPlayerState().isGhost);
 }
 
-// Target 255 means the bank only at a banker: a deposit question ends with
-// its notice in the update that takes the player away, before any answer,
-// which is then spoken. A question of another kind and a spell's target
-// mode stay.
-TEST_F(WorldUpdate, ADepositQuestionEndsOnceThePlayerIsNoLongerAtABanker) {
-    WorldUpdateRecord atBanker = Base();
-    atBanker.proximity.inBank = true;
-    const WorldUpdateRecord away = Base();
-    WriteGoldSlot(PlayerInventory()[0], 900);
-    ASSERT_TRUE(Apply(atBanker));
-    GetPendingPrompt() = PendingPrompt{kPromptDeposit, 0, 0, ""};  // "How much gold do you want to deposit?"
-    SetTargetMode(214);
-    const FeedbackRecorder feedback;
-    ASSERT_TRUE(Apply(atBanker));
-    EXPECT_EQ(GetPendingPrompt().kind, kPromptDeposit);
-    ASSERT_TRUE(Apply(away));
-    EXPECT_EQ(feedback.ScreenTexts(), std::vector<std::string>{"Deposit cancelled."});
-    EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
-    EXPECT_EQ(GetTargetMode(), 214);
-    RecordedCalls().clear();
-    ProcessChatLine("700");
-    EXPECT_TRUE(Sent(GiveGoldRequest).empty());
-    EXPECT_EQ(Sent(ChatRequest).size(), 1u);
-
-    GetPendingPrompt() = PendingPrompt{kPromptDrop, 0, 0, ""};
-    ASSERT_TRUE(Apply(away));
-    EXPECT_EQ(GetPendingPrompt().kind, kPromptDrop);
+// A deposit or withdrawal asked at a banker ends with its notice in the
+// update that takes the player away, and a drop asked elsewhere in the one
+// that brings the player to a banker, where its target 255 would make it a
+// deposit: before any answer, which is then spoken. The others stay, and so
+// does a spell's target mode.
+TEST_F(WorldUpdate, AQuestionEndsOnceTheBankerItNeedsHasGoneOrWouldMakeADropADeposit) {
+    struct Case {
+        const char* what;
+        int32_t kind;
+        bool bankerBefore;
+        bool bankerAfter;
+        const char* cancelled;  // nullptr: the question stays
+    };
+    const Case cases[] = {
+        {"a deposit, the player walked off", kPromptDeposit, true, false, "Deposit cancelled."},
+        {"a withdrawal, the player walked off", kPromptWithdraw, true, false, "Withdrawal cancelled."},
+        {"a drop, the player came to a banker", kPromptDrop, false, true, "Drop cancelled."},
+        {"a deposit, still at the banker", kPromptDeposit, true, true, nullptr},
+        {"a withdrawal, still at the banker", kPromptWithdraw, true, true, nullptr},
+        {"a drop, still away from a banker", kPromptDrop, false, false, nullptr},
+        {"a give, the player walked off", kPromptGive, true, false, nullptr},
+        {"a take, the player came to a banker", kPromptTake, false, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nw_GetActionTimers() = ActionTimers{};  // no request gap left from the case before
+        WorldUpdateRecord before = Base();
+        before.proximity.inBank = c.bankerBefore;
+        WorldUpdateRecord after = Base();
+        after.proximity.inBank = c.bankerAfter;
+        WriteGoldSlot(PlayerInventory()[0], 900);
+        WriteGoldSlot(BankContents()[0], 900);
+        ASSERT_TRUE(Apply(before));
+        GetPendingPrompt() = PendingPrompt{c.kind, 0, 0, ""};  // about the gold line
+        SetTargetMode(214);
+        ASSERT_TRUE(Apply(before));
+        ASSERT_EQ(GetPendingPrompt().kind, c.kind);
+        const FeedbackRecorder feedback;
+        ASSERT_TRUE(Apply(after));
+        EXPECT_EQ(GetTargetMode(), 214);
+        // Beside the notice, only the lines of entering or leaving a bank.
+        std::vector<std::string> notices;
+        for (const std::string& text : feedback.ScreenTexts())
+            if (text.find("cancelled") != std::string::npos) notices.push_back(text);
+        if (c.cancelled == nullptr) {
+            EXPECT_EQ(GetPendingPrompt().kind, c.kind);
+            EXPECT_TRUE(notices.empty());
+            continue;
+        }
+        EXPECT_EQ(notices, std::vector<std::string>{c.cancelled});
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
+        RecordedCalls().clear();
+        ProcessChatLine("700");
+        EXPECT_TRUE(Sent(GiveGoldRequest).empty());
+        EXPECT_TRUE(Sent(WithdrawRequest).empty());
+        EXPECT_EQ(Sent(ChatRequest).size(), 1u);
+        SetTargetMode(kNoTargetMode);
+    }
 }
 
 TEST_F(WorldUpdate, ASurroundingOfConditionZeroEndsTheLightingOverride) {

@@ -14,6 +14,10 @@ namespace {
 constexpr int kX = 100;
 constexpr int kY = 40;
 int RowY(int viewRow) { return 96 + 13 * viewRow + 6; }
+float RowTop(int viewRow) { return float(96 + 13 * viewRow); }
+// The held withdraw (22) or transfer (23) button, or the held take button (21).
+bool BankRowDrawnHeld(int viewRow) { return IsRowDrawnHeld(BuildBankContent(), RowTop(viewRow), {22, 23}); }
+bool PickupRowDrawnHeld(int viewRow) { return IsRowDrawnHeld(BuildPickupContent(), RowTop(viewRow), {21}); }
 
 void PutGold(ItemSlot& slot, uint32_t amount) {
     const GoldWords gold = EncodeGold(amount);
@@ -252,7 +256,7 @@ TEST_F(BankWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPressed
     for (const ChangedRowCase& c : cases) {
         SCOPED_TRACE(c.what);
         BankContents() = bank;
-        RunChangedRowCase(c, RowY, BuildBankRows);
+        RunChangedRowCase(c, RowY, BuildBankRows, BankRowDrawnHeld);
         EXPECT_EQ(GetBankPress().withdrawRow, -1);
         EXPECT_EQ(GetBankPress().transferRow, -1);
     }
@@ -271,7 +275,7 @@ TEST_F(PickupWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPress
     for (const ChangedRowCase& c : cases) {
         SCOPED_TRACE(c.what);
         PickupContents() = pickup;
-        RunChangedRowCase(c, RowY, BuildPickupRows);
+        RunChangedRowCase(c, RowY, BuildPickupRows, PickupRowDrawnHeld);
         EXPECT_EQ(GetPickupPressedRow(), -1);
     }
 }

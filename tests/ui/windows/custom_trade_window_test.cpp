@@ -15,6 +15,8 @@ constexpr int kX = 100;
 constexpr int kY = 40;
 int ButtonY(int row) { return 105 + 13 * row + 6; }
 constexpr int kButtonX = 110;
+// Row k's button drawn held (the button strip's cell 21).
+bool RowDrawnHeld(int row) { return IsRowDrawnHeld(BuildCustomTradeContent(), float(105 + 13 * row), {21}); }
 
 std::vector<std::string> ServiceNames() {
     std::vector<std::string> names;
@@ -133,6 +135,38 @@ TEST_F(CustomTradeWindowTest, ARingIsOfferedByItsSlotAndType) {
     AtRingTrader();
     Click(kButtonX, ButtonY(1));
     EXPECT_EQ(Sent(), (std::vector<std::string>{"ringTrade(9,597)"}));
+}
+
+// The press keeps the skill, or the pack slot and its ring, that its row
+// showed; a world update that changes the class, or a pack refresh that
+// takes the ring away, puts another skill or ring on the row before the
+// release, which then asks for nothing.
+TEST_F(CustomTradeWindowTest, AReleaseAsksOnlyForWhatItsRowStillShows) {
+    const ChangedRowCase foretellerCases[] = {
+        // A Cleric's first skill is Alchemy/Cleric, where the Ranger's Anatomy was.
+        {"the class changed: Alchemy on Anatomy's row", kButtonX, 0, [] { GetPlayerState().classId = 1; }, {}},
+        {"the price changed", kButtonX, 0, [] { GetTraderService().price = 120; }, {"foretell(2)"}},
+    };
+    for (const ChangedRowCase& c : foretellerCases) {
+        SCOPED_TRACE(c.what);
+        GetPlayerState().classId = 4;
+        AtForeteller(100);
+        RunChangedRowCase(c, ButtonY, [] { BuildSkillServiceRows(kY + 14); }, RowDrawnHeld);
+        EXPECT_EQ(GetCustomTradePress().serviceRow, -1);
+    }
+    const ChangedRowCase ringCases[] = {
+        {"the ring of slot 3 gone: slot 9's ring on its row", kButtonX, 0, [] { PlayerInventory()[3] = {}; }, {}},
+        {"slot 3 now holds another broken ring", kButtonX, 0, [] { PlayerInventory()[3] = {597, 60, 1}; }, {}},
+        {"the ring's condition changed", kButtonX, 0, [] { PlayerInventory()[3].count = 50; }, {"ringTrade(3,591)"}},
+    };
+    const ItemSlotList pack = PlayerInventory();
+    for (const ChangedRowCase& c : ringCases) {
+        SCOPED_TRACE(c.what);
+        PlayerInventory() = pack;
+        AtRingTrader();
+        RunChangedRowCase(c, ButtonY, [] { BuildRingTradeRows(kY + 14); }, RowDrawnHeld);
+        EXPECT_EQ(GetCustomTradePress().ringRow, -1);
+    }
 }
 
 TEST_F(CustomTradeWindowTest, WithoutAServiceOnlyTheBodyIsDrawnAndNothingReacts) {

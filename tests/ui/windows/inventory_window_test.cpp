@@ -19,6 +19,11 @@ constexpr int kDropX = 110;
 constexpr int kGiveX = 124;
 constexpr int kUseX = 200;
 int RowY(int viewRow) { return 96 + 13 * viewRow + 6; }
+// The drop (22) or the give button (23) of a row drawn held; the use icons
+// further right have pictures of their own.
+bool PackRowDrawnHeld(int viewRow) {
+    return IsRowDrawnHeld(BuildInventoryContent(), float(96 + 13 * viewRow), {22, 23}, float(kX + 34));
+}
 
 class InventoryWindowTest : public ItemWindowTest {
 protected:
@@ -127,9 +132,11 @@ TEST_F(InventoryWindowTest, AWornItemIsRedAndItsUseButtonShowsTheAlternatePictur
     EXPECT_EQ(value->anchor, TextAnchor::Right);
 
     Press(kUseX, RowY(1));  // holding the worn row's use button swaps the picture
-    Press(kDropX, RowY(2));
     content = BuildInventoryContent();
     EXPECT_EQ(PictureAt(content, 134, 109)->source, ButtonStripRect(11));
+    Press(kDropX, RowY(2));  // a press of another button takes the place of the first
+    content = BuildInventoryContent();
+    EXPECT_EQ(PictureAt(content, 134, 109)->source, ButtonStripRect(12));
     EXPECT_EQ(PictureAt(content, 106, 122)->source, ButtonStripRect(22));  // the held drop button
     EXPECT_EQ(PictureAt(content, 106, 109)->source, ButtonStripRect(4));
     EXPECT_EQ(PictureAt(content, 120, 109)->source, ButtonStripRect(13));
@@ -272,7 +279,7 @@ TEST_F(InventoryWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheSlotAndItemPr
         SCOPED_TRACE(c.what);
         PlayerInventory() = pack;
         EquipmentSlots()[kWeaponHandSlot] = 4;
-        RunChangedRowCase(c, RowY, BuildInventoryRows);
+        RunChangedRowCase(c, RowY, BuildInventoryRows, PackRowDrawnHeld);
         EXPECT_EQ(GetInventoryPress().dropRow, -1);
     }
 }

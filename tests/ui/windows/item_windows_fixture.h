@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/graphics_tables.h"
+#include "data/layout_rects.h"
 #include "platform/key_codes.h"
 #include "support/request_recorder.h"
 #include "support/window_content_reading.h"
@@ -36,6 +37,20 @@ struct ChangedRowCase {
     std::vector<std::string> sent;
     int32_t targetMode = kNoTargetMode;
 };
+
+// Whether the row whose top lies at y is drawn held: a button of one of the
+// held pictures of the button strip on it (left of beforeX), or a button
+// tinted as held.
+inline bool IsRowDrawnHeld(const WindowContent& content, float top, std::initializer_list<int32_t> heldCells,
+                           float beforeX = 1e9f) {
+    for (const ContentPicture& picture : PicturesOf(content)) {
+        if (picture.y != top || picture.x >= beforeX) continue;
+        if (picture.tint != sf::Color::White) return true;
+        for (int32_t cell : heldCells)
+            if (picture.source == ButtonStripRect(cell)) return true;
+    }
+    return false;
+}
 
 class ItemWindowTest : public GameScreenTest {
 protected:
@@ -81,12 +96,18 @@ protected:
 
     // The case from a fresh start (NextCase) with the rows built from the
     // records as they are: the requests and the target mode its release left.
-    void RunChangedRowCase(const ChangedRowCase& c, int (*rowY)(int), void (*buildRows)()) {
+    // With drawnHeld, the pressed row is drawn held before the release
+    // exactly when its release acts.
+    void RunChangedRowCase(const ChangedRowCase& c, int (*rowY)(int), void (*buildRows)(),
+                           bool (*drawnHeld)(int row) = nullptr) {
         NextCase();
         buildRows();
         Press(c.x, rowY(c.row));
         c.change();
         buildRows();
+        if (drawnHeld != nullptr)
+            EXPECT_EQ(drawnHeld(c.row), !c.sent.empty() || c.targetMode != kNoTargetMode)
+                << "a row is drawn held exactly while its release would act";
         Release(c.x, rowY(c.row));
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);

@@ -79,14 +79,7 @@ bool RowDrawn(unsigned long window, int row) {
 
 // The pixels of a row's drop button (12 x 12), as the window shows it now.
 std::vector<sf::Color> DropButtonPicture(unsigned long window, int row) {
-    const sf::Image image = CaptureWindow(window);
-    std::vector<sf::Color> pixels;
-    if (image.getSize().x < unsigned(kSceneInventoryX + 18) || image.getSize().y < unsigned(RowTop(row) + 12))
-        return pixels;
-    for (int y = RowTop(row); y < RowTop(row) + 12; ++y)
-        for (int x = kSceneInventoryX + 6; x < kSceneInventoryX + 18; ++x)
-            pixels.push_back(image.getPixel(unsigned(x), unsigned(y)));
-    return pixels;
+    return CaptureArea(window, kSceneInventoryX + 6, RowTop(row), 12, 12);
 }
 }  // namespace
 

@@ -1,11 +1,15 @@
 // The shop buy and shop sell windows: their rows from the merchant's lists
 // and the pack, and the press and release on a row that buys or sells.
+#include <functional>
+
+#include "actions/chat_line.h"
 #include "data/item_names.h"
 #include "data/layout_rects.h"
 #include "item_windows_fixture.h"
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
 #include "state/shop_lists.h"
+#include "support/feedback_recorder.h"
 #include "ui/windows/shop_buy_window.h"
 #include "ui/windows/shop_sell_window.h"
 
@@ -14,6 +18,9 @@ namespace {
 constexpr int kX = 100;
 constexpr int kY = 40;
 int RowY(int row) { return 109 + 13 * row + 6; }
+// The pressed pictures of the buy (21) and the sell page (22).
+bool BuyRowDrawnHeld(int row) { return IsRowDrawnHeld(BuildShopBuyContent(), float(109 + 13 * row), {21}); }
+bool SellRowDrawnHeld(int row) { return IsRowDrawnHeld(BuildShopSellContent(), float(109 + 13 * row), {22}); }
 
 void PutGold(uint32_t amount) {
     const GoldWords gold = EncodeGold(amount);
@@ -187,7 +194,7 @@ TEST_F(ShopWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheOfferOrPackRowPres
     for (const ChangedRowCase& c : buyCases) {
         SCOPED_TRACE(c.what);
         ShopBuyList() = offers;
-        RunChangedRowCase(c, RowY, BuildShopBuyRows);
+        RunChangedRowCase(c, RowY, BuildShopBuyRows, BuyRowDrawnHeld);
         EXPECT_EQ(GetShopBuyPressedRow(), -1);
     }
 
@@ -200,7 +207,55 @@ TEST_F(ShopWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheOfferOrPackRowPres
     for (const ChangedRowCase& c : sellCases) {
         SCOPED_TRACE(c.what);
         PlayerInventory() = pack;
-        RunChangedRowCase(c, RowY, BuildShopSellRows);
+        RunChangedRowCase(c, RowY, BuildShopSellRows, SellRowDrawnHeld);
         EXPECT_EQ(GetShopSellPressedRow(), -1);
+    }
+}
+
+// A purchase or a sale asked on its page ends with the page, however the page
+// closes, before any answer: the answer is then spoken. The other page
+// closing leaves it.
+TEST_F(ShopWindowTest, AQuestionAskedOnAShopPageEndsWhenThePageCloses) {
+    struct Case {
+        const char* what;
+        bool sell;
+        std::function<void()> close;
+        const char* cancelled;  // nullptr: the question stays
+    };
+    const Case cases[] = {
+        {"the buy page closed from outside", false, [] { SetShopBuyWindowOpen(false); }, "Buy cancelled."},
+        {"the buy page's close button", false, [this] { Click(kX + 8, kY + 7); }, "Buy cancelled."},
+        {"the sell page closed from outside", true, [] { SetShopSellWindowOpen(false); }, "Sell cancelled."},
+        {"the sell page's close button", true, [this] { Click(kX + 8, kY + 7); }, "Sell cancelled."},
+        {"the sell page closed while buying", false, [] { SetShopSellWindowOpen(false); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(kKeyLAlt);
+        if (c.sell) {
+            OpenSellWindow();
+            Click(200, RowY(0));  // how many logs
+            ASSERT_EQ(GetPendingPrompt().kind, kPromptSell);
+        } else {
+            SetShopSellWindowOpen(false);
+            SetShopBuyWindowOpen(true);
+            SetShopBuyWindowPosition(kX, kY);
+            BuildShopBuyRows();
+            Click(200, RowY(2));  // how many potions
+            ASSERT_EQ(GetPendingPrompt().kind, kPromptBuy);
+        }
+        ClearKeyStates();
+        const FeedbackRecorder feedback;
+        c.close();
+        if (c.cancelled == nullptr) {
+            EXPECT_EQ(GetPendingPrompt().kind, kPromptBuy);
+            EXPECT_TRUE(feedback.ScreenTexts().empty());
+            continue;
+        }
+        EXPECT_EQ(feedback.ScreenTexts(), std::vector<std::string>{c.cancelled});
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
+        recorder_.AdvanceClock(1000);
+        ProcessChatLine("2");
+        EXPECT_EQ(Sent(), std::vector<std::string>{"chat(2)"});
     }
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr int kX = 100;
 constexpr int kY = 40;
 int RowY(int row) { return 96 + 13 * row + 6; }
+// A row's button tinted as held.
+bool SkillRowDrawnHeld(int row) { return IsRowDrawnHeld(BuildSkillsContent(), float(96 + 13 * row), {}); }
 
 std::vector<int32_t> RowSkills() {
     std::vector<int32_t> skills;
@@ -159,7 +161,7 @@ TEST_F(SkillsWindowTest, AReleaseUsesTheSkillPressedOnlyWhileItsRowStillShowsIt)
     for (const ChangedRowCase& c : cases) {
         SCOPED_TRACE(c.what);
         GetPlayerState().classId = 6;
-        RunChangedRowCase(c, RowY, BuildSkillRows);
+        RunChangedRowCase(c, RowY, BuildSkillRows, SkillRowDrawnHeld);
         EXPECT_EQ(GetSkillsPressedRow(), -1);
     }
 }
@@ -285,6 +287,54 @@ TEST_F(CraftingWindowTest, AnAvailableRowStartsItsActionAndTheSelectedAttackIsBl
     EXPECT_TRUE(g_begun.empty());
     Click(200, RowY(2));
     EXPECT_EQ(g_begun, (std::vector<std::pair<int32_t, bool>>{{2102, false}}));
+}
+
+// A press on an item row keeps the item type it showed. A skill level that
+// rises before the release (the server's skill message) lists other types
+// above it, and the release then starts nothing, as a release off the row
+// does; nor is the row drawn held meanwhile. The spells share the list.
+TEST_F(CraftingWindowTest, AReleaseStartsTheItemPressedOnlyWhileItsRowStillShowsIt) {
+    struct Case {
+        const char* what;
+        int classId;
+        int skill;
+        int32_t pressed;
+        void (*change)();
+        std::vector<std::pair<int32_t, bool>> begun;
+    };
+    const Case cases[] = {
+        {"Poisoning rose to 2: the Poison Broad Sword listed above the Poison Dagger", 5, 20, 118,
+         [] { SkillLevels()[20] = 2; }, {}},
+        {"Magery rose to 2: Poison listed above the Magic Arrow", 6, 15, 1001, [] { SkillLevels()[15] = 2; }, {}},
+        {"more logs in the pack: the Poison Dagger stays on its row", 5, 20, 118,
+         [] { PlayerInventory()[9] = {258, 3, 9}; }, {{118, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_begun.clear();
+        ResetGameStateRecords();
+        GetPlayerState().classId = c.classId;
+        SkillLevels()[static_cast<std::size_t>(c.skill)] = 1;
+        // A dagger, a broad sword and poison; the reagents of both spells.
+        PlayerInventory()[2] = {31, 50, 1};
+        PlayerInventory()[3] = {29, 50, 2};
+        PlayerInventory()[4] = {274, 5, 3};
+        PlayerInventory()[5] = {301, 5, 4};
+        PlayerInventory()[6] = {300, 5, 5};
+        Open(c.skill, 99);
+        const std::vector<int32_t> types = ListedTypes();
+        const auto found = std::find(types.begin(), types.end(), c.pressed);
+        ASSERT_NE(found, types.end());
+        const int row = static_cast<int>(found - types.begin());
+        ASSERT_TRUE(IsAvailable(c.pressed));
+        Press(200, RowY(row));
+        ASSERT_TRUE(IsRowDrawnHeld(BuildSpecificSkillContent(), float(96 + 13 * row), {}));
+        c.change();
+        BuildSkillItemList();  // as the next drawing builds the rows
+        EXPECT_EQ(IsRowDrawnHeld(BuildSpecificSkillContent(), float(96 + 13 * row), {}), !c.begun.empty());
+        Release(200, RowY(row));
+        EXPECT_EQ(g_begun, c.begun);
+    }
 }
 
 TEST_F(CraftingWindowTest, AnAttackThePackCannotPayForIsGreyUnlessSelected) {
