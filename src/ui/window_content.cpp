@@ -17,7 +17,9 @@ namespace {
 // The line as drawn: whole, or the start of it that fits its width.
 sf::String Shown(const ContentText& item, unsigned size) {
     if (item.fitWidth <= 0) return ToSfString(item.text);
-    const KeptText kept = KeepWithin(FontGlyphTable(GetWindowFont(), size, item.bold), item.text, item.fitWidth, 1);
+    GlyphTable& glyphs = FontGlyphTable(GetWindowFont(), size, item.bold);
+    const KeptText kept = item.anchor == TextAnchor::Centre ? KeepCentredWithin(glyphs, item.text, item.fitWidth / 2)
+                                                            : KeepWithin(glyphs, item.text, item.fitWidth, 1);
     return ToSfString(kept.bytes == item.text.size() ? item.text : item.text.substr(0, kept.bytes));
 }
 
@@ -35,12 +37,18 @@ void DrawText(sf::RenderTarget& target, const ContentText& item) {
 }
 
 // What a text added at x may take: to the content's cut, for a text that
-// starts at x.
+// starts at x; for a text centred on x (the window's middle), as much on its
+// left as the cut lies on its right, so that it ends at both of the window's
+// edges. A centred text that is cut stays centred on what is left of it
+// rather than starting at the left margin: cut or whole, it stands in the
+// same place.
 float FitWidthOf(const WindowContent& content, float x, TextAnchor anchor) {
-    if (!content.cutTexts || anchor != TextAnchor::Left) return 0;
+    if (!content.cutTexts) return 0;
     // A text that starts at the edge keeps nothing.
     constexpr float kLeast = 0.5f;
-    return std::max(content.textRight - x, kLeast);
+    if (anchor == TextAnchor::Left) return std::max(content.textRight - x, kLeast);
+    if (anchor == TextAnchor::Centre) return std::max(2 * (content.textRight - x), kLeast);
+    return 0;
 }
 
 // A run of rectangles goes to the target as one vertex array: the map's

@@ -52,7 +52,9 @@ struct ContentText {
     TextAnchor anchor = TextAnchor::Left;
     unsigned size = 0;  // 0: the window text size
     // The most the line may take from x: it is drawn as its longest start
-    // (on one line) whose bounds reach no further. 0: any width.
+    // (on one line) whose bounds reach no further; for a centred line, the
+    // width of the place centred on x that its bounds stay within. 0: any
+    // width.
     float fitWidth = 0;
     friend bool operator==(const ContentText&, const ContentText&) = default;
 };
@@ -71,14 +73,15 @@ using ContentItem = std::variant<ContentPicture, ContentText, ContentRect>;
 
 struct WindowContent {
     std::vector<ContentItem> items;
-    // Set by CutTextsAt: the x that the left-anchored texts added after it
-    // end before.
+    // Set by CutTextsAt: the x that the left-anchored and centred texts
+    // added after it end before.
     bool cutTexts = false;
     float textRight = 0;
 
     // The texts added from here on, where they start at their x, are cut to
     // what fits before `right` (the window's edge: server texts can be of
-    // any length).
+    // any length); those centred on their x to what fits as far on its left
+    // as `right` lies on its right.
     void CutTextsAt(float right);
 
     void Picture(TextureSheetId sheet, const PixelRect& source, float x, float y, float scaleX = 1, float scaleY = 1);

@@ -1,6 +1,7 @@
 #include "world/text_span.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/utf8_text.h"
 
@@ -40,7 +41,11 @@ TextBounds MeasureText(GlyphTable& table, std::string_view utf8) {
     return {TextSpanLeft(span), TextSpanWidth(span)};
 }
 
-KeptText KeepWithin(GlyphTable& table, std::string_view utf8, float mostRight, int32_t mostLines) {
+namespace {
+// The longest start whose span passes fits, growing it one code point at a
+// time.
+template <typename Fits>
+KeptText KeepWhile(GlyphTable& table, std::string_view utf8, int32_t mostLines, Fits fits) {
     KeptText kept;
     TextSpan span = StartTextSpan(table);
     int32_t lines = 1;
@@ -51,11 +56,25 @@ KeptText KeepWithin(GlyphTable& table, std::string_view utf8, float mostRight, i
         if (c == U'\n' && ++lines > mostLines) break;
         TextSpan longer = span;
         ExtendTextSpan(table, longer, c);
-        if (TextSpanLeft(longer) + TextSpanWidth(longer) > mostRight) break;
+        if (!fits(longer)) break;
         span = longer;
         i = next;
         kept.bytes = i;
     }
     kept.bounds = {TextSpanLeft(span), TextSpanWidth(span)};
     return kept;
+}
+}  // namespace
+
+KeptText KeepWithin(GlyphTable& table, std::string_view utf8, float mostRight, int32_t mostLines) {
+    return KeepWhile(table, utf8, mostLines,
+                     [&](const TextSpan& span) { return TextSpanLeft(span) + TextSpanWidth(span) <= mostRight; });
+}
+
+KeptText KeepCentredWithin(GlyphTable& table, std::string_view utf8, float mostHalf) {
+    // Centred, the bounds run from origin - width / 2 + left to
+    // origin + width / 2 + left: a left edge of either sign moves them.
+    return KeepWhile(table, utf8, 1, [&](const TextSpan& span) {
+        return TextSpanWidth(span) / 2 + std::abs(TextSpanLeft(span)) <= mostHalf;
+    });
 }

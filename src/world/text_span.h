@@ -46,3 +46,8 @@ inline constexpr std::size_t kMostKeptCodePoints = 512;
 // its origin (left + width), of at most mostLines lines (a line break that
 // would begin another is not kept) and kMostKeptCodePoints code points.
 KeptText KeepWithin(GlyphTable& table, std::string_view utf8, float mostRight, int32_t mostLines);
+// The longest start of the text, on one line and of at most
+// kMostKeptCodePoints code points, whose bounds stay within mostHalf on
+// either side of its origin once it is centred there by its width (the
+// origin moved left by half the width, as a centred text is placed).
+KeptText KeepCentredWithin(GlyphTable& table, std::string_view utf8, float mostHalf);

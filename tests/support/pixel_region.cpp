@@ -5,9 +5,34 @@
 #include <SFML/Window/Window.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 bool Within(int value, int expected, int tolerance) { return std::abs(value - expected) <= tolerance; }
+
+std::string Rgba(sf::Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+           std::to_string(c.a) + ")";
+}
+
+// The box around the pixels of the region, clipped to an image of the size,
+// that match.
+template <typename Matches>
+PixelBox BoxWhere(const AreaRect& region, sf::Vector2u size, Matches matches) {
+    PixelBox box;
+    const int left = std::max(0, int(region.left)), top = std::max(0, int(region.top));
+    const int right = std::min(int(size.x), int(region.left + region.width));
+    const int bottom = std::min(int(size.y), int(region.top + region.height));
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (matches(unsigned(x), unsigned(y))) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
 }  // namespace
 
 bool Near(sf::Color c, int r, int g, int b, int tolerance) {
@@ -29,29 +54,38 @@ bool Near(sf::Color c, int r, int g, int b, int tolerance) {
             const sf::Color c = image.getPixel(unsigned(x), unsigned(y));
             if (!Near(c, expected, tolerance) || !Within(c.a, expected.a, tolerance)) {
                 return ::testing::AssertionFailure()
-                       << "pixel " << x << "," << y << " is (" << int(c.r) << ", " << int(c.g) << ", " << int(c.b)
-                       << ", " << int(c.a) << "), not (" << int(expected.r) << ", " << int(expected.g) << ", "
-                       << int(expected.b) << ", " << int(expected.a) << ")";
+                       << "pixel " << x << "," << y << " is " << Rgba(c) << ", not " << Rgba(expected);
             }
         }
     return ::testing::AssertionSuccess();
 }
 
 PixelBox FindPixels(const sf::Image& image, const AreaRect& region, PixelTest test) {
-    PixelBox box;
+    return BoxWhere(region, image.getSize(), [&](unsigned x, unsigned y) { return test(image.getPixel(x, y)); });
+}
+
+::testing::AssertionResult SameOutside(const sf::Image& image, const sf::Image& reference, const AreaRect& region) {
     const sf::Vector2u size = image.getSize();
-    const int left = std::max(0, int(region.left)), top = std::max(0, int(region.top));
-    const int right = std::min(int(size.x), int(region.left + region.width));
-    const int bottom = std::min(int(size.y), int(region.top + region.height));
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            if (test(image.getPixel(unsigned(x), unsigned(y)))) {
-                box.left = std::min(box.left, x);
-                box.right = std::max(box.right, x);
-                box.top = std::min(box.top, y);
-                box.bottom = std::max(box.bottom, y);
-            }
-    return box;
+    if (size != reference.getSize())
+        return ::testing::AssertionFailure() << "the images are " << size.x << "x" << size.y << " and "
+                                             << reference.getSize().x << "x" << reference.getSize().y;
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            if (ContainsHalfOpen(region, float(x), float(y))) continue;
+            const sf::Color c = image.getPixel(x, y), expected = reference.getPixel(x, y);
+            if (c == expected) continue;
+            return ::testing::AssertionFailure() << "pixel " << x << "," << y << " outside " << region.left << ","
+                                                 << region.top << " " << region.width << "x" << region.height
+                                                 << " is " << Rgba(c) << ", not " << Rgba(expected);
+        }
+    return ::testing::AssertionSuccess();
+}
+
+PixelBox FindChanges(const sf::Image& image, const sf::Image& reference, const AreaRect& region) {
+    const sf::Vector2u size(std::min(image.getSize().x, reference.getSize().x),
+                            std::min(image.getSize().y, reference.getSize().y));
+    return BoxWhere(region, size,
+                    [&](unsigned x, unsigned y) { return image.getPixel(x, y) != reference.getPixel(x, y); });
 }
 
 sf::Image ReadPixels(sf::RenderTexture& target) {

@@ -1,7 +1,8 @@
 #pragma once
 // Checks of drawn pictures: a colour within a tolerance, a whole region of one
-// colour, the box around the pixels of a region that pass a test, and reading
-// back what a target or a window shows.
+// colour, the box around the pixels of a region that pass a test, two
+// pictures compared within and outside a region, and reading back what a
+// target or a window shows.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Color.hpp>
@@ -39,6 +40,14 @@ struct PixelBox {
 using PixelTest = bool (*)(sf::Color);
 // The box around the pixels of the region (clipped to the image) that pass.
 PixelBox FindPixels(const sf::Image& image, const AreaRect& region, PixelTest test);
+
+// The image agrees with the reference (of the same size) in every pixel
+// outside the region: what was drawn stayed within it. A failure names the
+// first pixel that does not.
+::testing::AssertionResult SameOutside(const sf::Image& image, const sf::Image& reference, const AreaRect& region);
+// The box around the pixels of the region (clipped to the images) where the
+// image differs from the reference.
+PixelBox FindChanges(const sf::Image& image, const sf::Image& reference, const AreaRect& region);
 
 // The top of a list window's view row in the window at windowY (UI scale 1:
 // pixels): the rows begin 56 units down and lie 13 apart.

@@ -211,6 +211,7 @@ WindowContent BuildCustomTradeContent() {
     const float x = g_window.state.x;
     const float y = g_window.state.y;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
+    content.CutTextsAt(x + g_window.width);  // the heading is the server's offer
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const int32_t mode = GetTraderService().mode;
     RebuildCurrentList();

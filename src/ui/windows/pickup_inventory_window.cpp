@@ -167,6 +167,7 @@ WindowContent BuildPickupContent() {
     WindowContent content;
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
+    content.CutTextsAt(x + kWidth);  // the corpse's name comes from the server
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
     const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
