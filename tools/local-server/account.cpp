@@ -68,11 +68,9 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
                            EquipmentMessage(p), PetNamesMessage(world)});
     for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
     // What nothing on the screen says: system lines in the text log.
-    for (NetworkMessage& line : SystemLines("Welcome to the development world. Press Enter to type a line (the chat "
-                                            "line starts in hotkey mode). Walk by clicking the ground, or with the "
-                                            "keypad once Options > Keypad Control is ticked. /help tells what this "
-                                            "world offers."))
-        out.push_back(std::move(line));
+    AddLines(out, SystemLines("Welcome to the development world. Press Enter to type a line (the chat line starts in "
+                              "hotkey mode). Walk by clicking the ground, or with the keypad once Options > Keypad "
+                              "Control is ticked. /help tells what this world offers."));
     return out;
 }
 

@@ -55,8 +55,7 @@ std::vector<NetworkMessage> AnswerGiveItem(DevWorld& world, uint16_t target, int
     std::vector<NetworkMessage> out;
     if (auto given = LoseItem(world.player.pack, row, MovableCount(world.player.pack[row], count), kReasonGiven, target))
         out.push_back(*given);
-    for (NetworkMessage& line : Speak(world, who->creatureId, 1, "Thank you, " + world.player.name + "!"))
-        out.push_back(std::move(line));
+    AddLines(out, Speak(world, who->creatureId, 1, "Thank you, " + world.player.name + "!"));
     return out;
 }
 

@@ -20,10 +20,6 @@ NetworkMessage GameEvent(uint8_t code) {
     return m;
 }
 
-void Append(std::vector<NetworkMessage>& out, std::vector<NetworkMessage> more) {
-    for (NetworkMessage& m : more) out.push_back(std::move(m));
-}
-
 void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     beast.alive = false;
     beast.hp = 0;
@@ -86,10 +82,10 @@ bool AdvanceFight(DevWorld& world, int64_t nowMs, std::vector<NetworkMessage>& s
     p.nextBlowMs = nowMs + kBlowGapMs;
     const uint16_t damage = std::min(target->hp, kBlowDamage);
     target->hp = uint16_t(target->hp - damage);
-    Append(said, SystemLines("You hit the " + target->name + " for " + std::to_string(damage) + " damage."));
+    AddLines(said, SystemLines("You hit the " + target->name + " for " + std::to_string(damage) + " damage."));
     if (target->hp == 0) {
         Die(world, *target, nowMs);
-        Append(said, SystemLines("The " + target->name + " dies."));
+        AddLines(said, SystemLines("The " + target->name + " dies."));
     }
     return true;
 }

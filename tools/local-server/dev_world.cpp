@@ -9,6 +9,12 @@
 namespace {
 // A service answers a player standing on its keeper's cell or beside it.
 constexpr int kServiceReach = 1;
+
+const Being* KeeperReaching(const DevWorld& world, WorldCell at) {
+    for (const Being& being : world.beings)
+        if (being.service != Service::kNone && CellDistance(being.at, at) <= kServiceReach) return &being;
+    return nullptr;
+}
 }  // namespace
 
 int64_t WorldNowMs() {
@@ -37,14 +43,6 @@ Being* BeingAt(DevWorld& world, WorldCell at) {
 bool IsCellFree(DevWorld& world, WorldCell at) {
     return !(at == world.player.at) && BeingAt(world, at) == nullptr && !IsBlockedOnTheMap(at);
 }
-
-namespace {
-const Being* KeeperReaching(const DevWorld& world, WorldCell at) {
-    for (const Being& being : world.beings)
-        if (being.service != Service::kNone && CellDistance(being.at, at) <= kServiceReach) return &being;
-    return nullptr;
-}
-}  // namespace
 
 const Being* KeeperNearby(const DevWorld& world) { return KeeperReaching(world, world.player.at); }
 

@@ -116,8 +116,7 @@ void RunTicks(DevWorld& world, const std::atomic<bool>& stopping) {
             const int64_t since = now - world.lastUpdateMs;
             if (since >= kLeastUpdateGapMs && (world.changed || since >= kMostUpdateGapMs))
                 update = SendableWorldUpdate(world);
-            if (!world.changed)
-                for (NetworkMessage& line : GreetingOnArrival(world)) said.push_back(std::move(line));
+            if (!world.changed) AddLines(said, GreetingOnArrival(world));
             if (auto line = DueSpeech(world, now)) said.push_back(std::move(*line));
         }
         if (update) TestServerSendMessageTo(connection, *update);

@@ -53,8 +53,7 @@ std::vector<NetworkMessage> AnswerWhisper(DevWorld& world, uint16_t targetId, co
     const Being* who = FindBeing(world, targetId);
     if (who == nullptr || !IsOtherCharacter(*who)) return SystemLines("Nobody there to whisper to.");
     std::vector<NetworkMessage> out = SystemLines("You whisper to " + who->name + ": " + text);
-    for (NetworkMessage& line : Speak(world, who->creatureId, 1, "(whispers) I heard you, " + world.player.name + "."))
-        out.push_back(std::move(line));
+    AddLines(out, Speak(world, who->creatureId, 1, "(whispers) I heard you, " + world.player.name + "."));
     return out;
 }
 
@@ -66,7 +65,7 @@ std::vector<NetworkMessage> AnswerPartyAdd(DevWorld& world, const std::string& n
         if (member.name == "Mira") return PartyMessages(world, true);
     party.push_back({"Mira", true});
     std::vector<NetworkMessage> out = PartyMessages(world, true);
-    for (NetworkMessage& line : Speak(world, kMiraId, 1, "Glad to travel with you.")) out.push_back(std::move(line));
+    AddLines(out, Speak(world, kMiraId, 1, "Glad to travel with you."));
     return out;
 }
 
@@ -112,7 +111,7 @@ std::vector<NetworkMessage> AnswerHelp() {
           "next to one and use Action > Buy, Sell or Trade, or View > Bank Account.",
           "Help: right-click a beast to fight it from beside it; Get on its corpse. /add mira, /whisper, /pet 1 Name "
           "and Action > Identify answer too."})
-        for (NetworkMessage& line : SystemLines(text)) out.push_back(std::move(line));
+        AddLines(out, SystemLines(text));
     return out;
 }
 

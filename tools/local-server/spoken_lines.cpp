@@ -49,6 +49,10 @@ std::vector<NetworkMessage> Speak(DevWorld& world, uint16_t speakerId, uint8_t s
     return {SampleSpeech(speakerId, speakerKind, lines.front())};
 }
 
+void AddLines(std::vector<NetworkMessage>& out, std::vector<NetworkMessage> lines) {
+    for (NetworkMessage& line : lines) out.push_back(std::move(line));
+}
+
 std::optional<NetworkMessage> DueSpeech(DevWorld& world, int64_t nowMs) {
     if (world.laterSpeech.empty() || nowMs < world.nextSpeechMs) return std::nullopt;
     NetworkMessage line = world.laterSpeech.front();

@@ -34,5 +34,7 @@ std::vector<std::string> SpokenLines(const std::string& text);
 std::vector<NetworkMessage> SystemLines(const std::string& text);
 // The speaker's first line; its further lines wait in the world's queue.
 std::vector<NetworkMessage> Speak(DevWorld& world, uint16_t speakerId, uint8_t speakerKind, const std::string& text);
+// The lines at the end of the messages.
+void AddLines(std::vector<NetworkMessage>& out, std::vector<NetworkMessage> lines);
 // The queued line due by now, if any.
 std::optional<NetworkMessage> DueSpeech(DevWorld& world, int64_t nowMs);

@@ -143,9 +143,8 @@ std::vector<NetworkMessage> AnswerForetelling(DevWorld& world, int skill) {
     auto paid = LoseGold(world.player.pack, kForetellingPrice, kReasonPaid);
     if (!paid) return Says("The foreteller says: my sight is not free.");
     std::vector<NetworkMessage> out{*paid};
-    for (NetworkMessage& line :
-         SystemLines("The foreteller says: your " + SkillName(skill) + " will grow with every day you practise it."))
-        out.push_back(std::move(line));
+    AddLines(out, SystemLines("The foreteller says: your " + SkillName(skill) +
+                              " will grow with every day you practise it."));
     return out;
 }
 
