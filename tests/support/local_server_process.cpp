@@ -108,7 +108,7 @@ std::vector<LoggedRequest> LoggedRequests(const LocalServer& server, uint16_t ty
         unsigned requestType = 0;
         std::string hex;
         if (!(fields >> request.connection >> requestType)) continue;
-        fields >> hex;
+        fields >> hex >> request.playerRow >> request.playerCol;
         if (requestType != type) continue;
         request.run = run;
         request.type = uint16_t(requestType);

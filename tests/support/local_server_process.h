@@ -40,6 +40,8 @@ struct LoggedRequest {
     int connection = 0;  // as the server numbers them, from 1 in each run
     uint16_t type = 0;
     std::vector<uint8_t> body;
+    int playerRow = -1;  // the cell the server keeps the player on once it answered
+    int playerCol = -1;
 };
 // The requests of the type the server logged so far, in order.
 std::vector<LoggedRequest> LoggedRequests(const LocalServer& server, uint16_t type);

@@ -252,31 +252,35 @@ TEST_F(DevWorldAnswers, TheForetellerTellsForAPriceAndTheOldRingsTraderMendsABro
     ExpectListsInStep();
 }
 
-TEST_F(DevWorldAnswers, AnAttackedBeastLosesHealthDiesAndLeavesACorpseWithLoot) {
+TEST_F(DevWorldAnswers, AnAttackedBeastIsHitFromBesideItDiesAndLeavesACorpseWithLoot) {
     ASSERT_TRUE(PumpMessagesUntil([] { return CellOfCreature(kWolfId) >= 0; }, kWaitMs));
     const int fullHealth = GetVisibleCells().hpPercent[CellOfCreature(kWolfId)];
+    // From where the player starts the wolf is out of reach: it is told so,
+    // and stands its ground unhurt where the first update of the fight
+    // shows it.
     Send([] { return nw_SendTargetAction(kWolfId, 255); });
     ASSERT_TRUE(PumpMessagesUntil(
-        [&] {
-            const int cell = CellOfCreature(kWolfId);
-            return cell >= 0 && GetVisibleCells().hpPercent[cell] < fullHealth && GetPlayerState().isAttacking;
-        },
-        kWaitMs));
-    // Dead: gone from the cells, its corpse lying where it fell.
-    int corpseRow = 0, corpseCol = 0;
+        [] { return TextLogHas("That creature is too far away.") && GetPlayerState().isAttacking; }, kWaitMs));
+    const int cell = CellOfCreature(kWolfId);
+    ASSERT_GE(cell, 0);
+    EXPECT_EQ(GetVisibleCells().hpPercent[cell], fullHealth);
+    EXPECT_FALSE(TextLogHas("You hit the Wolf"));
+    // Beside it, each blow takes health off and is told, until it dies.
+    const int wolfRow = GetPlayerState().row + ScreenCellRowOffset(cell);
+    const int wolfCol = GetPlayerState().col + ScreenCellColOffset(cell);
+    const auto towards = [](int from, int to) { return to + (from > to) - (from < to); };
+    WalkTo(towards(PlayerRow(), wolfRow), towards(PlayerCol(), wolfCol));
     ASSERT_TRUE(PumpMessagesUntil(
         [&] {
-            if (CellOfCreature(kWolfId) >= 0) {
-                const int cell = CellOfCreature(kWolfId);
-                corpseRow = GetPlayerState().row + ScreenCellRowOffset(cell);
-                corpseCol = GetPlayerState().col + ScreenCellColOffset(cell);
-                return false;
-            }
-            return corpseRow != 0;
+            const int at = CellOfCreature(kWolfId);
+            return at >= 0 && GetVisibleCells().hpPercent[at] < fullHealth && GetPlayerState().isAttacking;
         },
         kWaitMs));
-    EXPECT_FALSE(GetPlayerState().isAttacking);
-    WalkTo(corpseRow, corpseCol);
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("The Wolf dies."); }, kWaitMs));
+    EXPECT_TRUE(TextLogHas("You hit the Wolf for 12 damage."));
+    // Dead: gone from the cells, its corpse lying where it stood.
+    ASSERT_TRUE(PumpMessagesUntil([] { return CellOfCreature(kWolfId) < 0 && !GetPlayerState().isAttacking; }, kWaitMs));
+    WalkTo(wolfRow, wolfCol);
     ASSERT_NE(GetVisibleCells().groundItem[kPlayerScreenCell], 0);
     Send([] { return nw_SendAction(kActionContainerRefresh, true); });
     ASSERT_TRUE(PumpMessagesUntil([] { return PickupContents().title == "Wolf"; }, kWaitMs));

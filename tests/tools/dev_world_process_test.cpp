@@ -4,8 +4,10 @@
 // received is read from its request log, what the client shows from its
 // window. One road each: the server restarted under a client in play, Get
 // on the pouch at the start, a purchase from the shop keeper, a deposit at
-// the banker, a character created and then logged in, and the town's service
-// people wearing their names while a dropped log lies where it fell.
+// the banker, a character created and then logged in, the town's service
+// people wearing their names while a dropped log lies where it fell, the
+// pouch drawn as what is left in it after its gold was taken, and a click
+// into a house's wall that leaves the player beside it.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,9 +39,12 @@
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
 #include "tools/dev_world_ground.h"
+#include "tools/local-server/ground_codes.h"
 #include "tools/town_keepers.h"
 #include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
+#include "world/render/picture_sheets.h"
+#include "world/texture_sheets.h"
 #include "world/render/overlay_commands.h"
 #include "world/text_span.h"
 
@@ -192,6 +199,33 @@ AreaRect NameLabelBox(int cell, const std::string& text) {
     const float top = baseY - 8 - float(std::max<int>(int(size) - 9, 0));
     return {std::round(centre - b / 2 - 2), std::round(top), std::round(b + 3), std::round(baseY + 1 - top)};
 }
+
+// The picture of the ground code, from the stand-in sheet in the working
+// folder, is what the window shows on the screen cell: most of the opaque
+// pixels of its lower half (above it a figure or a label may stand) are the
+// sheet's own, drawn one to one.
+bool ShowsGroundPicture(const sf::Image& shown, int cell, uint16_t code) {
+    static std::map<TextureSheetId, sf::Image> sheets;
+    const TextureSheetId sheetId = GroundItemSheet(code);
+    if (!sheets.count(sheetId) && !sheets[sheetId].loadFromFile(TextureSheetPath(sheetId))) return false;
+    const sf::Image& sheet = sheets[sheetId];
+    const PictureRect picture = GroundItemImage(code);
+    const PictureRect drawn = DrawnOnCell(cell, picture);
+    int opaque = 0, same = 0;
+    for (int y = picture.height / 2; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const sf::Color want = sheet.getPixel(unsigned(picture.left + x), unsigned(picture.top + y));
+            if (want.a != 255) continue;
+            ++opaque;
+            const int atX = drawn.left + x, atY = drawn.top + y;
+            if (atX < 0 || atY < 0 || atX >= int(shown.getSize().x) || atY >= int(shown.getSize().y)) continue;
+            if (Near(shown.getPixel(unsigned(atX), unsigned(atY)), want.r, want.g, want.b, 6)) ++same;
+        }
+    return opaque > 0 && same * 10 >= opaque * 8;
+}
+
+// The stand-in wall's bricks.
+bool IsBrick(sf::Color c) { return Near(c, 160, 70, 50, 6); }
 
 uint32_t BigEndian32(const std::vector<uint8_t>& bytes, size_t at) {
     return (uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) | (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3];
@@ -368,4 +402,62 @@ TEST_F(DevWorldProcess, TheServicePeopleWearTheirNamesAndADroppedLogLiesWhereItF
                         float(logs.height / 2)};
     EXPECT_TRUE(WaitUntil([&] { return !FindPixels(CaptureWindow(window_), wood, IsLogWood).Empty(); }, kWaitMs))
         << "no log lies where it fell";
+}
+
+TEST_F(DevWorldProcess, ThePouchIsDrawnAsWhatIsLeftInItOnceItsGoldIsTaken) {
+    InitScreenCellGeometry();
+    InitGroundItemImages();
+    ASSERT_TRUE(Launch("drevin-client-devworld-pile"));
+    ASSERT_TRUE(LogIn("Taker", "secret"));
+    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kGetRow));
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 1); }, kWaitMs)) << "the pouch was not listed";
+    const std::vector<uint8_t> take = ClickUntilRequest(kListX + 100, RowTop(0) + 6, TakeItemRequest);
+    ASSERT_EQ(take.size(), 13u) << "no take request arrived";
+    ASSERT_TRUE(WaitUntil([&] { return !RowDrawn(window_, kListX + 20, 1); }, kWaitMs));
+    // A step on (keypad 8: row + 1, column + 1) shows the pouch's cell one
+    // row down the screen: the apple pies lie there, not the coins.
+    ASSERT_TRUE(StepWith(XK_KP_Up));
+    const int pouch = FindScreenCell(12, 12);
+    EXPECT_TRUE(WaitUntil([&] { return ShowsGroundPicture(CaptureWindow(window_), pouch, GroundCodeOf(268)); }, kWaitMs))
+        << "the pies are not drawn where the pouch lies";
+    EXPECT_FALSE(ShowsGroundPicture(CaptureWindow(window_), pouch, kGoldGroundCode));
+}
+
+TEST_F(DevWorldProcess, AClickIntoAHousesWallIsRefusedAndThePlayerStaysBesideIt) {
+    InitScreenCellGeometry();
+    // A click steps towards the pointer, one cell.
+    std::ofstream(std::filesystem::path(home_) / "Drevin_KV" / "config.cfg", std::ios::app) << "OPTION_PATH_MOVEMENT=0\n";
+    ASSERT_TRUE(Launch("drevin-client-devworld-wall"));
+    ASSERT_TRUE(LogIn("Waller", "secret"));
+    // Keypad 9 steps one column on: twice from the start, and the east
+    // house's wall stands on the next cell on.
+    ASSERT_TRUE(StepWith(XK_KP_Prior));
+    ASSERT_TRUE(StepWith(XK_KP_Prior));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const std::vector<LoggedRequest> steps = LoggedRequests(server_, ActionRequest);
+            return !steps.empty() && steps.back().playerRow == 1500 && steps.back().playerCol == 1502;
+        },
+        kWaitMs));
+    const int wall = FindScreenCell(13, 14);
+    const PictureRect cell = ScreenCellRect(wall);
+    const PictureRect bricks = DrawnOnCell(wall, {0, 0, cell.width, cell.height});
+    const AreaRect lowerHalf{float(bricks.left + 4), float(bricks.top + bricks.height / 2), float(bricks.width - 8),
+                             float(bricks.height / 2 - 2)};
+    ASSERT_TRUE(WaitUntil([&] { return FindPixels(CaptureWindow(window_), lowerHalf, IsBrick).Width() > 20; }, kWaitMs))
+        << "no wall is drawn beside the player";
+
+    // The click on the wall asks for the step into it (code 4, one column
+    // on), and the server keeps the player where it was.
+    const size_t before = LoggedRequests(server_, ActionRequest).size();
+    const std::vector<uint8_t> step =
+        ClickUntilRequest(kSceneAreaX + cell.left + cell.width / 2, kSceneAreaY + cell.top + cell.height / 2, ActionRequest);
+    ASSERT_EQ(step, std::vector<uint8_t>{4}) << "no step into the wall arrived";
+    const std::vector<LoggedRequest> steps = LoggedRequests(server_, ActionRequest);
+    ASSERT_GT(steps.size(), before);
+    EXPECT_EQ(steps.back().playerRow, 1500);
+    EXPECT_EQ(steps.back().playerCol, 1502);
+    // And the client's figure stays beside the wall: the bricks are still
+    // drawn on the next cell on.
+    EXPECT_GT(FindPixels(CaptureWindow(window_), lowerHalf, IsBrick).Width(), 20);
 }

@@ -7,6 +7,7 @@
 #include "pack.h"
 #include "shell/base/text_case.h"
 #include "social.h"
+#include "spoken_lines.h"
 #include "state/item_list_rules.h"
 #include "world_view.h"
 
@@ -34,35 +35,50 @@ void GivePlayerBelongings(DevPlayer& p) {
     p.petNames = {"Fang", "Woolly", "", "", "", "", ""};
 }
 
+namespace {
+const CreatedCharacter* FindCreated(const DevWorld& world, const std::string& name) {
+    for (const CreatedCharacter& created : world.createdCharacters)
+        if (ToLower(created.name) == ToLower(name)) return &created;
+    return nullptr;
+}
+
+NetworkMessage SkillLevelsMessage(const std::vector<uint8_t>& levels) {
+    NetworkMessage m(MsgSkillLevels);
+    m.PushByteArray(levels);
+    return m;
+}
+}  // namespace
+
 std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const std::string& name) {
     DevPlayer& p = world.player;
     if (p.name.empty()) GivePlayerBelongings(p);
     p.name = name;
-    p.classId = kFighter;
-    for (const auto& [created, classId] : world.createdAccounts)
-        if (ToLower(created) == ToLower(name)) p.classId = classId;
+    const CreatedCharacter* created = FindCreated(world, name);
+    p.classId = created != nullptr ? created->classId : kFighter;
     p.connection = connection;
     p.attackTarget = 0;
     p.walking = false;
     world.greeted = Service::kNone;  // a new session is greeted anew
+    world.laterSpeech.clear();
     std::vector<NetworkMessage> out = SampleLoginAccepted();
-    out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack), SampleSkillLevels(), EquipmentMessage(p),
-                           PetNamesMessage(world)});
+    // A character made on the form has the levels it was made with; any
+    // other account those of an old hand.
+    out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack),
+                           created != nullptr ? SkillLevelsMessage(created->skillLevels) : SampleSkillLevels(),
+                           EquipmentMessage(p), PetNamesMessage(world)});
     for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
-    // What nothing on the screen says: a system line in the text log.
-    out.push_back(SampleSpeech(0, 0,
-                               "Welcome to the development world. Press Enter to type a line (the chat line starts "
-                               "in hotkey mode). Walk by clicking the ground, or with the keypad once Options > "
-                               "Keypad Control is ticked. /help tells what this world offers."));
+    // What nothing on the screen says: system lines in the text log.
+    AddLines(out, SystemLines("Welcome to the development world. Press Enter to type a line (the chat line starts in "
+                              "hotkey mode). Walk by clicking the ground, or with the keypad once Options > Keypad "
+                              "Control is ticked. /help tells what this world offers."));
     return out;
 }
 
-std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, const std::string& name, uint8_t classId) {
+std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, CreatedCharacter created) {
     NetworkMessage m(MsgCreateCharacterResult);
-    bool taken = false;
-    for (const auto& created : world.createdAccounts) taken = taken || ToLower(created.first) == ToLower(name);
+    const bool taken = FindCreated(world, created.name) != nullptr;
     m.PushBool(!taken);
     m.PushString(taken ? "That name is taken." : "");
-    if (!taken) world.createdAccounts.emplace_back(name, classId);
+    if (!taken) world.createdCharacters.push_back(std::move(created));
     return {m};
 }

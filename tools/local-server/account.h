@@ -1,6 +1,6 @@
 // Accounts: any name and password log in (a character created in this run
-// keeps the class it was made with), and a new character is accepted unless
-// its name was taken in this run. The player's belongings are made once, at
+// keeps the class and the skill levels it was made with), and a new
+// character is accepted unless its name was taken in this run. The player's belongings are made once, at
 // the first login, and kept for the whole run of the server.
 #pragma once
 
@@ -10,6 +10,6 @@
 #include "net/network_message.h"
 
 std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const std::string& name);
-std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, const std::string& name, uint8_t classId);
+std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, CreatedCharacter created);
 // What a new player carries, banks and wears.
 void GivePlayerBelongings(DevPlayer& player);

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "account.h"
+#include "data/skills.h"
 #include "combat.h"
 #include "equipment.h"
 #include "ground.h"
@@ -14,6 +15,7 @@
 #include "net/requests_actions.h"
 #include "pack.h"
 #include "social.h"
+#include "spoken_lines.h"
 #include "state/item_list_rules.h"
 #include "town.h"
 #include "trade.h"
@@ -53,7 +55,7 @@ std::vector<NetworkMessage> AnswerGiveItem(DevWorld& world, uint16_t target, int
     std::vector<NetworkMessage> out;
     if (auto given = LoseItem(world.player.pack, row, MovableCount(world.player.pack[row], count), kReasonGiven, target))
         out.push_back(*given);
-    out.push_back(SampleSpeech(who->creatureId, 1, "Thank you, " + world.player.name + "!"));
+    AddLines(out, Speak(world, who->creatureId, 1, "Thank you, " + world.player.name + "!"));
     return out;
 }
 
@@ -78,12 +80,14 @@ std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMes
             return AnswerLogin(world, connection, body.PopString());
         }
         case CreateCharacterRequest: {
-            body.PopByteArray();  // the start levels
-            body.PopU8();         // gender
-            const uint8_t classId = body.PopU8();
+            CreatedCharacter created;
+            created.skillLevels = body.PopByteArray(kSkillIdCount);
+            body.PopU8();  // gender
+            created.classId = body.PopU8();
             body.PopString();  // e-mail
             body.PopString();  // password
-            return AnswerCreateCharacter(world, body.PopString(), classId);
+            created.name = body.PopString();
+            return AnswerCreateCharacter(world, std::move(created));
         }
         case TimeSyncRequest: return {SampleServerTime(static_cast<uint64_t>(std::time(nullptr)))};
         case NameQueryRequest: {

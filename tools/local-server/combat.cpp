@@ -1,16 +1,24 @@
 #include "combat.h"
 
 #include <algorithm>
+#include <string>
 
-#include "loopback/player_moves.h"
+#include "net/message_type.h"
+#include "spoken_lines.h"
 #include "state/item_list_rules.h"
-#include "tools/dev_world_ground.h"
 #include "world_view.h"
 
 namespace {
 constexpr int64_t kBlowGapMs = 600;
-constexpr uint16_t kBlowDamage = 12;
 constexpr int64_t kRespawnMs = 45000;
+// The client's game message "That creature is too far away."
+constexpr uint8_t kTooFarAwayMessage = 78;
+
+NetworkMessage GameEvent(uint8_t code) {
+    NetworkMessage m(MsgGameEvent);
+    m.PushU8(code);
+    return m;
+}
 
 void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     beast.alive = false;
@@ -20,7 +28,6 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     GroundPile corpse;
     corpse.at = beast.at;
     corpse.title = beast.name;
-    corpse.code = kCorpseGroundCode;
     int slot = kFirstItemRow;
     for (const auto& [itemId, count] : beast.loot) {
         if (itemId == 0) {
@@ -41,18 +48,19 @@ std::vector<NetworkMessage> AnswerAttack(DevWorld& world, uint16_t creatureId) {
     if (target == nullptr || !target->alive) return {};
     // Townsfolk and other characters are not fought.
     if (target->kind == 1 || target->kind == 2 || target->kind == 99)
-        return {SampleSpeech(0, 0, target->name + " will not fight you.")};
+        return SystemLines(target->name + " will not fight you.");
     world.player.attackTarget = creatureId;
     world.player.nextBlowMs = WorldNowMs();
+    world.player.toldOutOfReach = false;
     return {SendableWorldUpdate(world)};
 }
 
-bool AdvanceFight(DevWorld& world, int64_t nowMs) {
+bool AdvanceFight(DevWorld& world, int64_t nowMs, std::vector<NetworkMessage>& said) {
     bool changed = false;
     for (Being& b : world.beings) {
         if (b.alive || nowMs < b.respawnAtMs) continue;
-        // Back at home with full health, unless the player stands there.
-        if (b.home == world.player.at) continue;
+        // Back at home with full health, unless someone stands there.
+        if (!IsCellFree(world, b.home)) continue;
         b.alive = true;
         b.at = b.home;
         b.hp = b.maxHp;
@@ -65,8 +73,19 @@ bool AdvanceFight(DevWorld& world, int64_t nowMs) {
         p.attackTarget = 0;
         return true;
     }
+    if (CellDistance(p.at, target->at) > kBlowReach) {
+        if (!p.toldOutOfReach) said.push_back(GameEvent(kTooFarAwayMessage));
+        p.toldOutOfReach = true;
+        return changed;
+    }
+    p.toldOutOfReach = false;
     p.nextBlowMs = nowMs + kBlowGapMs;
-    target->hp = uint16_t(target->hp > kBlowDamage ? target->hp - kBlowDamage : 0);
-    if (target->hp == 0) Die(world, *target, nowMs);
+    const uint16_t damage = std::min(target->hp, kBlowDamage);
+    target->hp = uint16_t(target->hp - damage);
+    AddLines(said, SystemLines("You hit the " + target->name + " for " + std::to_string(damage) + " damage."));
+    if (target->hp == 0) {
+        Die(world, *target, nowMs);
+        AddLines(said, SystemLines("The " + target->name + " dies."));
+    }
     return true;
 }

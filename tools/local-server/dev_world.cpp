@@ -4,10 +4,17 @@
 #include <cstdlib>
 
 #include "data/screen_geometry.h"
+#include "world_map.h"
 
 namespace {
 // A service answers a player standing on its keeper's cell or beside it.
 constexpr int kServiceReach = 1;
+
+const Being* KeeperReaching(const DevWorld& world, WorldCell at) {
+    for (const Being& being : world.beings)
+        if (being.service != Service::kNone && CellDistance(being.at, at) <= kServiceReach) return &being;
+    return nullptr;
+}
 }  // namespace
 
 int64_t WorldNowMs() {
@@ -33,12 +40,13 @@ Being* BeingAt(DevWorld& world, WorldCell at) {
     return nullptr;
 }
 
-const Being* KeeperNearby(const DevWorld& world) {
-    for (const Being& being : world.beings)
-        if (being.service != Service::kNone && CellDistance(being.at, world.player.at) <= kServiceReach)
-            return &being;
-    return nullptr;
+bool IsCellFree(DevWorld& world, WorldCell at) {
+    return !(at == world.player.at) && BeingAt(world, at) == nullptr && !IsBlockedOnTheMap(at);
 }
+
+const Being* KeeperNearby(const DevWorld& world) { return KeeperReaching(world, world.player.at); }
+
+bool WithinKeeperReach(const DevWorld& world, WorldCell at) { return KeeperReaching(world, at) != nullptr; }
 
 Service ServiceNearby(const DevWorld& world) {
     const Being* keeper = KeeperNearby(world);

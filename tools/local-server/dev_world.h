@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "net/network_message.h"
 #include "state/game_state.h"
 
 // A cell of the world map; the player stands on its row and column.
@@ -47,11 +49,11 @@ struct Being {
     std::vector<std::pair<uint16_t, uint16_t>> loot;  // {item id, count} of its corpse; gold as item 0
 };
 
-// Items on the ground, or a corpse, at one cell.
+// Items on the ground, or a corpse, at one cell. Its picture follows what
+// it holds (ground.h).
 struct GroundPile {
     WorldCell at;
     std::string title;  // a corpse's name; empty for a plain pile
-    uint16_t code = 0;  // the picture the world update shows
     ItemSlotList items{};  // gold in slot 0
 };
 
@@ -71,10 +73,19 @@ struct DevPlayer {
     uint8_t classId = 3;
     uint16_t attackTarget = 0;  // creature id, 0 none
     int64_t nextBlowMs = 0;
+    bool toldOutOfReach = false;  // since the last blow, the target was said to be too far
     bool walking = false;
     WorldCell walkTo;
     int64_t nextWalkStepMs = 0;
+    int walkWaits = 0;          // steps of the walk that found the way taken
     int connection = 0;         // where the world updates go; 0 none
+};
+
+// A character made on the creation form in this run of the server.
+struct CreatedCharacter {
+    std::string name;
+    uint8_t classId = 0;
+    std::vector<uint8_t> skillLevels;  // as the form sent them, by skill id
 };
 
 struct DevWorld {
@@ -83,7 +94,11 @@ struct DevWorld {
     DevPlayer player;
     std::vector<Being> beings;
     std::vector<GroundPile> piles;
-    std::vector<std::pair<std::string, uint8_t>> createdAccounts;  // {name, class} made in this run
+    std::vector<CreatedCharacter> createdCharacters;
+    // A speaker's further lines, each sent a while after the one before so
+    // that its bubble shows each in turn (spoken_lines.h).
+    std::deque<NetworkMessage> laterSpeech;
+    int64_t nextSpeechMs = 0;
     uint64_t nextKey = 90000;
     int64_t lastUpdateMs = 0;
     bool changed = false;  // something in view moved since the last update
@@ -104,8 +119,13 @@ int ScreenCellOf(const DevPlayer& player, WorldCell at);
 Being* FindBeing(DevWorld& world, uint16_t creatureId);
 // The living being on a world cell, if any.
 Being* BeingAt(DevWorld& world, WorldCell at);
+// Nobody stands on the cell (the player, a living being) and the map has
+// nothing there that blocks a step.
+bool IsCellFree(DevWorld& world, WorldCell at);
 // The keeper within reach of the player, or nullptr.
 const Being* KeeperNearby(const DevWorld& world);
+// A keeper's service reaches the cell (on its cell or beside it).
+bool WithinKeeperReach(const DevWorld& world, WorldCell at);
 // The service within reach of the player, or none.
 Service ServiceNearby(const DevWorld& world);
 // Another player's character (Mira), who answers whispers and takes gifts: a

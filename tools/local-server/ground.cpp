@@ -5,6 +5,7 @@
 #include "ground_codes.h"
 #include "pack.h"
 #include "state/item_list_rules.h"
+#include "tools/dev_world_ground.h"
 #include "world_view.h"
 
 namespace {
@@ -15,17 +16,26 @@ bool IsEmpty(const GroundPile& pile) {
     return true;
 }
 
-// After a take: the pile's new contents, or, when it is empty, the world
-// without it (the client then closes its Get window).
-void AfterTake(DevWorld& world, GroundPile& pile, std::vector<NetworkMessage>& out) {
-    if (!IsEmpty(pile)) {
-        out.push_back(PileMessage(pile.items, pile.title));
-        return;
-    }
+// Gone from the world once nothing is left of it.
+void RemoveIfEmpty(DevWorld& world, const GroundPile& pile) {
+    if (!IsEmpty(pile)) return;
     const WorldCell at = pile.at;
     std::erase_if(world.piles, [at](const GroundPile& p) { return p.at == at; });
-    out.push_back(PileMessage(ItemSlotList{}, ""));
+}
+
+// After a take: the pile's new contents (none when it is gone: the client
+// then closes its Get window) and the world that shows what is left of it.
+void AfterTake(DevWorld& world, GroundPile& pile, std::vector<NetworkMessage>& out) {
+    out.push_back(IsEmpty(pile) ? PileMessage(ItemSlotList{}, "") : PileMessage(pile.items, pile.title));
+    RemoveIfEmpty(world, pile);
     out.push_back(SendableWorldUpdate(world));
+}
+
+// The pile on the player's cell, a new one when none lies there.
+GroundPile& PileUnderPlayer(DevWorld& world) {
+    if (GroundPile* pile = PileAt(world, world.player.at)) return *pile;
+    world.piles.push_back(GroundPile{world.player.at, "", {}});
+    return world.piles.back();
 }
 
 // Moves units of one row of the pile into the pack; false when nothing moved.
@@ -55,6 +65,16 @@ GroundPile* PileAt(DevWorld& world, WorldCell at) {
     return nullptr;
 }
 
+uint16_t PileGroundCode(const GroundPile& pile) {
+    if (!pile.title.empty()) return kCorpseGroundCode;
+    if (ReadGoldSlot(pile.items[0]) != 0) return GroundCodeOf(0);
+    int first = -1;
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+        if (pile.items[slot].itemId != 0 && (first < 0 || pile.items[slot].listPosition < pile.items[first].listPosition))
+            first = slot;
+    return first >= 0 ? GroundCodeOf(pile.items[first].itemId) : 0;
+}
+
 std::vector<NetworkMessage> AnswerPileContents(DevWorld& world) {
     const GroundPile* pile = PileAt(world, world.player.at);
     return {pile ? PileMessage(pile->items, pile->title) : PileMessage(ItemSlotList{}, "")};
@@ -78,26 +98,23 @@ std::vector<NetworkMessage> AnswerTakeAll(DevWorld& world) {
     std::vector<NetworkMessage> out;
     GroundPile* pile = PileAt(world, world.player.at);
     if (pile == nullptr) return out;
-    for (int row = 0; row <= kLastItemRow; ++row) TakeRow(world, *pile, row, kGoldCap, out);
+    bool moved = false;
+    for (int row = 0; row <= kLastItemRow; ++row) moved = TakeRow(world, *pile, row, kGoldCap, out) || moved;
     // The client asks for the pile again at once (action 16).
-    if (IsEmpty(*pile)) {
-        const WorldCell at = pile->at;
-        std::erase_if(world.piles, [at](const GroundPile& p) { return p.at == at; });
-        out.push_back(SendableWorldUpdate(world));
-    }
+    RemoveIfEmpty(world, *pile);
+    if (moved) out.push_back(SendableWorldUpdate(world));
     return out;
 }
 
 std::vector<NetworkMessage> AnswerDrop(DevWorld& world, int row, uint32_t count) {
     ItemSlotList& pack = world.player.pack;
     if (!IsItemRow(row) || pack[row].itemId == 0) return {PackMessage(pack)};
-    GroundPile* pile = PileAt(world, world.player.at);
-    if (pile == nullptr) {
-        world.piles.push_back(GroundPile{world.player.at, "", GroundCodeOf(pack[row].itemId), {}});
-        pile = &world.piles.back();
+    GroundPile& pile = PileUnderPlayer(world);
+    auto lost = MoveToList(pack, row, count, pile.items, kReasonDropped);
+    if (!lost) {
+        RemoveIfEmpty(world, pile);
+        return {PackMessage(pack)};
     }
-    auto lost = MoveToList(pack, row, count, pile->items, kReasonDropped);
-    if (!lost) return {PackMessage(pack)};
     return {*lost, SendableWorldUpdate(world)};
 }
 
@@ -106,11 +123,7 @@ std::vector<NetworkMessage> AnswerDropGold(DevWorld& world, uint32_t amount) {
     amount = std::min(amount, ReadGoldSlot(pack[0]));
     auto lost = LoseGold(pack, amount, kReasonDropped);
     if (!lost) return {PackMessage(pack)};
-    GroundPile* pile = PileAt(world, world.player.at);
-    if (pile == nullptr) {
-        world.piles.push_back(GroundPile{world.player.at, "", GroundCodeOf(0), {}});
-        pile = &world.piles.back();
-    }
-    WriteGoldSlot(pile->items[0], ReadGoldSlot(pile->items[0]) + amount);
+    GroundPile& pile = PileUnderPlayer(world);
+    WriteGoldSlot(pile.items[0], ReadGoldSlot(pile.items[0]) + amount);
     return {*lost, SendableWorldUpdate(world)};
 }

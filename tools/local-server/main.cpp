@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "answers.h"
 #include "combat.h"
@@ -25,7 +26,9 @@
 #include "movement.h"
 #include "request_log.h"
 #include "social.h"
+#include "spoken_lines.h"
 #include "town.h"
+#include "world_map.h"
 #include "world_view.h"
 
 namespace {
@@ -95,27 +98,29 @@ constexpr int kTickMs = 100;
 constexpr int64_t kLeastUpdateGapMs = 250;
 constexpr int64_t kMostUpdateGapMs = 2000;
 
-// A keeper's greeting waits for the update that shows the player beside it.
+// What a tick says goes out after the update it belongs to: a keeper's
+// greeting waits for the update that shows the player beside it.
 void RunTicks(DevWorld& world, const std::atomic<bool>& stopping) {
     while (!stopping) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kTickMs));
         int connection = 0;
         std::optional<NetworkMessage> update;
-        std::optional<NetworkMessage> greeting;
+        std::vector<NetworkMessage> said;
         {
             std::lock_guard<std::mutex> lock(world.mutex);
             const int64_t now = WorldNowMs();
             if (AdvanceMovement(world, now)) world.changed = true;
-            if (AdvanceFight(world, now)) world.changed = true;
+            if (AdvanceFight(world, now, said)) world.changed = true;
             connection = world.player.connection;
             if (connection == 0) continue;
             const int64_t since = now - world.lastUpdateMs;
             if (since >= kLeastUpdateGapMs && (world.changed || since >= kMostUpdateGapMs))
                 update = SendableWorldUpdate(world);
-            if (!world.changed) greeting = GreetingOnArrival(world);
+            if (!world.changed) AddLines(said, GreetingOnArrival(world));
+            if (auto line = DueSpeech(world, now)) said.push_back(std::move(*line));
         }
         if (update) TestServerSendMessageTo(connection, *update);
-        if (greeting) TestServerSendMessageTo(connection, *greeting);
+        for (const NetworkMessage& message : said) TestServerSendMessageTo(connection, message);
     }
 }
 
@@ -138,15 +143,17 @@ int main(int argc, char** argv) {
     world->start = {options.row + kViewOffset, options.col + kViewOffset};
     world->player.at = world->start;
     PopulateTown(*world, world->start);
+    LoadServerWorldMap(world->start);  // the walls of the map the client reads, where run.sh starts it
 
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
     if (!options.pinFile.empty()) serverOptions.keyFile = KeyFileBeside(options.pinFile);
     if (!StartTestServer(serverOptions)) return 1;
     SetTestServerConnectionResponder([world](int connection, const NetworkMessage& request) {
-        LogRequest(connection, request);
         std::lock_guard<std::mutex> lock(world->mutex);
-        return AnswerRequest(*world, connection, request);
+        std::vector<NetworkMessage> answer = AnswerRequest(*world, connection, request);
+        LogRequest(connection, request, world->player.at);
+        return answer;
     });
 
     const std::string pin = TestServerPin();

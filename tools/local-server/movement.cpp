@@ -1,6 +1,7 @@
 #include "movement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "loopback/player_moves.h"
@@ -13,17 +14,42 @@ struct Delta {
 // Step codes 1 to 8 in the client's numbering.
 constexpr Delta kSteps[9] = {{0, 0}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
 constexpr int64_t kWalkStepMs = 280;
+// How many steps' time a walk waits for its way to clear.
+constexpr int kMostWalkWaits = 10;
 constexpr int kWanderGapMinMs = 1500;
 constexpr int kWanderGapMaxMs = 4000;
 constexpr int kLastCell = 2999 - kViewOffset;
 
 int Sign(int v) { return (v > 0) - (v < 0); }
 
-bool Place(DevPlayer& p, int row, int col) {
+// The player onto the cell, when it lies on the map and is free.
+bool Place(DevWorld& world, int row, int col) {
     const WorldCell to{std::clamp(row, kViewOffset, kLastCell), std::clamp(col, kViewOffset, kLastCell)};
-    if (to == p.at) return false;
-    p.at = to;
+    if (to == world.player.at || !IsCellFree(world, to)) return false;
+    world.player.at = to;
     return true;
+}
+
+// A walk's next step: straight at its cell, else one that turns aside by an
+// eighth (a diagonal's two straight halves, a straight step's two
+// diagonals) and still ends nearer the cell: fewer steps from it, or as
+// many and fewer cells along the axes. No step undoes that, so a walk never
+// goes round in circles.
+bool StepTowards(DevWorld& world, WorldCell to) {
+    const WorldCell at = world.player.at;
+    const int dRow = Sign(to.row - at.row), dCol = Sign(to.col - at.col);
+    Delta tries[3] = {{dRow, dCol}, {dRow, 0}, {0, dCol}};
+    if (dRow == 0) tries[1] = {1, dCol}, tries[2] = {-1, dCol};
+    if (dCol == 0) tries[1] = {dRow, 1}, tries[2] = {dRow, -1};
+    const auto along = [to](WorldCell c) { return std::abs(to.row - c.row) + std::abs(to.col - c.col); };
+    const auto nearer = [&](Delta d) {
+        const WorldCell next{at.row + d.row, at.col + d.col};
+        const int steps = CellDistance(next, to), before = CellDistance(at, to);
+        return steps < before || (steps == before && along(next) < along(at));
+    };
+    for (const Delta d : tries)
+        if ((d.row != 0 || d.col != 0) && nearer(d) && Place(world, at.row + d.row, at.col + d.col)) return true;
+    return false;
 }
 
 // The facing (0 to 7) of a step, the way the figures' pictures turn.
@@ -41,13 +67,14 @@ std::mt19937& Dice() {
 bool StepPlayer(DevWorld& world, int code) {
     if (code < 1 || code > 8) return false;
     world.player.walking = false;
-    return Place(world.player, world.player.at.row + kSteps[code].row, world.player.at.col + kSteps[code].col);
+    return Place(world, world.player.at.row + kSteps[code].row, world.player.at.col + kSteps[code].col);
 }
 
 void WalkPlayerTo(DevWorld& world, WorldCell to) {
-    world.player.walking = true;
+    world.player.walking = !(to == world.player.at);
     world.player.walkTo = to;
     world.player.nextWalkStepMs = 0;
+    world.player.walkWaits = 0;
 }
 
 bool AdvanceMovement(DevWorld& world, int64_t nowMs) {
@@ -55,8 +82,9 @@ bool AdvanceMovement(DevWorld& world, int64_t nowMs) {
     DevPlayer& p = world.player;
     if (p.walking && nowMs >= p.nextWalkStepMs) {
         p.nextWalkStepMs = nowMs + kWalkStepMs;
-        const bool moved = Place(p, p.at.row + Sign(p.walkTo.row - p.at.row), p.at.col + Sign(p.walkTo.col - p.at.col));
-        p.walking = moved && !(p.at == p.walkTo);
+        const bool moved = StepTowards(world, p.walkTo);
+        p.walkWaits = moved ? 0 : p.walkWaits + 1;
+        p.walking = !(p.at == p.walkTo) && p.walkWaits < kMostWalkWaits;
         changed = changed || moved;
     }
     for (Being& b : world.beings) {
@@ -71,8 +99,8 @@ bool AdvanceMovement(DevWorld& world, int64_t nowMs) {
         b.nextMoveMs = nowMs + gap(Dice());
         const int dRow = delta(Dice()), dCol = delta(Dice());
         const WorldCell to{b.at.row + dRow, b.at.col + dCol};
-        if ((dRow == 0 && dCol == 0) || CellDistance(to, b.home) > b.wander || to == p.at ||
-            BeingAt(world, to) != nullptr)
+        if ((dRow == 0 && dCol == 0) || CellDistance(to, b.home) > b.wander || !IsCellFree(world, to) ||
+            WithinKeeperReach(world, to))
             continue;
         b.at = to;
         b.facing = FacingOf(dRow, dCol);

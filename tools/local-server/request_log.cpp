@@ -15,11 +15,12 @@ bool OpenRequestLog(const std::string& path) {
     return g_log != nullptr;
 }
 
-void LogRequest(int connection, const NetworkMessage& request) {
+void LogRequest(int connection, const NetworkMessage& request, WorldCell playerAt) {
     if (g_log == nullptr) return;
     std::lock_guard<std::mutex> lock(g_logMutex);
     std::fprintf(g_log, "%d %u ", connection, unsigned(request.type));
     for (uint8_t byte : request.body) std::fprintf(g_log, "%02x", byte);
-    std::fputc('\n', g_log);
+    if (request.body.empty()) std::fputc('-', g_log);
+    std::fprintf(g_log, " %d %d\n", playerAt.row, playerAt.col);
     std::fflush(g_log);
 }

@@ -3,6 +3,7 @@
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
 #include "shell/base/text_case.h"
+#include "spoken_lines.h"
 #include "town.h"
 
 namespace {
@@ -12,8 +13,6 @@ constexpr uint8_t kCitizen = 1;
 constexpr uint8_t kDame = 8;
 constexpr uint8_t kWild = 0;
 constexpr uint8_t kNoStatusLine = 3;
-
-NetworkMessage SystemLine(const std::string& text) { return SampleSpeech(0, 0, text); }
 
 NetworkMessage PartyMember(bool openWindow, uint8_t slot, const PartySlot& member) {
     NetworkMessage m(MsgPartyMember);
@@ -52,20 +51,21 @@ std::vector<NetworkMessage> AnswerChat(DevWorld&, const std::string& text) {
 
 std::vector<NetworkMessage> AnswerWhisper(DevWorld& world, uint16_t targetId, const std::string& text) {
     const Being* who = FindBeing(world, targetId);
-    if (who == nullptr || !IsOtherCharacter(*who)) return {SystemLine("Nobody there to whisper to.")};
-    return {SystemLine("You whisper to " + who->name + ": " + text),
-            SampleSpeech(who->creatureId, 1, "(whispers) I heard you, " + world.player.name + ".")};
+    if (who == nullptr || !IsOtherCharacter(*who)) return SystemLines("Nobody there to whisper to.");
+    std::vector<NetworkMessage> out = SystemLines("You whisper to " + who->name + ": " + text);
+    AddLines(out, Speak(world, who->creatureId, 1, "(whispers) I heard you, " + world.player.name + "."));
+    return out;
 }
 
 std::vector<NetworkMessage> AnswerPartyAdd(DevWorld& world, const std::string& name) {
-    if (ToLower(name) != "mira") return {SystemLine("No one named " + name + " is here to join you.")};
+    if (ToLower(name) != "mira") return SystemLines("No one named " + name + " is here to join you.");
     auto& party = world.player.party;
     if (party.empty()) party.push_back({world.player.name, true});
     for (const PartySlot& member : party)
         if (member.name == "Mira") return PartyMessages(world, true);
     party.push_back({"Mira", true});
     std::vector<NetworkMessage> out = PartyMessages(world, true);
-    out.push_back(SampleSpeech(kMiraId, 1, "Glad to travel with you."));
+    AddLines(out, Speak(world, kMiraId, 1, "Glad to travel with you."));
     return out;
 }
 
@@ -80,7 +80,7 @@ std::vector<NetworkMessage> AnswerPartyRemove(DevWorld& world, const std::string
         out.push_back(PartyMember(false, uint8_t(party.size()), PartySlot{}));
         return out;
     }
-    return {SystemLine(name + " is not in your party.")};
+    return SystemLines(name + " is not in your party.");
 }
 
 std::vector<NetworkMessage> PartyMessages(const DevWorld& world, bool openWindow) {
@@ -91,7 +91,7 @@ std::vector<NetworkMessage> PartyMessages(const DevWorld& world, bool openWindow
 }
 
 std::vector<NetworkMessage> AnswerPetName(DevWorld& world, int slot, const std::string& name) {
-    if (slot < 0 || slot >= int(world.player.petNames.size())) return {SystemLine("No pet in that slot.")};
+    if (slot < 0 || slot >= int(world.player.petNames.size())) return SystemLines("No pet in that slot.");
     world.player.petNames[size_t(slot)] = name;
     return {PetNamesMessage(world)};
 }
@@ -104,11 +104,15 @@ NetworkMessage PetNamesMessage(const DevWorld& world) {
 }
 
 std::vector<NetworkMessage> AnswerHelp() {
-    return {SystemLine("Help: walk by clicking the ground (keypad walking: Options > Keypad Control)."),
-            SystemLine("Help: the shop keeper, the banker, the old rings trader and the foreteller stand around "
-                       "the start; step next to one and use Action > Buy, Sell or Trade, or View > Bank Account."),
-            SystemLine("Help: right-click a beast to fight it; Get on its corpse. /add mira, /whisper, "
-                       "/pet 1 Name and Action > Identify answer too.")};
+    std::vector<NetworkMessage> out;
+    for (const char* text :
+         {"Help: walk by clicking the ground (keypad walking: Options > Keypad Control).",
+          "Help: the shop keeper, the banker, the old rings trader and the foreteller stand around the start; step "
+          "next to one and use Action > Buy, Sell or Trade, or View > Bank Account.",
+          "Help: right-click a beast to fight it from beside it; Get on its corpse. /add mira, /whisper, /pet 1 Name "
+          "and Action > Identify answer too."})
+        AddLines(out, SystemLines(text));
+    return out;
 }
 
 std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId) {
@@ -155,11 +159,11 @@ std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creature
     return m;
 }
 
-std::optional<NetworkMessage> GreetingOnArrival(DevWorld& world) {
+std::vector<NetworkMessage> GreetingOnArrival(DevWorld& world) {
     const Being* keeper = KeeperNearby(world);
     const Service service = keeper != nullptr ? keeper->service : Service::kNone;
-    if (service == world.greeted) return std::nullopt;
+    if (service == world.greeted) return {};
     world.greeted = service;
-    if (keeper == nullptr || keeper->greeting.empty()) return std::nullopt;
-    return SampleSpeech(keeper->creatureId, uint8_t(keeper->kind), keeper->greeting);
+    if (keeper == nullptr) return {};
+    return Speak(world, keeper->creatureId, uint8_t(keeper->kind), keeper->greeting);
 }

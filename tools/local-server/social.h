@@ -28,5 +28,5 @@ std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId)
 std::optional<NetworkMessage> AnswerNameQuery(DevWorld& world, uint16_t creatureId);
 // The greeting of the keeper the player has just come within reach of, once
 // for each arrival: none while that keeper has greeted already.
-std::optional<NetworkMessage> GreetingOnArrival(DevWorld& world);
+std::vector<NetworkMessage> GreetingOnArrival(DevWorld& world);
 inline constexpr uint16_t kIdentifyMode = 251;

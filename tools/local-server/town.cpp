@@ -1,8 +1,6 @@
 #include "town.h"
 
-#include "ground_codes.h"
 #include "state/item_list_rules.h"
-#include "tools/dev_world_ground.h"
 
 namespace {
 // The keepers stand two cells from the start, each on a side of its own,
@@ -49,7 +47,6 @@ Being Person(uint16_t id, const char* name, uint16_t kind, WorldCell at, uint64_
 void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count) {
     GroundPile pile;
     pile.at = at;
-    pile.code = GroundCodeOf(itemId);
     pile.items[1] = ItemSlot{itemId, count, 1};
     world.piles.push_back(pile);
 }
@@ -116,7 +113,6 @@ void PopulateTown(DevWorld& world, WorldCell start) {
     // has a wall lies hidden under it.
     GroundPile pouch;
     pouch.at = start;
-    pouch.code = kGoldGroundCode;
     WriteGoldSlot(pouch.items[0], 25);
     pouch.items[1] = ItemSlot{268, 2, 1};  // 2 Apple Pies
     world.piles.push_back(pouch);

@@ -1,13 +1,14 @@
 #include "trade.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/item_predicates.h"
 #include "data/skills.h"
-#include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "pack.h"
+#include "spoken_lines.h"
 #include "state/item_list_rules.h"
 #include "state/shop_lists.h"
 
@@ -41,8 +42,13 @@ const Offer* FindOffer(const Offer (&offers)[N], uint16_t itemId) {
     return nullptr;
 }
 
-// One line from a keeper, shown as a system line.
-NetworkMessage Says(const std::string& text) { return SampleSpeech(0, 0, text); }
+// What a keeper says, as system lines, and then the message that sets the
+// client's copy right.
+std::vector<NetworkMessage> Says(const std::string& text, std::optional<NetworkMessage> then = std::nullopt) {
+    std::vector<NetworkMessage> out = SystemLines(text);
+    if (then) out.push_back(*then);
+    return out;
+}
 }  // namespace
 
 NetworkMessage ShopBuyListMessage() { return ListMessage(MsgShopBuyList, kForSale); }
@@ -52,11 +58,11 @@ std::vector<NetworkMessage> AnswerBuy(DevWorld& world, uint16_t itemId, uint16_t
     ItemSlotList& pack = world.player.pack;
     const Offer* offer = FindOffer(kForSale, itemId);
     if (ServiceNearby(world) != Service::kShop || offer == nullptr || count == 0)
-        return {Says("Nobody here sells that.")};
+        return Says("Nobody here sells that.");
     if (!IsStackable(itemId)) count = 1;
     const uint32_t cost = uint32_t(offer->price) * count;
-    if (cost > ReadGoldSlot(pack[0])) return {Says("The shop keeper says: you cannot pay for that.")};
-    if (SlotFor(pack, itemId) < 0) return {Says("The shop keeper says: your pack is full.")};
+    if (cost > ReadGoldSlot(pack[0])) return Says("The shop keeper says: you cannot pay for that.");
+    if (SlotFor(pack, itemId) < 0) return Says("The shop keeper says: your pack is full.");
     std::vector<NetworkMessage> out;
     if (auto paid = LoseGold(pack, cost, kReasonPaid)) out.push_back(*paid);
     if (auto bought = GainItem(pack, itemId, count, kReasonBought)) out.push_back(*bought);
@@ -67,7 +73,7 @@ std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count)
     ItemSlotList& pack = world.player.pack;
     if (ServiceNearby(world) != Service::kShop || !IsItemRow(row)) return {PackMessage(pack)};
     const Offer* wanted = FindOffer(kWanted, pack[row].itemId);
-    if (wanted == nullptr) return {Says("The shop keeper says: I do not buy that."), PackMessage(pack)};
+    if (wanted == nullptr) return Says("The shop keeper says: I do not buy that.", PackMessage(pack));
     const uint16_t sold = MovableCount(pack[row], count);
     const uint32_t price = uint32_t(wanted->price) * (IsStackable(pack[row].itemId) ? sold : 1);
     std::vector<NetworkMessage> out;
@@ -78,7 +84,7 @@ std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count)
 
 std::vector<NetworkMessage> AnswerDeposit(DevWorld& world, int row, uint16_t count) {
     auto lost = MoveToList(world.player.pack, row, count, world.player.bank, kReasonDeposited);
-    if (!lost) return {Says("The banker says: that cannot go into your account."), PackMessage(world.player.pack)};
+    if (!lost) return Says("The banker says: that cannot go into your account.", PackMessage(world.player.pack));
     return {*lost, BankMessage(world.player.bank)};
 }
 
@@ -135,8 +141,11 @@ std::vector<NetworkMessage> AnswerTraderOffer(DevWorld& world) {
 std::vector<NetworkMessage> AnswerForetelling(DevWorld& world, int skill) {
     if (ServiceNearby(world) != Service::kForeteller) return {};
     auto paid = LoseGold(world.player.pack, kForetellingPrice, kReasonPaid);
-    if (!paid) return {Says("The foreteller says: my sight is not free.")};
-    return {*paid, Says("The foreteller says: your " + SkillName(skill) + " will grow with every day you practise it.")};
+    if (!paid) return Says("The foreteller says: my sight is not free.");
+    std::vector<NetworkMessage> out{*paid};
+    AddLines(out, SystemLines("The foreteller says: your " + SkillName(skill) +
+                              " will grow with every day you practise it."));
+    return out;
 }
 
 std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t itemId) {
@@ -150,5 +159,5 @@ std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t i
         if (auto gained = GainItem(pack, swap.whole, 1, kReasonReward)) out.push_back(*gained);
         return out;
     }
-    return {Says("The old rings trader says: that ring is not broken.")};
+    return Says("The old rings trader says: that ring is not broken.");
 }

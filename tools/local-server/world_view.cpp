@@ -1,6 +1,7 @@
 #include "world_view.h"
 
 #include "data/screen_geometry.h"
+#include "ground.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "state/item_list_rules.h"
@@ -75,7 +76,8 @@ NetworkMessage WorldUpdateFor(DevWorld& world) {
     }
     for (const GroundPile& pile : world.piles) {
         const int cell = ScreenCellOf(p, pile.at);
-        if (cell >= 0) u.groundItems.push_back({uint16_t(cell), pile.code});
+        const uint16_t code = PileGroundCode(pile);
+        if (cell >= 0 && code != 0) u.groundItems.push_back({uint16_t(cell), code});
     }
     switch (ServiceNearby(world)) {
         case Service::kShop: u.proximity.inShop = true; break;

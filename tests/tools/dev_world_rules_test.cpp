@@ -1,0 +1,417 @@
+// The development server's rules as functions over its world record: a
+// pile drawn as what it holds after every change, steps refused into what
+// blocks on the map and onto someone, blows only from beside the target and
+// told in the text log, a created character's own levels, and every line
+// the server speaks short enough for the place the client shows it in.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/screen_geometry.h"
+#include "data/skills.h"
+#include "data/sprite_frames.h"
+#include "data/tile_defs.h"
+#include "net/message_type.h"
+#include "net/world_update_record.h"
+#include "state/item_list_rules.h"
+#include "support/stand_in_assets.h"
+#include "support/temp_folder.h"
+#include "support/x_display_hold.h"
+#include "tools/dev_world_ground.h"
+#include "tools/local-server/account.h"
+#include "tools/local-server/answers.h"
+#include "tools/local-server/combat.h"
+#include "tools/local-server/ground.h"
+#include "tools/local-server/ground_codes.h"
+#include "tools/local-server/movement.h"
+#include "tools/local-server/social.h"
+#include "tools/local-server/spoken_lines.h"
+#include "tools/local-server/town.h"
+#include "tools/local-server/trade.h"
+#include "tools/local-server/world_map.h"
+#include "world/fonts.h"
+#include "world/render/bubble_text.h"
+#include "world/render/overlay_commands.h"
+#include "world/text_span.h"
+#include "world/world_grid.h"
+
+namespace {
+constexpr uint16_t kBread = 256;
+constexpr uint16_t kApplePie = 268;
+constexpr uint16_t kLogs = 258;
+constexpr uint16_t kWolfId = 400;
+// Pack rows of the player's belongings.
+constexpr int kBreadRow = 2;
+
+NetworkMessage Request(uint16_t type, const std::function<void(NetworkMessage&)>& fill) {
+    NetworkMessage m(type);
+    fill(m);
+    return m;
+}
+
+NetworkMessage Step(uint8_t code) {
+    return Request(ActionRequest, [code](NetworkMessage& m) { m.PushU8(code); });
+}
+
+// The ground picture the last world update among the messages shows on the
+// player's cell: 0 for none, -1 when no update was sent.
+int GroundCodeUnderPlayerIn(const std::vector<NetworkMessage>& messages) {
+    for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+        if (it->type != MsgWorldUpdate) continue;
+        NetworkMessage copy = *it;
+        const WorldUpdateRecord update = DecodeWorldUpdate(copy);
+        for (const PlaneElement& item : update.groundItems)
+            if (item.cell == kPlayerScreenCell) return item.code;
+        return 0;
+    }
+    return -1;
+}
+
+struct Spoken {
+    uint16_t speakerId;
+    std::string text;
+};
+
+std::vector<Spoken> SpeechIn(const std::vector<NetworkMessage>& messages) {
+    std::vector<Spoken> out;
+    for (NetworkMessage m : messages) {
+        if (m.type != MsgSpeech) continue;
+        const std::string text = m.PopString();
+        m.PopU8();
+        out.push_back({m.PopU16(), text});
+    }
+    return out;
+}
+
+class DevWorldRules : public testing::Test {
+protected:
+    void SetUp() override {
+        InitScreenCellGeometry();
+        InitGroundItemImages();
+        InitTileDefTable();
+        NewWorld();
+    }
+    void TearDown() override { ClearWorldTiles(); }
+
+    // The town as the server makes it, on an empty map, the player logged
+    // in at the start.
+    void NewWorld() {
+        ClearWorldTiles();
+        world_ = std::make_unique<DevWorld>();
+        world().start = kTownStart;
+        world().player.at = kTownStart;
+        world().player.name = "Tester";
+        world().player.connection = 1;
+        GivePlayerBelongings(world().player);
+        PopulateTown(world(), kTownStart);
+        // Nobody wanders off while a test looks.
+        for (Being& being : world().beings) being.wander = 0;
+    }
+    DevWorld& world() { return *world_; }
+    WorldCell Beside(int dRow, int dCol) { return {world().player.at.row + dRow, world().player.at.col + dCol}; }
+    void MovePlayerTo(WorldCell at) { world().player.at = at; }
+
+    std::unique_ptr<DevWorld> world_;
+};
+}  // namespace
+
+// Each case: what is done on a cell, and what the pile there must show
+// after the last step, in the world update that step sent.
+TEST_F(DevWorldRules, APileIsDrawnAsWhatItHoldsAfterEveryChange) {
+    struct Case {
+        const char* what;
+        WorldCell at;
+        std::function<std::vector<NetworkMessage>(DevWorld&)> steps;
+        int shown;  // the ground code on the cell afterwards; 0 none
+    };
+    const WorldCell open{kTownStart.row + 1, kTownStart.col + 1};
+    const WorldCell logs{kTownStart.row - 1, kTownStart.col - 2};
+    const Case cases[] = {
+        {"a gold piece, then a loaf on it, and the gold taken", open,
+         [](DevWorld& w) {
+             AnswerDropGold(w, 1);
+             AnswerDrop(w, kBreadRow, 1);
+             return AnswerTake(w, 0, 1);
+         },
+         GroundCodeOf(kBread)},
+        {"the gold taken from the pouch at the start", kTownStart, [](DevWorld& w) { return AnswerTake(w, 0, 25); },
+         GroundCodeOf(kApplePie)},
+        {"the pies taken from the pouch at the start", kTownStart,
+         [](DevWorld& w) { return AnswerTake(w, 1, 2); }, GroundCodeOf(0)},
+        {"gold dropped on the logs, then taken again", logs,
+         [](DevWorld& w) {
+             AnswerDropGold(w, 3);
+             return AnswerTake(w, 0, 3);
+         },
+         GroundCodeOf(kLogs)},
+        {"gold dropped on the logs", logs, [](DevWorld& w) { return AnswerDropGold(w, 3); }, GroundCodeOf(0)},
+        {"a loaf dropped on the pouch", kTownStart, [](DevWorld& w) { return AnswerDrop(w, kBreadRow, 1); },
+         GroundCodeOf(0)},
+        {"the pouch emptied by Get All", kTownStart, [](DevWorld& w) { return AnswerTakeAll(w); }, 0},
+        {"the loaf alone, taken row by row", open,
+         [](DevWorld& w) {
+             AnswerDrop(w, kBreadRow, 2);
+             AnswerTake(w, 1, 1);
+             return AnswerTake(w, 1, 1);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        NewWorld();
+        MovePlayerTo(c.at);
+        const std::vector<NetworkMessage> answer = c.steps(world());
+        EXPECT_EQ(GroundCodeUnderPlayerIn(answer), c.shown) << c.what;
+        const GroundPile* pile = PileAt(world(), c.at);
+        EXPECT_EQ(pile != nullptr ? PileGroundCode(*pile) : 0, c.shown) << c.what;
+    }
+}
+
+TEST_F(DevWorldRules, AStepIntoWhatBlocksOrOntoSomeoneIsRefusedWithoutAnAnswer) {
+    struct Case {
+        const char* what;
+        std::function<void(DevWorld&, WorldCell)> put;  // onto the cell one step on
+        bool moves;
+    };
+    const auto tile = [](uint16_t id) {
+        return [id](DevWorld&, WorldCell at) { SetWorldTile(at.row, at.col, id); };
+    };
+    const auto being = [](uint16_t creatureId) {
+        return [creatureId](DevWorld& w, WorldCell at) { FindBeing(w, creatureId)->at = at; };
+    };
+    const Case cases[] = {
+        {"a house wall", tile(597), false},
+        {"a tree", tile(359), false},
+        {"a rock", tile(536), false},
+        {"a table", tile(628), false},
+        {"a closed door", tile(633), true},
+        {"a house floor", tile(608), true},
+        {"grass", tile(256), true},
+        {"the shop keeper", being(300), false},
+        {"Mira", being(kMiraId), false},
+        {"the guard", being(310), false},
+        {"the wolf", being(kWolfId), false},
+        {"the wolf's corpse", [](DevWorld& w, WorldCell at) {
+             Being* wolf = FindBeing(w, kWolfId);
+             wolf->at = at;
+             wolf->alive = false;
+         }, true},
+    };
+    // Step code 4 goes one column on; the player starts where nothing is
+    // near.
+    const WorldCell from{kTownStart.row + 40, kTownStart.col + 40};
+    for (const Case& c : cases) {
+        NewWorld();
+        MovePlayerTo(from);
+        const WorldCell next{from.row, from.col + 1};
+        c.put(world(), next);
+        const std::vector<NetworkMessage> answer = AnswerRequest(world(), 1, Step(4));
+        if (c.moves) {
+            EXPECT_EQ(world().player.at, next) << c.what;
+            EXPECT_EQ(answer.size(), 1u) << c.what;
+        } else {
+            EXPECT_EQ(world().player.at, from) << c.what;
+            // The client moved nothing: no update to set it right.
+            EXPECT_TRUE(answer.empty()) << c.what;
+        }
+        ClearWorldTiles();
+    }
+}
+
+// A walk to a cell behind a wall goes around its end; a walk into a wall
+// stops before it, and ends.
+TEST_F(DevWorldRules, AWalkGoesAroundAWallAndEndsAtOneItCannotPass) {
+    const WorldCell from{kTownStart.row + 40, kTownStart.col + 40};
+    MovePlayerTo(from);
+    // A wall three cells long across the way, one column on.
+    for (int dRow = -1; dRow <= 1; ++dRow) SetWorldTile(from.row + dRow, from.col + 1, 597);
+    int64_t now = 0;
+    const auto walk = [&](WorldCell to, int mostTicks) {
+        WalkPlayerTo(world(), to);
+        for (int tick = 0; tick < mostTicks && world().player.walking; ++tick) {
+            now += 1000;
+            AdvanceMovement(world(), now);
+            EXPECT_FALSE(IsBlockedOnTheMap(world().player.at)) << "inside the wall";
+        }
+    };
+    walk({from.row + 1, from.col + 3}, 20);
+    EXPECT_EQ(world().player.at, (WorldCell{from.row + 1, from.col + 3}));
+    EXPECT_FALSE(world().player.walking);
+
+    MovePlayerTo(from);
+    // Walled in on the side it heads for: the walk ends where it stands.
+    for (int dRow = -3; dRow <= 3; ++dRow) SetWorldTile(from.row + dRow, from.col + 1, 597);
+    walk({from.row, from.col + 5}, 40);
+    EXPECT_EQ(world().player.at, from);
+    EXPECT_FALSE(world().player.walking);
+}
+
+TEST_F(DevWorldRules, BlowsLandOnlyFromBesideTheTargetAndEachIsTold) {
+    Being& wolf = *FindBeing(world(), kWolfId);
+    wolf.hp = wolf.maxHp = 200;  // more than eight blows take
+    const int fullHealth = wolf.hp;
+    int64_t now = WorldNowMs();
+    const auto fight = [&](int ticks) {
+        std::vector<NetworkMessage> said;
+        for (int tick = 0; tick < ticks; ++tick) AdvanceFight(world(), now += 1000, said);
+        return said;
+    };
+    const auto gameEvents = [](const std::vector<NetworkMessage>& said) {
+        std::vector<int> codes;
+        for (NetworkMessage m : said)
+            if (m.type == MsgGameEvent) codes.push_back(m.PopU8());
+        return codes;
+    };
+    // Two cells off, on every side: no blow, and the player is told once.
+    for (const WorldCell off : {Beside(2, 0), Beside(-2, 2), Beside(0, -2), Beside(2, 1)}) {
+        wolf.at = off;
+        AnswerAttack(world(), kWolfId);
+        const std::vector<NetworkMessage> said = fight(3);
+        EXPECT_EQ(wolf.hp, fullHealth);
+        EXPECT_EQ(gameEvents(said), std::vector<int>{78});  // "That creature is too far away."
+        EXPECT_TRUE(SpeechIn(said).empty());
+    }
+    // Beside it, on each of the eight sides: a blow lands and is told.
+    int health = fullHealth;
+    for (int dRow = -1; dRow <= 1; ++dRow)
+        for (int dCol = -1; dCol <= 1; ++dCol) {
+            if ((dRow == 0 && dCol == 0) || !wolf.alive) continue;
+            wolf.at = Beside(dRow, dCol);
+            const std::vector<NetworkMessage> said = fight(1);
+            health -= std::min(health, int(kBlowDamage));
+            EXPECT_EQ(wolf.hp, health) << dRow << ", " << dCol;
+            const std::vector<Spoken> lines = SpeechIn(said);
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front().speakerId, 0);  // a system line of the text log
+            EXPECT_EQ(lines.front().text, "You hit the Wolf for 12 damage.");
+            EXPECT_TRUE(gameEvents(said).empty());
+        }
+    // Until it dies, which is told too.
+    std::vector<Spoken> last;
+    for (int blow = 0; blow < 20 && wolf.alive; ++blow) last = SpeechIn(fight(1));
+    EXPECT_FALSE(wolf.alive);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(last.back().text, "The Wolf dies.");
+}
+
+TEST_F(DevWorldRules, ACreatedCharacterLogsInWithTheLevelsChosenOnTheForm) {
+    std::vector<uint8_t> levels(kSkillIdCount, 1);
+    levels[0] = 4;  // Melee
+    levels[3] = 3;
+    levels[17] = 4;
+    levels[20] = 2;
+    const NetworkMessage create = Request(CreateCharacterRequest, [&](NetworkMessage& m) {
+        m.PushString("Newcomer");
+        m.PushString("first1");
+        m.PushString("new@example.org");
+        m.PushU8(4);  // Ranger
+        m.PushU8(1);
+        m.PushByteArray(levels);
+    });
+    ASSERT_EQ(AnswerRequest(world(), 1, create).size(), 1u);
+    const auto skillsAtLogin = [&](const std::string& name) {
+        for (NetworkMessage m : AnswerLogin(world(), 1, name))
+            if (m.type == MsgSkillLevels) return m.PopByteArray();
+        return std::vector<uint8_t>{};
+    };
+    EXPECT_EQ(skillsAtLogin("newcomer"), levels);
+    EXPECT_EQ(world().player.classId, 4);
+    // Any other account keeps the levels of an old hand.
+    EXPECT_NE(skillsAtLogin("Someone"), levels);
+}
+
+TEST(DevWorldSpokenLines, ATextIsBrokenAtBlanksIntoLinesOfTheLongestLength) {
+    const std::string line(kMostSpokenLineCodePoints, 'a');
+    const std::string word(kMostSpokenLineCodePoints - 5, 'b');
+    const std::string umlauts = [] {
+        std::string s;
+        for (std::size_t i = 0; i < kMostSpokenLineCodePoints + 3; ++i) s += "\xC3\xA4";
+        return s;
+    }();
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"   ", {}},
+        {"Short and sweet.", {"Short and sweet."}},
+        {line, {line}},
+        {line + " end", {line, "end"}},
+        {"one two " + word, {"one two", word}},
+        {word + " " + word, {word, word}},
+        {line + "cut", {line, "cut"}},  // a word longer than a line
+        {umlauts, {umlauts.substr(0, 2 * kMostSpokenLineCodePoints), "\xC3\xA4\xC3\xA4\xC3\xA4"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpokenLines(c.text), c.lines) << c.text;
+}
+
+// Every line of the development world, from a speaker in its bubble and
+// from the system among the message lines, measured with the client's own
+// fonts at their sizes in the stand-in assets: none is wider than its place.
+TEST_F(DevWorldRules, EveryLineTheServerSpeaksFitsWholeWhereTheClientShowsIt) {
+    // The fonts' glyphs are drawn into textures.
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TempWorkingFolder folder;
+    ASSERT_TRUE(WriteStandInAssets(folder.Path()));
+    ASSERT_TRUE(LoadFonts());
+    // Names as long as the creation form takes (13 code points), and gold
+    // for every fortune.
+    world().player.name = "Maximilianaus";
+    WriteGoldSlot(world().player.pack[0], kGoldCap);
+    std::vector<NetworkMessage> all;
+    const auto add = [&](std::vector<NetworkMessage> more) {
+        for (NetworkMessage& m : more) all.push_back(std::move(m));
+    };
+    add(AnswerLogin(world(), 1, world().player.name));
+    add(AnswerHelp());
+    for (const Being& keeper : std::vector<Being>(world().beings)) {
+        if (keeper.service == Service::kNone) continue;
+        MovePlayerTo({keeper.at.row + 1, keeper.at.col});
+        add(GreetingOnArrival(world()));
+        add(AnswerTraderOffer(world()));
+        add(AnswerBuy(world(), 256, 60000));
+        add(AnswerBuy(world(), 9999, 1));
+        add(AnswerSell(world(), 7, 1));
+        add(AnswerDeposit(world(), 38, 1));
+        add(AnswerRingTrade(world(), 2, 256));
+        for (int skill = 0; skill < kSkillIdCount; ++skill) add(AnswerForetelling(world(), skill));
+    }
+    add(AnswerWhisper(world(), kMiraId, "a few words"));
+    add(AnswerWhisper(world(), 300, "hello"));
+    add(AnswerPartyAdd(world(), "mira"));
+    add(AnswerPartyAdd(world(), "Bartholomewus"));
+    add(AnswerPartyRemove(world(), "Bartholomewus"));
+    add(AnswerPetName(world(), 9, "Rex"));
+    for (const Being& being : std::vector<Being>(world().beings)) add(AnswerAttack(world(), being.creatureId));
+    // A fight from afar and from beside, to a death.
+    Being& wolf = *FindBeing(world(), kWolfId);
+    MovePlayerTo({wolf.at.row + 3, wolf.at.col});
+    AnswerAttack(world(), kWolfId);
+    int64_t now = WorldNowMs();
+    for (int tick = 0; tick < 4; ++tick) AdvanceFight(world(), now += 1000, all);
+    MovePlayerTo({wolf.at.row + 1, wolf.at.col});
+    for (int tick = 0; tick < 20 && wolf.alive; ++tick) AdvanceFight(world(), now += 1000, all);
+    // The lines that wait their turn.
+    while (auto line = DueSpeech(world(), now += kSpeechLineGapMs)) all.push_back(*line);
+
+    const std::vector<Spoken> spoken = SpeechIn(all);
+    ASSERT_GT(spoken.size(), 40u);
+    const float bubbleRoom = kMostKeptInsideBubbleWidth;
+    // A message line starts 3 units into the game area, its backdrop 2 units
+    // before the text, and ends 2 units after the text.
+    const float messageRoom = float(kGameAreaSize) - 5;
+    int speakers = 0;
+    for (const Spoken& line : spoken) {
+        const bool system = line.speakerId == 0;
+        speakers += system ? 0 : 1;
+        GlyphTable& glyphs = system ? GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize())
+                                    : GetOverlaySeams().glyphs(TextRole::kBubble, GetBubbleFontSize());
+        const TextBounds bounds = MeasureText(glyphs, line.text);
+        EXPECT_LE(bounds.left + bounds.width, system ? messageRoom : bubbleRoom)
+            << (system ? "system line" : "speech") << " \"" << line.text << "\"";
+    }
+    EXPECT_GE(speakers, 8);  // the four greetings in more than one line, Mira's answers
+}
