@@ -238,7 +238,7 @@ NetworkMessage SoundPlays(uint32_t plays) {
 
 void ForgetSounds() {
     ResetSoundEffects();
-    SoundDefinitionList() = {{134, kSoundWavBuffered}};
+    SetSoundDefinitions({{134, kSoundWavBuffered}});
 }
 
 // Arguments: the number of plays; 1 with the sounds folder of the stand-in
@@ -260,7 +260,7 @@ void BM_WorldUpdateSoundPlays(benchmark::State& state) {
     const NetworkMessage message = SoundPlays(static_cast<uint32_t>(state.range(0)));
     TimeRounds(state, message, ForgetSounds, UpdateSoundEffects);
     ForgetSounds();
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
     std::filesystem::current_path(home);
     std::error_code ignored;
     std::filesystem::remove_all(empty, ignored);

@@ -155,7 +155,7 @@ void nw_HandleMusicRegions(NetworkMessage& message) { MusicRegionList() = Decode
 void nw_HandleSoundCatalogue(NetworkMessage& message) {
     SoundCatalogue catalogue = DecodeSoundCatalogue(message);
     SetAmbientZones(std::move(catalogue.zones));
-    SoundDefinitionList() = std::move(catalogue.definitions);
+    SetSoundDefinitions(std::move(catalogue.definitions));
 }
 
 void nw_HandleMapChange(NetworkMessage& message) {
