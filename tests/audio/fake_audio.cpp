@@ -173,7 +173,7 @@ void AudioTest::SetUp() {
     SetScreenMode(kScreenLogin);
     SetSoundDefinitions({});
     AmbientZoneList().clear();
-    MusicRegionList().clear();
+    SetMusicRegions({});
     GetPlayerState() = PlayerState{};
     AudioRandomEngine().seed(7);
     MusicRandomEngine().seed(7);
@@ -193,7 +193,7 @@ void AudioTest::TearDown() {
     GetGameOptions() = GameOptions{};
     SetSoundDefinitions({});
     AmbientZoneList().clear();
-    MusicRegionList().clear();
+    SetMusicRegions({});
 }
 
 void Frame() {
