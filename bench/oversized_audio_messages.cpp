@@ -273,13 +273,17 @@ void AudioFrame() {
     UpdateMusic();
 }
 
-// The median time of a standing-still frame in microseconds, over `frames`
-// frames after two that warm the caches.
-double MedianAudioFrameUs(int frames) {
+// The median time of a standing-still frame in microseconds, over `samples`
+// runs of 20 frames (a frame alone is too short for the clock) after two
+// that warm the caches.
+double MedianAudioFrameUs(int samples) {
+    constexpr int kFramesPerSample = 20;
     std::vector<double> times;
-    for (int i = 0; i < frames + 2; ++i) {
-        const double seconds = SecondsOf(AudioFrame);
-        if (i >= 2) times.push_back(seconds * 1e6);
+    for (int i = 0; i < samples + 2; ++i) {
+        const double seconds = SecondsOf([] {
+            for (int frame = 0; frame < kFramesPerSample; ++frame) AudioFrame();
+        });
+        if (i >= 2) times.push_back(seconds * 1e6 / kFramesPerSample);
     }
     return MedianOf(times);
 }
@@ -390,31 +394,31 @@ bool SetUpRegions(const NetworkMessage& regions) {
 }
 
 // Per round, the median standing-still frame with the ordinary catalogue and
-// then with the largest, each after its set-up; the counters are medians
-// over the rounds, the ratio that of the rounds' ratios.
+// with the largest, each after its set-up, the one first in one round and
+// the other in the next; the counters are medians over the rounds, the
+// ratio that of the rounds' ratios.
 template <typename SetUp>
 void MeasureStandingStill(benchmark::State& state, SetUp setUp, const NetworkMessage& ordinary,
                           const NetworkMessage& largest) {
-    constexpr int kRounds = 7;
-    constexpr int kFrames = 15;
+    constexpr int kRounds = 10;
+    constexpr int kSamples = 15;
     state.counters["bytes"] = static_cast<double>(largest.body.size());
     std::vector<double> ordinaryUs, largestUs, ratios;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
-            if (!setUp(ordinary)) {
-                state.SkipWithError("the ordinary catalogue's sounds or music did not start: "
-                                    "run it from a folder of build/drevin-assets");
-                return;
+            double frameUs[2] = {};  // ordinary, largest
+            for (int turn = 0; turn < 2; ++turn) {
+                const int which = (round + turn) % 2;
+                if (!setUp(which == 0 ? ordinary : largest)) {
+                    state.SkipWithError("the sounds in play or the region's music did not start: "
+                                        "run it from a folder of build/drevin-assets");
+                    return;
+                }
+                frameUs[which] = MedianAudioFrameUs(kSamples);
             }
-            const double ordinaryFrame = MedianAudioFrameUs(kFrames);
-            if (!setUp(largest)) {
-                state.SkipWithError("the largest catalogue's sounds or music did not start");
-                return;
-            }
-            const double largestFrame = MedianAudioFrameUs(kFrames);
-            ordinaryUs.push_back(ordinaryFrame);
-            largestUs.push_back(largestFrame);
-            ratios.push_back(largestFrame / ordinaryFrame);
+            ordinaryUs.push_back(frameUs[0]);
+            largestUs.push_back(frameUs[1]);
+            ratios.push_back(frameUs[1] / frameUs[0]);
         }
         state.SetIterationTime(MedianOf(largestUs) / 1e6);
     }
