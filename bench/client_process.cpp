@@ -43,6 +43,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "frame_budget.h"
 #include "support/free_loopback_port.h"
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
@@ -304,12 +305,6 @@ Launch LaunchAndWaitForFrame(const std::vector<std::string>& args, const Server&
 std::vector<std::string> BareWindow() { return {std::filesystem::read_symlink("/proc/self/exe").string(), kBareFlag}; }
 std::vector<std::string> Client() { return {BuiltProgram("drevin-client").string()}; }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Exec to first frame, the bare program and the client one after the other
 // in each iteration; the counters are the medians over the iterations.
 void BM_StartupAgainstBareWindow(benchmark::State& state) {
@@ -330,12 +325,12 @@ void BM_StartupAgainstBareWindow(benchmark::State& state) {
         clientFrame.push_back(client.firstFrameMs);
         state.SetIterationTime(client.firstFrameMs / 1000.0);
     }
-    state.counters["bare_shown_ms"] = Median(bareShown);
-    state.counters["client_shown_ms"] = Median(clientShown);
-    state.counters["shown_ratio"] = Median(clientShown) / Median(bareShown);
-    state.counters["bare_frame_ms"] = Median(bareFrame);
-    state.counters["client_frame_ms"] = Median(clientFrame);
-    state.counters["frame_ratio"] = Median(clientFrame) / Median(bareFrame);
+    state.counters["bare_shown_ms"] = MedianOf(bareShown);
+    state.counters["client_shown_ms"] = MedianOf(clientShown);
+    state.counters["shown_ratio"] = MedianOf(clientShown) / MedianOf(bareShown);
+    state.counters["bare_frame_ms"] = MedianOf(bareFrame);
+    state.counters["client_frame_ms"] = MedianOf(clientFrame);
+    state.counters["frame_ratio"] = MedianOf(clientFrame) / MedianOf(bareFrame);
 }
 BENCHMARK(BM_StartupAgainstBareWindow)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

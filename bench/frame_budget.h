@@ -4,6 +4,7 @@
 // dispatched with the work that follows them, and the frames after them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -17,6 +18,13 @@ double SecondsOf(Work work) {
     const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The middle value (the upper one of an even count); 0 for none.
+inline double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 // The counter "frames": the mean time of a round in frame budgets.

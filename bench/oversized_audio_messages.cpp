@@ -12,7 +12,14 @@
 //   clock that moves one frame's length a frame (600 frames, 10 s);
 // - a world update naming sound group 8 (sound 134) 100,000 times, with the
 //   sounds folder missing and with it present: the dispatch with the next
-//   sound-effect step.
+//   sound-effect step;
+// - the standing-still frame (the frame's audio steps, UpdateSoundEffects
+//   and UpdateMusic, as the frame loop runs them) with a sound catalogue of
+//   65,535 definitions whose ids in play come last and eight buffers cached,
+//   and with 15 music regions of 65,535 rectangles each, the player in one
+//   of them: each as a ratio against the same frames with an ordinary
+//   catalogue (300 definitions; 15 regions of 4 rectangles), measured round
+//   by round.
 // OpenAL Soft writes what it plays into /dev/null (unless ALSOFT_CONF names
 // a configuration of the caller's), so that sounds and music really start.
 // Run it from a folder with the stand-in assets (build/drevin-assets DIR):
@@ -23,10 +30,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "audio/audio_seams.h"
@@ -229,7 +238,7 @@ NetworkMessage SoundPlays(uint32_t plays) {
 
 void ForgetSounds() {
     ResetSoundEffects();
-    SoundDefinitionList() = {{134, kSoundWavBuffered}};
+    SetSoundDefinitions({{134, kSoundWavBuffered}});
 }
 
 // Arguments: the number of plays; 1 with the sounds folder of the stand-in
@@ -251,10 +260,191 @@ void BM_WorldUpdateSoundPlays(benchmark::State& state) {
     const NetworkMessage message = SoundPlays(static_cast<uint32_t>(state.range(0)));
     TimeRounds(state, message, ForgetSounds, UpdateSoundEffects);
     ForgetSounds();
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
     std::filesystem::current_path(home);
     std::error_code ignored;
     std::filesystem::remove_all(empty, ignored);
+}
+
+// The frame's audio steps as the frame loop runs them, the player standing
+// on the same cell.
+void AudioFrame() {
+    UpdateSoundEffects();
+    UpdateMusic();
+}
+
+// The median time of a standing-still frame in microseconds, over `samples`
+// runs of 20 frames (a frame alone is too short for the clock) after two
+// that warm the caches.
+double MedianAudioFrameUs(int samples) {
+    constexpr int kFramesPerSample = 20;
+    std::vector<double> times;
+    for (int i = 0; i < samples + 2; ++i) {
+        const double seconds = SecondsOf([] {
+            for (int frame = 0; frame < kFramesPerSample; ++frame) AudioFrame();
+        });
+        if (i >= 2) times.push_back(seconds * 1e6 / kFramesPerSample);
+    }
+    return MedianOf(times);
+}
+
+// Buffered sounds of the stand-in assets, each played once so that its
+// buffer stays cached (for 300 s after the play).
+constexpr uint16_t kSoundsInPlay[] = {120, 121, 122, 123, 125, 126, 127, 128};
+constexpr uint32_t kOrdinaryDefinitions = 300;
+constexpr uint32_t kMostDefinitions = 65535;
+
+bool InPlay(uint32_t id) {
+    return std::find(std::begin(kSoundsInPlay), std::end(kSoundsInPlay), id) != std::end(kSoundsInPlay);
+}
+
+// A catalogue of `count` buffered ".wav" definitions of distinct ids and no
+// zones: the ids in play listed last (written first), the others from 1 up.
+NetworkMessage SoundDefinitions(uint32_t count) {
+    NetworkMessage message(MsgSoundCatalogue);
+    message.PushU16(0);
+    const size_t inPlay = std::min<size_t>(count, std::size(kSoundsInPlay));
+    std::vector<uint16_t> ids(std::begin(kSoundsInPlay), std::begin(kSoundsInPlay) + inPlay);
+    for (uint32_t id = 1; ids.size() < count && id <= 65535; ++id)
+        if (!InPlay(id)) ids.push_back(static_cast<uint16_t>(id));
+    for (uint16_t id : ids) {
+        message.PushU16(id);
+        message.PushU8(kSoundWavBuffered);
+    }
+    message.PushU16(static_cast<uint16_t>(ids.size()));
+    return message;
+}
+
+void Dispatch(const NetworkMessage& message) {
+    NetworkMessage copy = message;
+    nw_DispatchMessage(copy);
+}
+
+// Each sound in play played once and, after the frames that see it end and
+// reap it, its buffer cached without a sound on it (a buffer in use is
+// kept without a look at the catalogue); no music regions (the default
+// region plays). False when a sound did not play or did not end within 5 s.
+bool PlaySoundsInPlay() {
+    ForgetMusic();
+    ResetSoundEffects();
+    Dispatch(SoundDefinitions(kOrdinaryDefinitions));
+    for (uint16_t id : kSoundsInPlay) PlaySoundById(id);
+    if (SoundBufferCacheSize() != std::size(kSoundsInPlay)) return false;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    while (!ActiveSoundList().empty() && Clock::now() < deadline) {
+        AudioFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ActiveSoundList().empty();
+}
+
+// The catalogue in place: the ids in play are defined in both, so their
+// buffers stay cached.
+bool SetUpSounds(const NetworkMessage& catalogue) {
+    Dispatch(catalogue);
+    return SoundBufferCacheSize() == std::size(kSoundsInPlay);
+}
+
+constexpr int kRegionCount = 15;
+constexpr int kOrdinaryRegionRects = 4;
+constexpr int kMostRegionRects = 65535;
+// Tracks of the stand-in assets that the default region does not play.
+const std::vector<uint16_t> kRegionTracks = {6, 7};
+
+// A positional region of `rects` rectangles, all north of the player's
+// cell but, when it holds the player, the last one (written first); it
+// starts at full volume and changes by waiting for the track's end.
+void PushPositionalRegion(NetworkMessage& message, int rects, bool holdsPlayer) {
+    message.PushU8(1);
+    message.PushU16(0);  // priority
+    message.PushU16(250);  // gap
+    message.PushU8(0);  // next track: at the end, after the gap
+    for (uint16_t field : {0, 0, 0, 0, 0, 250, 0, 0, 0, 250}) message.PushU16(field);
+    for (uint16_t track : kRegionTracks) message.PushU16(track);
+    message.PushU32(static_cast<uint32_t>(kRegionTracks.size()));
+    std::vector<ZoneRect> list;
+    list.reserve(static_cast<size_t>(rects));
+    if (holdsPlayer) list.push_back(kAroundPlayer);
+    for (int r = static_cast<int>(list.size()); r < rects; ++r) {
+        const int32_t col = 100 + (r % 256) * 8;
+        const int32_t row = 100 + (r / 256) % 100 * 8;  // all north of the player's row
+        list.push_back(ZoneRect{col, row, col + 4, row + 4});
+    }
+    PushRects(message, list);
+}
+
+// 15 regions of `rects` rectangles each; the player stands in the last one
+// listed (written first).
+NetworkMessage PositionalRegions(int rects) {
+    NetworkMessage message(MsgMusicRegions);
+    for (int region = 0; region < kRegionCount; ++region) PushPositionalRegion(message, rects, region == 0);
+    message.PushU16(kRegionCount);
+    return message;
+}
+
+// The regions in place with the region around the player started, and no
+// sound definitions.
+bool SetUpRegions(const NetworkMessage& regions) {
+    ResetSoundEffects();
+    Dispatch(SoundDefinitions(0));
+    ForgetMusic();
+    Dispatch(regions);
+    UpdateMusic();
+    return GetMusicPlayer().trackOpened && GetMusicPlayer().current.tracks == kRegionTracks;
+}
+
+// Per round, the median standing-still frame with the ordinary catalogue and
+// with the largest, each after its set-up, the one first in one round and
+// the other in the next; the counters are medians over the rounds, the
+// ratio that of the rounds' ratios.
+template <typename SetUp>
+void MeasureStandingStill(benchmark::State& state, SetUp setUp, const NetworkMessage& ordinary,
+                          const NetworkMessage& largest) {
+    constexpr int kRounds = 10;
+    constexpr int kSamples = 15;
+    state.counters["bytes"] = static_cast<double>(largest.body.size());
+    std::vector<double> ordinaryUs, largestUs, ratios;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            double frameUs[2] = {};  // ordinary, largest
+            for (int turn = 0; turn < 2; ++turn) {
+                const int which = (round + turn) % 2;
+                if (!setUp(which == 0 ? ordinary : largest)) {
+                    state.SkipWithError("the sounds in play or the region's music did not start: "
+                                        "run it from a folder of build/drevin-assets");
+                    return;
+                }
+                frameUs[which] = MedianAudioFrameUs(kSamples);
+            }
+            ordinaryUs.push_back(frameUs[0]);
+            largestUs.push_back(frameUs[1]);
+            ratios.push_back(frameUs[1] / frameUs[0]);
+        }
+        state.SetIterationTime(MedianOf(largestUs) / 1e6);
+    }
+    state.counters["ordinary_us"] = MedianOf(ordinaryUs);
+    state.counters["largest_us"] = MedianOf(largestUs);
+    state.counters["ratio"] = MedianOf(ratios);
+}
+
+void BM_StandingStillWithSoundDefinitions(benchmark::State& state) {
+    if (!Ready(state)) return;
+    if (!PlaySoundsInPlay()) {
+        state.SkipWithError("the sounds in play did not play and end: run it from a folder of build/drevin-assets");
+        return;
+    }
+    MeasureStandingStill(state, SetUpSounds, SoundDefinitions(kOrdinaryDefinitions),
+                         SoundDefinitions(kMostDefinitions));
+    ResetSoundEffects();
+    Dispatch(SoundDefinitions(0));
+    ForgetMusic();
+}
+
+void BM_StandingStillWithMusicRegions(benchmark::State& state) {
+    if (!Ready(state)) return;
+    MeasureStandingStill(state, SetUpRegions, PositionalRegions(kOrdinaryRegionRects),
+                         PositionalRegions(kMostRegionRects));
+    ForgetMusic();
 }
 }  // namespace
 
@@ -288,3 +478,5 @@ BENCHMARK(BM_WorldUpdateSoundPlays)
     ->ArgsProduct({{2, 100000}, {0, 1}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandingStillWithSoundDefinitions)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StandingStillWithMusicRegions)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -32,6 +32,7 @@
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
 #include "finished_drawing.h"
+#include "frame_budget.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/object_names.h"
@@ -301,11 +302,6 @@ void BM_FrameOverlays(benchmark::State& state) {
 // lit (the night with its torches) and the night frame with every effect
 // and overlay, each a world that moves from frame to frame; and the night
 // standing still, whose torches flicker over the world layers kept.
-double MedianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 template <typename Draw>
 double MedianFrameMs(sf::RenderTexture& target, Draw draw, int frames) {
     std::vector<double> times;

@@ -29,6 +29,36 @@ MusicPlayer& Player() {
 
 Clock::time_point Now() { return GetAudioSeams().steadyNow(); }
 
+// Whether the selected region equals the current region and the pending
+// one, known for one selection (the region's address, and the walk that
+// chose it) and for the copies the player held then: compared once, not
+// every frame, as a region may hold 65,535 rectangles.
+struct SelectionMatch {
+    bool known = false;
+    const MusicRegion* selected = nullptr;
+    uint64_t walk = 0;
+    bool current = false;
+    bool pending = false;
+};
+
+SelectionMatch& Match() {
+    static SelectionMatch match;
+    return match;
+}
+
+// Called wherever the current or the pending region is written.
+void ForgetSelectionMatch() { Match().known = false; }
+
+const SelectionMatch& MatchSelection(const MusicRegion& selected) {
+    SelectionMatch& match = Match();
+    const uint64_t walk = MusicRegionWalks();
+    if (match.known && match.selected == &selected && match.walk == walk) return match;
+    const MusicPlayer& player = Player();
+    match = SelectionMatch{true, &selected, walk, MusicRegionsEqual(selected, player.current),
+                           MusicRegionsEqual(selected, player.pending)};
+    return match;
+}
+
 int64_t WholeMsBetween(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
@@ -160,6 +190,7 @@ bool PlayMusicRegion(const MusicRegion& region, float startFactor) {
         ++opens;
         if (!OpenTrack(track)) continue;
         player.current = region;
+        ForgetSelectionMatch();
         player.trackOpened = true;
         player.lastTrackValid = true;
         player.lastTrackId = track;
@@ -348,6 +379,7 @@ struct TransitionSet {
 void BeginRegionChange(const MusicRegion& region) {
     MusicPlayer& player = Player();
     player.pending = region;
+    ForgetSelectionMatch();
     player.changePending = true;
     const TransitionSet entry{region.firstStartMode, region.firstFadeInMs, region.firstFadeOutMs, region.firstGapMs};
     const MusicRegion& current = player.current;
@@ -378,6 +410,7 @@ bool InitMusic() {
     StopMusic();
     player.pendingFadeIn = false;
     player.unopenedTracks.reset();
+    ForgetSelectionMatch();
     player.folderMissing = !GetAudioSeams().isFolder(kMusicFolder);
     if (player.folderMissing) ReportMissingMusicFolder();
     return !player.folderMissing;
@@ -414,7 +447,8 @@ void UpdateMusic() {
         StartMusicRegion(region);
         return;
     }
-    if (MusicRegionsEqual(region, player.current) || (player.changePending && MusicRegionsEqual(region, player.pending))) {
+    const SelectionMatch& match = MatchSelection(region);
+    if (match.current || (player.changePending && match.pending)) {
         AdvanceMusicState();
         return;
     }

@@ -55,12 +55,6 @@ std::size_t SoundFileIndex(uint16_t soundId, uint8_t kind) {
 bool IsUnopenedFile(uint16_t soundId, uint8_t kind) { return State().unopenedFiles.test(SoundFileIndex(soundId, kind)); }
 void RememberUnopenedFile(uint16_t soundId, uint8_t kind) { State().unopenedFiles.set(SoundFileIndex(soundId, kind)); }
 
-const SoundDefinition* FindSoundDefinition(uint16_t soundId) {
-    for (const SoundDefinition& definition : SoundDefinitionList())
-        if (definition.soundId == soundId) return &definition;
-    return nullptr;
-}
-
 // Sounds may start, and keep playing, while the window has the focus or the
 // player keeps them on in the background.
 bool SoundsAudible() { return GetGameOptions().soundInBackground != 0 || IsWindowFocused(); }

@@ -2,7 +2,9 @@
 // of the sound catalogue message and the music regions of the music-regions
 // message. Each list is replaced whole by its message's handler and emptied
 // by the session reset; the sound player, the ambient zones and the music
-// player only read them. Main thread only.
+// player only read them. The definitions are found by id through an index
+// made with their list, so that a lookup costs the same for a catalogue of
+// 65,535 as for one of a few hundred. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -84,8 +86,15 @@ struct MusicRegion {
     friend bool operator==(const MusicRegion&, const MusicRegion&) = default;
 };
 
-// In stored order: lookups take the first definition with an id, and the
-// music player the first region among equals.
-std::vector<SoundDefinition>& SoundDefinitionList();
+// Replaces the definitions with a catalogue's, in its order, and indexes
+// them by id there, once; an empty list is the session reset's.
+void SetSoundDefinitions(std::vector<SoundDefinition> definitions);
+// The first definition in the list with the id, as a walk from the front
+// finds it (a later duplicate is never used), or nullptr; one look in the
+// index, whatever the list's length.
+const SoundDefinition* FindSoundDefinition(uint16_t soundId);
+
+// In stored order: the music player takes the first region among equals.
+const std::vector<SoundDefinition>& SoundDefinitionList();
 std::vector<AmbientZone>& AmbientZoneList();
 std::vector<MusicRegion>& MusicRegionList();

@@ -146,7 +146,7 @@ void SpeechBubblesText(std::ostream& out) {
 void ResetServerAudioLists() {
     MusicRegionList().clear();
     AmbientZoneList().clear();
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
 }
 void ServerAudioListsText(std::ostream& out) {
     out << "audio lists:" << MusicRegionList().size() << ',' << AmbientZoneList().size() << ','

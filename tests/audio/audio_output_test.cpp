@@ -41,7 +41,7 @@ protected:
     void TearDown() override {
         ResetSoundEffects();
         InitMusic();
-        SoundDefinitionList().clear();
+        SetSoundDefinitions({});
         GetGameOptions() = GameOptions{};
     }
     CapturedSound Captured() const { return ReadCapturedSound(output_); }
@@ -72,7 +72,7 @@ TEST_F(AudioOutput, ASoundOfEveryKindIsHeard) {
             return sound.Seconds() >= quietFrom + 0.1 && PeakBetween(sound, sound.Seconds() - 0.1, 1e9) < 0.001f;
         }));
         const double start = Captured().Seconds();
-        SoundDefinitionList() = {{200, kind}};
+        SetSoundDefinitions({{200, kind}});
         PlaySoundById(200);
         EXPECT_EQ(ActiveSoundList().size() + ActiveStreamList().size(), 1u);
         EXPECT_TRUE(PumpUntil([&] { return PeakBetween(Captured(), start, 1e9) > 0.1f; }));
@@ -127,7 +127,7 @@ void StartUpAndFramesWithoutADevice() {
     EXPECT_TRUE(ResetSoundEffects());
     EXPECT_TRUE(InitMusic());
     StartMusic();
-    SoundDefinitionList() = {{200, kSoundWavBuffered}, {201, kSoundOggStreamed}};
+    SetSoundDefinitions({{200, kSoundWavBuffered}, {201, kSoundOggStreamed}});
     EXPECT_EQ(PlaySound(200, true), 0);
     EXPECT_EQ(PlaySound(201, true), 0);
     for (int frame = 0; frame < 20; ++frame) {

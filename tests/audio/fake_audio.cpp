@@ -171,9 +171,9 @@ void AudioTest::SetUp() {
     options.musicInBackground = 0;
     SetWindowFocused(true);
     SetScreenMode(kScreenLogin);
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
     AmbientZoneList().clear();
-    MusicRegionList().clear();
+    SetMusicRegions({});
     GetPlayerState() = PlayerState{};
     AudioRandomEngine().seed(7);
     MusicRandomEngine().seed(7);
@@ -191,9 +191,9 @@ void AudioTest::TearDown() {
     InitMusic();
     SwapMusicStream(realMusicStream_);  // the fake's stream is the fake's alone
     GetGameOptions() = GameOptions{};
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
     AmbientZoneList().clear();
-    MusicRegionList().clear();
+    SetMusicRegions({});
 }
 
 void Frame() {
@@ -210,5 +210,7 @@ void Advance(uint64_t ms) {
 void DefineSound(uint16_t id, uint8_t kind, int64_t lengthMs) {
     Fake().files[SoundFilePath(id, kSoundWavBuffered)] = lengthMs;
     Fake().files[SoundFilePath(id, kSoundOggBuffered)] = lengthMs;
-    SoundDefinitionList().push_back(SoundDefinition{id, kind});
+    std::vector<SoundDefinition> definitions = SoundDefinitionList();
+    definitions.push_back(SoundDefinition{id, kind});
+    SetSoundDefinitions(std::move(definitions));
 }

@@ -3,6 +3,7 @@
 // between regions and at screen changes, the level and the focus rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "audio/music.h"
@@ -13,6 +14,7 @@
 #include "state/game_options.h"
 #include "state/audio_lists.h"
 #include "state/game_state.h"
+#include "state/session_reset.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -115,8 +117,9 @@ TEST_F(Music, TracksAreShuffledWithoutPlayingOneTwiceInARow) {
 
 TEST_F(Music, ARegionOfOneTrackRepeatsIt) {
     SetScreenMode(kScreenGame);
-    MusicRegionList() = {Region(100, {7})};
-    MusicRegionList()[0].gapMs = 100;
+    MusicRegion region = Region(100, {7});
+    region.gapMs = 100;
+    SetMusicRegions({region});
     DefineTracks({7}, 1000);
     StandOn(100, 100);
     StartMusic();
@@ -133,7 +136,7 @@ TEST_F(Music, NextTrackModeFourFollowsAtOnceWithoutGapOrFade) {
     MusicRegion region = Region(100, {7, 9});
     region.nextTrackMode = 4;
     region.gapMs = 500;
-    MusicRegionList() = {region};
+    SetMusicRegions({region});
     DefineTracks({7, 9}, 1000);
     StandOn(100, 100);
     StartMusic();
@@ -171,7 +174,7 @@ TEST_F(Music, TheRegionThatAppliesByScreenKindAndPriority) {
     StandOn(100, 100);
     for (const Case& c : cases) {
         SetScreenMode(c.screen);
-        MusicRegionList() = c.regions;
+        SetMusicRegions(c.regions);
         EXPECT_EQ(SelectMusicRegion().tracks.front(), c.expected) << c.what;
     }
 }
@@ -187,7 +190,7 @@ protected:
     }
     // Starts in region A at full volume, then walks into B.
     void StartInAThenEnterB() {
-        MusicRegionList() = {a_, b_};
+        SetMusicRegions({a_, b_});
         StandOn(100, 100);
         StartMusic();
         ASSERT_EQ(TrackPlaying(), 11);
@@ -277,7 +280,7 @@ TEST_F(RegionChange, WalkingBackDuringAChangeCarriesItThroughThenChangesBack) {
 TEST_F(RegionChange, AStoppedStreamStartsTheNewRegionAtOnce) {
     DefineTracks({11}, 1000);
     a_.gapMs = 5000;
-    MusicRegionList() = {a_, b_};
+    SetMusicRegions({a_, b_});
     StandOn(100, 100);
     StartMusic();
     Advance(1000);
@@ -286,6 +289,97 @@ TEST_F(RegionChange, AStoppedStreamStartsTheNewRegionAtOnce) {
     Advance(1);
     EXPECT_EQ(TrackPlaying(), 21);
     EXPECT_EQ(State(), kMusicPlaying);
+}
+
+// Each step changes one thing, or nothing, and runs a frame: the region that
+// applies is the one the walk of the list gives, and the regions are walked
+// on the frame of a change of the player's cell or of the list, and on no
+// other.
+TEST_F(RegionChange, TheRegionsAreWalkedOnlyWhenTheCellOrTheListChanges) {
+    MusicRegion fallback = Region(500, {41});
+    fallback.kind = 0;
+    const MusicRegion b2 = Region(200, {22});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        uint16_t regionTrack;  // the first track of the region that applies; 1 for the default region
+        uint64_t walks;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame", [&] { SetMusicRegions({a_, b_}); StandOn(100, 100); }, 11, 1},
+        {"standing still", [] {}, 11, 0},
+        {"standing still again", [] {}, 11, 0},
+        {"a step within A", [] { StandOn(101, 100); }, 11, 1},
+        {"into B", [] { StandOn(200, 200); }, 21, 1},
+        {"standing still in B", [] {}, 21, 0},
+        {"a list of the same length", [&] { SetMusicRegions({b2, a_}); }, 22, 1},
+        {"the same list anew", [&] { SetMusicRegions({b2, a_}); }, 22, 1},
+        {"where no region holds the player", [] { StandOn(300, 300); }, 1, 1},
+        {"standing still there", [] {}, 1, 0},
+        {"a fallback region arrives", [&] { SetMusicRegions({a_, fallback}); }, 41, 1},
+        {"the session reset", [] { ResetSession(); }, 1, 1},
+        {"standing still after it", [] {}, 1, 0},
+        {"the login screen", [] { SetScreenMode(kScreenLogin); }, 1, 0},
+        {"back on the game screen", [] { SetScreenMode(kScreenGame); }, 1, 0},
+        {"a list and a step while on the login screen",
+         [&] {
+             SetScreenMode(kScreenLogin);
+             SetMusicRegions({a_});
+             StandOn(100, 100);
+         },
+         1, 0},
+        {"back on the game screen, in A", [] { SetScreenMode(kScreenGame); }, 11, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const uint64_t before = MusicRegionWalks();
+        step.change();
+        Advance(10);
+        EXPECT_EQ(SelectMusicRegion().tracks.front(), step.regionTrack);
+        EXPECT_EQ(MusicRegionWalks() - before, step.walks);
+    }
+}
+
+// Regions that cut when left: a change shows on its own frame (the stream
+// stops) and the next frame plays the region that applies; a list equal to
+// the old one, or a step within the region, changes nothing.
+TEST_F(RegionChange, TheMusicFollowsANewCellOrListOnTheFrameOfTheChange) {
+    a_.changeMode = 4;
+    b_.changeMode = 4;
+    MusicRegion b2 = b_;
+    b2.tracks = {22};
+    DefineTracks({1, 2, 3, 4, 5, 8, 22}, 60000);
+    const std::set<uint16_t> defaultTracks = {1, 2, 3, 4, 5, 8};
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        uint16_t trackOnTheFrame;  // 0: stopped
+        MusicState stateOnTheFrame;
+        std::set<uint16_t> tracksNext;  // the one playing on the next frame is one of these
+    };
+    const std::vector<Step> steps = {
+        {"standing still", [] {}, 11, kMusicPlaying, {11}},
+        {"into B", [] { StandOn(200, 200); }, 0, kMusicChangeGap, {21}},
+        {"standing still in B", [] {}, 21, kMusicPlaying, {21}},
+        {"a step within B", [] { StandOn(201, 200); }, 21, kMusicPlaying, {21}},
+        {"an equal list anew", [&] { SetMusicRegions({a_, b_}); }, 21, kMusicPlaying, {21}},
+        {"B changed in place", [&] { SetMusicRegions({a_, b2}); }, 0, kMusicChangeGap, {22}},
+        {"the session reset", [] { ResetSession(); }, 0, kMusicChangeGap, defaultTracks},
+    };
+    SetMusicRegions({a_, b_});
+    StandOn(100, 100);
+    StartMusic();
+    ASSERT_EQ(TrackPlaying(), 11);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Advance(10);
+        EXPECT_EQ(TrackPlaying(), step.trackOnTheFrame);
+        EXPECT_EQ(State(), step.stateOnTheFrame);
+        Advance(10);
+        EXPECT_TRUE(step.tracksNext.contains(TrackPlaying())) << TrackPlaying();
+        EXPECT_EQ(State(), kMusicPlaying);
+    }
 }
 
 TEST_F(RegionChange, ARegionStartedAtOnceEndsAChangeHeadingElsewhere) {
@@ -298,7 +392,7 @@ TEST_F(RegionChange, ARegionStartedAtOnceEndsAChangeHeadingElsewhere) {
     c.changeMode = 4;
     c.changeGapMs = 100;
     DefineTracks({31}, 60000);
-    MusicRegionList() = {a_, b_, c};
+    SetMusicRegions({a_, b_, c});
     StandOn(100, 100);
     StartMusic();
     ASSERT_EQ(TrackPlaying(), 11);
@@ -318,7 +412,7 @@ TEST_F(RegionChange, ARegionStartedAtOnceEndsAChangeHeadingElsewhere) {
 
 TEST_F(Music, EnteringTheGameScreenChangesFromTheDefaultRegionByItsRules) {
     DefineTracks({1, 2, 3, 4, 5, 8, 11}, 60000);
-    MusicRegionList() = {Region(100, {11})};
+    SetMusicRegions({Region(100, {11})});
     StandOn(100, 100);
     StartMusic();
     Advance(1000);
@@ -419,7 +513,7 @@ TEST_F(Music, LevelFollowsTheSettingAndLevelZeroStopsEverything) {
 
 TEST_F(Music, ATrackThatCannotBeOpenedIsSkippedAndNotOpenedAgainInTheRun) {
     SetScreenMode(kScreenGame);
-    MusicRegionList() = {Region(100, {0, 31, 32})};
+    SetMusicRegions({Region(100, {0, 31, 32})});
     StandOn(100, 100);
     DefineTracks({32}, 60000);
     StartMusic();
@@ -431,7 +525,7 @@ TEST_F(Music, ATrackThatCannotBeOpenedIsSkippedAndNotOpenedAgainInTheRun) {
 
     // A region none of whose tracks opens leaves the player idle; the next
     // frames find nothing left to try.
-    MusicRegionList() = {Region(100, {0, 33, 34})};
+    SetMusicRegions({Region(100, {0, 33, 34})});
     GetGameOptions().musicLevel = 0;
     Frame();
     GetGameOptions().musicLevel = 8;
@@ -444,7 +538,7 @@ TEST_F(Music, ATrackThatCannotBeOpenedIsSkippedAndNotOpenedAgainInTheRun) {
 
     // Another region is tried at once; a file put there afterwards waits for
     // the next run.
-    MusicRegionList() = {Region(100, {35})};
+    SetMusicRegions({Region(100, {35})});
     Advance(1);
     EXPECT_EQ(Fake().fileOpens.size(), 3u);
     DefineTracks({35}, 60000);
@@ -460,7 +554,7 @@ TEST_F(Music, ARegionOfManyMissingTracksOpensAFewAFrameAndEachOnce) {
     SetScreenMode(kScreenGame);
     std::vector<uint16_t> tracks;
     for (uint16_t track = 100; track < 400; ++track) tracks.push_back(track);
-    MusicRegionList() = {Region(100, tracks)};
+    SetMusicRegions({Region(100, tracks)});
     StandOn(100, 100);
     StartMusic();
     EXPECT_EQ(Fake().fileOpens.size(), size_t(kMaxTrackOpensPerStart));
@@ -478,7 +572,7 @@ TEST_F(Music, WithoutTheMusicFolderNoTrackIsOpened) {
     StartMusic();
     for (int frame = 0; frame < 100; ++frame) Advance(100);
     SetScreenMode(kScreenGame);
-    MusicRegionList() = {Region(100, {7})};
+    SetMusicRegions({Region(100, {7})});
     StandOn(100, 100);
     Advance(100);
     EXPECT_TRUE(Fake().fileOpens.empty());
@@ -516,7 +610,7 @@ TEST_F(Music, ARegionWithoutTracksStopsTheMusic) {
     StartMusic();
     ASSERT_NE(TrackPlaying(), 0);
     SetScreenMode(kScreenGame);
-    MusicRegionList() = {Region(100, {})};
+    SetMusicRegions({Region(100, {})});
     StandOn(100, 100);
     Advance(1);
     EXPECT_EQ(TrackPlaying(), 0);

@@ -11,6 +11,7 @@
 #include "fake_audio.h"
 #include "state/game_options.h"
 #include "state/audio_lists.h"
+#include "state/session_reset.h"
 
 namespace {
 using SoundEffects = AudioTest;
@@ -42,7 +43,7 @@ TEST_F(SoundEffects, EachKindPlaysItsFileItsWayAndReportsTheLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         ResetSoundEffects();
-        SoundDefinitionList().clear();
+        SetSoundDefinitions({});
         Fake().voices.clear();
         Fake().buffers.clear();
         DefineSound(141, c.kind, 730);
@@ -72,7 +73,7 @@ TEST_F(SoundEffects, UndefinedIdsIdZeroAndLevelZeroPlayNothing) {
 }
 
 TEST_F(SoundEffects, TheFirstDefinitionOfAnIdChoosesItsKind) {
-    SoundDefinitionList() = {{141, kSoundOggStreamed}, {141, kSoundWavBuffered}};
+    SetSoundDefinitions({{141, kSoundOggStreamed}, {141, kSoundWavBuffered}});
     Fake().files["assets/Sounds/141.ogg"] = 500;
     Fake().files["assets/Sounds/141.wav"] = 500;
     PlaySoundById(141);
@@ -80,17 +81,88 @@ TEST_F(SoundEffects, TheFirstDefinitionOfAnIdChoosesItsKind) {
     EXPECT_EQ(ActiveStreamList().size(), 1u);
 }
 
+// The position of the first definition of the id in the list, walked from
+// the front, or -1.
+int FirstPositionByWalk(const std::vector<SoundDefinition>& list, uint16_t soundId) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].soundId == soundId) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<SoundDefinition> EveryIdOnce() {
+    std::vector<SoundDefinition> list;
+    for (uint32_t id = 1; id <= 65535; ++id) list.push_back({static_cast<uint16_t>(id), kSoundWavBuffered});
+    return list;
+}
+
+// Catalogues given in turn (and the session reset after them where a case
+// says so): a lookup finds the definition a walk of the last list finds,
+// and a sound plays exactly when one is found, with that definition's kind.
+TEST_F(SoundEffects, ALookupFindsTheDefinitionAWalkFromTheFrontFinds) {
+    using List = std::vector<SoundDefinition>;
+    const List three = {{141, kSoundWavBuffered}, {142, kSoundOggStreamed}, {143, kSoundOggBuffered}};
+    // A later duplicate never counts, whatever its kind.
+    const List duplicates = {{141, kSoundOggStreamed}, {142, kSoundWavBuffered}, {141, kSoundWavBuffered},
+                             {142, 9}};
+    struct Case {
+        const char* what;
+        std::vector<List> catalogues;
+        bool sessionReset;
+        std::vector<uint16_t> ids;
+        std::vector<int> positions;  // in the last catalogue; -1 for none
+    };
+    const std::vector<Case> cases = {
+        {"the first and the last", {three}, false, {141, 143}, {0, 2}},
+        {"a duplicate id: the first", {duplicates}, false, {141, 142}, {0, 1}},
+        {"unknown ids", {three}, false, {0, 140, 144, 65535}, {-1, -1, -1, -1}},
+        {"the last of 65,535", {EveryIdOnce()}, false, {1, 65535}, {0, 65534}},
+        {"after a new catalogue", {three, {{143, kSoundWavStreamed}, {144, kSoundWavBuffered}}}, false,
+         {141, 142, 143, 144}, {-1, -1, 0, 1}},
+        {"after a longer one", {EveryIdOnce(), three}, false, {141, 143, 144, 65535}, {0, 2, -1, -1}},
+        {"after the session reset", {three}, true, {141, 142, 143}, {-1, -1, -1}},
+    };
+    for (uint16_t id : {140, 141, 142, 143, 144, 1, 65535}) DefineSound(id, kSoundWavBuffered, 100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const List& catalogue : c.catalogues) SetSoundDefinitions(catalogue);
+        if (c.sessionReset) {
+            ResetSession();
+            StopAllSounds();  // the reset's "sounds" step, installed from above
+        }
+        const List& list = SoundDefinitionList();
+        ASSERT_EQ(list.size(), c.sessionReset ? 0u : c.catalogues.back().size());
+        for (size_t i = 0; i < c.ids.size(); ++i) {
+            const uint16_t id = c.ids[i];
+            SCOPED_TRACE(id);
+            ASSERT_EQ(FirstPositionByWalk(list, id), c.positions[i]);
+            const SoundDefinition* found = FindSoundDefinition(id);
+            if (c.positions[i] < 0) {
+                EXPECT_EQ(found, nullptr);
+                EXPECT_EQ(PlaySound(id, false), 0);
+                continue;
+            }
+            EXPECT_EQ(found, &list[static_cast<size_t>(c.positions[i])]);
+            const size_t streams = ActiveStreamList().size();
+            const uint8_t kind = list[static_cast<size_t>(c.positions[i])].kind;
+            EXPECT_EQ(PlaySound(id, false) > 0, kind >= kSoundWavBuffered && kind <= kSoundOggStreamed);
+            EXPECT_EQ(ActiveStreamList().size() - streams,
+                      kind == kSoundWavStreamed || kind == kSoundOggStreamed ? 1u : 0u);
+        }
+        ResetSoundEffects();
+    }
+}
+
 TEST_F(SoundEffects, ACachedBufferServesItsIdWhateverKindALaterCatalogueGives) {
     DefineSound(141, kSoundWavBuffered);
     PlaySoundById(141);
-    SoundDefinitionList() = {{141, kSoundOggBuffered}};
+    SetSoundDefinitions({{141, kSoundOggBuffered}});
     PlaySoundById(141);
     EXPECT_EQ(Fake().bufferLoads, std::vector<std::string>{"assets/Sounds/141.wav"});
     EXPECT_EQ(ActiveSoundList().size(), 2u);
 }
 
 TEST_F(SoundEffects, AMissingFileStartsNothingLeavesNoRecordAndIsReadOnceARun) {
-    SoundDefinitionList() = {{141, kSoundWavBuffered}, {142, kSoundWavStreamed}};
+    SetSoundDefinitions({{141, kSoundWavBuffered}, {142, kSoundWavStreamed}});
     for (int play = 0; play < 3; ++play) {
         EXPECT_EQ(PlaySound(141, false), 0);
         EXPECT_EQ(PlaySound(142, false), 0);
@@ -107,15 +179,15 @@ TEST_F(SoundEffects, AMissingFileStartsNothingLeavesNoRecordAndIsReadOnceARun) {
     Fake().files["assets/Sounds/141.wav"] = 400;
     Fake().files["assets/Sounds/141.ogg"] = 300;
     EXPECT_EQ(PlaySound(141, false), 0);
-    SoundDefinitionList() = {{141, kSoundOggBuffered}};
+    SetSoundDefinitions({{141, kSoundOggBuffered}});
     EXPECT_EQ(PlaySound(141, false), 300);
     ResetSoundEffects();
-    SoundDefinitionList() = {{141, kSoundWavBuffered}};
+    SetSoundDefinitions({{141, kSoundWavBuffered}});
     EXPECT_EQ(PlaySound(141, false), 400);
 }
 
 TEST_F(SoundEffects, WithoutADeviceNoFileIsReadOrFoundMissing) {
-    SoundDefinitionList() = {{141, kSoundWavBuffered}, {142, kSoundWavStreamed}};
+    SetSoundDefinitions({{141, kSoundWavBuffered}, {142, kSoundWavStreamed}});
     Fake().deviceOpen = false;
     EXPECT_EQ(PlaySound(141, true), 0);
     EXPECT_EQ(PlaySound(142, true), 0);
@@ -150,7 +222,7 @@ TEST_F(SoundEffects, GroupsPickAmongTheirMembersAndNeverASecondTime) {
     EXPECT_GT(heard.count("assets/Sounds/135.wav"), 50u);
 
     // With 134 undefined, a pick of it plays nothing rather than 135.
-    SoundDefinitionList() = {{135, kSoundWavBuffered}};
+    SetSoundDefinitions({{135, kSoundWavBuffered}});
     playGroup(7, 200);
     EXPECT_EQ(heard.count("assets/Sounds/134.wav"), 0u);
     EXPECT_GT(heard.count("assets/Sounds/135.wav"), 50u);
@@ -269,7 +341,7 @@ TEST_F(SoundEffects, ABufferStaysWhileUsedAndGoesFiveMinutesAfterItsLastSound) {
 TEST_F(SoundEffects, ABufferWhoseIdLeftTheCatalogueGoesOnceItsSoundsAreReaped) {
     DefineSound(141, kSoundWavBuffered, 500);
     PlaySoundById(141);
-    SoundDefinitionList().clear();
+    SetSoundDefinitions({});
     Advance(100);
     EXPECT_TRUE(IsSoundBufferCached(141));  // still playing
     Advance(400);

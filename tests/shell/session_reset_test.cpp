@@ -71,7 +71,7 @@ void FillSession() {
     SetInventoryWindowOpen(true);
     MusicRegionList().push_back(MusicRegion{});
     AmbientZoneList().push_back(AmbientZone{});
-    SoundDefinitionList().push_back(SoundDefinition{141, kSoundWavBuffered});
+    SetSoundDefinitions({{141, kSoundWavBuffered}});
     GetLightingSchedule().dayStartHour = 9;
     GetLightingSchedule().nightEndMinute = 1;
     SetSwiftStridesCounter(4);

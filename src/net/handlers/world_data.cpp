@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "audio/ambient_zones.h"
+#include "audio/music_regions.h"
 #include "net/record_reader.h"
 #include "shell/base/clock.h"
 #include "state/building_revisions.h"
@@ -150,12 +151,12 @@ TrackingResult DecodeTrackingMarks(NetworkMessage& message) {
     return result;
 }
 
-void nw_HandleMusicRegions(NetworkMessage& message) { MusicRegionList() = DecodeMusicRegions(message); }
+void nw_HandleMusicRegions(NetworkMessage& message) { SetMusicRegions(DecodeMusicRegions(message)); }
 
 void nw_HandleSoundCatalogue(NetworkMessage& message) {
     SoundCatalogue catalogue = DecodeSoundCatalogue(message);
     SetAmbientZones(std::move(catalogue.zones));
-    SoundDefinitionList() = std::move(catalogue.definitions);
+    SetSoundDefinitions(std::move(catalogue.definitions));
 }
 
 void nw_HandleMapChange(NetworkMessage& message) {

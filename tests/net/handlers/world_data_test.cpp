@@ -137,7 +137,7 @@ TEST_F(WorldData, ZonesAndRegionsKeepWhatTheGameCanUseOfTheirArrays) {
 }
 
 TEST_F(WorldData, ListCountsLargerThanTheBodyFailWithoutChangingTheLists) {
-    SoundDefinitionList().push_back(SoundDefinition{141, 1});
+    SetSoundDefinitions({{141, 1}});
     MusicRegionList().push_back(MusicRegion{});
     EXPECT_FALSE(Dispatch(Body(MsgSoundCatalogue).U16(0).U16(65535)));
     EXPECT_FALSE(Dispatch(Body(MsgMusicRegions).U16(65535)));
