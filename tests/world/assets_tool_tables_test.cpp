@@ -8,7 +8,7 @@
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
 #include "support/stand_in_assets.h"
-#include "support/temp_folder.h"
+#include "support/stand_in_sheets.h"
 #include "world/graphics_tables_setup.h"
 #include "world/render/picture_sheets.h"
 #include "world/texture_sheets.h"
@@ -18,7 +18,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,34 +30,24 @@ struct Cut {
     std::string what;
 };
 
-bool SheetOfStem(const std::string& stem, TextureSheetId& sheet) {
-    for (int i = 0; i < SHEET_COUNT; ++i)
-        if (stem == TextureSheetStem(TextureSheetId(i))) {
-            sheet = TextureSheetId(i);
-            return true;
-        }
-    return false;
-}
-
 void AddCut(std::vector<Cut>& cuts, TextureSheetId sheet, PictureRect rect, const std::string& what) {
     if (rect.width > 0 && rect.height > 0) cuts.push_back({sheet, rect, what});
 }
 
+void AddFrames(std::vector<Cut>& cuts, TextureSheetId sheet, const DirectionFrames& frames, const std::string& what) {
+    for (int d = 0; d < kDirectionCount; ++d)
+        for (int f = 0; f < frames.framesPerDirection; ++f)
+            AddCut(cuts, sheet, DirectionFrame(frames, d, f),
+                   what + " d" + std::to_string(d) + " f" + std::to_string(f));
+}
+
 void AddFrames(std::vector<Cut>& cuts, uint32_t sheetNumber, const DirectionFrames& frames, const std::string& what) {
-    std::vector<TextureSheetId> sheets;
     TextureSheetId sheet;
-    if (sheetNumber == 1) sheets = {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6};  // the robe picks one
-    else if (SheetOfStem(std::to_string(sheetNumber), sheet)) sheets = {sheet};
-    for (TextureSheetId s : sheets)
-        for (int d = 0; d < kDirectionCount; ++d)
-            for (int f = 0; f < frames.framesPerDirection; ++f)
-                AddCut(cuts, s, DirectionFrame(frames, d, f),
-                       what + " d" + std::to_string(d) + " f" + std::to_string(f));
+    if (SheetOfStem(std::to_string(sheetNumber), sheet)) AddFrames(cuts, sheet, frames, what);
 }
 
 void AddCharacterTable(std::vector<Cut>& cuts, const CharacterLayerTable& table, const std::string& what) {
-    AddFrames(cuts, table.sheet, table.frames, what);
-    if (table.altSheet != 0) AddFrames(cuts, table.altSheet, table.frames, what + " (second sheet)");
+    for (TextureSheetId sheet : SheetsOfCharacterTable(table)) AddFrames(cuts, sheet, table.frames, what);
 }
 
 // Every rectangle of every picture table, on the sheet the client cuts it from.
@@ -140,13 +129,7 @@ class AssetsToolTables : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!IsStandInAssetsToolBuilt()) return;
-        folder_ = std::make_unique<TempWorkingFolder>();
-        ran_ = WriteStandInAssets(folder_->Path());
-        loaded_ = true;
-        for (int i = 0; i < SHEET_COUNT; ++i) {
-            const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png";
-            loaded_ = sheets_[i].loadFromFile(path) && loaded_;
-        }
+        loaded_ = ReadStandInSheets(sheets_);
         // The client's start-up needs a display for its textures; without one
         // the same tables are filled without them.
         const sf::Vector2u moons = sheets_[SHEET_MOONS].getSize();
@@ -157,18 +140,14 @@ protected:
             InitPictureTables(0, moons.x, moons.y);
         }
     }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override {
-        if (!folder_) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
-        ASSERT_TRUE(ran_);
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
         ASSERT_TRUE(loaded_);
     }
     static const sf::Image& Sheet(TextureSheetId sheet) { return sheets_[sheet]; }
 
-    static inline std::unique_ptr<TempWorkingFolder> folder_;
-    static inline bool ran_ = false;
     static inline bool loaded_ = false;
-    static inline sf::Image sheets_[SHEET_COUNT];
+    static inline SheetImages sheets_;
 };
 
 TEST_F(AssetsToolTables, EveryRectangleFitsItsSheetAndShowsAPicture) {

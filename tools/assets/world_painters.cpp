@@ -169,8 +169,12 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
     const double cx = r.left + r.width / 2.0;
     const double h = r.height, w = r.width;
     const double top = r.top;
-    // The walking frames swing the legs and arms.
-    const double swing = frame == 1 ? 4 : (frame == 2 ? -4 : 0);
+    // The tables cut one picture for frames 0 and 2 of the legs and the
+    // feet, and for frames 0 and 1 of the metal arms: the walking frame (1)
+    // steps with the legs, the stance (2, and the special bodies' 3) lifts
+    // the arms, and each frame of a layer stays over the body of its pose.
+    const double swing = frame == 1 ? 4 : 0;
+    const double lift = frame >= 2 ? -6 : 0;
     const auto [faceX, faceY] = FacingOf(direction);
     switch (look) {
         case LayerLook::kBody:
@@ -196,8 +200,8 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
             FillRect(c, {int(cx) - 1, int(top + h * 0.3), 2, int(h * 0.3)}, Blend(kCloth, {0, 0, 0, 255}, 30));
             break;
         case LayerLook::kArms:
-            Line(c, cx - w * 0.2, top + h * 0.3, cx - w * 0.26 + swing, top + h * 0.58, 5, kMetal);
-            Line(c, cx + w * 0.2, top + h * 0.3, cx + w * 0.26 - swing, top + h * 0.58, 5, kMetal);
+            Line(c, cx - w * 0.2, top + h * 0.3, cx - w * 0.26, top + h * 0.58 + lift, 5, kMetal);
+            Line(c, cx + w * 0.2, top + h * 0.3, cx + w * 0.26, top + h * 0.58 + lift, 5, kMetal);
             break;
         case LayerLook::kHead:
             Ellipse(c, cx, top + h * 0.14, w * 0.17, h * 0.07, kMetal);
@@ -216,9 +220,15 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
             Line(c, cx + w * 0.26, top + h * 0.6, cx + w * 0.42, top + h * 0.12, 3, kMetal);
             Line(c, cx + w * 0.2, top + h * 0.52, cx + w * 0.34, top + h * 0.56, 3, kWood);
             break;
-        case LayerLook::kBack:
-            FillRect(c, {int(cx - w * 0.24), int(top + h * 0.3), int(w * 0.06), int(h * 0.5)}, kCloth);
-            FillRect(c, {int(cx + w * 0.18), int(top + h * 0.3), int(w * 0.06), int(h * 0.5)}, kCloth);
+        case LayerLook::kFeet:
+            // A boot round the end of each leg, its toe towards where the
+            // figure faces, its sole darker.
+            for (const double side : {-1.0, 1.0}) {
+                const double footX = cx + side * (w * 0.1 + swing);
+                FillRect(c, {int(footX) - 4, int(top + h * 0.86), 8, int(h * 0.1)}, kCloth);
+                Ellipse(c, footX + faceX * 2, top + h * 0.96, 6, 2, kCloth);
+                FillRect(c, {int(footX + faceX * 2) - 5, int(top + h * 0.96), 10, 2}, Blend(kCloth, {0, 0, 0, 255}, 35));
+            }
             break;
     }
 }
