@@ -5,9 +5,11 @@
 #include <string>
 
 #include "data/graphics_tables.h"
+#include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "item_looks.h"
 #include "tools/dev_world_ground.h"
 #include "world/render/map_layers.h"
 #include "world/render/picture_sheets.h"
@@ -183,10 +185,18 @@ void AddWindowPictures(SheetPictures& out) {
         Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
             {{}, style, e, 0, 0, 1, 0});
     }
+    const std::array<ItemPictureLook, kIconGridCount> icons = IconLooks();
     for (int icon = 0; icon < kIconGridCount; ++icon)
-        Add(out, SHEET_EQUIPMENT, IconGridCell(icon), {{}, PictureStyle::kPlain, icon, 0, 0, 1, 0});
-    for (int e = 0; e < kButtonStripCount; ++e)
-        Add(out, SHEET_ICONS, ButtonStripRect(e), {{}, PictureStyle::kPlain, e, 0, 0, 1, 0});
+        Add(out, SHEET_EQUIPMENT, IconGridCell(icon),
+            {{}, PictureStyle::kItemIcon, icon, 0, 0, 1, icons[size_t(icon)].colour, uint8_t(icons[size_t(icon)].look)});
+    const std::array<UseButtonLook, kButtonStripCount> uses = UseButtonLooks();
+    for (int e = 0; e < kButtonStripCount; ++e) {
+        const UseButtonLook& use = uses[size_t(e)];
+        const TablePicture picture = use.used ? TablePicture{{}, PictureStyle::kUseButton, e, 0, use.worn ? 1 : 0, 1, 0,
+                                                             uint8_t(use.look)}
+                                              : TablePicture{{}, PictureStyle::kPlain, e, 0, 0, 1, 0};
+        Add(out, SHEET_ICONS, ButtonStripRect(e), picture);
+    }
     for (int m = 0; m < kMoonCount; ++m)
         for (int p = 0; p < kMoonPhaseCount; ++p)
             Add(out, SHEET_MOONS, GetMoonSpriteRect(m, p),
@@ -203,6 +213,7 @@ SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight) {
     // InitGraphicsTables reads the loaded moons sheet, and a texture needs a
     // display; the tool cuts the moons sheet it is about to write instead.
     InitPictureTables(0, static_cast<uint32_t>(moonsWidth), static_cast<uint32_t>(moonsHeight));
+    BuildItemTypeTable();
 
     SheetPictures out;
     AddTiles(out);
