@@ -11,6 +11,7 @@
 #include "data/item_conditions.h"
 #include "data/item_type.h"
 #include "net/connection.h"
+#include "shell/asset_folder.h"
 #include "shell/installed_services.h"
 #include "shell/settings/settings.h"
 #include "world/effects.h"
@@ -23,10 +24,13 @@
 #include "world/world_map_file.h"
 
 namespace {
-// Each step's own result is ignored except where a failure ends start-up: the
-// world map (its loader prints "Failed to open 'assets/Drevin World'") and the
-// per-user folder and settings file.
-const std::array<StartupStep, 17> kStartupSteps = {{
+// Each step's own result is ignored except where a failure ends start-up:
+// the assets folder, the world map (its loader prints "Failed to open
+// 'assets/Drevin World'") and the per-user folder and settings file. Without
+// the assets folder nothing else is tried, so that the one line saying so is
+// the only one.
+const std::array<StartupStep, 18> kStartupSteps = {{
+    {"FindAssetFolder", [] { return FindAssetFolder(); }, true},
     {"InitPlaybackDevice", [] { InitPlaybackDevice(); return true; }, false},
     {"ResetCalendar", [] { ResetCalendar(); return true; }, false},
     {"LoadTextureSheets", [] { LoadTextureSheets(); return true; }, false},

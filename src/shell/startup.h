@@ -9,7 +9,7 @@ struct StartupStep {
     bool endsStartUp;  // a failure of this step ends the process
 };
 
-// The seventeen steps in their order.
+// The eighteen steps in their order.
 std::span<const StartupStep> StartupSteps();
 
 // Runs the steps in order. A failed step that ends start-up stops the run

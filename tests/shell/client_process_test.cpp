@@ -56,3 +56,25 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Failed to open 'assets/Drevin World'"), std::string::npos) << text;
 }
+
+TEST(ClientProcess, StartedWhereNoAssetsFolderLiesItSaysSoInItsOnlyLineAndFails) {
+    const std::string client = BuiltProgramPath("drevin-client");
+    ASSERT_TRUE(std::filesystem::exists(client));
+
+    // The per-user files and the error stream lie apart, so that the folder
+    // the client starts in stays empty.
+    TempFolder apart;
+    const std::string home = (apart.Path() / "home").string();
+    std::filesystem::create_directories(home);
+    const std::string errors = (apart.Path() / "stderr.txt").string();
+    TempWorkingFolder empty;
+    const std::string here = std::filesystem::current_path().string();
+
+    const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});
+    ASSERT_GE(child, 0);
+    const int status = WaitForExit(child, 20000);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "the client did not end";
+    EXPECT_EQ(ReadWholeFile(errors), "Cannot start: no assets folder in '" + here + "' (expected '" + here + "/assets')\n");
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "shell/asset_folder.h"
 #include "shell/startup.h"
+#include "support/temp_folder.h"
 #include "world/world_map_file.h"
 
 TEST(Startup, StepsInTheirFixedOrder) {
@@ -14,12 +17,40 @@ TEST(Startup, StepsInTheirFixedOrder) {
         if (step.endsStartUp) fatal.emplace_back(step.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{
-                         "InitPlaybackDevice", "ResetCalendar", "LoadTextureSheets", "LoadGuildEmblems", "LoadFonts",
+                         "FindAssetFolder", "InitPlaybackDevice", "ResetCalendar", "LoadTextureSheets", "LoadGuildEmblems", "LoadFonts",
                          "ResetSoundEffects", "InitMusic", "LoadShaders", "InitEffects", "BuildItemTypeTable",
                          "InitItemConditionTable", "LoadWorldMap", "LoadSettings", "InitGraphicsTables",
                          "InitClassSkillTable", "nw_ConnectToServer", "StartMusic"}));
-    // Only the world map and the per-user folder and settings file end start-up.
-    EXPECT_EQ(fatal, (std::vector<std::string>{"LoadWorldMap", "LoadSettings"}));
+    // Only the assets folder, the world map and the per-user folder and
+    // settings file end start-up.
+    EXPECT_EQ(fatal, (std::vector<std::string>{"FindAssetFolder", "LoadWorldMap", "LoadSettings"}));
+}
+
+TEST(Startup, TheAssetsFolderIsLookedForInTheWorkingFolder) {
+    struct Case {
+        const char* what;
+        void (*make)(const TempFolder&);
+        bool found;
+    };
+    const Case cases[] = {
+        {"nothing", [](const TempFolder&) {}, false},
+        {"a file named assets", [](const TempFolder& f) { f.Write("assets", "not a folder"); }, false},
+        {"assets elsewhere", [](const TempFolder& f) { std::filesystem::create_directories(f.Path() / "run/assets"); },
+         false},
+        {"an empty assets folder", [](const TempFolder& f) { std::filesystem::create_directory(f.Path() / "assets"); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempWorkingFolder folder;
+        c.make(folder);
+        const std::string here = std::filesystem::current_path().string();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FindAssetFolder(), c.found);
+        const std::string expected =
+            c.found ? "" : "Cannot start: no assets folder in '" + here + "' (expected '" + here + "/assets')\n";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
+    }
 }
 
 namespace {

@@ -3,12 +3,14 @@
 // picture, and nothing is painted where no table cuts, so that a wrong cut
 // shows in a screenshot as an empty or foreign picture.
 #include "data/graphics_tables.h"
+#include "data/item_enums.h"
+#include "data/item_predicates.h"
 #include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
 #include "support/stand_in_assets.h"
-#include "support/temp_folder.h"
+#include "support/stand_in_sheets.h"
 #include "world/graphics_tables_setup.h"
 #include "world/render/picture_sheets.h"
 #include "world/texture_sheets.h"
@@ -18,7 +20,6 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -31,34 +32,24 @@ struct Cut {
     std::string what;
 };
 
-bool SheetOfStem(const std::string& stem, TextureSheetId& sheet) {
-    for (int i = 0; i < SHEET_COUNT; ++i)
-        if (stem == TextureSheetStem(TextureSheetId(i))) {
-            sheet = TextureSheetId(i);
-            return true;
-        }
-    return false;
-}
-
 void AddCut(std::vector<Cut>& cuts, TextureSheetId sheet, PictureRect rect, const std::string& what) {
     if (rect.width > 0 && rect.height > 0) cuts.push_back({sheet, rect, what});
 }
 
+void AddFrames(std::vector<Cut>& cuts, TextureSheetId sheet, const DirectionFrames& frames, const std::string& what) {
+    for (int d = 0; d < kDirectionCount; ++d)
+        for (int f = 0; f < frames.framesPerDirection; ++f)
+            AddCut(cuts, sheet, DirectionFrame(frames, d, f),
+                   what + " d" + std::to_string(d) + " f" + std::to_string(f));
+}
+
 void AddFrames(std::vector<Cut>& cuts, uint32_t sheetNumber, const DirectionFrames& frames, const std::string& what) {
-    std::vector<TextureSheetId> sheets;
     TextureSheetId sheet;
-    if (sheetNumber == 1) sheets = {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6};  // the robe picks one
-    else if (SheetOfStem(std::to_string(sheetNumber), sheet)) sheets = {sheet};
-    for (TextureSheetId s : sheets)
-        for (int d = 0; d < kDirectionCount; ++d)
-            for (int f = 0; f < frames.framesPerDirection; ++f)
-                AddCut(cuts, s, DirectionFrame(frames, d, f),
-                       what + " d" + std::to_string(d) + " f" + std::to_string(f));
+    if (SheetOfStem(std::to_string(sheetNumber), sheet)) AddFrames(cuts, sheet, frames, what);
 }
 
 void AddCharacterTable(std::vector<Cut>& cuts, const CharacterLayerTable& table, const std::string& what) {
-    AddFrames(cuts, table.sheet, table.frames, what);
-    if (table.altSheet != 0) AddFrames(cuts, table.altSheet, table.frames, what + " (second sheet)");
+    for (TextureSheetId sheet : SheetsOfCharacterTable(table)) AddFrames(cuts, sheet, table.frames, what);
 }
 
 // Every rectangle of every picture table, on the sheet the client cuts it from.
@@ -140,13 +131,7 @@ class AssetsToolTables : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!IsStandInAssetsToolBuilt()) return;
-        folder_ = std::make_unique<TempWorkingFolder>();
-        ran_ = WriteStandInAssets(folder_->Path());
-        loaded_ = true;
-        for (int i = 0; i < SHEET_COUNT; ++i) {
-            const std::string path = std::string(kGraphicsFolder) + TextureSheetStem(TextureSheetId(i)) + ".png";
-            loaded_ = sheets_[i].loadFromFile(path) && loaded_;
-        }
+        loaded_ = ReadStandInSheets(sheets_);
         // The client's start-up needs a display for its textures; without one
         // the same tables are filled without them.
         const sf::Vector2u moons = sheets_[SHEET_MOONS].getSize();
@@ -157,18 +142,14 @@ protected:
             InitPictureTables(0, moons.x, moons.y);
         }
     }
-    static void TearDownTestSuite() { folder_.reset(); }
     void SetUp() override {
-        if (!folder_) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
-        ASSERT_TRUE(ran_);
+        if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets not built at " << StandInAssetsToolPath();
         ASSERT_TRUE(loaded_);
     }
     static const sf::Image& Sheet(TextureSheetId sheet) { return sheets_[sheet]; }
 
-    static inline std::unique_ptr<TempWorkingFolder> folder_;
-    static inline bool ran_ = false;
     static inline bool loaded_ = false;
-    static inline sf::Image sheets_[SHEET_COUNT];
+    static inline SheetImages sheets_;
 };
 
 TEST_F(AssetsToolTables, EveryRectangleFitsItsSheetAndShowsAPicture) {
@@ -251,15 +232,24 @@ TEST_F(AssetsToolTables, PicturesTellTheirEntriesApart) {
 }
 
 // What a player sees in play reads as what it is: the creatures, what lies
-// on the ground (corpses too), the cursors and the windows' bodies, header
-// strips and banners carry none of the numbers that tell the entries of the
-// other stand-in tables apart (white digits on a black box).
+// on the ground (corpses too), the cursors, the windows' bodies, header
+// strips and banners, the character window's item icons, the inventory's
+// use buttons and the calendar's moons carry none of the numbers that tell
+// the entries of the other stand-in tables apart (white digits on a black
+// box).
 TEST_F(AssetsToolTables, ThePicturesSeenInPlayCarryNoNumbers) {
+    BuildItemTypeTable();
+    std::set<std::string> useButtons;
+    for (int id = 1; id < kItemTypeCount; ++id)
+        if (IsUsableItem(id))
+            for (int worn : {0, 1}) useButtons.insert("button " + std::to_string(ItemUseIconIndex(id) + worn));
     std::vector<Cut> seen;
     for (const Cut& cut : AllCuts()) {
-        for (const char* table : {"default creature frame ", "creature ", "ground item ", "window part "})
+        for (const char* table : {"default creature frame ", "creature ", "ground item ", "window part ", "icon ", "moon "})
             if (cut.what.rfind(table, 0) == 0) seen.push_back(cut);
+        if (useButtons.count(cut.what) != 0) seen.push_back(cut);
     }
+    ASSERT_GE(seen.size(), size_t(kIconGridCount + kMoonCount * kMoonPhaseCount + 16));
     for (int k = 0; k < 13; ++k) seen.push_back({SHEET_CURSORS, {1 + 17 * k, 1, 16, 16}, "cursor " + std::to_string(k)});
     ASSERT_GT(seen.size(), 13u);
     const auto white = [](const sf::Image& image, int x, int y) { return image.getPixel(x, y) == sf::Color::White; };
@@ -272,6 +262,96 @@ TEST_F(AssetsToolTables, ThePicturesSeenInPlayCarryNoNumbers) {
             for (int x = r.left + 1; x < r.left + r.width && !digit; ++x)
                 digit = white(image, x, y) && (black(image, x - 1, y) || black(image, x, y - 1));
         EXPECT_FALSE(digit) << cut.what << " on " << TextureSheetStem(cut.sheet) << " carries a number";
+    }
+}
+
+// Where the glyph lies on an icon: the pixels of another colour than its
+// tile, read inside its border.
+std::vector<bool> GlyphShape(const sf::Image& image, const PictureRect& r) {
+    const sf::Color tile = image.getPixel(unsigned(r.left + 2), unsigned(r.top + 2));
+    std::vector<bool> shape;
+    for (int y = r.top + 1; y < r.top + r.height - 1; ++y)
+        for (int x = r.left + 1; x < r.left + r.width - 1; ++x) shape.push_back(image.getPixel(unsigned(x), unsigned(y)) != tile);
+    return shape;
+}
+
+// An icon shows the kind of thing its items are: the icons of the items of
+// one kind share a shape and differ in colour, and kinds differ in shape.
+TEST_F(AssetsToolTables, TheCharacterWindowsIconsShowTheKindOfTheirItems) {
+    BuildItemTypeTable();
+    struct Kind {
+        const char* what;
+        uint8_t equipKind;
+        uint16_t category;
+    };
+    const Kind kinds[] = {{"boots", kEquipFeet, kCategoryBoots},    {"pants", kEquipLegs, kCategoryPants},
+                          {"shirts", kEquipTorso, kCategoryShirt},  {"wizard hats", kEquipHead, kCategoryWizardHat},
+                          {"plain rings", kEquipRing, kCategoryMaterial}, {"helmets", kEquipHead, kCategoryArmour}};
+    std::vector<std::vector<bool>> shapes;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        std::set<int> icons;
+        for (int id = 1; id < kItemTypeCount; ++id) {
+            const ItemType& type = GetItemType(id);
+            if (type.equipKind == kind.equipKind && type.category == kind.category && type.icon != 0) icons.insert(type.icon);
+        }
+        ASSERT_GE(icons.size(), 4u);
+        const std::vector<bool> shape = GlyphShape(Sheet(SHEET_EQUIPMENT), IconGridCell(*icons.begin()));
+        std::set<std::string> pictures;
+        for (int icon : icons) {
+            EXPECT_EQ(GlyphShape(Sheet(SHEET_EQUIPMENT), IconGridCell(icon)), shape) << "icon " << icon;
+            pictures.insert(Pixels(Sheet(SHEET_EQUIPMENT), IconGridCell(icon)));
+        }
+        EXPECT_EQ(pictures.size(), icons.size());
+        for (const std::vector<bool>& other : shapes) EXPECT_NE(shape, other);
+        shapes.push_back(shape);
+    }
+}
+
+// The drawing tests tell a use button from the others by its centre pixel,
+// so every use button's centre differs from every other picture's of the
+// strip, the worn item's picture from the item's own too.
+TEST_F(AssetsToolTables, EveryUseButtonHasACentreOfItsOwn) {
+    BuildItemTypeTable();
+    std::set<int> useButtons;
+    for (int id = 1; id < kItemTypeCount; ++id)
+        if (IsUsableItem(id)) useButtons.insert({ItemUseIconIndex(id), ItemUseIconIndex(id) + 1});
+    ASSERT_GE(useButtons.size(), 12u);
+    const auto centre = [this](int entry) {
+        const PictureRect r = ButtonStripRect(entry);
+        return Sheet(SHEET_ICONS).getPixel(unsigned(r.left + r.width / 2), unsigned(r.top + r.height / 2));
+    };
+    for (int button : useButtons) {
+        EXPECT_EQ(centre(button).a, 255) << button;
+        for (int other = 0; other < kButtonStripCount; ++other) {
+            if (other == button) continue;
+            EXPECT_NE(centre(button), centre(other)) << "use button " << button << " and " << other;
+        }
+    }
+}
+
+// Each moon is a disc lit by its phase: full at the first phase, dark at
+// the fifth, the lit part shrinking before and growing after it.
+TEST_F(AssetsToolTables, TheMoonsAreDiscsLitByTheirPhase) {
+    for (int m = 0; m < kMoonCount; ++m) {
+        std::vector<int> lit;
+        for (int p = 0; p < kMoonPhaseCount; ++p) {
+            const PictureRect r = GetMoonSpriteRect(m, p);
+            const sf::Image& image = Sheet(SHEET_MOONS);
+            int bright = 0;
+            for (int y = r.top; y < r.top + r.height; ++y)
+                for (int x = r.left; x < r.left + r.width; ++x) {
+                    const sf::Color c = image.getPixel(unsigned(x), unsigned(y));
+                    const double u = (x - r.left + 0.5) * 2.0 / r.width - 1, v = (y - r.top + 0.5) * 2.0 / r.height - 1;
+                    EXPECT_EQ(c.a != 0, u * u + v * v <= 0.8) << "moon " << m << " phase " << p << " at " << x << ", " << y;
+                    bright += c.r + c.g + c.b > 450;
+                }
+            lit.push_back(bright);
+        }
+        SCOPED_TRACE(testing::Message() << "moon " << m);
+        EXPECT_EQ(lit[4], 0);
+        for (int p = 1; p <= 4; ++p) EXPECT_LT(lit[size_t(p)], lit[size_t(p - 1)]) << p;
+        for (int p = 5; p < kMoonPhaseCount; ++p) EXPECT_GT(lit[size_t(p)], lit[size_t(p - 1)]) << p;
     }
 }
 

@@ -32,6 +32,25 @@ void FillRect(Canvas& canvas, PixelRect rect, Rgba colour) {
         for (int x = rect.left; x < rect.left + rect.width; ++x) canvas.Set(x, y, colour);
 }
 
+void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgba colour) {
+    if (rx <= 0 || ry <= 0) return;
+    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
+        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
+            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            if (u * u + v * v <= 1.0) canvas.Set(x, y, colour);
+        }
+}
+
+void DrawLine(Canvas& canvas, double x0, double y0, double x1, double y1, int thickness, Rgba colour) {
+    const int steps = int(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        FillRect(canvas,
+                 {int(x0 + (x1 - x0) * t) - thickness / 2, int(y0 + (y1 - y0) * t) - thickness / 2, thickness, thickness},
+                 colour);
+    }
+}
+
 void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour) {
     const int right = rect.left + rect.width - 1, bottom = rect.top + rect.height - 1;
     for (int x = rect.left; x <= right; ++x) {
@@ -176,16 +195,30 @@ void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, int number) {
         }
 }
 
-void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number) {
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase) {
+    // A pale disc with a touch of its month's colour and a few darker seas;
+    // the night side dark, its seas and rim faintly lit by the earth, so
+    // that a new moon still shows as one.
+    const Rgba lit = Blend({236, 232, 210, 255}, colour, 15);
+    const Rgba sea = Blend(lit, {0, 0, 0, 255}, 18);
+    constexpr Rgba kNight{44, 46, 66, 255};
+    constexpr Rgba kNightSea{32, 33, 48, 255};
+    constexpr Rgba kRim{78, 82, 108, 255};
+    constexpr double kRadius2 = 0.8;
+    constexpr double kSeas[][3] = {{-0.3, -0.25, 0.16}, {0.25, 0.1, 0.2}, {-0.1, 0.42, 0.12}, {0.38, -0.4, 0.1}};
     for (int y = 0; y < rect.height; ++y)
         for (int x = 0; x < rect.width; ++x) {
             const double u = (x + 0.5) * 2.0 / rect.width - 1.0, v = (y + 0.5) * 2.0 / rect.height - 1.0;
-            if (u * u + v * v > 0.8) continue;
+            const double d2 = u * u + v * v;
+            if (d2 > kRadius2) continue;
             const double s = u + 2.0 - phase * 0.5;
-            const bool shadow = s * s + v * v < 0.8;
-            canvas.Set(rect.left + x, rect.top + y, shadow ? Rgba{40, 40, 60, 255} : colour);
+            const bool night = s * s + v * v < kRadius2;
+            bool inSea = false;
+            for (const auto& [su, sv, sr] : kSeas) inSea = inSea || (u - su) * (u - su) + (v - sv) * (v - sv) < sr * sr;
+            Rgba c = inSea ? sea : lit;
+            if (night) c = d2 > kRadius2 * 0.86 ? kRim : (inSea ? kNightSea : kNight);
+            canvas.Set(rect.left + x, rect.top + y, c);
         }
-    DrawNumber(canvas, rect.left + 2, rect.top + 2, number, 1);
 }
 
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount) {

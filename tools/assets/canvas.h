@@ -45,6 +45,10 @@ Rgba Blend(Rgba c, Rgba to, int percent);
 
 void FillRect(Canvas& canvas, PixelRect rect, Rgba colour);
 void OutlineRect(Canvas& canvas, PixelRect rect, Rgba colour);
+// The pixels whose centres lie inside the ellipse.
+void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Rgba colour);
+// A line of square dots of the thickness from (x0, y0) to (x1, y1).
+void DrawLine(Canvas& canvas, double x0, double y0, double x1, double y1, int thickness, Rgba colour);
 // Draws a decimal number in a 3 x 5 block font, each block scale pixels,
 // white with a dark edge so it reads on any background.
 void DrawNumber(Canvas& canvas, int x, int y, int number, int scale);
@@ -73,8 +77,9 @@ void PaintMapFrame(Canvas& canvas, PixelRect rect);
 // stone that the terrain colour stands for, speckled by the number so that
 // neighbouring tiles differ, with no number and no edge.
 void PaintGroundTile(Canvas& canvas, PixelRect rect, Rgba ground, int number);
-// A moon disc whose shadow slides across it with the phase (0 to 7).
-void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase, int number);
+// A moon disc whose shadow slides across it with the phase (0 to 7),
+// tinged with the colour, without a number.
+void PaintMoon(Canvas& canvas, PixelRect rect, Rgba colour, int phase);
 
 // Pictures laid out on a grid: cell (c, r) at (x0 + c * pitchX, y0 + r * pitchY).
 void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cursor_painter.h"
+#include "item_painters.h"
 #include "shell/login/login_layout.h"
 #include "world/render/picture_sheets.h"
 #include "world_painters.h"
@@ -67,7 +68,7 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
         case PictureStyle::kMapFrame: PaintMapFrame(c, p.rect); break;
         case PictureStyle::kBeast: PaintBeast(c, p.rect, colour, p.direction, p.frame); break;
         case PictureStyle::kBurst: PaintBurst(c, p.rect, HueColour(hue), p.frame, p.frameCount); break;
-        case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame, p.number); break;
+        case PictureStyle::kMoon: PaintMoon(c, p.rect, HueColour(hue + p.tint), p.frame); break;
         case PictureStyle::kGroundTile: PaintGroundTile(c, p.rect, TerrainRgba(p.tint), p.number); break;
         case PictureStyle::kWorldObject:
             PaintWorldObject(c, p.rect, ObjectLook(p.look), TerrainRgba(p.tint));
@@ -76,6 +77,14 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
             PaintCharacterLayer(c, p.rect, LayerLook(p.look), p.direction, p.frame);
             break;
         case PictureStyle::kGroundItem: PaintGroundItem(c, p.rect, GroundLook(p.look), p.number); break;
+        case PictureStyle::kItemIcon:
+            PaintItemPicture(c, p.rect, ItemLook(p.look), {ItemMainColour(ItemLook(p.look), p.tint), EntryAccent(p.number)},
+                             ItemBackdrop::kSlot);
+            break;
+        case PictureStyle::kUseButton:
+            PaintItemPicture(c, p.rect, ItemLook(p.look), {ItemMainColour(ItemLook(p.look), 0), EntryAccent(p.number)},
+                             p.frame == 1 ? ItemBackdrop::kWornButton : ItemBackdrop::kButton);
+            break;
     }
 }
 

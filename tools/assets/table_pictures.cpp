@@ -1,12 +1,15 @@
 #include "table_pictures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "data/graphics_tables.h"
+#include "data/item_type.h"
 #include "data/layout_rects.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "item_looks.h"
 #include "tools/dev_world_ground.h"
 #include "world/render/map_layers.h"
 #include "world/render/picture_sheets.h"
@@ -33,26 +36,42 @@ bool SheetForStem(const char* stem, TextureSheetId& sheet) {
     return false;
 }
 
-void AddFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number,
-               PictureStyle style = PictureStyle::kBeast, uint8_t look = 0) {
+void AddBeastFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number) {
     for (int d = 0; d < kDirectionCount; ++d)
         for (int f = 0; f < frames.framesPerDirection; ++f)
-            Add(out, sheet, DirectionFrame(frames, d, f), {{}, style, number, d, f, 1, 0, look});
+            Add(out, sheet, DirectionFrame(frames, d, f), {{}, PictureStyle::kBeast, number, d, f, 1, 0});
 }
 
-// How each character table shows in the stand-in sheets.
+// How each worn layer's table shows in the stand-in sheets.
 LayerLook LookOfLayer(int layer) {
     switch (layer) {
-        case kBodyLayer: return LayerLook::kBody;
         case kPantsLayer: case kMetalLegs62Layer: case kMetalLegs63Layer: case kMetalLegs83Layer:
         case kLeatherLegsLayer: return LayerLook::kLegs;
         case kHairLayer: case kHairAltLayer: return LayerLook::kHair;
         case kShield64Layer: case kShield82Layer: return LayerLook::kShield;
-        case kFeetLayer: return LayerLook::kBack;
+        case kFeetLayer: return LayerLook::kFeet;
         case kMetalArms230Layer: case kMetalArms86Layer: case kLeatherArmsLayer: return LayerLook::kArms;
         case kGhostLayer: case kGhostAltLayer: return LayerLook::kGhost;
         default: return LayerLook::kTorso;
     }
+}
+
+// A rectangle that character tables cut more than once on one sheet shows
+// the picture of the first that cut it, painted once: the legs' frames 0
+// and 2 share one, and so do the body's fourth pose and the shirt on the
+// body-layer sheets.
+void AddCharacterFrames(SheetPictures& out, TextureSheetId sheet, const DirectionFrames& frames, int number,
+                        LayerLook look) {
+    for (int d = 0; d < kDirectionCount; ++d)
+        for (int f = 0; f < frames.framesPerDirection; ++f) {
+            const PictureRect r = DirectionFrame(frames, d, f);
+            const std::vector<TablePicture>& painted = out[sheet];
+            const bool cut = std::any_of(painted.begin(), painted.end(), [&](const TablePicture& p) {
+                return p.style == PictureStyle::kCharacterLayer && p.rect.left == r.left && p.rect.top == r.top &&
+                       p.rect.width == r.width && p.rect.height == r.height;
+            });
+            if (!cut) Add(out, sheet, r, {{}, PictureStyle::kCharacterLayer, number, d, f, 1, 0, uint8_t(look)});
+        }
 }
 
 // A character table lies on its sheet and, where it names one, on its
@@ -60,9 +79,7 @@ LayerLook LookOfLayer(int layer) {
 // of which the renderer picks one by the robe worn.
 void AddCharacterTable(SheetPictures& out, const CharacterLayerTable& table, int number, LayerLook look) {
     if (table.frames.framesPerDirection <= 0) return;
-    const auto add = [&](TextureSheetId sheet) {
-        AddFrames(out, sheet, table.frames, number, PictureStyle::kCharacterLayer, uint8_t(look));
-    };
+    const auto add = [&](TextureSheetId sheet) { AddCharacterFrames(out, sheet, table.frames, number, look); };
     if (table.sheet == 1) {
         for (TextureSheetId figure : {SHEET_1, SHEET_2, SHEET_3, SHEET_4, SHEET_5, SHEET_6}) add(figure);
         return;
@@ -73,13 +90,17 @@ void AddCharacterTable(SheetPictures& out, const CharacterLayerTable& table, int
 }
 
 void AddCharacters(SheetPictures& out) {
-    for (int layer = 0; layer < kCharacterLayerCount; ++layer)
+    // The body's fourth pose is the stance of the special bodies, whose
+    // sheets hold the body alone; on the body-layer sheets the renderer cuts
+    // it only for a body type that has no sheet, while every worn shirt is
+    // cut from the same rectangle. The worn layers come first and keep it.
+    for (int layer = kBodyLayer + 1; layer < kCharacterLayerCount; ++layer)
         AddCharacterTable(out, GetCharacterLayer(layer), layer, LookOfLayer(layer));
+    AddCharacterTable(out, GetCharacterLayer(kBodyLayer), kBodyLayer, LayerLook::kBody);
     // The special bodies are cut from the body table on sheets of their own.
     for (TextureSheetId body : {SHEET_8094, SHEET_8095, SHEET_8096, SHEET_8097, SHEET_8098, SHEET_8099, SHEET_8100,
                                 SHEET_8101})
-        AddFrames(out, body, GetCharacterLayer(kBodyLayer).frames, kBodyLayer, PictureStyle::kCharacterLayer,
-                  uint8_t(LayerLook::kBody));
+        AddCharacterFrames(out, body, GetCharacterLayer(kBodyLayer).frames, kBodyLayer, LayerLook::kBody);
     // Weapons and heads numbered apart from the layers that share their sheets.
     for (int i = 0; i < kWeaponTableCount; ++i) AddCharacterTable(out, GetWeaponTable(i), 100 + i, LayerLook::kWeapon);
     for (int i = 0; i < kHeadTableCount; ++i) AddCharacterTable(out, GetHeadTable(i), 200 + i, LayerLook::kHead);
@@ -102,7 +123,7 @@ void AddCreatures(SheetPictures& out) {
         const CreatureFrames& entry = GetCreatureFrames(kind);
         TextureSheetId sheet;
         if (!SheetForNumber(entry.sheet, sheet)) continue;
-        if (entry.draw == CreatureDraw::kFrames) AddFrames(out, sheet, entry.frames, kind);
+        if (entry.draw == CreatureDraw::kFrames) AddBeastFrames(out, sheet, entry.frames, kind);
         if (entry.draw == CreatureDraw::kSinglePicture)
             Add(out, sheet, entry.single, {{}, PictureStyle::kBeast, kind, kFacingViewer, 0, 1, 0});
     }
@@ -164,10 +185,18 @@ void AddWindowPictures(SheetPictures& out) {
         Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
             {{}, style, e, 0, 0, 1, 0});
     }
+    const std::array<ItemPictureLook, kIconGridCount> icons = IconLooks();
     for (int icon = 0; icon < kIconGridCount; ++icon)
-        Add(out, SHEET_EQUIPMENT, IconGridCell(icon), {{}, PictureStyle::kPlain, icon, 0, 0, 1, 0});
-    for (int e = 0; e < kButtonStripCount; ++e)
-        Add(out, SHEET_ICONS, ButtonStripRect(e), {{}, PictureStyle::kPlain, e, 0, 0, 1, 0});
+        Add(out, SHEET_EQUIPMENT, IconGridCell(icon),
+            {{}, PictureStyle::kItemIcon, icon, 0, 0, 1, icons[size_t(icon)].colour, uint8_t(icons[size_t(icon)].look)});
+    const std::array<UseButtonLook, kButtonStripCount> uses = UseButtonLooks();
+    for (int e = 0; e < kButtonStripCount; ++e) {
+        const UseButtonLook& use = uses[size_t(e)];
+        const TablePicture picture = use.used ? TablePicture{{}, PictureStyle::kUseButton, e, 0, use.worn ? 1 : 0, 1, 0,
+                                                             uint8_t(use.look)}
+                                              : TablePicture{{}, PictureStyle::kPlain, e, 0, 0, 1, 0};
+        Add(out, SHEET_ICONS, ButtonStripRect(e), picture);
+    }
     for (int m = 0; m < kMoonCount; ++m)
         for (int p = 0; p < kMoonPhaseCount; ++p)
             Add(out, SHEET_MOONS, GetMoonSpriteRect(m, p),
@@ -184,6 +213,7 @@ SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight) {
     // InitGraphicsTables reads the loaded moons sheet, and a texture needs a
     // display; the tool cuts the moons sheet it is about to write instead.
     InitPictureTables(0, static_cast<uint32_t>(moonsWidth), static_cast<uint32_t>(moonsHeight));
+    BuildItemTypeTable();
 
     SheetPictures out;
     AddTiles(out);

@@ -23,23 +23,26 @@ enum class PictureStyle : uint8_t {
     kWorldObject,     // a tree, rock, wall, door, arch, torch or piece of furniture (look: ObjectLook)
     kCharacterLayer,  // a character's body or one worn layer (look: LayerLook)
     kGroundItem,      // what lies on the ground (look: GroundLook)
+    kItemIcon,        // a worn item in its slot (look: ItemLook; tint: the item's colour index)
+    kUseButton,       // an item's use button (look: ItemLook; frame 1: the worn item's)
 };
 
 struct TablePicture {
     PixelRect rect;
     PictureStyle style = PictureStyle::kPlain;
-    int number = 0;      // the entry's own number, drawn into the picture
+    int number = 0;      // the entry's own number: drawn into a plain picture, the item pictures' accent
     int direction = 0;   // kBeast, kCharacterLayer
-    int frame = 0;       // kBeast, kCharacterLayer, kBurst; the phase of kMoon
+    int frame = 0;       // kBeast, kCharacterLayer, kBurst; the phase of kMoon; kUseButton's worn flag
     int frameCount = 1;  // kBurst
-    int tint = 0;        // the terrain class of a tile; the hue shift of a moon's month
-    uint8_t look = 0;    // kWorldObject, kCharacterLayer, kGroundItem
+    int tint = 0;        // a tile's terrain class; the hue shift of a moon's month; an item's colour index
+    uint8_t look = 0;    // kWorldObject, kCharacterLayer, kGroundItem, kItemIcon, kUseButton
 };
 
 using SheetPictures = std::array<std::vector<TablePicture>, SHEET_COUNT>;
 
 // Fills the client's picture tables (the moon cells for a moons sheet of the given
-// size) and lists every picture they cut, by sheet, in a fixed order.
+// size) and its item table, and lists every picture they cut, by sheet, in a
+// fixed order.
 SheetPictures CollectTablePictures(int moonsWidth, int moonsHeight);
 
 // The sheet whose file stem is the decimal number; false for none.

@@ -4,25 +4,6 @@
 #include <cmath>
 
 namespace {
-void Ellipse(Canvas& c, double cx, double cy, double rx, double ry, Rgba colour) {
-    if (rx <= 0 || ry <= 0) return;
-    for (int y = int(cy - ry); y <= int(cy + ry); ++y)
-        for (int x = int(cx - rx); x <= int(cx + rx); ++x) {
-            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-            if (u * u + v * v <= 1.0) c.Set(x, y, colour);
-        }
-}
-
-// A line of the given thickness from (x0, y0) to (x1, y1).
-void Line(Canvas& c, double x0, double y0, double x1, double y1, int thickness, Rgba colour) {
-    const int steps = int(std::max(std::abs(x1 - x0), std::abs(y1 - y0))) + 1;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = double(i) / steps;
-        FillRect(c, {int(x0 + (x1 - x0) * t) - thickness / 2, int(y0 + (y1 - y0) * t) - thickness / 2, thickness, thickness},
-                 colour);
-    }
-}
-
 constexpr Rgba kBark{110, 70, 35, 255};
 constexpr Rgba kLeaves{30, 140, 40, 255};
 constexpr Rgba kStone{125, 125, 130, 255};
@@ -58,12 +39,12 @@ Facing FacingOf(int direction) {
 
 void Sack(Canvas& c, double cx, double bottom, double w, double h, Rgba cloth) {
     const Rgba dark = Blend(cloth, {0, 0, 0, 255}, 35);
-    Ellipse(c, cx, bottom - h * 0.24, w * 0.27, h * 0.22, dark);
-    Ellipse(c, cx, bottom - h * 0.25, w * 0.25, h * 0.2, cloth);
-    Ellipse(c, cx - w * 0.08, bottom - h * 0.32, w * 0.08, h * 0.06, Blend(cloth, {255, 255, 255, 255}, 30));
-    Ellipse(c, cx, bottom - h * 0.48, w * 0.1, h * 0.07, cloth);       // the neck
+    FillEllipse(c, cx, bottom - h * 0.24, w * 0.27, h * 0.22, dark);
+    FillEllipse(c, cx, bottom - h * 0.25, w * 0.25, h * 0.2, cloth);
+    FillEllipse(c, cx - w * 0.08, bottom - h * 0.32, w * 0.08, h * 0.06, Blend(cloth, {255, 255, 255, 255}, 30));
+    FillEllipse(c, cx, bottom - h * 0.48, w * 0.1, h * 0.07, cloth);       // the neck
     FillRect(c, {int(cx - w * 0.11), int(bottom - h * 0.46), int(w * 0.22), 3}, dark);  // the tie
-    Ellipse(c, cx, bottom - h * 0.56, w * 0.06, h * 0.04, dark);       // the tuft above it
+    FillEllipse(c, cx, bottom - h * 0.56, w * 0.06, h * 0.04, dark);       // the tuft above it
 }
 
 void Crate(Canvas& c, double cx, double bottom, double w, double h) {
@@ -73,18 +54,18 @@ void Crate(Canvas& c, double cx, double bottom, double w, double h) {
     FillRect(c, {left, top, width, 4}, Blend(kWood, {255, 255, 255, 255}, 30));
     for (int y = top + height / 3; y < top + height; y += height / 3) FillRect(c, {left, y, width, 1}, Darker(kWood));
     OutlineRect(c, {left, top, width, height}, Darker(kWood));
-    Line(c, left + 2, top + 4, left + width - 3, top + height - 2, 2, Darker(kWood));  // the brace
+    DrawLine(c, left + 2, top + 4, left + width - 3, top + height - 2, 2, Darker(kWood));  // the brace
 }
 
 void Coins(Canvas& c, double cx, double bottom, double w, double h) {
-    Ellipse(c, cx + w * 0.12, bottom - h * 0.26, w * 0.14, h * 0.16, kLeather);  // the pouch behind
-    Ellipse(c, cx + w * 0.12, bottom - h * 0.42, w * 0.06, h * 0.04, Darker(kLeather));
+    FillEllipse(c, cx + w * 0.12, bottom - h * 0.26, w * 0.14, h * 0.16, kLeather);  // the pouch behind
+    FillEllipse(c, cx + w * 0.12, bottom - h * 0.42, w * 0.06, h * 0.04, Darker(kLeather));
     const Rgba edge = Blend(kGold, {0, 0, 0, 255}, 35);
     for (int row = 0; row < 4; ++row)
         for (int k = 0; k < 4 - row; ++k) {
             const double x = cx - w * 0.16 + (k + row * 0.5) * w * 0.11, y = bottom - h * 0.06 - row * h * 0.07;
-            Ellipse(c, x, y, w * 0.07, h * 0.04, edge);
-            Ellipse(c, x, y - 1, w * 0.06, h * 0.03, kGold);
+            FillEllipse(c, x, y, w * 0.07, h * 0.04, edge);
+            FillEllipse(c, x, y - 1, w * 0.06, h * 0.03, kGold);
         }
 }
 
@@ -95,21 +76,21 @@ void Logs(Canvas& c, double cx, double bottom, double w, double h) {
         const double y = bottom - thick * 0.6 + place[1], x = cx + place[0];
         FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), int(thick)}, kBark);
         FillRect(c, {int(x - length / 2), int(y - thick / 2), int(length), 2}, Blend(kBark, {255, 255, 255, 255}, 25));
-        Ellipse(c, x + length / 2, y, thick * 0.35, thick * 0.5, kCutWood);  // the cut end
-        Ellipse(c, x + length / 2, y, 1.5, 1.5, Darker(kCutWood));
+        FillEllipse(c, x + length / 2, y, thick * 0.35, thick * 0.5, kCutWood);  // the cut end
+        FillEllipse(c, x + length / 2, y, 1.5, 1.5, Darker(kCutWood));
     }
 }
 
 void Corpse(Canvas& c, double cx, double bottom, double w, double h) {
     constexpr Rgba kPale{200, 190, 180, 255};
     constexpr Rgba kTunic{90, 80, 110, 255};
-    Ellipse(c, cx, bottom - h * 0.08, w * 0.42, h * 0.09, {110, 20, 20, 200});  // what it lies in
+    FillEllipse(c, cx, bottom - h * 0.08, w * 0.42, h * 0.09, {110, 20, 20, 200});  // what it lies in
     const double y = bottom - h * 0.13;
-    Line(c, cx - w * 0.4, y - 3, cx - w * 0.12, y - 2, 4, kPale);  // legs
-    Line(c, cx - w * 0.4, y + 2, cx - w * 0.12, y + 1, 4, kPale);
+    DrawLine(c, cx - w * 0.4, y - 3, cx - w * 0.12, y - 2, 4, kPale);  // legs
+    DrawLine(c, cx - w * 0.4, y + 2, cx - w * 0.12, y + 1, 4, kPale);
     FillRect(c, {int(cx - w * 0.14), int(y - h * 0.07), int(w * 0.3), int(h * 0.13)}, kTunic);
-    Line(c, cx + w * 0.02, y + h * 0.06, cx + w * 0.2, y + h * 0.09, 3, kPale);  // an arm flung out
-    Ellipse(c, cx + w * 0.25, y - 1, w * 0.08, h * 0.07, kPale);  // the head
+    DrawLine(c, cx + w * 0.02, y + h * 0.06, cx + w * 0.2, y + h * 0.09, 3, kPale);  // an arm flung out
+    FillEllipse(c, cx + w * 0.25, y - 1, w * 0.08, h * 0.07, kPale);  // the head
 }
 }  // namespace
 
@@ -120,13 +101,13 @@ void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour) {
     switch (look) {
         case ObjectLook::kTree:
             FillRect(c, {int(cx) - r.width / 10, r.top + r.height / 2, std::max(3, r.width / 5), r.height / 2 - 2}, kBark);
-            Ellipse(c, cx, r.top + r.height * 0.32, r.width * 0.46, r.height * 0.3, kLeaves);
-            Ellipse(c, cx - r.width * 0.12, r.top + r.height * 0.26, r.width * 0.18, r.height * 0.1,
+            FillEllipse(c, cx, r.top + r.height * 0.32, r.width * 0.46, r.height * 0.3, kLeaves);
+            FillEllipse(c, cx - r.width * 0.12, r.top + r.height * 0.26, r.width * 0.18, r.height * 0.1,
                     Blend(kLeaves, {255, 255, 255, 255}, 25));
             break;
         case ObjectLook::kRock:
-            Ellipse(c, cx, bottom - r.height * 0.22, r.width * 0.45, r.height * 0.2, kStone);
-            Ellipse(c, cx - r.width * 0.12, bottom - r.height * 0.3, r.width * 0.15, r.height * 0.06,
+            FillEllipse(c, cx, bottom - r.height * 0.22, r.width * 0.45, r.height * 0.2, kStone);
+            FillEllipse(c, cx - r.width * 0.12, bottom - r.height * 0.3, r.width * 0.15, r.height * 0.06,
                     Blend(kStone, {255, 255, 255, 255}, 40));
             break;
         case ObjectLook::kWall:
@@ -141,7 +122,7 @@ void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour) {
         case ObjectLook::kDoor:
             FillRect(c, {r.left + 2, r.top + r.height / 3, r.width - 4, r.height * 2 / 3}, Blend(kBrick, kMortar, 30));
             FillRect(c, {r.left + r.width / 4, r.top + r.height / 2, r.width / 2, r.height / 2}, kWood);
-            Ellipse(c, r.left + r.width * 0.66, r.top + r.height * 0.75, 2, 2, kFlame);
+            FillEllipse(c, r.left + r.width * 0.66, r.top + r.height * 0.75, 2, 2, kFlame);
             break;
         case ObjectLook::kTall:
             // An arch or a roof over the cell: a gable on two posts.
@@ -154,8 +135,8 @@ void PaintWorldObject(Canvas& c, PixelRect r, ObjectLook look, Rgba colour) {
             break;
         case ObjectLook::kTorch:
             FillRect(c, {int(cx) - 2, r.top + r.height / 3, 4, r.height * 2 / 3}, kWood);
-            Ellipse(c, cx, r.top + r.height / 3, r.width * 0.18, r.height * 0.12, kFlame);
-            Ellipse(c, cx, r.top + r.height / 3 + 2, r.width * 0.08, r.height * 0.06, {255, 255, 220, 255});
+            FillEllipse(c, cx, r.top + r.height / 3, r.width * 0.18, r.height * 0.12, kFlame);
+            FillEllipse(c, cx, r.top + r.height / 3 + 2, r.width * 0.08, r.height * 0.06, {255, 255, 220, 255});
             break;
         case ObjectLook::kFurniture:
             FillRect(c, {r.left + r.width / 6, bottom - r.height / 2, r.width * 2 / 3, r.height / 2 - 2}, colour);
@@ -169,24 +150,28 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
     const double cx = r.left + r.width / 2.0;
     const double h = r.height, w = r.width;
     const double top = r.top;
-    // The walking frames swing the legs and arms.
-    const double swing = frame == 1 ? 4 : (frame == 2 ? -4 : 0);
+    // The tables cut one picture for frames 0 and 2 of the legs and the
+    // feet, and for frames 0 and 1 of the metal arms: the walking frame (1)
+    // steps with the legs, the stance (2, and the special bodies' 3) lifts
+    // the arms, and each frame of a layer stays over the body of its pose.
+    const double swing = frame == 1 ? 4 : 0;
+    const double lift = frame >= 2 ? -6 : 0;
     const auto [faceX, faceY] = FacingOf(direction);
     switch (look) {
         case LayerLook::kBody:
         case LayerLook::kGhost: {
             const Rgba colour = look == LayerLook::kGhost ? kGhostColour : kSkin;
-            Ellipse(c, cx, top + h * 0.18, w * 0.14, h * 0.1, colour);                 // head
+            FillEllipse(c, cx, top + h * 0.18, w * 0.14, h * 0.1, colour);                 // head
             FillRect(c, {int(cx - w * 0.16), int(top + h * 0.28), int(w * 0.32), int(h * 0.36)}, colour);  // trunk
-            Line(c, cx - w * 0.08, top + h * 0.64, cx - w * 0.1 - swing, top + h * 0.95, 5, colour);
-            Line(c, cx + w * 0.08, top + h * 0.64, cx + w * 0.1 + swing, top + h * 0.95, 5, colour);
+            DrawLine(c, cx - w * 0.08, top + h * 0.64, cx - w * 0.1 - swing, top + h * 0.95, 5, colour);
+            DrawLine(c, cx + w * 0.08, top + h * 0.64, cx + w * 0.1 + swing, top + h * 0.95, 5, colour);
             // The nose points where the figure faces.
-            Ellipse(c, cx + faceX * w * 0.1, top + h * 0.18 + faceY * h * 0.05, 2, 2, {80, 40, 30, 255});
+            FillEllipse(c, cx + faceX * w * 0.1, top + h * 0.18 + faceY * h * 0.05, 2, 2, {80, 40, 30, 255});
             break;
         }
         case LayerLook::kLegs:
-            Line(c, cx - w * 0.08, top + h * 0.62, cx - w * 0.1 - swing, top + h * 0.93, 7, kCloth);
-            Line(c, cx + w * 0.08, top + h * 0.62, cx + w * 0.1 + swing, top + h * 0.93, 7, kCloth);
+            DrawLine(c, cx - w * 0.08, top + h * 0.62, cx - w * 0.1 - swing, top + h * 0.93, 7, kCloth);
+            DrawLine(c, cx + w * 0.08, top + h * 0.62, cx + w * 0.1 + swing, top + h * 0.93, 7, kCloth);
             break;
         case LayerLook::kTorso:
             for (int y = 0; y < int(h * 0.38); ++y) {
@@ -196,29 +181,35 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
             FillRect(c, {int(cx) - 1, int(top + h * 0.3), 2, int(h * 0.3)}, Blend(kCloth, {0, 0, 0, 255}, 30));
             break;
         case LayerLook::kArms:
-            Line(c, cx - w * 0.2, top + h * 0.3, cx - w * 0.26 + swing, top + h * 0.58, 5, kMetal);
-            Line(c, cx + w * 0.2, top + h * 0.3, cx + w * 0.26 - swing, top + h * 0.58, 5, kMetal);
+            DrawLine(c, cx - w * 0.2, top + h * 0.3, cx - w * 0.26, top + h * 0.58 + lift, 5, kMetal);
+            DrawLine(c, cx + w * 0.2, top + h * 0.3, cx + w * 0.26, top + h * 0.58 + lift, 5, kMetal);
             break;
         case LayerLook::kHead:
-            Ellipse(c, cx, top + h * 0.14, w * 0.17, h * 0.07, kMetal);
+            FillEllipse(c, cx, top + h * 0.14, w * 0.17, h * 0.07, kMetal);
             FillRect(c, {int(cx - w * 0.17), int(top + h * 0.14), int(w * 0.34), 3}, Blend(kMetal, {0, 0, 0, 255}, 40));
             break;
         case LayerLook::kHair:
-            Ellipse(c, cx, top + h * 0.12, w * 0.16, h * 0.06, kHairColour);
+            FillEllipse(c, cx, top + h * 0.12, w * 0.16, h * 0.06, kHairColour);
             FillRect(c, {int(cx - w * 0.16), int(top + h * 0.12), 4, int(h * 0.1)}, kHairColour);
             FillRect(c, {int(cx + w * 0.16) - 4, int(top + h * 0.12), 4, int(h * 0.1)}, kHairColour);
             break;
         case LayerLook::kShield:
-            Ellipse(c, cx - w * 0.26, top + h * 0.46, w * 0.13, h * 0.13, kMetal);
-            Ellipse(c, cx - w * 0.26, top + h * 0.46, w * 0.04, h * 0.04, Blend(kMetal, {0, 0, 0, 255}, 50));
+            FillEllipse(c, cx - w * 0.26, top + h * 0.46, w * 0.13, h * 0.13, kMetal);
+            FillEllipse(c, cx - w * 0.26, top + h * 0.46, w * 0.04, h * 0.04, Blend(kMetal, {0, 0, 0, 255}, 50));
             break;
         case LayerLook::kWeapon:
-            Line(c, cx + w * 0.26, top + h * 0.6, cx + w * 0.42, top + h * 0.12, 3, kMetal);
-            Line(c, cx + w * 0.2, top + h * 0.52, cx + w * 0.34, top + h * 0.56, 3, kWood);
+            DrawLine(c, cx + w * 0.26, top + h * 0.6, cx + w * 0.42, top + h * 0.12, 3, kMetal);
+            DrawLine(c, cx + w * 0.2, top + h * 0.52, cx + w * 0.34, top + h * 0.56, 3, kWood);
             break;
-        case LayerLook::kBack:
-            FillRect(c, {int(cx - w * 0.24), int(top + h * 0.3), int(w * 0.06), int(h * 0.5)}, kCloth);
-            FillRect(c, {int(cx + w * 0.18), int(top + h * 0.3), int(w * 0.06), int(h * 0.5)}, kCloth);
+        case LayerLook::kFeet:
+            // A boot round the end of each leg, its toe towards where the
+            // figure faces, its sole darker.
+            for (const double side : {-1.0, 1.0}) {
+                const double footX = cx + side * (w * 0.1 + swing);
+                FillRect(c, {int(footX) - 4, int(top + h * 0.86), 8, int(h * 0.1)}, kCloth);
+                FillEllipse(c, footX + faceX * 2, top + h * 0.96, 6, 2, kCloth);
+                FillRect(c, {int(footX + faceX * 2) - 5, int(top + h * 0.96), 10, 2}, Blend(kCloth, {0, 0, 0, 255}, 35));
+            }
             break;
     }
 }
@@ -226,7 +217,7 @@ void PaintCharacterLayer(Canvas& c, PixelRect r, LayerLook look, int direction, 
 void PaintGroundItem(Canvas& c, PixelRect r, GroundLook look, int number) {
     if (r.width <= 0 || r.height <= 0) return;
     const double w = r.width, h = r.height, cx = r.left + w / 2.0, bottom = r.top + h - 3;
-    Ellipse(c, cx, bottom - 2, w * 0.34, h * 0.07, kShadow);
+    FillEllipse(c, cx, bottom - 2, w * 0.34, h * 0.07, kShadow);
     switch (look) {
         case GroundLook::kGoods:
             if (number % 3 == 2) Crate(c, cx, bottom, w, h);
@@ -250,28 +241,28 @@ void PaintBeast(Canvas& c, PixelRect r, Rgba colour, int direction, int frame) {
     const double bodyY = bottom - h * 0.34;
     // Seen from the side the body is long, seen from ahead or behind short.
     const double bodyRx = w * (0.16 + 0.18 * std::abs(faceX)), bodyRy = h * 0.15;
-    Ellipse(c, cx, bottom - 1, bodyRx + 3, h * 0.04, {0, 0, 0, 80});  // its shadow
+    FillEllipse(c, cx, bottom - 1, bodyRx + 3, h * 0.04, {0, 0, 0, 80});  // its shadow
     // The tail first, on the side away from the head.
-    Line(c, cx - faceX * bodyRx, bodyY - faceY * bodyRy, cx - faceX * (bodyRx + w * 0.1) - swing * 0.5,
+    DrawLine(c, cx - faceX * bodyRx, bodyY - faceY * bodyRy, cx - faceX * (bodyRx + w * 0.1) - swing * 0.5,
          bodyY - faceY * bodyRy - h * 0.12, 3, dark);
     for (int leg = 0; leg < 4; ++leg) {
         const double along = (leg < 2 ? -0.6 : 0.6) * bodyRx, side = (leg % 2 == 0 ? -1 : 1) * bodyRx * 0.3;
         const double step = (leg == 0 || leg == 3 ? swing : -swing);
         const double x = cx + along + side * 0.3;
-        Line(c, x, bodyY + bodyRy * 0.5, x + step, bottom - 2, 5, dark);
+        DrawLine(c, x, bodyY + bodyRy * 0.5, x + step, bottom - 2, 5, dark);
     }
-    Ellipse(c, cx, bodyY, bodyRx, bodyRy, fur);
-    Ellipse(c, cx - bodyRx * 0.3, bodyY - bodyRy * 0.45, bodyRx * 0.45, bodyRy * 0.3, Blend(fur, {255, 255, 255, 255}, 25));
+    FillEllipse(c, cx, bodyY, bodyRx, bodyRy, fur);
+    FillEllipse(c, cx - bodyRx * 0.3, bodyY - bodyRy * 0.45, bodyRx * 0.45, bodyRy * 0.3, Blend(fur, {255, 255, 255, 255}, 25));
     // The head stands out where the beast looks, higher than the body.
     const double headX = cx + faceX * (bodyRx + w * 0.04), headY = bodyY - h * 0.14 + faceY * h * 0.06;
     const double headR = std::min(w, h) * 0.13;
-    Ellipse(c, headX - headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);  // ears
-    Ellipse(c, headX + headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);
-    Ellipse(c, headX, headY, headR, headR * 0.9, fur);
+    FillEllipse(c, headX - headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);  // ears
+    FillEllipse(c, headX + headR * 0.6, headY - headR * 0.9, headR * 0.35, headR * 0.45, dark);
+    FillEllipse(c, headX, headY, headR, headR * 0.9, fur);
     // Eyes while it looks at the viewer or to a side; none from behind.
     if (faceY > -0.5) {
         const double eyeX = headX + faceX * headR * 0.4;
-        Ellipse(c, eyeX - headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
-        Ellipse(c, eyeX + headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
+        FillEllipse(c, eyeX - headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
+        FillEllipse(c, eyeX + headR * 0.35 * (1 - std::abs(faceX)), headY - headR * 0.1, 1.5, 1.5, {20, 20, 20, 255});
     }
 }

@@ -2,8 +2,8 @@
 // The stand-in pictures of the world's objects, of the character layers and
 // of what lies on the ground, each drawn so that a screenshot tells them
 // apart: trees, rocks, walls, doors, arches and roofs, torches; a
-// character's body and each worn layer over it in its own place (legs,
-// torso, arms, head, hair, shield, weapon, cape), and the ghost; a beast
+// character's body and each worn layer over it in its own place (boots,
+// legs, torso, arms, head, hair, shield, weapon), and the ghost; a beast
 // on four legs; piles of goods, coins and logs, and a corpse.
 #include "canvas.h"
 #include "tools/dev_world_ground.h"
@@ -12,7 +12,7 @@ enum class ObjectLook : uint8_t { kTree, kRock, kWall, kDoor, kTall, kTorch, kFu
 // Without a number: a world with numbers on its trees reads as a debug view.
 void PaintWorldObject(Canvas& canvas, PixelRect rect, ObjectLook look, Rgba colour);
 
-enum class LayerLook : uint8_t { kBody, kLegs, kTorso, kArms, kHead, kHair, kShield, kWeapon, kBack, kGhost };
+enum class LayerLook : uint8_t { kBody, kLegs, kTorso, kArms, kHead, kHair, kShield, kWeapon, kFeet, kGhost };
 // Worn layers are painted light, so that the colour a worn item is tinted
 // with shows; the body and the natural metals keep their own colours.
 void PaintCharacterLayer(Canvas& canvas, PixelRect rect, LayerLook look, int direction, int frame);

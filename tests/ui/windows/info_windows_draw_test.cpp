@@ -189,12 +189,13 @@ TEST_F(InfoWindowsDrawn, TheCalendarShowsTheMoonOfItsMonthInItsPhase) {
         ASSERT_GT(cell.width, 0);
         const sf::Image image = Frame(DrawCalendarWindow);
         SCOPED_TRACE(testing::Message() << "month " << int(c.gameMonth) << " day " << c.gameDay);
-        // The cell stretched over 100 x 100 units at (x + 138, y + 14).
+        // The cell stretched over 100 x 100 units at (x + 138, y + 14): a
+        // drawn pixel shows the cell's pixel under its centre.
         std::vector<std::array<int, 4>> probes;
         for (int u = 5; u < 100; u += 10)
             for (int v = 5; v < 100; v += 10)
-                probes.push_back({int(x) + 138 + u, int(y) + 14 + v, cell.left + u * cell.width / 100,
-                                  cell.top + v * cell.height / 100});
+                probes.push_back({int(x) + 138 + u, int(y) + 14 + v, cell.left + (2 * u + 1) * cell.width / 200,
+                                  cell.top + (2 * v + 1) * cell.height / 200});
         EXPECT_GT(CompareOpaque(image, SHEET_MOONS, probes), 30);
         // The date's lines stand on the body at x + 40.
         EXPECT_FALSE(FindPixels(image, {x + 40, y + 14 + 27, 90, 12}, Dark).Empty());
@@ -212,9 +213,10 @@ TEST_F(InfoWindowsDrawn, TheCharacterWearsItsIconsAndTheConditionInGreen) {
     PlayerInventory()[1] = ItemSlot{1, 40, 0};  // a katana
     const PictureRect cell = IconGridCell(GetItemType(1).icon);
     const sf::Image image = Frame(DrawCharacterWindow);
+    // The icon above its bottom ten rows, where the condition is written.
     std::vector<std::array<int, 4>> probes;
     for (int u = 0; u < cell.width; u += 3)
-        for (int v = 0; v < cell.height; v += 3)
+        for (int v = 0; v < cell.height - 10; v += 3)
             probes.push_back({int(x) + 155 + u, int(y) + 173 + v, cell.left + u, cell.top + v});
     EXPECT_GT(CompareOpaque(image, SHEET_EQUIPMENT, probes), 20);
     const PixelBox green = FindPixels(image, {x + 150, y + 173 + 25, 60, 20},
