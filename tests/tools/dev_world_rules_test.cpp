@@ -36,6 +36,7 @@
 #include "world/render/bubble_text.h"
 #include "world/render/overlay_commands.h"
 #include "world/text_span.h"
+#include "world/world_map_file.h"
 #include "world/world_grid.h"
 
 namespace {
@@ -351,6 +352,26 @@ TEST(DevWorldSpokenLines, ATextIsBrokenAtBlanksIntoLinesOfTheLongestLength) {
 // Every line of the development world, from a speaker in its bubble and
 // from the system among the message lines, measured with the client's own
 // fonts at their sizes in the stand-in assets: none is wider than its place.
+// The house the building answer stamps, from the default start, is the one
+// the stand-in world map already has east of the start: stamping it again
+// changes no tile, so no wall of it is drawn twice.
+TEST_F(DevWorldRules, TheHouseTheServerStampsStandsWhereTheStandInMapHasItAlready) {
+    TempWorkingFolder folder;
+    ASSERT_TRUE(WriteStandInAssets(folder.Path()));
+    ASSERT_TRUE(LoadWorldMap());
+    const WorldCell house = HouseCell(kTownStart);
+    const auto tilesAround = [&house] {
+        std::vector<uint16_t> tiles;
+        for (int row = house.row - 4; row < house.row + 16; ++row)
+            for (int col = house.col - 4; col < house.col + 16; ++col) tiles.push_back(GetWorldTile(row, col));
+        return tiles;
+    };
+    const std::vector<uint16_t> before = tilesAround();
+    ASSERT_TRUE(LoadServerWorldMap(kTownStart));  // read again and stamped
+    const std::vector<uint16_t> after = tilesAround();
+    EXPECT_TRUE(before == after) << "the stamp moved walls of the map's own house";
+}
+
 TEST_F(DevWorldRules, EveryLineTheServerSpeaksFitsWholeWhereTheClientShowsIt) {
     // The fonts' glyphs are drawn into textures.
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";

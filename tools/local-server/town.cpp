@@ -52,7 +52,7 @@ void PlaceItem(DevWorld& world, WorldCell at, uint16_t itemId, uint16_t count) {
 }
 }  // namespace
 
-WorldCell HouseCell(WorldCell start) { return {start.row - 7, start.col + 3}; }
+WorldCell HouseCell(WorldCell start) { return {start.row - 6, start.col + 3}; }
 
 void PopulateTown(DevWorld& world, WorldCell start) {
     // The first wandering steps come a little after the start, one being at

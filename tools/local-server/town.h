@@ -15,6 +15,8 @@ void PopulateTown(DevWorld& world, WorldCell start);
 // The creature id of the character the server plays beside the player.
 inline constexpr uint16_t kMiraId = 2;
 // Where the house of the building-revision answer stands: always the same
-// cell, so that the stamp the client repeats at each login lands on itself.
+// cell, so that the stamp the client repeats at each login lands on itself,
+// and from the default start the cell where the stand-in world map has the
+// same house east of the start, so that its walls are not drawn twice.
 WorldCell HouseCell(WorldCell start);
 inline constexpr uint8_t kHouseBuildingId = 3;
