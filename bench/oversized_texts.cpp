@@ -8,6 +8,10 @@
 // - speech bubbles: 252 creatures on screen, each speaking one line; the
 //   first frame (dispatch with the text log's lines, overlays built and
 //   drawn) and each later frame;
+// - speech bubbles held for every speaker id (65,536), the 252 creatures on
+//   screen among them and listed last, against the 252 of the screen alone:
+//   each later frame (the frame's bubble expiry, overlays built and drawn),
+//   as a ratio of medians in one run, ordinary frames timed before and after;
 // - the party window: 39 members, each named by its own party message; the
 //   window's draw;
 // - the text log: one line added (a line of words, or one long word);
@@ -29,6 +33,7 @@
 #include "frame_budget.h"
 #include "loopback/player_moves.h"
 #include "net/message_type.h"
+#include "shell/base/clock.h"
 #include "shell/installed_services.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
@@ -208,6 +213,55 @@ void BM_SpeechBubblesLaterFrame(benchmark::State& state) {
     GetGameOptions().namesOn = 1;
 }
 
+// The bubbles of the 252 creatures on screen, and with `everyone` those of
+// every other speaker id first; each shows for an hour.
+void HoldBubbles(bool everyone) {
+    ClearSpeechBubbles();
+    const int64_t expiry = static_cast<int64_t>(NowMs()) + 3'600'000;
+    const uint16_t first = CreatureOf(0), last = CreatureOf(kScreenCellCount - 1);
+    if (everyone)
+        for (uint32_t id = 0; id <= 0xFFFF; ++id)
+            if (id < first || id > last) SetSpeechBubble(static_cast<uint16_t>(id), "hi", expiry);
+    for (int cell = 0; cell < kScreenCellCount; ++cell)
+        SetSpeechBubble(CreatureOf(cell), Text(kOrdinaryLine, true, static_cast<char>('a' + cell % 26)), expiry);
+}
+
+// The median of 200 frames' bubble work: the expiry the frame starts with,
+// then the overlays built and drawn.
+double MedianBubbleFrameSeconds(OverlayList& overlays) {
+    OverlayFrame(overlays);  // the texts measured once
+    std::vector<double> seconds;
+    for (int frame = 0; frame < 200; ++frame)
+        seconds.push_back(SecondsOf([&] {
+            ExpireSpeechBubbles(static_cast<int64_t>(NowMs()));
+            OverlayFrame(overlays);
+        }));
+    return MedianOf(seconds);
+}
+
+void BM_SpeechBubblesOfEverySpeakerLaterFrame(benchmark::State& state) {
+    if (!Ready(state)) return;
+    GetGameOptions().namesOn = 0;
+    FillCells(kCreatureKind);
+    OverlayList overlays;
+    for (auto _ : state) {
+        HoldBubbles(false);
+        const double before = MedianBubbleFrameSeconds(overlays);
+        const double heldSeconds = SecondsOf([] { HoldBubbles(true); });
+        const double largest = MedianBubbleFrameSeconds(overlays);
+        state.counters["bubbles"] = static_cast<double>(GetSpeechBubbles().size());
+        HoldBubbles(false);
+        const double ordinary = (before + MedianBubbleFrameSeconds(overlays)) / 2;
+        state.SetIterationTime(largest);
+        state.counters["ordinary_us"] = ordinary * 1e6;
+        state.counters["largest_us"] = largest * 1e6;
+        state.counters["ratio"] = largest / ordinary;
+        state.counters["held_ms"] = heldSeconds * 1e3;
+    }
+    ClearSpeechBubbles();
+    GetGameOptions().namesOn = 1;
+}
+
 // Argument: the bytes of each member's name. The messages, then each draw of
 // the open window.
 void BM_PartyWindowDraw(benchmark::State& state) {
@@ -304,6 +358,7 @@ BENCHMARK(BM_NameLabelsFirstFrame)->ArgName("bytes")->Arg(kOrdinaryName)->Arg(kL
 BENCHMARK(BM_NameLabelsLaterFrame)->ArgName("bytes")->Arg(kOrdinaryName)->Arg(kLongest)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpeechBubblesFirstFrame)->ArgName("bytes")->Arg(kOrdinaryLine)->Arg(kLongest)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpeechBubblesLaterFrame)->ArgName("bytes")->Arg(kOrdinaryLine)->Arg(kLongest)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpeechBubblesOfEverySpeakerLaterFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartyWindowDraw)->ArgName("bytes")->Arg(kOrdinaryName)->Arg(kLongest)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextLogLineAdded)
     ->ArgNames({"bytes", "words"})

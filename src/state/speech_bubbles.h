@@ -37,6 +37,9 @@ struct SpeechBubble {
 
 // In order of first speech, at most one per speaker.
 const std::vector<SpeechBubble>& GetSpeechBubbles();
+// The speaker's bubble, found without a walk over the others (a server may
+// keep one for every speaker id); nullptr when the speaker has none.
+const SpeechBubble* FindSpeechBubble(uint16_t speakerId);
 // The speaker's bubble takes the text and the expiry; a speaker without one
 // gets a new bubble at the end.
 void SetSpeechBubble(uint16_t speakerId, const std::string& text, int64_t expiryMs);
@@ -44,5 +47,6 @@ void SetSpeechBubble(uint16_t speakerId, const std::string& text, int64_t expiry
 void SetSpeechBubbleMeasure(uint16_t speakerId, BubbleTextMeasure measure);
 void ClearSpeechBubbles();
 // Removes every bubble whose expiry has been reached (expiryMs <= nowMs); the
-// others keep their order.
+// others keep their order. The bubbles are looked over only once the
+// earliest expiry has been reached, not at every frame.
 void ExpireSpeechBubbles(int64_t nowMs);

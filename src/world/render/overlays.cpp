@@ -283,17 +283,15 @@ void DrawNameLabels(OverlayList& target, const FrameRenderState& frame) {
 
 void DrawSpeechBubbles(OverlayList& target, const FrameRenderState& frame) {
     const VisibleCellTable& cells = GetVisibleCells();
-    const std::vector<SpeechBubble>& bubbles = GetSpeechBubbles();
-    if (bubbles.empty()) return;
+    if (GetSpeechBubbles().empty()) return;
     const ViewBox view = ViewOf(frame);
     const unsigned size = GetBubbleFontSize();
     const auto s = static_cast<float>(size);
     for (int cell = 0; cell < kScreenCellCount; ++cell) {
         const uint16_t speaker = cells.creatureId[At(cell)];
         if (cells.drawType[At(cell)] == 0 || speaker == 0) continue;
-        const auto bubble = std::find_if(bubbles.begin(), bubbles.end(),
-                                         [speaker](const SpeechBubble& b) { return b.speakerId == speaker; });
-        if (bubble == bubbles.end()) continue;
+        const SpeechBubble* bubble = FindSpeechBubble(speaker);
+        if (bubble == nullptr) continue;
         const BubbleTextMeasure& measure = BubbleMeasure(*bubble, size);
         const float w = measure.width;
         const PictureRect geometry = ScreenCellRect(cell);

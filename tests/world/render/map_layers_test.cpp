@@ -312,10 +312,7 @@ TEST_F(FrameBookkeeping, SpeechBubblesExpireAtTheStartOfAFrameKeepingTheOthersIn
         uint16_t speaker;
         int64_t expiry;
     };
-    for (const Said& s : {Said{7, 9000}, Said{8, 11000}, Said{9, 13000}}) {
-        SetSpeechBubble(s.speaker, "hello", SpokenNowExpiry());
-        const_cast<SpeechBubble&>(GetSpeechBubbles().back()).expiryMs = s.expiry;
-    }
+    for (const Said& s : {Said{7, 9000}, Said{8, 11000}, Said{9, 13000}}) SetSpeechBubble(s.speaker, "hello", s.expiry);
     Build(0, 0, 10999);
     ASSERT_EQ(GetSpeechBubbles().size(), 2u);
     EXPECT_EQ(GetSpeechBubbles()[0].speakerId, 8);
