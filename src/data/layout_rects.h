@@ -27,6 +27,20 @@ inline constexpr int kBannerMaxHeight = 563;
 
 inline constexpr int kIconGridCount = 159;   // "assets/Graphics/equipment.png"
 inline constexpr int kButtonStripCount = 41; // "assets/Graphics/icons.png"
+
+// The text log window's scroll column, in UI units from the window's top
+// left (its title bar included): the arrows' buttons at its top and bottom,
+// the thumb between them; and the small buttons drawn over it while a part
+// is held. The stand-in art paints the column where the window looks for it.
+inline constexpr float kTextLogArrowLeft = 221;
+inline constexpr float kTextLogArrowSize = 15;
+inline constexpr float kTextLogUpArrowTop = 55;
+inline constexpr float kTextLogDownArrowTop = 555;
+inline constexpr float kTextLogThumbHeight = 16;
+inline constexpr int kTextLogUpArrowPressedPicture = 37;
+inline constexpr int kTextLogDownArrowPressedPicture = 38;
+inline constexpr int kTextLogThumbPicture = 39;
+inline constexpr int kTextLogThumbDraggedPicture = 40;
 inline constexpr int kMoonCount = kGameMonthCount;  // "assets/Graphics/moons.png": one moon per game month
 inline constexpr int kMoonPhaseCount = 8;
 

@@ -234,7 +234,8 @@ TEST_F(AssetsToolTables, PicturesTellTheirEntriesApart) {
 // What a player sees in play reads as what it is: the creatures, what lies
 // on the ground (corpses too), the cursors, the windows' bodies, header
 // strips and banners, the character window's item icons, the inventory's
-// use buttons and the calendar's moons carry none of the numbers that tell
+// use buttons, the calendar's moons, the effects' frames and the text log's
+// scroll parts carry none of the numbers that tell
 // the entries of the other stand-in tables apart (white digits on a black
 // box).
 TEST_F(AssetsToolTables, ThePicturesSeenInPlayCarryNoNumbers) {
@@ -243,11 +244,16 @@ TEST_F(AssetsToolTables, ThePicturesSeenInPlayCarryNoNumbers) {
     for (int id = 1; id < kItemTypeCount; ++id)
         if (IsUsableItem(id))
             for (int worn : {0, 1}) useButtons.insert("button " + std::to_string(ItemUseIconIndex(id) + worn));
+    std::set<std::string> scrollParts;
+    for (int part : {kTextLogUpArrowPressedPicture, kTextLogDownArrowPressedPicture, kTextLogThumbPicture,
+                     kTextLogThumbDraggedPicture})
+        scrollParts.insert("button " + std::to_string(part));
     std::vector<Cut> seen;
     for (const Cut& cut : AllCuts()) {
-        for (const char* table : {"default creature frame ", "creature ", "ground item ", "window part ", "icon ", "moon "})
+        for (const char* table :
+             {"default creature frame ", "creature ", "ground item ", "window part ", "icon ", "moon ", "effect ", "sparkle "})
             if (cut.what.rfind(table, 0) == 0) seen.push_back(cut);
-        if (useButtons.count(cut.what) != 0) seen.push_back(cut);
+        if (useButtons.count(cut.what) != 0 || scrollParts.count(cut.what) != 0) seen.push_back(cut);
     }
     ASSERT_GE(seen.size(), size_t(kIconGridCount + kMoonCount * kMoonPhaseCount + 16));
     for (int k = 0; k < 13; ++k) seen.push_back({SHEET_CURSORS, {1 + 17 * k, 1, 16, 16}, "cursor " + std::to_string(k)});
@@ -353,6 +359,47 @@ TEST_F(AssetsToolTables, TheMoonsAreDiscsLitByTheirPhase) {
         for (int p = 1; p <= 4; ++p) EXPECT_LT(lit[size_t(p)], lit[size_t(p - 1)]) << p;
         for (int p = 5; p < kMoonPhaseCount; ++p) EXPECT_GT(lit[size_t(p)], lit[size_t(p - 1)]) << p;
     }
+}
+
+// The text log's body shows its scroll column where the window takes presses
+// on it: an arrow pointing up in the top button, one pointing down in the
+// bottom one (the ink widening downwards, or upwards); the held arrows point
+// the same ways, and their centres, like the dragged thumb's, differ from
+// those of the parts at rest (the window's tests tell them by the centre).
+TEST_F(AssetsToolTables, TheTextLogsScrollColumnIsPaintedWhereTheWindowTakesItsPresses) {
+    // The widths of the ink (what differs from the button inside its
+    // outline) in each line of the rectangle, the empty lines left out.
+    const auto inkWidths = [](const sf::Image& image, PictureRect r) {
+        const sf::Color button = image.getPixel(unsigned(r.left + 1), unsigned(r.top + 1));
+        std::vector<int> widths;
+        for (int y = r.top + 1; y < r.top + r.height - 1; ++y) {
+            int ink = 0;
+            for (int x = r.left + 1; x < r.left + r.width - 1; ++x) ink += image.getPixel(unsigned(x), unsigned(y)) != button;
+            if (ink > 0) widths.push_back(ink);
+        }
+        return widths;
+    };
+    const auto centre = [](const sf::Image& image, PictureRect r) {
+        return image.getPixel(unsigned(r.left + r.width / 2), unsigned(r.top + r.height / 2));
+    };
+    const auto pointsUp = [](const std::vector<int>& w) { return w.size() >= 3 && w.front() < w.back(); };
+    const auto pointsDown = [](const std::vector<int>& w) { return w.size() >= 3 && w.front() > w.back(); };
+    const PictureRect body = WindowPartRect(kTextLogBodyPart);
+    // The body is drawn below the window's 14-unit title bar.
+    const auto onBody = [&](float top) {
+        return PictureRect{body.left + int(kTextLogArrowLeft), body.top + int(top) - 14, int(kTextLogArrowSize),
+                           int(kTextLogArrowSize)};
+    };
+    const sf::Image& windows = Sheet(SHEET_MAIN_WINDOWS);
+    const sf::Image& icons = Sheet(SHEET_ICONS);
+    EXPECT_TRUE(pointsUp(inkWidths(windows, onBody(kTextLogUpArrowTop))));
+    EXPECT_TRUE(pointsDown(inkWidths(windows, onBody(kTextLogDownArrowTop))));
+    EXPECT_TRUE(pointsUp(inkWidths(icons, ButtonStripRect(kTextLogUpArrowPressedPicture))));
+    EXPECT_TRUE(pointsDown(inkWidths(icons, ButtonStripRect(kTextLogDownArrowPressedPicture))));
+    EXPECT_NE(centre(icons, ButtonStripRect(kTextLogUpArrowPressedPicture)), centre(windows, onBody(kTextLogUpArrowTop)));
+    EXPECT_NE(centre(icons, ButtonStripRect(kTextLogDownArrowPressedPicture)),
+              centre(windows, onBody(kTextLogDownArrowTop)));
+    EXPECT_NE(centre(icons, ButtonStripRect(kTextLogThumbPicture)), centre(icons, ButtonStripRect(kTextLogThumbDraggedPicture)));
 }
 
 TEST_F(AssetsToolTables, EveryWornItemHasAPaintedIcon) {

@@ -234,7 +234,6 @@ void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int fram
             if (d <= grow && d >= grow * 0.6) canvas.Set(x, y, colour);
             else if (d <= grow * 0.25) canvas.Set(x, y, {255, 255, 255, 200});
         }
-    DrawCornerNumber(canvas, rect, frame);
 }
 
 void PaintGrid(Canvas& canvas, int x0, int y0, int pitchX, int pitchY, int cellWidth, int cellHeight,

@@ -60,7 +60,8 @@ void DrawCornerNumber(Canvas& canvas, PixelRect rect, int number, int scale = 1)
 // of five filled shapes (chosen by the number) and the number itself, so that
 // a screenshot shows which rectangle of which sheet was drawn where.
 void PaintPicture(Canvas& canvas, PixelRect rect, Rgba colour, int number);
-// One frame of an effect animation: a ring growing with the frame index.
+// One frame of an effect animation: a ring growing with the frame index,
+// without a number.
 void PaintBurst(Canvas& canvas, PixelRect rect, Rgba colour, int frame, int frameCount);
 
 // A window body or strip: opaque paper with a double brown border, so that

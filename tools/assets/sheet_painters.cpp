@@ -6,6 +6,7 @@
 
 #include "cursor_painter.h"
 #include "item_painters.h"
+#include "scroll_painters.h"
 #include "shell/login/login_layout.h"
 #include "world/render/picture_sheets.h"
 #include "world_painters.h"
@@ -85,6 +86,9 @@ void PaintOne(Canvas& c, const TablePicture& p, int hue) {
             PaintItemPicture(c, p.rect, ItemLook(p.look), {ItemMainColour(ItemLook(p.look), 0), EntryAccent(p.number)},
                              p.frame == 1 ? ItemBackdrop::kWornButton : ItemBackdrop::kButton);
             break;
+        case PictureStyle::kTextLogBody: PaintTextLogBody(c, p.rect); break;
+        case PictureStyle::kScrollArrow: PaintScrollArrow(c, p.rect, p.direction == 0, true); break;
+        case PictureStyle::kScrollThumb: PaintScrollThumb(c, p.rect, p.frame == 1); break;
     }
 }
 

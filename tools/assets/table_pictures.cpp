@@ -178,10 +178,26 @@ void AddTiles(SheetPictures& out) {
     }
 }
 
+// The text log's held arrows and its thumb, on the "icons" sheet; false for
+// any other entry.
+bool AddScrollPart(SheetPictures& out, int entry) {
+    TablePicture picture{{}, PictureStyle::kScrollArrow, entry, 0, 0, 1, 0};
+    if (entry == kTextLogDownArrowPressedPicture) picture.direction = 1;
+    else if (entry == kTextLogThumbPicture || entry == kTextLogThumbDraggedPicture) {
+        picture.style = PictureStyle::kScrollThumb;
+        picture.frame = entry == kTextLogThumbDraggedPicture ? 1 : 0;
+    } else if (entry != kTextLogUpArrowPressedPicture) return false;
+    Add(out, SHEET_ICONS, ButtonStripRect(entry), picture);
+    return true;
+}
+
 void AddWindowPictures(SheetPictures& out) {
     for (int e = 0; e < kWindowPartCount; ++e) {
-        // Bodies, header strips and banners alike: plain paper.
-        const PictureStyle style = e == kMapBodyPart ? PictureStyle::kMapFrame : PictureStyle::kPaper;
+        // Bodies, header strips and banners alike: plain paper, but for the
+        // map's frame and the text log's scroll column.
+        const PictureStyle style = e == kMapBodyPart       ? PictureStyle::kMapFrame
+                                   : e == kTextLogBodyPart ? PictureStyle::kTextLogBody
+                                                           : PictureStyle::kPaper;
         Add(out, e < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, WindowPartRect(e),
             {{}, style, e, 0, 0, 1, 0});
     }
@@ -191,6 +207,7 @@ void AddWindowPictures(SheetPictures& out) {
             {{}, PictureStyle::kItemIcon, icon, 0, 0, 1, icons[size_t(icon)].colour, uint8_t(icons[size_t(icon)].look)});
     const std::array<UseButtonLook, kButtonStripCount> uses = UseButtonLooks();
     for (int e = 0; e < kButtonStripCount; ++e) {
+        if (AddScrollPart(out, e)) continue;
         const UseButtonLook& use = uses[size_t(e)];
         const TablePicture picture = use.used ? TablePicture{{}, PictureStyle::kUseButton, e, 0, use.worn ? 1 : 0, 1, 0,
                                                              uint8_t(use.look)}

@@ -25,14 +25,17 @@ enum class PictureStyle : uint8_t {
     kGroundItem,      // what lies on the ground (look: GroundLook)
     kItemIcon,        // a worn item in its slot (look: ItemLook; tint: the item's colour index)
     kUseButton,       // an item's use button (look: ItemLook; frame 1: the worn item's)
+    kTextLogBody,     // the text log's body: paper with its scroll column
+    kScrollArrow,     // the text log's arrow held (direction 0: up, 1: down)
+    kScrollThumb,     // the text log's thumb (frame 1: dragged)
 };
 
 struct TablePicture {
     PixelRect rect;
     PictureStyle style = PictureStyle::kPlain;
     int number = 0;      // the entry's own number: drawn into a plain picture, the item pictures' accent
-    int direction = 0;   // kBeast, kCharacterLayer
-    int frame = 0;       // kBeast, kCharacterLayer, kBurst; the phase of kMoon; kUseButton's worn flag
+    int direction = 0;   // kBeast, kCharacterLayer, kScrollArrow
+    int frame = 0;       // kBeast, kCharacterLayer, kBurst; the phase of kMoon; kUseButton's worn flag; kScrollThumb's drag
     int frameCount = 1;  // kBurst
     int tint = 0;        // a tile's terrain class; the hue shift of a moon's month; an item's colour index
     uint8_t look = 0;    // kWorldObject, kCharacterLayer, kGroundItem, kItemIcon, kUseButton

@@ -16,20 +16,9 @@
 
 namespace {
 constexpr float kWidth = 238;
-constexpr float kArrowLeft = 221;
-constexpr float kArrowRight = 236;
-constexpr float kUpArrowTop = 55;
-constexpr float kDownArrowTop = 555;
-constexpr float kArrowSize = 15;
-constexpr float kThumbHeight = 16;
 constexpr float kRowLeft = 6;
 constexpr float kFirstRowTop = 56;
 constexpr float kRowHeight = 13;
-// The pictures of the "icons" sheet.
-constexpr int kUpArrowPressed = 37;
-constexpr int kDownArrowPressed = 38;
-constexpr int kThumb = 39;
-constexpr int kThumbDragged = 40;
 
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
@@ -57,19 +46,21 @@ FramedWindow g_window{
     },
 };
 
-bool InArrowColumn(float x, ViewPoint point) { return point.x >= x + kArrowLeft && point.x <= x + kArrowRight; }
+bool InArrowColumn(float x, ViewPoint point) {
+    return point.x >= x + kTextLogArrowLeft && point.x <= x + kTextLogArrowLeft + kTextLogArrowSize;
+}
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     const float x = g_window.state.x;
     const float y = g_window.state.y;
     if (!InArrowColumn(x, point)) return;
-    if (point.y >= y + kUpArrowTop && point.y <= y + kUpArrowTop + kArrowSize) {
+    if (point.y >= y + kTextLogUpArrowTop && point.y <= y + kTextLogUpArrowTop + kTextLogArrowSize) {
         PressTextLogArrow(-1);
-    } else if (point.y >= y + kDownArrowTop && point.y <= y + kDownArrowTop + kArrowSize) {
+    } else if (point.y >= y + kTextLogDownArrowTop && point.y <= y + kTextLogDownArrowTop + kTextLogArrowSize) {
         PressTextLogArrow(1);
     } else {
         const float thumb = TextLogThumbY(y + kTitleBarHeight);
-        if (point.y < thumb || point.y > thumb + kThumbHeight) return;
+        if (point.y < thumb || point.y > thumb + kTextLogThumbHeight) return;
         TextLogView& view = GetTextLogView();
         view.thumbDragging = true;
         view.thumbStartY = point.y;
@@ -128,12 +119,16 @@ void DrawContent(sf::RenderTarget& target, float x, float y) {
         target.draw(text);
     }
     const sf::Texture& icons = GetSheetTexture(SHEET_ICONS);
-    if (view.upHeld) DrawTextureRect(target, icons, ButtonStripRect(kUpArrowPressed), SpriteDraw{x + kArrowLeft, y + kUpArrowTop});
+    if (view.upHeld)
+        DrawTextureRect(target, icons, ButtonStripRect(kTextLogUpArrowPressedPicture),
+                        SpriteDraw{x + kTextLogArrowLeft, y + kTextLogUpArrowTop});
     if (view.downHeld)
-        DrawTextureRect(target, icons, ButtonStripRect(kDownArrowPressed), SpriteDraw{x + kArrowLeft, y + kDownArrowTop});
+        DrawTextureRect(target, icons, ButtonStripRect(kTextLogDownArrowPressedPicture),
+                        SpriteDraw{x + kTextLogArrowLeft, y + kTextLogDownArrowTop});
     if (count > kTextLogVisibleRows) {
-        DrawTextureRect(target, icons, ButtonStripRect(view.thumbDragging ? kThumbDragged : kThumb),
-                        SpriteDraw{x + kArrowLeft, TextLogThumbY(y + kTitleBarHeight)});
+        DrawTextureRect(target, icons,
+                        ButtonStripRect(view.thumbDragging ? kTextLogThumbDraggedPicture : kTextLogThumbPicture),
+                        SpriteDraw{x + kTextLogArrowLeft, TextLogThumbY(y + kTitleBarHeight)});
     }
 }
 

@@ -105,9 +105,10 @@ protected:
         Press(c.x, rowY(c.row));
         c.change();
         buildRows();
-        if (drawnHeld != nullptr)
+        if (drawnHeld != nullptr) {
             EXPECT_EQ(drawnHeld(c.row), !c.sent.empty() || c.targetMode != kNoTargetMode)
                 << "a row is drawn held exactly while its release would act";
+        }
         Release(c.x, rowY(c.row));
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);

@@ -220,7 +220,8 @@ TEST_F(TextLogWindowDrawn, EachRowTakesTheColourOfItsKind) {
 }
 
 TEST_F(TextLogWindowDrawn, AHeldArrowShowsItsPressedPictureAndTheThumbShowsWhenThereIsMoreThanAView) {
-    constexpr int kUpPressed = 37, kDownPressed = 38, kThumb = 39, kThumbDragged = 40;
+    constexpr int kUpPressed = kTextLogUpArrowPressedPicture, kDownPressed = kTextLogDownArrowPressedPicture;
+    constexpr int kThumb = kTextLogThumbPicture, kThumbDragged = kTextLogThumbDraggedPicture;
     AddRows(40);
     const sf::Image fits = Frame();
     const float thumbY = TextLogThumbY(kY + 14.0f);
