@@ -297,6 +297,36 @@ TEST_F(DevWorldRules, BlowsLandOnlyFromBesideTheTargetAndEachIsTold) {
     EXPECT_EQ(last.back().text, "The Wolf dies.");
 }
 
+// A beast that dies on a pile leaves its corpse there holding what the pile
+// held, first, and then its loot: nothing dropped on the cell is lost.
+TEST_F(DevWorldRules, ABeastThatDiesOnAPileLeavesACorpseHoldingThePileAndItsLoot) {
+    const WorldCell open{kTownStart.row + 1, kTownStart.col + 1};
+    MovePlayerTo(open);
+    AnswerDropGold(world(), 3);
+    AnswerDrop(world(), kBreadRow, 2);
+    MovePlayerTo(kTownStart);
+    Being& wolf = *FindBeing(world(), kWolfId);
+    wolf.at = open;  // beside the player
+    wolf.hp = 1;
+    AnswerAttack(world(), kWolfId);
+    std::vector<NetworkMessage> said;
+    AdvanceFight(world(), WorldNowMs() + 1000, said);
+    ASSERT_FALSE(wolf.alive);
+
+    int piles = 0;
+    for (const GroundPile& pile : world().piles) piles += pile.at == open;
+    EXPECT_EQ(piles, 1);
+    const GroundPile* corpse = PileAt(world(), open);
+    ASSERT_NE(corpse, nullptr);
+    EXPECT_EQ(corpse->title, "Wolf");
+    EXPECT_EQ(PileGroundCode(*corpse), kCorpseGroundCode);
+    EXPECT_EQ(ReadGoldSlot(corpse->items[0]), 3u + 12u);  // the gold dropped and the wolf's
+    EXPECT_EQ(corpse->items[kFirstItemRow].itemId, kBread);
+    EXPECT_EQ(corpse->items[kFirstItemRow].count, 2);
+    EXPECT_EQ(corpse->items[kFirstItemRow + 1].itemId, 261);  // the wolf's steaks
+    EXPECT_EQ(corpse->items[kFirstItemRow + 2].itemId, 0);
+}
+
 TEST_F(DevWorldRules, ACreatedCharacterLogsInWithTheLevelsChosenOnTheForm) {
     std::vector<uint8_t> levels(kSkillIdCount, 1);
     levels[0] = 4;  // Melee

@@ -1,7 +1,9 @@
 #include "combat.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/message_type.h"
 #include "spoken_lines.h"
@@ -28,17 +30,31 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     GroundPile corpse;
     corpse.at = beast.at;
     corpse.title = beast.name;
-    int slot = kFirstItemRow;
-    for (const auto& [itemId, count] : beast.loot) {
-        if (itemId == 0) {
-            WriteGoldSlot(corpse.items[0], count);
-        } else if (slot <= kLastItemRow) {
-            corpse.items[slot] = ItemSlot{itemId, count, uint8_t(slot)};
-            ++slot;
-        }
+    // A corpse on a pile's cell takes its place and what it held, first, so
+    // that nothing dropped there is lost; the loot fills the slots left.
+    const auto pile = std::find_if(world.piles.begin(), world.piles.end(),
+                                   [&](const GroundPile& p) { return p.at == corpse.at; });
+    uint64_t gold = 0;
+    std::vector<ItemSlot> things;
+    if (pile != world.piles.end()) {
+        gold = ReadGoldSlot(pile->items[0]);
+        for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+            if (pile->items[slot].itemId != 0) things.push_back(pile->items[slot]);
+        std::stable_sort(things.begin(), things.end(),
+                         [](const ItemSlot& a, const ItemSlot& b) { return a.listPosition < b.listPosition; });
+        world.piles.erase(pile);
     }
-    // A corpse on a pile's cell takes its place.
-    std::erase_if(world.piles, [&](const GroundPile& p) { return p.at == corpse.at; });
+    for (const auto& [itemId, count] : beast.loot) {
+        if (itemId == 0) gold += count;
+        else things.push_back(ItemSlot{itemId, count, 0});
+    }
+    WriteGoldSlot(corpse.items[0], uint32_t(std::min<uint64_t>(gold, UINT32_MAX)));
+    int slot = kFirstItemRow;
+    for (const ItemSlot& thing : things) {
+        if (slot > kLastItemRow) break;
+        corpse.items[slot] = ItemSlot{thing.itemId, thing.count, uint8_t(slot)};
+        ++slot;
+    }
     world.piles.push_back(corpse);
 }
 }  // namespace

@@ -4,8 +4,8 @@
 // it is too far (the game message the client knows for that), and the fight
 // waits for the player to come up. Each blow takes health off (its bar
 // drops) and says so in the text log; at none left the creature dies,
-// leaving a corpse whose container holds its loot, and comes back at home a
-// while later. Only the player strikes; the world has no rules of damage
+// leaving a corpse whose container holds its loot (and what lay on its cell
+// before), and comes back at home a while later. Only the player strikes; the world has no rules of damage
 // beyond this.
 #pragma once
 
