@@ -173,12 +173,16 @@ NetworkMessage ItemLostMessage(uint8_t reason, uint8_t slot, uint16_t count, uin
     return message;
 }
 
-NetworkMessage SampleSkillLevels() {
-    std::vector<uint8_t> levels(33);
-    for (std::size_t skill = 0; skill < levels.size(); ++skill) levels[skill] = static_cast<uint8_t>(5 + skill * 3);
+NetworkMessage SkillLevelsMessage(const std::vector<uint8_t>& levels) {
     NetworkMessage message(MsgSkillLevels);
     message.PushByteArray(levels);
     return message;
+}
+
+NetworkMessage SampleSkillLevels() {
+    std::vector<uint8_t> levels(33);
+    for (std::size_t skill = 0; skill < levels.size(); ++skill) levels[skill] = static_cast<uint8_t>(5 + skill * 3);
+    return SkillLevelsMessage(levels);
 }
 
 NetworkMessage SampleEquipmentSlots() {

@@ -46,6 +46,8 @@ NetworkMessage SamplePackRefresh();
 // The pack message of the slots 0 to length - 1 of the list (the rest empty),
 // with the checksum of the whole list.
 NetworkMessage PackRefreshMessage(const ItemSlotList& pack, std::size_t length);
+// The skill levels message of the levels, by skill id.
+NetworkMessage SkillLevelsMessage(const std::vector<uint8_t>& levels);
 NetworkMessage SampleSkillLevels();
 // The weapon hand holds pack row 1.
 NetworkMessage SampleEquipmentSlots();

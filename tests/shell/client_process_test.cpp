@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "support/x_display_hold.h"
@@ -13,6 +12,17 @@
 #include "support/temp_folder.h"
 #include "support/x11_probe.h"
 
+namespace {
+// Starts the client, which is to end by itself with a failure status, what
+// it writes to its error stream going into the file `errors`.
+void ExpectStartToFail(const std::string& client, const std::string& home, const std::string& errors) {
+    const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});
+    ASSERT_GE(child, 0);
+    const int status = WaitForExit(child, 20000);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1) << "the client did not end";
+}
+}  // namespace
 
 TEST(ClientProcess, OpensItsWindowAndEndsWithStatusZeroOnClose) {
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
@@ -47,13 +57,8 @@ TEST(ClientProcess, MissingWorldMapEndsStartUpWithTheErrorLineAndAFailureStatus)
     std::filesystem::remove("assets/Drevin World");  // every asset but the world map
     const std::string errors = (folder.Path() / "stderr.txt").string();
 
-    const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});
-    ASSERT_GE(child, 0);
-    const int status = WaitForExit(child, 20000);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1) << "the client did not end";
-    std::ifstream in(errors);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ExpectStartToFail(client, home, errors);
+    const std::string text = ReadWholeFile(errors);
     EXPECT_NE(text.find("Failed to open 'assets/Drevin World'"), std::string::npos) << text;
 }
 
@@ -70,11 +75,7 @@ TEST(ClientProcess, StartedWhereNoAssetsFolderLiesItSaysSoInItsOnlyLineAndFails)
     TempWorkingFolder empty;
     const std::string here = std::filesystem::current_path().string();
 
-    const pid_t child = StartClient(client, ClientLaunch{home, errors, 0, "", "drevin-client"});
-    ASSERT_GE(child, 0);
-    const int status = WaitForExit(child, 20000);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1) << "the client did not end";
+    ExpectStartToFail(client, home, errors);
     EXPECT_EQ(ReadWholeFile(errors), "Cannot start: no assets folder in '" + here + "' (expected '" + here + "/assets')\n");
     EXPECT_TRUE(std::filesystem::is_empty(here));
 }

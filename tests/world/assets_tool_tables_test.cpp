@@ -18,6 +18,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -367,14 +368,14 @@ TEST_F(AssetsToolTables, TheMoonsAreDiscsLitByTheirPhase) {
 // the same ways, and their centres, like the dragged thumb's, differ from
 // those of the parts at rest (the window's tests tell them by the centre).
 TEST_F(AssetsToolTables, TheTextLogsScrollColumnIsPaintedWhereTheWindowTakesItsPresses) {
-    // The widths of the ink (what differs from the button inside its
-    // outline) in each line of the rectangle, the empty lines left out.
+    // The widths of the ink (the glyph inside the outline) in each line of
+    // the rectangle, the empty lines left out.
     const auto inkWidths = [](const sf::Image& image, PictureRect r) {
-        const sf::Color button = image.getPixel(unsigned(r.left + 1), unsigned(r.top + 1));
+        const std::vector<bool> shape = GlyphShape(image, r);
+        const std::size_t width = std::size_t(r.width - 2);
         std::vector<int> widths;
-        for (int y = r.top + 1; y < r.top + r.height - 1; ++y) {
-            int ink = 0;
-            for (int x = r.left + 1; x < r.left + r.width - 1; ++x) ink += image.getPixel(unsigned(x), unsigned(y)) != button;
+        for (std::size_t line = 0; line + width <= shape.size(); line += width) {
+            const int ink = int(std::count(shape.begin() + long(line), shape.begin() + long(line + width), true));
             if (ink > 0) widths.push_back(ink);
         }
         return widths;

@@ -41,12 +41,6 @@ const CreatedCharacter* FindCreated(const DevWorld& world, const std::string& na
         if (ToLower(created.name) == ToLower(name)) return &created;
     return nullptr;
 }
-
-NetworkMessage SkillLevelsMessage(const std::vector<uint8_t>& levels) {
-    NetworkMessage m(MsgSkillLevels);
-    m.PushByteArray(levels);
-    return m;
-}
 }  // namespace
 
 std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const std::string& name) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ground.h"
 #include "net/message_type.h"
 #include "spoken_lines.h"
 #include "state/item_list_rules.h"
@@ -32,17 +33,15 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
     corpse.title = beast.name;
     // A corpse on a pile's cell takes its place and what it held, first, so
     // that nothing dropped there is lost; the loot fills the slots left.
-    const auto pile = std::find_if(world.piles.begin(), world.piles.end(),
-                                   [&](const GroundPile& p) { return p.at == corpse.at; });
     uint64_t gold = 0;
     std::vector<ItemSlot> things;
-    if (pile != world.piles.end()) {
+    if (const GroundPile* pile = PileAt(world, corpse.at)) {
         gold = ReadGoldSlot(pile->items[0]);
         for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
             if (pile->items[slot].itemId != 0) things.push_back(pile->items[slot]);
         std::stable_sort(things.begin(), things.end(),
                          [](const ItemSlot& a, const ItemSlot& b) { return a.listPosition < b.listPosition; });
-        world.piles.erase(pile);
+        std::erase_if(world.piles, [&](const GroundPile& p) { return p.at == corpse.at; });
     }
     for (const auto& [itemId, count] : beast.loot) {
         if (itemId == 0) gold += count;

@@ -1,15 +1,7 @@
 #include "spoken_lines.h"
 
 #include "loopback/player_moves.h"
-
-namespace {
-// The byte after the code point that starts at byte i.
-std::size_t NextCodePoint(const std::string& text, std::size_t i) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    return i;
-}
-}  // namespace
+#include "shell/base/utf8_text.h"
 
 std::vector<std::string> SpokenLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -23,7 +15,7 @@ std::vector<std::string> SpokenLines(const std::string& text) {
         std::size_t codePoints = 0;
         while (end < text.size() && codePoints < kMostSpokenLineCodePoints) {
             if (text[end] == ' ') breakAt = end;
-            end = NextCodePoint(text, end);
+            end = NextCodePointOffset(text, end);
             ++codePoints;
         }
         if (end < text.size() && text[end] != ' ' && breakAt != std::string::npos) end = breakAt;

@@ -70,9 +70,7 @@ int TraderRowTop(int row) { return kPageY + 65 + 13 * row; }
 NetworkMessage SkillLevels(uint8_t poisoning) {
     std::vector<uint8_t> levels(kSkillIdCount, 1);
     levels[kPoisoning] = poisoning;
-    NetworkMessage message(MsgSkillLevels);
-    message.PushByteArray(levels);
-    return message;
+    return SkillLevelsMessage(levels);
 }
 
 // The page's rows at a Poisoning level, in id order, as the window lists them.
