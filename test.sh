@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test. The tests that open
 # windows need a display, so the whole run goes under a virtual X server.
+# The tests run CTEST_PARALLEL_LEVEL at once when that is set, else
+# CMAKE_BUILD_PARALLEL_LEVEL (which also limits the build), else one per core.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 cd "$root"
 scripts/install-deps.sh
 scripts/build.sh
+jobs=$(scripts/parallel-jobs.sh CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL)
 cd build
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300
+  ctest --output-on-failure -j "$jobs" --timeout 300

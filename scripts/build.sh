@@ -3,7 +3,8 @@
 # (build.sh drevin-client drevin-assets builds those two and what they
 # need). The first run configures; options given later (build.sh
 # -DDREVIN_BENCH=OFF) configure the existing folder again with them, as
-# cmake keeps them in its cache.
+# cmake keeps them in its cache. It runs CMAKE_BUILD_PARALLEL_LEVEL jobs at
+# once when that is set, else one per core.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -18,4 +19,4 @@ done
 if [ ! -f build/build.ninja ] || [ "${#options[@]}" -gt 0 ]; then
   cmake -S . -B build -G Ninja "${options[@]}"
 fi
-cmake --build build -j "$(nproc)" "${targets[@]}"
+cmake --build build -j "$(scripts/parallel-jobs.sh CMAKE_BUILD_PARALLEL_LEVEL)" "${targets[@]}"

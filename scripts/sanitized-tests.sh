@@ -18,7 +18,8 @@ fi
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DDREVIN_SANITIZE=ON -DDREVIN_BENCH=OFF
 fi
-cmake --build build-asan -j "$(nproc)" --target test-programs
+cmake --build build-asan -j "$(scripts/parallel-jobs.sh CMAKE_BUILD_PARALLEL_LEVEL)" --target test-programs
+jobs=$(scripts/parallel-jobs.sh CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL)
 cd build-asan
 export DREVIN_BUILD_DIR="$root/build"
 # The leak check at the exit scans each thread's dynamic TLS blocks as the
@@ -37,4 +38,4 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -E 'Process\.|^Floors|^LibrariesDefineEachFunctionOnce$'
+  ctest --output-on-failure -j "$jobs" --timeout 300 -E 'Process\.|^Floors|^LibrariesDefineEachFunctionOnce$'
