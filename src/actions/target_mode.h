@@ -1,7 +1,8 @@
 #pragma once
 // The click on the world that completes a pending target mode: the world
 // view's picking hands over the screen cell it found under the pointer (the
-// creature, tree or rock drawn there, or the cell itself) and this sends
+// one the creature drawn there stands on now, the tree or rock drawn there,
+// or the cell itself) and this sends
 // what the mode waited for: a target action at the creature, a map action at
 // the cell, chopping or mining within reach, healing with a bandage, the
 // whisper, the give or the bank transfer to the clicked player. A forced

@@ -32,6 +32,14 @@ int SkillLevel(int skillId) {
     return g_skillLevels[static_cast<std::size_t>(skillId)];
 }
 
+int32_t VisibleCreatureCell(uint16_t creatureId) {
+    if (creatureId == 0) return -1;
+    for (int32_t cell = 0; cell < kScreenCellCount; ++cell) {
+        if (g_cells.creatureId[static_cast<std::size_t>(cell)] == creatureId) return cell;
+    }
+    return -1;
+}
+
 bool IsWorldStateReceived() { return g_worldStateReceived; }
 void SetWorldStateReceived(bool received) { g_worldStateReceived = received; }
 

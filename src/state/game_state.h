@@ -171,6 +171,11 @@ void ClearEquipmentSlots();
 // The 33 skill levels become 0; also just before a skill-levels message.
 void ClearSkillLevels();
 
+// The screen cell where the creature stands in the visible cells (the first
+// in cell order); -1 for a creature not in view, and for id 0, which names
+// none.
+int32_t VisibleCreatureCell(uint16_t creatureId);
+
 // True once a world update was applied since the last session reset.
 bool IsWorldStateReceived();
 void SetWorldStateReceived(bool received);

@@ -46,9 +46,9 @@ struct PickRadii {
     int32_t narrow;
     int32_t wide;
 };
-PickRadii CreatureRadii(int32_t cell) {
-    const int index = cell >= 0 && cell < kScreenCellCount ? cell : 0;
-    switch (GetVisibleCells().drawType[static_cast<std::size_t>(index)]) {
+// By the draw type the figure was drawn with, not what its cell holds now.
+PickRadii CreatureRadii(const DrawnSprite& sprite) {
+    switch (sprite.drawType) {
         case 74:
         case 96:
             return {6, 9};
@@ -60,21 +60,30 @@ PickRadii CreatureRadii(int32_t cell) {
 }
 
 // The top-most sprite of the kind hit within its radius, over two sweeps
-// (narrow, then wide); -1 when none is.
-int32_t PickSprite(ViewPoint q, DrawnSpriteKind kind) {
+// (narrow, then wide); nullptr when none is.
+const DrawnSprite* PickSprite(ViewPoint q, DrawnSpriteKind kind) {
     const std::vector<DrawnSprite>& sprites = DrawnSpriteList();
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (auto it = sprites.rbegin(); it != sprites.rend(); ++it) {
             if (it->kind != kind) continue;
             int32_t radius = sweep == 0 ? 4 : 7;  // trees and rocks
             if (kind == DrawnSpriteKind::kCreature) {
-                const PickRadii radii = CreatureRadii(it->cell);
+                const PickRadii radii = CreatureRadii(*it);
                 radius = sweep == 0 ? radii.narrow : radii.wide;
             }
-            if (SpriteHitAt(q, *it, radius)) return it->cell;
+            if (SpriteHitAt(q, *it, radius)) return &*it;
         }
     }
-    return -1;
+    return nullptr;
+}
+
+// The sprites are those of the last frame, and the world update handled
+// since may have moved their figures: a figure is picked where it stands
+// now, or not at all once it has left the view. Trees and rocks stay put.
+int32_t PickedCell(ViewPoint q, DrawnSpriteKind kind) {
+    const DrawnSprite* sprite = PickSprite(q, kind);
+    if (sprite == nullptr) return -1;
+    return kind == DrawnSpriteKind::kCreature ? VisibleCreatureCell(sprite->creatureId) : sprite->cell;
 }
 }  // namespace
 
@@ -123,9 +132,9 @@ void PickCreatureAt(ViewPoint p, bool forced) {
     const int32_t mode = GetTargetMode();
     int32_t cell = -1;
     if (forced || IsClickTargetMode(mode)) {
-        cell = PickSprite(q, DrawnSpriteKind::kCreature);
+        cell = PickedCell(q, DrawnSpriteKind::kCreature);
     } else if (mode == kChopTargetMode || mode == kMineTargetMode) {
-        cell = PickSprite(q, DrawnSpriteKind::kTreeOrRock);
+        cell = PickedCell(q, DrawnSpriteKind::kTreeOrRock);
     } else {
         cell = NearestCellAt(p);
     }

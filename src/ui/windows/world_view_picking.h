@@ -22,9 +22,11 @@ int32_t MouseDirection(ViewPoint p);
 int32_t NearestCellAt(ViewPoint p);
 
 // The click that completes a target mode: the creature (or, for chopping and
-// mining, the tree or rock) under p, else the cell under p; the result, -1
-// for nothing, goes to CompleteTargetMode. Forced is a right click or a left
-// click with Alt.
+// mining, the tree or rock) drawn under p, else the cell under p; the cell,
+// -1 for nothing, goes to CompleteTargetMode. A creature's cell is the one it
+// stands on now, which a world update since the frame may have changed; one
+// that has left the view gives -1. Forced is a right click or a left click
+// with Alt.
 void PickCreatureAt(ViewPoint p, bool forced);
 
 // Whether a pixel of the sprite that is not fully transparent lies within

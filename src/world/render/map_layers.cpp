@@ -153,6 +153,11 @@ void AddPickableSprite(int cell, DrawnSpriteKind kind, const CellRect& drawn, co
     sprite.source = source;
     sprite.sheet = sheet;
     sprite.kind = kind;
+    if (kind == DrawnSpriteKind::kCreature) {
+        const VisibleCellTable& cells = GetVisibleCells();
+        sprite.creatureId = cells.creatureId[At(cell)];
+        sprite.drawType = cells.drawType[At(cell)];
+    }
     AddDrawnSprite(sprite);
 }
 

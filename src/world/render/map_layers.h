@@ -28,7 +28,8 @@ bool CellHasCreature(int cell);
 int32_t CellWorldRow(int cell);
 int32_t CellWorldCol(int cell);
 
-// Appends a sprite to DrawnSpriteList with the world cell the screen cell shows.
+// Appends a sprite to DrawnSpriteList with the world cell the screen cell
+// shows; a creature's also with the creature and draw type the cell holds.
 void AddPickableSprite(int cell, DrawnSpriteKind kind, const CellRect& drawn, const PictureRect& source,
                        TextureSheetId sheet);
 

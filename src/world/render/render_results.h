@@ -30,6 +30,11 @@ struct DrawnSprite {
     TextureSheetId sheet = SHEET_COUNT;
     DrawnSpriteKind kind = DrawnSpriteKind::kCreature;
     int32_t order = 0;  // running number within the frame
+    // The figure drawn, as the cell held it this frame (0 for trees and
+    // rocks): a world update before the next frame may move it, or give its
+    // cell to another, and a click on the picture still means this one.
+    uint16_t creatureId = 0;
+    uint16_t drawType = 0;
 };
 
 // The world-map tile of each cell as drawn this frame (0 outside the map).
