@@ -1,8 +1,9 @@
 // The development server's rules as functions over its world record: a
 // pile drawn as what it holds after every change, steps refused into what
 // blocks on the map and onto someone, blows only from beside the target and
-// told in the text log, a created character's own levels, and every line
-// the server speaks short enough for the place the client shows it in.
+// told in the text log, a created character's own levels, the whole party
+// told at every login, and every line the server speaks short enough for the
+// place the client shows it in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,9 +15,11 @@
 #include "data/skills.h"
 #include "data/sprite_frames.h"
 #include "data/tile_defs.h"
+#include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "net/world_update_record.h"
 #include "state/item_list_rules.h"
+#include "state/party_list.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/x_display_hold.h"
@@ -353,6 +356,39 @@ TEST_F(DevWorldRules, ACreatedCharacterLogsInWithTheLevelsChosenOnTheForm) {
     EXPECT_NE(skillsAtLogin("Someone"), levels);
 }
 
+// The client keeps its party across a reconnect: every login tells it the
+// party of this run of the server, an empty one after a restart, whatever
+// the client kept.
+TEST_F(DevWorldRules, EveryLoginTellsTheClientTheWholePartyOfThisRunOfTheServer) {
+    // The names the client lists once the login's party messages have gone
+    // through its handler, after it kept a party of three from before.
+    const auto listedAfterLogin = [&] {
+        ClearPartyList();
+        GetPartyList()[0].name = "Tester";
+        GetPartyList()[1].name = "Mira";
+        GetPartyList()[kPartySlotCount - 1].name = "Someone";
+        for (NetworkMessage m : AnswerLogin(world(), 1, "Tester"))
+            if (m.type == MsgPartyMember) nw_DispatchMessage(m);
+        std::vector<std::string> names;
+        for (const PartyMember& member : GetPartyList())
+            if (!member.name.empty()) names.push_back(member.name);
+        return names;
+    };
+    EXPECT_EQ(listedAfterLogin(), std::vector<std::string>{}) << "a server just started";
+    AnswerPartyAdd(world(), "mira");
+    EXPECT_EQ(listedAfterLogin(), (std::vector<std::string>{"Tester", "Mira"})) << "Mira joined in this run";
+    ClearPartyList();
+}
+
+// What the server says itself starts with a capital letter, also where it
+// begins with a name the client sent lower-cased.
+TEST_F(DevWorldRules, RemovingSomeoneNotInThePartyIsToldInALineStartingWithACapital) {
+    const std::vector<Spoken> said = SpeechIn(AnswerPartyRemove(world(), "mira"));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].speakerId, 0);
+    EXPECT_EQ(said[0].text, "Mira is not in your party.");
+}
+
 TEST(DevWorldSpokenLines, ATextIsBrokenAtBlanksIntoLinesOfTheLongestLength) {
     const std::string line(kMostSpokenLineCodePoints, 'a');
     const std::string word(kMostSpokenLineCodePoints - 5, 'b');
@@ -397,7 +433,7 @@ TEST_F(DevWorldRules, TheHouseTheServerStampsStandsWhereTheStandInMapHasItAlread
         return tiles;
     };
     const std::vector<uint16_t> before = tilesAround();
-    ASSERT_TRUE(LoadServerWorldMap(kTownStart));  // read again and stamped
+    ASSERT_TRUE(LoadServerWorldMap(kTownStart, folder.Path()));  // read again and stamped
     const std::vector<uint16_t> after = tilesAround();
     EXPECT_TRUE(before == after) << "the stamp moved walls of the map's own house";
 }

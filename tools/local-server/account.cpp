@@ -60,7 +60,7 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
     out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack),
                            created != nullptr ? SkillLevelsMessage(created->skillLevels) : SampleSkillLevels(),
                            EquipmentMessage(p), PetNamesMessage(world)});
-    for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
+    for (const NetworkMessage& member : PartyAtLogin(world)) out.push_back(member);
     // What nothing on the screen says: system lines in the text log.
     AddLines(out, SystemLines("Welcome to the development world. Press Enter to type a line (the chat line starts in "
                               "hotkey mode). Walk by clicking the ground, or with the keypad once Options > Keypad "
