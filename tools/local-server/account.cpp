@@ -49,14 +49,15 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
     p.name = name;
     const CreatedCharacter* created = FindCreated(world, name);
     p.classId = created != nullptr ? created->classId : kFighter;
+    p.statistics = created != nullptr ? NewCharacterStatistics(created->classId, created->skillLevels) : OldHandStatistics();
     p.connection = connection;
     p.attackTarget = 0;
     p.walking = false;
     world.greeted = Service::kNone;  // a new session is greeted anew
     world.laterSpeech.clear();
     std::vector<NetworkMessage> out = SampleLoginAccepted();
-    // A character made on the form has the levels it was made with; any
-    // other account those of an old hand.
+    // A character made on the form has the skill levels it was made with;
+    // any other account those of an old hand.
     out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack),
                            created != nullptr ? SkillLevelsMessage(created->skillLevels) : SampleSkillLevels(),
                            EquipmentMessage(p), PetNamesMessage(world)});

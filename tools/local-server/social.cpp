@@ -134,7 +134,7 @@ std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId)
             const uint16_t row = world.player.equipment[slot];
             if (row >= 1 && row <= 38) worn[slot] = world.player.pack[row].itemId;
         }
-        return {Identification(1, kCitizen, false, world.player.name, "Newcomers", 12, worn)};
+        return {Identification(1, kCitizen, false, world.player.name, "Newcomers", world.player.statistics.level, worn)};
     }
     const Being* who = FindBeing(world, creatureId);
     if (who == nullptr) return {};
