@@ -8,9 +8,11 @@
 # run/local-server.key.pem (readable by you only) and writes its pin into
 # run/local-server.pin, so a server restarted by hand keeps its pin and a
 # client in play logs in again by itself (within its reconnect loop, about
-# 25 s). By hand, in two terminals:
-#   build/drevin-local-server --pin-file run/local-server.pin
-#   cd run && DREVIN_SERVER_HOST=127.0.0.1 DREVIN_SERVER_PIN=$(cat local-server.pin) ../build/drevin-client
+# 25 s). By hand, in two terminals from here, on the port this script uses
+# (48181, or DREVIN_SERVER_PORT); the server reads the world map of run/,
+# the folder of its pin file, wherever it is started:
+#   build/drevin-local-server --port 48181 --pin-file run/local-server.pin
+#   cd run && DREVIN_SERVER_HOST=127.0.0.1 DREVIN_SERVER_PORT=48181 DREVIN_SERVER_PIN=$(cat local-server.pin) ../build/drevin-client
 # Delete run/local-server.key.pem for a new key (and pin). With
 # DREVIN_SERVER_PIN set, no server is started and the client goes where the
 # environment points it.
@@ -49,6 +51,6 @@ if [ -z "${DREVIN_SERVER_PIN:-}" ]; then
   export DREVIN_SERVER_PIN
   echo "run.sh: development server on 127.0.0.1:$port (pid $server_pid), key in $workdir/local-server.key.pem; it ends with the client"
   echo "run.sh: to stop it: kill $server_pid; to start it again, within about 25 s so that the client in play logs in again by itself, from $root:"
-  echo "run.sh:   build/drevin-local-server --port $port --pin-file run/local-server.pin   (Ctrl+C stops that one)"
+  echo "run.sh:   build/drevin-local-server --port $port --pin-file run/local-server.pin   (it reads the world map of run/ again; Ctrl+C stops that one)"
 fi
 "$root/build/drevin-client"

@@ -26,18 +26,27 @@ std::filesystem::path RequestLog(const LocalServer& server) { return server.fold
 // Each start marks its place in the log, so that the runs can be told apart.
 constexpr const char* kRunMark = "run";
 
-bool Launch(LocalServer& server, int timeoutMs) {
+// Started in the test's working folder and given the pin file's whole path,
+// as ./run.sh starts it; or, with a root, started there and given the pin
+// file's path from it, as by hand.
+bool Launch(LocalServer& server, int timeoutMs, const std::filesystem::path& root = {}) {
     std::error_code ignored;
     std::filesystem::remove(LocalServerPinFile(server), ignored);
     std::ofstream(RequestLog(server), std::ios::app) << kRunMark << "\n";
-    const std::string program = BuiltProgramPath("drevin-local-server");
-    std::vector<std::string> args = {program, "--port", std::to_string(server.port), "--pin-file",
-                                     LocalServerPinFile(server).string(), "--request-log", RequestLog(server).string()};
+    const std::string program = std::filesystem::absolute(BuiltProgramPath("drevin-local-server")).string();
+    const std::string pinFile = root.empty() ? LocalServerPinFile(server).string() : "run/local-server.pin";
+    std::vector<std::string> args = {program, "--port", std::to_string(server.port), "--pin-file", pinFile,
+                                     "--request-log", std::filesystem::absolute(RequestLog(server)).string()};
     args.insert(args.end(), server.extraArgs.begin(), server.extraArgs.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&server.pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!root.empty()) posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
+    const int spawned = posix_spawn(&server.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
         server.pid = -1;
         server.failure = "the development server could not be started from " + program;
         return false;
@@ -49,6 +58,23 @@ bool Launch(LocalServer& server, int timeoutMs) {
     }
     server.pin = ReadAll(LocalServerPinFile(server));
     return true;
+}
+
+// Ended when it runs and launched again; with a root, root/run made a link
+// to the server's folder first.
+bool Restart(LocalServer& server, const std::filesystem::path& root, int timeoutMs) {
+    if (server.pid > 0 && !StopLocalServer(server, timeoutMs)) return false;
+    server.failure.clear();
+    std::error_code error;
+    if (!root.empty() && !std::filesystem::exists(root / "run", error)) {
+        std::filesystem::create_directories(root, error);
+        std::filesystem::create_directory_symlink(std::filesystem::absolute(server.folder), root / "run", error);
+        if (error) {
+            server.failure = "no run folder in " + root.string() + ": " + error.message();
+            return false;
+        }
+    }
+    return Launch(server, timeoutMs, root);
 }
 }  // namespace
 
@@ -71,10 +97,10 @@ LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vec
     return server;
 }
 
-bool RestartLocalServer(LocalServer& server, int timeoutMs) {
-    if (server.pid > 0 && !StopLocalServer(server, timeoutMs)) return false;
-    server.failure.clear();
-    return Launch(server, timeoutMs);
+bool RestartLocalServer(LocalServer& server, int timeoutMs) { return Restart(server, {}, timeoutMs); }
+
+bool RestartLocalServerByHand(LocalServer& server, const std::filesystem::path& root, int timeoutMs) {
+    return Restart(server, root, timeoutMs);
 }
 
 bool StopLocalServer(LocalServer& server, int timeoutMs, int signal) {

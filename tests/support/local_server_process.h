@@ -2,8 +2,9 @@
 // build/drevin-local-server run as its own process for a test, as a developer
 // runs it: in a folder of the test's own (its pin file, the key file beside
 // it and its request log there), on a free loopback port, stopped and
-// started again on the same port when the test restarts it. What the server
-// received is read back from its request log.
+// started again on the same port when the test restarts it, as ./run.sh
+// starts it or as README's by-hand command does. What the server received is
+// read back from its request log.
 #include <signal.h>
 #include <sys/types.h>
 
@@ -31,6 +32,11 @@ LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vec
 // Ended (SIGTERM, waited for) when it runs, and started again on the same
 // port with the same folder; false when either failed within the time.
 bool RestartLocalServer(LocalServer& server, int timeoutMs);
+// Ended when it runs, and started again on the same port as README's
+// by-hand command starts it from the repository root: in the folder root,
+// given its pin file as run/local-server.pin, where root/run is made a link
+// to the server's folder (which stands for the client's run/).
+bool RestartLocalServerByHand(LocalServer& server, const std::filesystem::path& root, int timeoutMs);
 // Ended by the signal (SIGINT: a Ctrl+C) and waited for; true when it ended
 // by itself with status 0 within the time (else it is killed).
 bool StopLocalServer(LocalServer& server, int timeoutMs, int signal = SIGTERM);

@@ -2,8 +2,10 @@
 // and the built client, each its own process, the client under Xvfb with the
 // stand-in assets, driven by X key presses and clicks. What the server
 // received is read from its request log, what the client shows from its
-// window. One road each: the server restarted under a client in play, Get
-// on the pouch at the start, a purchase from the shop keeper, a deposit at
+// window. One road each: the server restarted under a client in play, and
+// restarted by hand from the repository root with the world and the party
+// it has (its walls block, the party is empty), Get on the pouch at the
+// start, a purchase from the shop keeper, a deposit at
 // the banker, a character created and then logged in, the town's service
 // people wearing their names while a dropped log lies where it fell, the
 // pouch drawn as what is left in it after its gold was taken, and a click
@@ -81,7 +83,8 @@ protected:
                                 << "INVENTORY_WINDOW_POSITION=" << kInventoryX << "," << kListY << "\n"
                                 << "BANK_ACCOUNT_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
                                 << "PICKUP_INVENTORY_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
-                                << "SHOP_BUY_WINDOW_POSITION=" << kListX << "," << kListY << "\n";
+                                << "SHOP_BUY_WINDOW_POSITION=" << kListX << "," << kListY << "\n"
+                                << "PARTY_WINDOW_POSITION=" << kListX << "," << kListY << "\n";
         ASSERT_TRUE(LoadFonts());  // the menu bar laid out as the client lays it out
     }
     void TearDown() override {
@@ -95,9 +98,10 @@ protected:
         }
     }
 
-    // The server in the test's folder, the client pointed at it with its pin.
+    // The server as ./run.sh starts it, its pin file in the client's folder
+    // (the test's), and the client pointed at it with its pin.
     bool Launch(const char* program, const std::vector<std::string>& serverArgs = {}) {
-        server_ = StartLocalServer(folder_.Path() / "server", serverArgs, kWaitMs);
+        server_ = StartLocalServer(folder_.Path(), serverArgs, kWaitMs);
         if (!server_.failure.empty()) return false;
         client_ = StartClient(BuiltProgramPath("drevin-client"),
                               ClientLaunch{home_, "", server_.port, server_.pin, program});
@@ -116,6 +120,29 @@ protected:
         WindowSize(window_, width, height);
         BuildMenuBarFor(float(width), float(height));
         return true;
+    }
+    // The server restarted by hand from a repository root whose run/ is the
+    // client's folder; true once the client in play has logged in to it by
+    // itself.
+    bool RestartByHandAndWaitForTheLogin() {
+        if (!RestartLocalServerByHand(server_, root_.Path() / "repository", kWaitMs)) {
+            ADD_FAILURE() << server_.failure;
+            return false;
+        }
+        const int run = 2;
+        return WaitUntil(
+            [&] {
+                for (const LoggedRequest& request : LoggedRequests(server_, LoginRequest))
+                    if (request.run == run) return true;
+                return false;
+            },
+            kWaitMs);
+    }
+    // A line typed into the chat line and said.
+    void Say(const std::string& line) {
+        SendKey(window_, XK_Return);
+        SendText(window_, line);
+        SendKey(window_, XK_Return);
     }
     // Presses the key until the server has taken one step more (a step is
     // refused while the last one still scrolls).
@@ -176,6 +203,7 @@ protected:
     }
 
     TempWorkingFolder folder_;
+    TempFolder root_;
     std::string home_;
     LocalServer server_;
     pid_t client_ = -1;
@@ -460,4 +488,43 @@ TEST_F(DevWorldProcess, AClickIntoAHousesWallIsRefusedAndThePlayerStaysBesideIt)
     // And the client's figure stays beside the wall: the bricks are still
     // drawn on the next cell on.
     EXPECT_GT(FindPixels(CaptureWindow(window_), lowerHalf, IsBrick).Width(), 20);
+}
+
+TEST_F(DevWorldProcess, AServerRestartedByHandFromTheRepositoryRootKeepsTheWallsOfTheWorld) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-hand-walls"));
+    ASSERT_TRUE(LogIn("Mason", "secret"));
+    ASSERT_TRUE(RestartByHandAndWaitForTheLogin());
+    // Keypad 9 steps one column on: twice from the start, and a third step
+    // goes into the east house's wall, which the server refuses.
+    ASSERT_TRUE(StepWith(XK_KP_Prior));
+    ASSERT_TRUE(StepWith(XK_KP_Prior));
+    const auto lastStepLeftThePlayerAt = [&](int col) {
+        const std::vector<LoggedRequest> steps = LoggedRequests(server_, ActionRequest);
+        return !steps.empty() && steps.back().run == 2 && steps.back().playerRow == 1500 &&
+               steps.back().playerCol == col;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return lastStepLeftThePlayerAt(1502); }, kWaitMs));
+    ASSERT_TRUE(StepWith(XK_KP_Prior));
+    EXPECT_TRUE(lastStepLeftThePlayerAt(1502)) << "the player stepped into the wall";
+}
+
+TEST_F(DevWorldProcess, AServerRestartedByHandTellsTheClientItsPartyIsEmptyAndAddTakesMiraAgain) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-hand-party"));
+    ASSERT_TRUE(LogIn("Leader", "secret"));
+    // The party window opens with the answer: the player, then Mira.
+    const auto partyAdds = [&] { return LoggedRequests(server_, PartyAddRequest); };
+    Say("/add mira");
+    ASSERT_TRUE(WaitUntil([&] { return partyAdds().size() == 1; }, kWaitMs)) << "no party request arrived";
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 18, 1); }, kWaitMs)) << "Mira is not listed";
+
+    ASSERT_TRUE(RestartByHandAndWaitForTheLogin());
+    // The restarted server has no party: the window lists nobody, and the
+    // same line asks the server again.
+    EXPECT_TRUE(WaitUntil([&] { return !RowDrawn(window_, kListX + 18, 1); }, kWaitMs)) << "Mira is still listed";
+    Say("/add mira");
+    ASSERT_TRUE(WaitUntil([&] { return partyAdds().size() == 2; }, kWaitMs))
+        << "no party request reached the restarted server";
+    const std::vector<LoggedRequest> adds = partyAdds();
+    EXPECT_EQ(adds.back().run, 2);
+    EXPECT_EQ(adds.back().body, adds.front().body);  // "mira"
 }

@@ -1,8 +1,10 @@
 // The development server's rules as functions over its world record: a
 // pile drawn as what it holds after every change, steps refused into what
 // blocks on the map and onto someone, blows only from beside the target and
-// told in the text log, a created character's own levels, and every line
-// the server speaks short enough for the place the client shows it in.
+// told in the text log, a created character's own levels, the level the
+// form showed and a new character's statistics, the whole party told at
+// every login, and every line the server speaks short enough for the place
+// the client shows it in.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,10 +15,14 @@
 #include "data/screen_geometry.h"
 #include "data/skills.h"
 #include "data/sprite_frames.h"
+#include "data/item_type.h"
 #include "data/tile_defs.h"
+#include "net/handlers/dispatcher.h"
+#include "net/handlers/window_messages.h"
 #include "net/message_type.h"
 #include "net/world_update_record.h"
 #include "state/item_list_rules.h"
+#include "state/party_list.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/x_display_hold.h"
@@ -353,6 +359,99 @@ TEST_F(DevWorldRules, ACreatedCharacterLogsInWithTheLevelsChosenOnTheForm) {
     EXPECT_NE(skillsAtLogin("Someone"), levels);
 }
 
+// Each case: the class and the skills raised on the form (all ten points
+// spent), and the level the form's class line shows for them: each class
+// skill scores 0 at level 1, 100 at 2, 300 at 3 and 700 at 4, and their
+// average makes level 1 up to 100, 2 up to 200, 3 up to 400, else 4.
+TEST_F(DevWorldRules, ACreatedCharacterLogsInAtTheLevelTheFormShowedWithTheStatisticsOfANewOne) {
+    struct Case {
+        const char* what;
+        uint8_t classId;
+        std::vector<std::pair<int, uint8_t>> raised;  // {skill id, level}
+        int level;
+    };
+    const Case cases[] = {
+        {"a Ranger with Archery, Special/Ranger and Tracking at 4", 4, {{3, 4}, {24, 4}, {30, 4}, {9, 2}}, 4},
+        {"a Cleric with its three skills at 3", 1, {{0, 3}, {13, 3}, {16, 3}, {4, 4}, {5, 2}}, 3},
+        {"a Rogue with Anatomy at 4 and Special/Rogue at 2", 5, {{2, 4}, {25, 2}, {10, 4}, {11, 4}}, 3},
+        {"a Druid at 2, 3 and 2", 2, {{1, 2}, {14, 3}, {28, 2}, {5, 4}, {8, 4}}, 2},
+        {"a Wizard whose class skills average 100", 6, {{7, 2}, {15, 2}, {16, 2}, {5, 4}, {8, 4}, {18, 2}}, 1},
+        {"a Fighter with no class skill raised", 3, {{4, 4}, {5, 4}, {8, 4}, {12, 2}}, 1},
+    };
+    BuildItemTypeTable();
+    const auto statsAtLogin = [&](const std::string& name) {
+        for (NetworkMessage m : AnswerLogin(world(), 1, name)) {
+            if (m.type != MsgWorldUpdate) continue;
+            return DecodeWorldUpdate(m).stats;
+        }
+        return std::array<uint8_t, kPlayerStatCount>{};
+    };
+    const auto identifiedLevel = [&] {
+        NetworkMessage m = AnswerIdentify(world(), 1).at(0);
+        return DecodeIdentificationResult(m).level;
+    };
+    const std::array<uint8_t, kPlayerStatCount> oldHand = statsAtLogin("Someone");
+    EXPECT_EQ(oldHand[14], 12) << "an account not made on the form";
+    for (const Case& c : cases) {
+        NewWorld();
+        std::vector<uint8_t> levels(kSkillIdCount, 1);
+        for (const auto& [skill, level] : c.raised) levels[size_t(skill)] = level;
+        const NetworkMessage create = Request(CreateCharacterRequest, [&](NetworkMessage& m) {
+            m.PushString("Newcomer");
+            m.PushString("first1");
+            m.PushString("new@example.org");
+            m.PushU8(c.classId);
+            m.PushU8(2);
+            m.PushByteArray(levels);
+        });
+        ASSERT_EQ(AnswerRequest(world(), 1, create).size(), 1u) << c.what;
+        const std::array<uint8_t, kPlayerStatCount> stats = statsAtLogin("Newcomer");
+        EXPECT_EQ(stats[14], c.level) << c.what;
+        EXPECT_EQ(stats[15], c.classId) << c.what;
+        EXPECT_EQ(identifiedLevel(), c.level) << c.what;
+        // Strength, dexterity and intelligence of its own, none of them on
+        // the move yet, and the pack it starts with not too heavy to walk.
+        EXPECT_NE((std::array{stats[0], stats[1], stats[2]}), (std::array{oldHand[0], oldHand[1], oldHand[2]})) << c.what;
+        EXPECT_EQ((std::array{stats[3], stats[4], stats[5]}), (std::array<uint8_t, 3>{})) << c.what;
+        PlayerInventory() = world().player.pack;
+        EXPECT_LE(CarriedWeight(), 18 * stats[0]) << c.what;
+    }
+    ClearPlayerInventory();
+}
+
+// The client keeps its party across a reconnect: every login tells it the
+// party of this run of the server, an empty one after a restart, whatever
+// the client kept.
+TEST_F(DevWorldRules, EveryLoginTellsTheClientTheWholePartyOfThisRunOfTheServer) {
+    // The names the client lists once the login's party messages have gone
+    // through its handler, after it kept a party of three from before.
+    const auto listedAfterLogin = [&] {
+        ClearPartyList();
+        GetPartyList()[0].name = "Tester";
+        GetPartyList()[1].name = "Mira";
+        GetPartyList()[kPartySlotCount - 1].name = "Someone";
+        for (NetworkMessage m : AnswerLogin(world(), 1, "Tester"))
+            if (m.type == MsgPartyMember) nw_DispatchMessage(m);
+        std::vector<std::string> names;
+        for (const PartyMember& member : GetPartyList())
+            if (!member.name.empty()) names.push_back(member.name);
+        return names;
+    };
+    EXPECT_EQ(listedAfterLogin(), std::vector<std::string>{}) << "a server just started";
+    AnswerPartyAdd(world(), "mira");
+    EXPECT_EQ(listedAfterLogin(), (std::vector<std::string>{"Tester", "Mira"})) << "Mira joined in this run";
+    ClearPartyList();
+}
+
+// What the server says itself starts with a capital letter, also where it
+// begins with a name the client sent lower-cased.
+TEST_F(DevWorldRules, RemovingSomeoneNotInThePartyIsToldInALineStartingWithACapital) {
+    const std::vector<Spoken> said = SpeechIn(AnswerPartyRemove(world(), "mira"));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].speakerId, 0);
+    EXPECT_EQ(said[0].text, "Mira is not in your party.");
+}
+
 TEST(DevWorldSpokenLines, ATextIsBrokenAtBlanksIntoLinesOfTheLongestLength) {
     const std::string line(kMostSpokenLineCodePoints, 'a');
     const std::string word(kMostSpokenLineCodePoints - 5, 'b');
@@ -397,7 +496,7 @@ TEST_F(DevWorldRules, TheHouseTheServerStampsStandsWhereTheStandInMapHasItAlread
         return tiles;
     };
     const std::vector<uint16_t> before = tilesAround();
-    ASSERT_TRUE(LoadServerWorldMap(kTownStart));  // read again and stamped
+    ASSERT_TRUE(LoadServerWorldMap(kTownStart, folder.Path()));  // read again and stamped
     const std::vector<uint16_t> after = tilesAround();
     EXPECT_TRUE(before == after) << "the stamp moved walls of the map's own house";
 }

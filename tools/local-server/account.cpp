@@ -49,18 +49,19 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
     p.name = name;
     const CreatedCharacter* created = FindCreated(world, name);
     p.classId = created != nullptr ? created->classId : kFighter;
+    p.statistics = created != nullptr ? NewCharacterStatistics(created->classId, created->skillLevels) : OldHandStatistics();
     p.connection = connection;
     p.attackTarget = 0;
     p.walking = false;
     world.greeted = Service::kNone;  // a new session is greeted anew
     world.laterSpeech.clear();
     std::vector<NetworkMessage> out = SampleLoginAccepted();
-    // A character made on the form has the levels it was made with; any
-    // other account those of an old hand.
+    // A character made on the form has the skill levels it was made with;
+    // any other account those of an old hand.
     out.insert(out.end(), {SendableWorldUpdate(world), PackMessage(p.pack),
                            created != nullptr ? SkillLevelsMessage(created->skillLevels) : SampleSkillLevels(),
                            EquipmentMessage(p), PetNamesMessage(world)});
-    for (const NetworkMessage& member : PartyMessages(world, false)) out.push_back(member);
+    for (const NetworkMessage& member : PartyAtLogin(world)) out.push_back(member);
     // What nothing on the screen says: system lines in the text log.
     AddLines(out, SystemLines("Welcome to the development world. Press Enter to type a line (the chat line starts in "
                               "hotkey mode). Walk by clicking the ground, or with the keypad once Options > Keypad "

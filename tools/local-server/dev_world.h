@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/network_message.h"
+#include "player_statistics.h"
 #include "state/game_state.h"
 
 // A cell of the world map; the player stands on its row and column.
@@ -71,6 +72,7 @@ struct DevPlayer {
     std::array<std::string, 7> petNames{};
     std::vector<PartySlot> party;
     uint8_t classId = 3;
+    PlayerStatistics statistics = OldHandStatistics();
     uint16_t attackTarget = 0;  // creature id, 0 none
     int64_t nextBlowMs = 0;
     bool toldOutOfReach = false;  // since the last blow, the target was said to be too far

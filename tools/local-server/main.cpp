@@ -1,7 +1,8 @@
 // drevin-local-server: a development game server on 127.0.0.1 with a small
 // world that stays put (see README's "The development world"). It accepts
 // any account, keeps its key and certificate in a file beside its pin file
-// so that its pin outlives a restart, prints the pin and writes it into the
+// so that its pin outlives a restart, reads its walls from the map of that
+// same folder (the client's, run/), prints the pin and writes it into the
 // pin file once it listens, answers the client's requests and sends the
 // world update again whenever something in view moves.
 #include <atomic>
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
     world->start = {options.row + kViewOffset, options.col + kViewOffset};
     world->player.at = world->start;
     PopulateTown(*world, world->start);
-    LoadServerWorldMap(world->start);  // the walls of the map the client reads, where run.sh starts it
+    LoadServerWorldMap(world->start, WorldMapFolder(options.pinFile));  // the walls of the map the client reads
 
     TestServerOptions serverOptions;
     serverOptions.port = options.port;

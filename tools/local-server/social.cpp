@@ -4,6 +4,7 @@
 #include "net/message_type.h"
 #include "shell/base/text_case.h"
 #include "spoken_lines.h"
+#include "state/party_list.h"
 #include "town.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr uint8_t kDame = 8;
 constexpr uint8_t kWild = 0;
 constexpr uint8_t kNoStatusLine = 3;
 
-NetworkMessage PartyMember(bool openWindow, uint8_t slot, const PartySlot& member) {
+NetworkMessage PartySlotMessage(bool openWindow, uint8_t slot, const PartySlot& member) {
     NetworkMessage m(MsgPartyMember);
     m.PushBool(openWindow);
     m.PushU8(slot);
@@ -76,17 +77,20 @@ std::vector<NetworkMessage> AnswerPartyRemove(DevWorld& world, const std::string
         std::vector<NetworkMessage> out;
         // The slots from this one on are sent again, closed up, and the last one emptied.
         party.erase(party.begin() + long(slot));
-        for (size_t s = slot; s < party.size(); ++s) out.push_back(PartyMember(false, uint8_t(s), party[s]));
-        out.push_back(PartyMember(false, uint8_t(party.size()), PartySlot{}));
+        for (size_t s = slot; s < party.size(); ++s) out.push_back(PartySlotMessage(false, uint8_t(s), party[s]));
+        out.push_back(PartySlotMessage(false, uint8_t(party.size()), PartySlot{}));
         return out;
     }
-    return SystemLines(name + " is not in your party.");
+    // The client sends the name lower-cased; the line starts with a capital.
+    std::string named = name;
+    if (!named.empty() && named[0] >= 'a' && named[0] <= 'z') named[0] = char(named[0] - 'a' + 'A');
+    return SystemLines(named + " is not in your party.");
 }
 
 std::vector<NetworkMessage> PartyMessages(const DevWorld& world, bool openWindow) {
     std::vector<NetworkMessage> out;
     for (size_t slot = 0; slot < world.player.party.size(); ++slot)
-        out.push_back(PartyMember(openWindow && slot == 0, uint8_t(slot), world.player.party[slot]));
+        out.push_back(PartySlotMessage(openWindow && slot == 0, uint8_t(slot), world.player.party[slot]));
     return out;
 }
 
@@ -94,6 +98,13 @@ std::vector<NetworkMessage> AnswerPetName(DevWorld& world, int slot, const std::
     if (slot < 0 || slot >= int(world.player.petNames.size())) return SystemLines("No pet in that slot.");
     world.player.petNames[size_t(slot)] = name;
     return {PetNamesMessage(world)};
+}
+
+std::vector<NetworkMessage> PartyAtLogin(const DevWorld& world) {
+    std::vector<NetworkMessage> out = PartyMessages(world, false);
+    for (size_t slot = world.player.party.size(); slot < size_t(kPartySlotCount); ++slot)
+        out.push_back(PartySlotMessage(false, uint8_t(slot), PartySlot{}));
+    return out;
 }
 
 NetworkMessage PetNamesMessage(const DevWorld& world) {
@@ -123,7 +134,7 @@ std::vector<NetworkMessage> AnswerIdentify(DevWorld& world, uint16_t creatureId)
             const uint16_t row = world.player.equipment[slot];
             if (row >= 1 && row <= 38) worn[slot] = world.player.pack[row].itemId;
         }
-        return {Identification(1, kCitizen, false, world.player.name, "Newcomers", 12, worn)};
+        return {Identification(1, kCitizen, false, world.player.name, "Newcomers", world.player.statistics.level, worn)};
     }
     const Being* who = FindBeing(world, creatureId);
     if (who == nullptr) return {};

@@ -21,6 +21,10 @@ std::vector<NetworkMessage> AnswerPartyRemove(DevWorld& world, const std::string
 // The party as it stands, one message per slot in use (the first opens the
 // window when asked).
 std::vector<NetworkMessage> PartyMessages(const DevWorld& world, bool openWindow);
+// Every slot of the client's party list, those past the members emptied: the
+// client keeps its party across a reconnect, so a login tells it the party
+// of this run of the server, an empty one after a restart.
+std::vector<NetworkMessage> PartyAtLogin(const DevWorld& world);
 std::vector<NetworkMessage> AnswerPetName(DevWorld& world, int slot, const std::string& name);
 NetworkMessage PetNamesMessage(const DevWorld& world);
 std::vector<NetworkMessage> AnswerHelp();

@@ -59,7 +59,9 @@ NetworkMessage WorldUpdateFor(DevWorld& world) {
     // strength, dexterity, intelligence, their trends, max special points,
     // max magic, three potion strains, value A, magic, value B, level,
     // class, special points
-    u.stats = {24, 18, 15, 3, 0, 1, 20, 30, 0, 0, 0, 7, 25, 3, 12, p.classId, 14};
+    const PlayerStatistics& s = p.statistics;
+    u.stats = {s.strength,  s.dexterity, s.intelligence, s.strengthTrend, s.dexterityTrend, s.intelligenceTrend,
+               s.maxSpecialPoints, s.maxMagic, 0, 0, 0, 7, s.magic, 3, s.level, p.classId, s.specialPoints};
     u.food = 4200;
     u.creatures.clear();
     u.creatures.push_back(PlayerRecord(p));
