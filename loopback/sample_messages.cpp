@@ -223,6 +223,10 @@ NetworkMessage SampleBankContents() {
     bank[0] = ItemSlot{gold.first, gold.second, 0};
     bank[1] = ItemSlot{259, 12, 1};  // 12 Iron Ore
     bank[2] = ItemSlot{2, 80, 2};
+    return BankContentsMessage(bank);
+}
+
+NetworkMessage BankContentsMessage(const ItemSlotList& bank) {
     NetworkMessage message(MsgBankContents);
     PushSlotRecords(message, bank);
     message.PushU32(InventoryChecksum(bank));

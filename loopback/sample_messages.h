@@ -64,8 +64,10 @@ NetworkMessage ItemLostMessage(uint8_t reason, uint8_t slot, uint16_t count, uin
 // Every slot of the list as the bank and container messages write it: a
 // 5-byte record {u16 item id, u16 count, u8 list position} each.
 void PushSlotRecords(NetworkMessage& message, const ItemSlotList& list);
-// The bank account: gold in slot 0 and a few items, each slot as a 5-byte
-// record, with the list's checksum.
+// The bank account message of the list: each slot as a 5-byte record, with
+// the list's checksum.
+NetworkMessage BankContentsMessage(const ItemSlotList& bank);
+// The bank account: gold in slot 0 and a few items.
 NetworkMessage SampleBankContents();
 // A transfer question or offer of the type: the item id (0 for gold), the
 // amount, whether it is gold, and the other player's name.

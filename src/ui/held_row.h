@@ -8,8 +8,9 @@
 // showed, and the release acts only when the same row still shows it; else
 // it acts on nothing, as a release off the row does. The held look follows
 // the same rule: only the pressed row that still shows what was pressed is
-// drawn held, so a row drawn held is one whose release acts. Main thread
-// only.
+// drawn held, so a row drawn held is one whose release acts. The reorder
+// drag of the list windows keeps what it grabbed in the same way
+// (ui/item_list_view.h). Main thread only.
 #include <cstdint>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/item_list_rules.h"
 #include "state/settings_in_force.h"
 #include "ui/window_content.h"
 #include "ui/window_frame.h"
@@ -12,6 +13,11 @@ const sf::Color kMovingDownTint(120, 190, 120, 85);
 const sf::Color kDraggedVeil(173, 216, 230, 80);
 const sf::Color kMarkerLine(70, 130, 170, 150);
 const sf::Color kMarkerTick(70, 130, 170, 210);
+
+// The drag's slot of the list still holds the item it grabbed.
+bool StillHoldsGrabbed(const ReorderDrag& drag, const ItemSlotList& list) {
+    return drag.active && drag.itemId != 0 && RowItemId(list, drag.fromSlot) == drag.itemId;
+}
 }  // namespace
 
 float ListRowTop(float windowY, int32_t viewRow) {
@@ -68,10 +74,12 @@ float DropMarkerY(float, int32_t index, std::span<const DropSlot> slots, float d
     return last->top + std::max(defaultHeight, last->height) - 1;
 }
 
-void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, float y, std::span<const DropSlot> slots) {
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, int32_t fromSlot, float y,
+                      std::span<const DropSlot> slots) {
     HoldPointerFor(owner);
     drag.active = true;
     drag.fromSlot = fromSlot;
+    drag.itemId = RowItemId(list, fromSlot);
     FollowReorderDrag(drag, y, slots);
 }
 
@@ -79,6 +87,12 @@ void FollowReorderDrag(ReorderDrag& drag, float y, std::span<const DropSlot> slo
     drag.dropIndex = DropIndexAtY(y, slots);
     drag.markerY = DropMarkerY(y, drag.dropIndex, slots, kListRowHeight);
     MarkSettingsChanged();
+}
+
+void ReleaseReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, bool (*move)(int slot, int place)) {
+    const ReorderDrag dropped = drag;
+    if (dropped.dropIndex > 0 && StillHoldsGrabbed(dropped, list)) move(dropped.fromSlot, dropped.dropIndex);
+    EndReorderDrag(drag, owner);
 }
 
 void EndReorderDrag(ReorderDrag& drag, WindowId owner) {
@@ -93,8 +107,10 @@ void DropReorderDrag(ReorderDrag& drag, WindowId owner) {
     drag = ReorderDrag{};
 }
 
-ReorderTarget FindReorderTarget(const ReorderDrag& drag, std::span<const int32_t> rowSlots) {
-    if (!drag.active) return {};
+ReorderTarget FindReorderTarget(const ReorderDrag& drag, const ItemSlotList& list, std::span<const int32_t> rowSlots) {
+    // Another item in the grabbed slot is not what the drag holds: its row
+    // is neither veiled nor the place a tint measures from.
+    if (!StillHoldsGrabbed(drag, list)) return {};
     std::vector<int32_t> itemRows;  // view row of each enabled place
     int32_t draggedPlace = 0;
     for (std::size_t i = 0; i < rowSlots.size(); ++i) {
@@ -103,9 +119,11 @@ ReorderTarget FindReorderTarget(const ReorderDrag& drag, std::span<const int32_t
         if (rowSlots[i] == drag.fromSlot) draggedPlace = static_cast<int32_t>(itemRows.size());
     }
     const auto count = static_cast<int32_t>(itemRows.size());
-    if (draggedPlace == 0 || count == 0 || drag.dropIndex == draggedPlace) return {};
+    if (draggedPlace == 0) return {};
+    const int32_t draggedRow = itemRows[static_cast<std::size_t>(draggedPlace - 1)];
+    if (drag.dropIndex == draggedPlace) return ReorderTarget{.draggedRow = draggedRow};
     const int32_t place = std::min(std::max(drag.dropIndex, 1), count);
-    return ReorderTarget{itemRows[static_cast<std::size_t>(place - 1)], drag.dropIndex < draggedPlace};
+    return ReorderTarget{itemRows[static_cast<std::size_t>(place - 1)], drag.dropIndex < draggedPlace, draggedRow};
 }
 
 void AddReorderTargetTint(WindowContent& content, const ReorderDrag& drag, const ReorderTarget& target,
@@ -114,9 +132,9 @@ void AddReorderTargetTint(WindowContent& content, const ReorderDrag& drag, const
     content.Rect(x + kListRowLeft, t, kListRowWidth, kListRowHeight, target.movingUp ? kMovingUpTint : kMovingDownTint);
 }
 
-void AddDraggedRowVeil(WindowContent& content, const ReorderDrag& drag, int32_t rowSlot, float x, float t,
-                       float veilHeight) {
-    if (!drag.active || rowSlot != drag.fromSlot) return;
+void AddDraggedRowVeil(WindowContent& content, const ReorderDrag& drag, const ReorderTarget& target, int32_t viewRow,
+                       float x, float t, float veilHeight) {
+    if (!drag.active || target.draggedRow != viewRow) return;
     content.Rect(x + kListRowLeft, t, kListRowWidth, veilHeight, kDraggedVeil);
 }
 

@@ -59,40 +59,55 @@ int32_t DropIndexAtY(float y, std::span<const DropSlot> slots);
 // slot minus 1, or below the last one; -1 when there is nothing to mark.
 float DropMarkerY(float y, int32_t index, std::span<const DropSlot> slots, float defaultHeight);
 
+// A drag keeps what it grabbed, the slot and the item in it: a server
+// message while the button is held may put another item in that slot (a
+// refresh of the list), and the drop moves the slot only while it still
+// holds the item grabbed.
 struct ReorderDrag {
     bool active = false;
     int32_t fromSlot = -1;
+    int32_t itemId = 0;  // what fromSlot held when the drag began
     int32_t dropIndex = -1;
     float markerY = -1;
 };
-// The drag of a row of slot fromSlot of the owner window, from the press at
-// y; marks the settings changed. The drag holds the pointer until it ends, as
-// a title-bar drag does, so that a release the quit dialog swallows still
-// reaches the owner and no drag is left to drop the row on the next click.
-void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, float y, std::span<const DropSlot> slots);
+// The drag of a row of slot fromSlot of the owner window's list, from the
+// press at y; marks the settings changed. The drag holds the pointer until it
+// ends, as a title-bar drag does, so that a release the quit dialog swallows
+// still reaches the owner and no drag is left to drop the row on the next
+// click.
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, int32_t fromSlot, float y,
+                      std::span<const DropSlot> slots);
 // The drop place follows the pointer; marks the settings changed.
 void FollowReorderDrag(ReorderDrag& drag, float y, std::span<const DropSlot> slots);
+// The release: move (the owner's reorder of its list) of the grabbed slot to
+// the drop place, only while that slot still holds the item grabbed and the
+// drop has a place; else nothing is moved or sent. Either way the drag then
+// ends as EndReorderDrag ends it.
+void ReleaseReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, bool (*move)(int slot, int place));
 // Inactive and unset, the pointer let go; marks the settings changed.
 void EndReorderDrag(ReorderDrag& drag, WindowId owner);
 // The same without marking the settings: for a window that closes, opens or
 // is reset.
 void DropReorderDrag(ReorderDrag& drag, WindowId owner);
 
-// The row the drop would land on, tinted while the drag lasts: none (-1)
-// when the dragged slot is not shown, no item row is shown, or the drop
-// place is the row's own.
+// The rows a drag marks while it lasts, of view rows showing rowSlots of the
+// list: the row that shows what the drag grabbed (its slot, while that slot
+// still holds the item grabbed), veiled, and the row the drop would land on,
+// tinted. Neither (-1) while the grabbed row is not shown; no target row
+// either when the drop place is the grabbed row's own.
 struct ReorderTarget {
     int32_t viewRow = -1;
     bool movingUp = false;
+    int32_t draggedRow = -1;
 };
-ReorderTarget FindReorderTarget(const ReorderDrag& drag, std::span<const int32_t> rowSlots);
+ReorderTarget FindReorderTarget(const ReorderDrag& drag, const ItemSlotList& list, std::span<const int32_t> rowSlots);
 
 // The drag's pictures of a view row at top t of a window at x: the tint of
 // the target row (red moving up, green moving down), and the light blue veil
-// of the given height over the dragged row. Nothing while no drag lasts.
+// of the given height over the grabbed row. Nothing while no drag lasts.
 void AddReorderTargetTint(WindowContent& content, const ReorderDrag& drag, const ReorderTarget& target,
                           int32_t viewRow, float x, float t);
-void AddDraggedRowVeil(WindowContent& content, const ReorderDrag& drag, int32_t rowSlot, float x, float t,
-                       float veilHeight);
+void AddDraggedRowVeil(WindowContent& content, const ReorderDrag& drag, const ReorderTarget& target, int32_t viewRow,
+                       float x, float t, float veilHeight);
 // The marker line with its tick at the drop place, while the drag lasts.
 void AddReorderMarker(WindowContent& content, const ReorderDrag& drag, float x);

@@ -40,6 +40,12 @@ bool PrepareGameScene(const std::filesystem::path& root, const std::string& home
     return bool(config);
 }
 
+bool SceneGroundDrawn(unsigned long window, int width, int height) {
+    const sf::Image image = CaptureWindow(window);
+    return image.getSize().x > unsigned(width) && image.getSize().y > unsigned(height) &&
+           Near(image.getPixel(unsigned(kSceneWorldViewX + 100), unsigned(kSceneWorldViewY + 100)), kSceneGround);
+}
+
 std::string InventoryBesideTheScene() {
     return "INVENTORY_WINDOW=OPEN\nINVENTORY_WINDOW_POSITION=" + std::to_string(kSceneInventoryX) + "," +
            std::to_string(kSceneInventoryY) + "\n";

@@ -33,6 +33,10 @@ inline const sf::Color kSceneCreature(200, 30, 160);
 // lines). False when a file could not be written.
 bool PrepareGameScene(const std::filesystem::path& root, const std::string& home,
                       const std::string& moreSettings = "");
+// The client's window (another process's) shows the scene's ground in the
+// world view, as it does once the game screen has the world update, and is
+// wider than width and taller than height.
+bool SceneGroundDrawn(unsigned long window, int width, int height);
 // The settings lines that open the inventory beside the world view, at
 // (kSceneInventoryX, kSceneInventoryY), for PrepareGameScene's moreSettings.
 std::string InventoryBesideTheScene();

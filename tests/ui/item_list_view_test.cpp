@@ -67,39 +67,50 @@ TEST(ItemListView, TheDropPlaceIsTheFirstItemRowWhoseMiddleLiesBelowThePointer) 
 
 TEST(ItemListView, TheTargetRowIsTintedByTheDirectionOfTheMove) {
     const std::vector<int32_t> rows{0, 4, 7, 2};  // view rows 1 to 3 hold places 1 to 3
+    ItemSlotList list{};
+    list[4] = {10, 1, 1};
+    list[7] = {11, 1, 2};
+    list[2] = {12, 1, 3};
+    list[5] = {13, 1, 4};  // no view row shows it
     struct Case {
         int32_t fromSlot;
+        int32_t itemId;  // grabbed with the slot
         int32_t dropIndex;
         int32_t viewRow;
         bool up;
+        int32_t draggedRow;
     } cases[] = {
-        {4, 4, 3, false},   // the first to past the last: the last row, green
-        {4, 1, -1, false},  // onto its own place: nothing
-        {2, 1, 1, true},    // the last to the first: the first row, red
-        {7, 9, 3, false},   // far past the end: the last row
-        {2, -1, 1, true},   // below 1 counts as the first row
-        {5, 1, -1, false},  // the dragged slot is not shown
+        {4, 10, 4, 3, false, 1},   // the first to past the last: the last row, green
+        {4, 10, 1, -1, false, 1},  // onto its own place: nothing
+        {2, 12, 1, 1, true, 3},    // the last to the first: the first row, red
+        {7, 11, 9, 3, false, 2},   // far past the end: the last row
+        {2, 12, -1, 1, true, 3},   // below 1 counts as the first row
+        {5, 13, 1, -1, false, -1},  // the dragged slot is not shown
+        {2, 11, 1, -1, false, -1},  // the slot holds another item than the one grabbed
+        {3, 12, 1, -1, false, -1},  // the item grabbed lies in another slot, the slot grabbed is empty
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fromSlot * 100 + c.dropIndex);
-        const ReorderDrag drag{true, c.fromSlot, c.dropIndex, 0};
-        const ReorderTarget target = FindReorderTarget(drag, rows);
+        SCOPED_TRACE(::testing::Message() << "slot " << c.fromSlot << " item " << c.itemId << " to " << c.dropIndex);
+        const ReorderDrag drag{true, c.fromSlot, c.itemId, c.dropIndex, 0};
+        const ReorderTarget target = FindReorderTarget(drag, list, rows);
         EXPECT_EQ(target.viewRow, c.viewRow);
+        EXPECT_EQ(target.draggedRow, c.draggedRow);
         if (target.viewRow >= 0) {
             EXPECT_EQ(target.movingUp, c.up);
         }
     }
-    EXPECT_EQ(FindReorderTarget(ReorderDrag{true, 4, 2, 0}, std::vector<int32_t>{0}).viewRow, -1);
-    EXPECT_EQ(FindReorderTarget(ReorderDrag{false, 4, 4, 0}, rows).viewRow, -1);
+    EXPECT_EQ(FindReorderTarget(ReorderDrag{true, 4, 10, 2, 0}, list, std::vector<int32_t>{0}).viewRow, -1);
+    EXPECT_EQ(FindReorderTarget(ReorderDrag{false, 4, 10, 4, 0}, list, rows).draggedRow, -1);
 }
 
 TEST(ItemListView, TheDragDrawsItsTintVeilAndMarkerOnlyWhileItLasts) {
-    const ReorderDrag drag{true, 4, 4, 151};
+    const ReorderDrag drag{true, 4, 10, 4, 151};
+    const ReorderTarget target{3, false, 1};
     WindowContent content;
-    AddReorderTargetTint(content, drag, ReorderTarget{3, false}, 3, 10, 139);
-    AddReorderTargetTint(content, drag, ReorderTarget{3, false}, 2, 10, 126);  // not the target row
-    AddDraggedRowVeil(content, drag, 4, 10, 113, 12);
-    AddDraggedRowVeil(content, drag, 7, 10, 126, 12);  // not the dragged row
+    AddReorderTargetTint(content, drag, target, 3, 10, 139);
+    AddReorderTargetTint(content, drag, target, 2, 10, 126);  // not the target row
+    AddDraggedRowVeil(content, drag, target, 1, 10, 113, 12);
+    AddDraggedRowVeil(content, drag, target, 2, 10, 126, 12);  // not the dragged row
     AddReorderMarker(content, drag, 10);
     const std::vector<ContentRect> rects = RectsOf(content);
     ASSERT_EQ(rects.size(), 4u);
@@ -109,9 +120,9 @@ TEST(ItemListView, TheDragDrawsItsTintVeilAndMarkerOnlyWhileItLasts) {
     EXPECT_EQ(rects[3], (ContentRect{16, 145.5f, 2, 11, sf::Color(70, 130, 170, 210)}));
 
     WindowContent none;
-    AddReorderTargetTint(none, ReorderDrag{}, ReorderTarget{3, true}, 3, 10, 139);
-    AddDraggedRowVeil(none, ReorderDrag{}, -1, 10, 113, 12);
-    AddReorderMarker(none, ReorderDrag{true, 4, -1, -1}, 10);
+    AddReorderTargetTint(none, ReorderDrag{}, ReorderTarget{3, true, 1}, 3, 10, 139);
+    AddDraggedRowVeil(none, ReorderDrag{}, ReorderTarget{3, true, 1}, 1, 10, 113, 12);
+    AddReorderMarker(none, ReorderDrag{true, 4, 10, -1, -1}, 10);
     EXPECT_TRUE(none.items.empty());
 }
 

@@ -117,12 +117,7 @@ std::optional<NetworkMessage> LoseGold(ItemSlotList& pack, uint32_t amount, uint
 
 NetworkMessage PackMessage(const ItemSlotList& pack) { return PackRefreshMessage(pack, pack.size()); }
 
-NetworkMessage BankMessage(const ItemSlotList& bank) {
-    NetworkMessage m(MsgBankContents);
-    PushSlotRecords(m, bank);
-    m.PushU32(InventoryChecksum(bank));
-    return m;
-}
+NetworkMessage BankMessage(const ItemSlotList& bank) { return BankContentsMessage(bank); }
 
 NetworkMessage PileMessage(const ItemSlotList& items, const std::string& title) {
     NetworkMessage m(MsgPickupContents);

@@ -54,6 +54,9 @@ FramedWindow g_window{
 
 RowShown ShownInBank(const BankViewRow& row) { return ListRowShown(BankContents(), row.slot); }
 
+// A drop moves a row only while the account shows item rows.
+bool MoveWhileItemRowsShown(int slot, int place) { return CountBankItemRows() > 0 && MoveBankItem(slot, place); }
+
 void LetGo() {
     g_view.press = BankPress{};
     DropReorderDrag(g_view.drag, kBankAccountWindow);
@@ -72,7 +75,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const BankViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             g_view.press = BankPress{};
-            StartReorderDrag(g_view.drag, kBankAccountWindow, row.slot, point.y, BuildBankDropSlots());
+            StartReorderDrag(g_view.drag, kBankAccountWindow, BankContents(), row.slot, point.y, BuildBankDropSlots());
             return;
         }
     }
@@ -96,9 +99,7 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
-        const ReorderDrag drag = g_view.drag;
-        if (CountBankItemRows() > 0 && drag.fromSlot > 0 && drag.dropIndex > 0) MoveBankItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag, kBankAccountWindow);
+        ReleaseReorderDrag(g_view.drag, kBankAccountWindow, BankContents(), MoveWhileItemRowsShown);
         return;
     }
     const BankPress press = g_view.press;
@@ -153,12 +154,12 @@ WindowContent BuildBankContent() {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
-    const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
+    const ReorderTarget target = FindReorderTarget(g_view.drag, BankContents(), SlotsOfRows(g_view.rows));
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const BankViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
         AddReorderTargetTint(content, g_view.drag, target, i, x, t);
-        AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kListRowHeight);
+        AddDraggedRowVeil(content, g_view.drag, target, i, x, t, kListRowHeight);
         auto held = [&](int32_t pressedRow) {
             return IsDrawnHeld(g_view.rows, i, pressedRow, g_view.press.shown, ShownInBank);
         };

@@ -5,7 +5,8 @@
 // Shift-press on an item row drags it to another place in the account. The
 // rows are rebuilt at every drawing; a press acts on the rows as last drawn
 // and holds its row's slot and item, and its release acts only while that
-// row still shows them.
+// row still shows them; so does a drag, whose drop moves its slot only while
+// that slot holds the item grabbed.
 #include <cstdint>
 #include <string>
 #include <vector>

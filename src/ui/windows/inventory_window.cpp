@@ -100,7 +100,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const InventoryViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             ReleaseButtons();
-            StartReorderDrag(g_view.drag, kInventoryWindow, row.slot, point.y, BuildInventoryDropSlots());
+            StartReorderDrag(g_view.drag, kInventoryWindow, PlayerInventory(), row.slot, point.y,
+                             BuildInventoryDropSlots());
             return;
         }
     }
@@ -125,9 +126,7 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
-        const ReorderDrag drag = g_view.drag;
-        if (drag.fromSlot > 0 && drag.dropIndex > 0) MoveInventoryItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag, kInventoryWindow);
+        ReleaseReorderDrag(g_view.drag, kInventoryWindow, PlayerInventory(), MoveInventoryItem);
         return;
     }
     const InventoryPress press = g_view.press;
@@ -190,7 +189,7 @@ WindowContent BuildInventoryContent() {
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     const bool ghost = GetPlayerState().isGhost;
     const std::vector<int32_t> slots = SlotsOfRows(g_view.rows);
-    const ReorderTarget target = FindReorderTarget(g_view.drag, slots);
+    const ReorderTarget target = FindReorderTarget(g_view.drag, PlayerInventory(), slots);
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const InventoryViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
@@ -210,7 +209,7 @@ WindowContent BuildInventoryContent() {
         }
         content.Text(row.name, x + kNameLeft, t, colour);
         if (!row.value.empty()) content.Text(row.value, x + kValueRight, t, colour, false, TextAnchor::Right);
-        AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kDraggedVeilHeight);
+        AddDraggedRowVeil(content, g_view.drag, target, i, x, t, kDraggedVeilHeight);
     }
     AddReorderMarker(content, g_view.drag, x);
     return content;

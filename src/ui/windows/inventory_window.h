@@ -5,8 +5,9 @@
 // row's right end; a Shift-press on an item row drags it to another place in
 // the list. The rows are rebuilt from the pack at every drawing; a press acts
 // on the rows as last drawn and holds its row's slot and item, and its
-// release acts only while that row still shows them. The window has no reset
-// of its own.
+// release acts only while that row still shows them; so does a drag, whose
+// drop moves its slot only while that slot holds the item grabbed. The
+// window has no reset of its own.
 #include <cstdint>
 #include <string>
 #include <vector>

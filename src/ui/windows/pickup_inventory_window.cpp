@@ -84,7 +84,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
             const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
             if (row.slot <= 0 || !RectContains(DragArea(i), point)) continue;
             g_view.pressedRow = -1;
-            StartReorderDrag(g_view.drag, kPickupInventoryWindow, row.slot, point.y, BuildPickupDropSlots());
+            StartReorderDrag(g_view.drag, kPickupInventoryWindow, PickupContents().slots, row.slot, point.y,
+                             BuildPickupDropSlots());
             return;
         }
     }
@@ -110,9 +111,7 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     if (g_view.drag.active) {
-        const ReorderDrag drag = g_view.drag;
-        MovePickupItem(drag.fromSlot, drag.dropIndex);
-        EndReorderDrag(g_view.drag, kPickupInventoryWindow);
+        ReleaseReorderDrag(g_view.drag, kPickupInventoryWindow, PickupContents().slots, MovePickupItem);
         return;
     }
     const int32_t pressed = g_view.pressedRow;
@@ -169,12 +168,12 @@ WindowContent BuildPickupContent() {
     content.Picture(SHEET_HEADERS, WindowPartRect(kHeaderPart), x, y + kTitleBarHeight);
     content.CutTextsAt(x + kWidth);  // the corpse's name comes from the server
     const sf::Color colour = ContentInk(GetPlayerState().isGhost);
-    const ReorderTarget target = FindReorderTarget(g_view.drag, SlotsOfRows(g_view.rows));
+    const ReorderTarget target = FindReorderTarget(g_view.drag, PickupContents().slots, SlotsOfRows(g_view.rows));
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         const float t = ListRowTop(y, i);
         AddReorderTargetTint(content, g_view.drag, target, i, x, t);
-        AddDraggedRowVeil(content, g_view.drag, row.slot, x, t, kListRowHeight);
+        AddDraggedRowVeil(content, g_view.drag, target, i, x, t, kListRowHeight);
         if (row.slot >= 0)
             AddStripButton(content,
                            IsDrawnHeld(g_view.rows, i, g_view.pressedRow, g_view.pressedShown, ShownInContainer)

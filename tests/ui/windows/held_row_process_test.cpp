@@ -133,11 +133,7 @@ std::vector<sf::Color> ButtonPicture(unsigned long window, int top) { return Cap
 
 // The world view shows the scene's ground, and the window has room for the
 // page beside it.
-bool GroundDrawn(unsigned long window) {
-    const sf::Image image = CaptureWindow(window);
-    return image.getSize().x > unsigned(kPageX + 238) && image.getSize().y > unsigned(kPageY + 577) &&
-           Near(image.getPixel(unsigned(kSceneWorldViewX + 100), unsigned(kSceneWorldViewY + 100)), kSceneGround);
-}
+bool GroundDrawn(unsigned long window) { return SceneGroundDrawn(window, kPageX + 238, kPageY + 577); }
 
 // A row's name drawn on the page: the page's light body and, on it, the
 // name's black or grey letters.
