@@ -59,7 +59,8 @@ bool QuestionServiceHolds(int32_t kind) {
     switch (kind) {
         case kPromptDrop: return !atBanker;
         case kPromptDeposit:
-        case kPromptWithdraw: return atBanker;
+        case kPromptWithdraw:
+        case kPromptBankTransfer: return atBanker;
         case kPromptBuy: return IsWindowOpen(kShopBuyWindow);
         case kPromptSell: return IsWindowOpen(kShopSellWindow);
         default: return true;
@@ -67,7 +68,10 @@ bool QuestionServiceHolds(int32_t kind) {
 }
 
 void EndQuestionWithoutService() {
-    if (!QuestionServiceHolds(GetPendingPrompt().kind)) EndWaitingPrompt();
+    // A give or bank transfer answered (or clicked without a question) waits
+    // for its recipient as the question it came from.
+    const int32_t kind = IsRecipientAwaited() ? RecipientPromptKind(GetTargetMode()) : GetPendingPrompt().kind;
+    if (!QuestionServiceHolds(kind)) EndWaitingPrompt();
 }
 
 void EndQuestionOfClosingPage(int32_t kind) {

@@ -21,14 +21,16 @@ void CancelPrompt();
 bool EndWaitingPrompt();
 
 // Whether what a question of this kind needs is still there: the banker for
-// a deposit or a withdrawal, the buy page for a purchase and the sell page
-// for a sale; and for a drop, that no banker is beside the player, since
-// there its target 255 would make it a deposit. Every other kind needs
-// nothing here.
+// a deposit, a withdrawal or a bank transfer, the buy page for a purchase
+// and the sell page for a sale; and for a drop, that no banker is beside the
+// player, since there its target 255 would make it a deposit. Every other
+// kind needs nothing here.
 bool QuestionServiceHolds(int32_t kind);
-// The question waiting for its answer ends with its cancel notice once what
-// it needs has gone (a world update moved the player to or from a banker),
-// before any answer can act on it.
+// The question waiting for its answer, or the bank transfer waiting for its
+// recipient, ends with its cancel notice once what it needs has gone (a
+// world update moved the player to or from a banker), before any answer or
+// click can act on it. A give waiting for its recipient needs no banker and
+// stays.
 void EndQuestionWithoutService();
 // A shop page that closes ends the question asked on it (kPromptBuy for the
 // buy page, kPromptSell for the sell page) with its cancel notice; the page

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actions/pack_removal.h"
+#include "actions/prompts.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
 #include "net/requests_actions.h"
@@ -98,10 +99,13 @@ bool Transfer(uint16_t creature) {
     return true;
 }
 
-// The give or transfer may still go: its row (pack or bank) holds the item
-// it began with, or gold for the gold line.
-bool RecipientRowHolds(int32_t mode) {
+// The give or transfer may still go: what it needs is still there (the
+// banker, for a transfer: the player may have left between the answer and
+// the click) and its row (pack or bank) holds the item it began with, or
+// gold for the gold line.
+bool RecipientStillHolds(int32_t mode) {
     const PendingPrompt& prompt = GetPendingPrompt();
+    if (!QuestionServiceHolds(RecipientPromptKind(mode))) return false;
     return RowStillHolds(mode == kGiveTargetMode ? PlayerInventory() : BankContents(), prompt.row, prompt.itemId);
 }
 
@@ -126,11 +130,12 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
         if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
         EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
-        // A click on the player's own figure, or a row that no longer holds
-        // what the give began with, ends it unsent (with its notice). A
-        // request that did not go out (refused receiver, throttle, no
-        // session) leaves the prompt and the mode for another click.
-        if (!ownCell && RecipientRowHolds(mode) && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature)))
+        // A click on the player's own figure, a transfer whose banker has
+        // gone, or a row that no longer holds what the give began with, ends
+        // it unsent (with its notice). A request that did not go out
+        // (refused receiver, throttle, no session) leaves the prompt and the
+        // mode for another click.
+        if (!ownCell && RecipientStillHolds(mode) && !(mode == kGiveTargetMode ? Give(creature) : Transfer(creature)))
             return;
         EndTargetMode();
     } else {

@@ -22,9 +22,10 @@ bool IsClickTargetMode(int32_t mode);
 // quantity or yes/no question waiting for its answer (kinds 1 to 12): its
 // kind, row and amount stay, so the answer acts on the slot it asked about.
 // A give or transfer goes out only while its row (pack or bank) still holds
-// the item it began with, or gold for the gold line; one that ends unsent
-// (the player's own figure, nobody, another row's item) shows its cancel
-// notice.
+// the item it began with, or gold for the gold line, and a transfer only
+// while the player is still at the banker; one that ends unsent (the
+// player's own figure, nobody, another row's item, the banker gone) shows
+// its cancel notice.
 //
 // The target actions of the staff commands, Anatomy, Taming, Identify and
 // the forced request end the mode only once their request went out, so a

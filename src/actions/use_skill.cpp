@@ -70,13 +70,15 @@ bool PlanTool(const ToolRule& rule, const SkillUseInputs& in, std::vector<SkillS
 
 void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& steps) {
     switch (skillId) {
+        // A skill that needs a station looks for it before it touches the
+        // hands: one that does not start leaves the player armed.
         case kAlchemyClericSkill:
         case kAlchemyDruidSkill:
-            steps.push_back(Step(SkillStepKind::kFreeHands));
             if (!in.facingStation) {
                 steps.push_back(Say("You must be facing an alchemy station to practice alchemy."));
                 return;
             }
+            steps.push_back(Step(SkillStepKind::kFreeHands));
             steps.push_back(Open(kCategoryPlain));
             return;
         case kEnchantingSkill:
@@ -91,15 +93,28 @@ void PlanBySkill(int skillId, const SkillUseInputs& in, std::vector<SkillStep>& 
         case kAnatomySkill:
             steps.push_back(Prompt("Target a creature...", 2));
             return;
-        case kBlacksmithingSkill:
-            if (!PlanTool(*FindToolRule(kBlacksmithingSkill), in, steps)) return;
-            if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
-            else steps.push_back(Say("You must be facing a forge to blacksmith."));
+        case kBlacksmithingSkill: {
+            // The hammer goes into the hand only once the forge is there.
+            const ToolRule& hammer = *FindToolRule(kBlacksmithingSkill);
+            if (!in.toolEquipped && !in.toolInPack) {
+                steps.push_back(Say(hammer.missing));
+                return;
+            }
+            if (!in.facingStation) {
+                steps.push_back(Say("You must be facing a forge to blacksmith."));
+                return;
+            }
+            PlanTool(hammer, in, steps);
+            steps.push_back(Open(kCategoryCrafting));
             return;
+        }
         case kCookingSkill:
+            if (!in.facingStation) {
+                steps.push_back(Say("You must be facing a fire to cook."));
+                return;
+            }
             steps.push_back(Step(SkillStepKind::kFreeHands));
-            if (in.facingStation) steps.push_back(Open(kCategoryCrafting));
-            else steps.push_back(Say("You must be facing a fire to cook."));
+            steps.push_back(Open(kCategoryCrafting));
             return;
         case kDetectingHiddenSkill:
             steps.push_back(Step(SkillStepKind::kSendThrottledAction, 28));

@@ -15,7 +15,7 @@ constexpr int32_t kTransferCancelledNotice = 55;
 // player is told, and nothing of it is left for a later click.
 void DropAwaitedRecipient() {
     if (!IsRecipientAwaited()) return;
-    ShowClientNotice(PromptCancelNotice(g_targetMode == kGiveTargetMode ? kPromptGive : kPromptBankTransfer));
+    ShowClientNotice(PromptCancelNotice(RecipientPromptKind(g_targetMode)));
     ForgetPromptRow();
 }
 }  // namespace
@@ -35,6 +35,12 @@ bool IsPromptPending() { return g_prompt.kind >= kPromptDrop && g_prompt.kind <=
 
 bool IsRecipientAwaited() {
     return (g_targetMode == kGiveTargetMode || g_targetMode == kBankTransferTargetMode) && g_prompt.kind == kPromptNone;
+}
+
+int32_t RecipientPromptKind(int32_t mode) {
+    if (mode == kGiveTargetMode) return kPromptGive;
+    if (mode == kBankTransferTargetMode) return kPromptBankTransfer;
+    return kPromptNone;
 }
 
 int32_t PromptCancelNotice(int32_t kind) {

@@ -54,6 +54,10 @@ bool IsPromptPending();
 // A give or bank transfer waits for the click on its recipient: target mode
 // 1003 or 1004 with no question pending.
 bool IsRecipientAwaited();
+// The kind of question whose answer a target mode waiting for its recipient
+// carries on: kPromptGive for 1003, kPromptBankTransfer for 1004;
+// kPromptNone for every other mode.
+int32_t RecipientPromptKind(int32_t mode);
 // The notice that tells the player a question of this kind was cancelled
 // (the kinds 1 to 12); 0 for none.
 int32_t PromptCancelNotice(int32_t kind);

@@ -26,7 +26,7 @@ protected:
         StageItemType(kPotion).category = kCategoryPotion;
     }
     // The banker beside the player and both shop pages open: what the
-    // withdraw, buy and sell answers need.
+    // withdraw, bank transfer, buy and sell answers need.
     void AtTheServices() const {
         GetPlayerState().proximity.inBank = true;
         windows_.Open(kShopBuyWindow);
@@ -229,6 +229,7 @@ TEST_F(PromptClicks, GiveAndBankTransferAnswersWaitForTheRecipient) {
     EXPECT_EQ(GetPendingPrompt().amount, 5);
     EXPECT_EQ(feedback_.ScreenTexts().back(), "Target the recepient.");
 
+    AtTheServices();
     GetPendingPrompt() = PendingPrompt{kPromptBankTransfer, 0, 0, ""};
     ProcessChatLine("250");
     EXPECT_EQ(GetTargetMode(), kBankTransferTargetMode);

@@ -86,7 +86,8 @@ protected:
         windows_.Open(kShopBuyWindow);
         windows_.Open(kShopSellWindow);
     }
-    // A withdrawal is asked at the banker, as the bank window opens only there.
+    // A withdrawal or a bank transfer is asked at the banker, as the bank
+    // window opens only there.
     static void AtTheBanker() { GetPlayerState().proximity.inBank = true; }
     // The click of a list window's button with Alt held.
     static void WithAlt(const std::function<void()>& click) {
@@ -178,7 +179,12 @@ TEST_F(QuestionAndTargetClick, EveryQuestionOutlivesEveryTargetClickWhole) {
         {"8 locate", [] { UseInventoryItem(kOrbRow); }, "Bob", {"locate(bob)"}},
         // Nothing answers a trade question: the line is spoken and it stays.
         {"9 trade", [] { GetPendingPrompt().kind = kPromptTrade; }, "5", {"chat(5)"}},
-        {"10 bank transfer", [] { WithAlt([] { PromptTransfer(kBankRow); }); }, "5", {}, {"transfer(300,3,5,256,40)"}},
+        {"10 bank transfer",
+         [] {
+             AtTheBanker();
+             WithAlt([] { PromptTransfer(kBankRow); });
+         },
+         "5", {}, {"transfer(300,3,5,256,40)"}},
         {"11 confirm own transfer", [] { GetPendingPrompt().kind = kPromptConfirmTransfer; }, "y", {"request(103)+1 bytes"}},
         {"12 accept a transfer", [] { GetPendingPrompt().kind = kPromptAcceptTransfer; }, "y", {"request(105)+1 bytes"}},
     };
@@ -300,7 +306,10 @@ TEST_F(QuestionAndTargetClick, AnAnswerOrARecipientClickActsOnlyWhileItsRowHolds
         };
     };
     const auto altGive = [] { WithAlt([] { PromptGive(kPackRow); }); };
-    const auto altTransfer = [] { WithAlt([] { PromptTransfer(kBankRow); }); };
+    const auto altTransfer = [] {
+        AtTheBanker();
+        WithAlt([] { PromptTransfer(kBankRow); });
+    };
     const Case cases[] = {
         {"drop, a katana in the row", [] { WithAlt([] { PromptDepositOrDrop(kPackRow); }); }, packKatana, "5",
          "Drop cancelled."},

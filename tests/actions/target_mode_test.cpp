@@ -250,6 +250,7 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
         std::vector<std::string> calls;
         std::vector<std::string> shown;
         bool ends;  // false: the request did not go out, the prompt waits for another click
+        bool atBanker = true;  // the bank window, where a transfer is made, opens only there
     };
     const std::vector<GiveCase> cases = {
         {"two stones from pack row 4", kGiveTargetMode, 4, creatureCell_, {"giveItem(300,4,2)"}, {}, true},
@@ -267,11 +268,16 @@ TEST_F(TargetMode, GivesAndTransfersFromTheWindowsGoToTheClickedPlayerOnly) {
         {"a transfer of no bank slot", kBankTransferTargetMode, 39, creatureCell_, {}, {"Bank transfer cancelled."}, true},
         {"a transfer to nobody", kBankTransferTargetMode, 3, emptyCell_, {}, {kCreatureText, "Bank transfer cancelled."},
          true},
+        // The player left the banker before the click.
+        {"a transfer away from the banker", kBankTransferTargetMode, 3, creatureCell_, {}, {"Bank transfer cancelled."},
+         true, false},
+        {"a give away from the banker", kGiveTargetMode, 4, creatureCell_, {"giveItem(300,4,2)"}, {}, true, false},
     };
     for (const GiveCase& c : cases) {
         Stage();
         PlayerInventory()[0] = ItemSlot{0, 50, 0};  // 50 gold
         PlayerInventory()[4] = ItemSlot{3001, 10, 1};
+        GetPlayerState().proximity.inBank = c.atBanker;
         // The item the give or transfer began with: the stones, or gold.
         GetPendingPrompt() = PendingPrompt{kPromptNone, c.row, 2, "", c.row == 0 ? 0 : 3001};
         SetTargetMode(c.mode);

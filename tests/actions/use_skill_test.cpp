@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "action_test_fixture.h"
+#include "actions/stations.h"
 #include "actions/use_skill.h"
 #include "data/class_skills.h"
+#include "data/item_enums.h"
 #include "data/item_type.h"
 #include "shell/base/clock.h"
 #include "state/game_state.h"
+#include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
 #include "state/tracking_marks.h"
 #include "support/world_state_fixture.h"
@@ -74,13 +82,14 @@ TEST(SkillPlan, StationsPresentAndMissing) {
     facing.facingStation = true;
     facing.toolEquipped = true;
     const SkillUseInputs notFacing = [] { SkillUseInputs in = Allowed(); in.toolEquipped = true; return in; }();
+    // Without its station a skill stops before it frees the hands.
     for (int alchemy : {0, 1}) {
         EXPECT_EQ(Steps(alchemy, facing), (std::vector<SkillStep>{Do(K::kFreeHands), Open(0)}));
         EXPECT_EQ(Steps(alchemy, notFacing),
-                  (std::vector<SkillStep>{Do(K::kFreeHands), Say("You must be facing an alchemy station to practice alchemy.")}));
+                  std::vector<SkillStep>{Say("You must be facing an alchemy station to practice alchemy.")});
     }
     EXPECT_EQ(Steps(5, facing), (std::vector<SkillStep>{Do(K::kFreeHands), Open(99)}));
-    EXPECT_EQ(Steps(5, notFacing), (std::vector<SkillStep>{Do(K::kFreeHands), Say("You must be facing a fire to cook.")}));
+    EXPECT_EQ(Steps(5, notFacing), std::vector<SkillStep>{Say("You must be facing a fire to cook.")});
     EXPECT_EQ(Steps(4, facing), std::vector<SkillStep>{Open(99)});
     EXPECT_EQ(Steps(4, notFacing), std::vector<SkillStep>{Say("You must be facing a forge to blacksmith.")});
     EXPECT_EQ(Steps(8, facing), (std::vector<SkillStep>{Say("You begin fishing..."), Do(K::kSendAction, 13)}));
@@ -91,10 +100,12 @@ TEST(SkillPlan, ToolsFromThePack) {
     SkillUseInputs inPack = Allowed();
     inPack.toolInPack = true;
     inPack.toolPackRow = 7;
-    // The hammer is equipped from the pack, and the forge is still missing.
-    EXPECT_EQ(Steps(4, inPack), (std::vector<SkillStep>{Say("You remove your blacksmithing hammer from your bag."),
-                                                        Do(K::kUsePackRow, 7),
-                                                        Say("You must be facing a forge to blacksmith.")}));
+    // Away from a forge the hammer stays in the pack; at one it is equipped.
+    EXPECT_EQ(Steps(4, inPack), std::vector<SkillStep>{Say("You must be facing a forge to blacksmith.")});
+    SkillUseInputs atForge = inPack;
+    atForge.facingStation = true;
+    EXPECT_EQ(Steps(4, atForge), (std::vector<SkillStep>{Say("You remove your blacksmithing hammer from your bag."),
+                                                         Do(K::kUsePackRow, 7), Open(99)}));
     EXPECT_EQ(Steps(18, inPack), (std::vector<SkillStep>{Say("You remove your mining axe from your bag."),
                                                          Do(K::kUsePackRow, 7), Prompt("Target a rock...", 18)}));
     EXPECT_EQ(Steps(27, inPack), (std::vector<SkillStep>{Say("You remove your shears from your bag."), Do(K::kUsePackRow, 7), Open(99)}));
@@ -274,4 +285,81 @@ TEST_F(UseSkillTest, LumberjackingPrefersTheHeavyAxeFromThePack) {
     EXPECT_FALSE(in.toolEquipped);
     EquipmentSlots()[1] = 2;  // the plain axe in the weapon hand is enough
     EXPECT_TRUE(GatherSkillUseInputs(12).toolEquipped);
+}
+
+namespace {
+constexpr uint16_t kKatana = 3200;
+constexpr uint16_t kHammer = 3201;
+constexpr int kKatanaRow = 4;
+constexpr int kHammerRow = 6;
+
+// A game master (every skill allowed) at view origin (1000, 1000) facing
+// the cell at (-1, -1), with a katana in the weapon hand and a hammer in
+// the pack; the stations as each case puts them.
+class SkillStationTest : public ActionTest {
+protected:
+    void Stage(const std::function<void()>& station) {
+        ResetGameStateRecords();
+        ClearWorldTiles();
+        windows_.Close(kSpecificSkillWindow);
+        ItemType& katana = StageItemType(kKatana);
+        katana.category = kCategoryWeapon;
+        katana.equipKind = kEquipWeaponHand;
+        ItemType& hammer = StageItemType(kHammer);
+        hammer.category = kCategoryBlacksmithHammer;
+        hammer.equipKind = kEquipWeaponHand;
+        GetPlayerState().classId = 9;
+        GetPlayerState().row = 1000;
+        GetPlayerState().col = 1000;
+        GetVisibleCells().facing[kPlayerScreenCell] = 0;
+        PlayerInventory()[kKatanaRow] = ItemSlot{kKatana, 90, 1};
+        PlayerInventory()[kHammerRow] = ItemSlot{kHammer, 90, 2};
+        EquipmentSlots()[1] = kKatanaRow;
+        station();
+        requests_.Clear();
+        feedback_.Clear();
+    }
+    WindowOpenRecorder windows_;
+};
+
+void Fire() { GetVisibleCells().groundItem[kPlayerScreenCell] = 8; }
+void AlchemyStation() { GetPlayerState().proximity.inBank = true; }  // a bank has every alchemy station
+void Forge() { SetWorldTile(1000 + kPlayerCellOffset - 1, 1000 + kPlayerCellOffset - 1, 738); }
+}  // namespace
+
+// A skill whose station the player is not facing says so and stops with
+// the katana still in hand: no equipment request, no page. At its station
+// it frees the hands (or takes the hammer into them) and opens its page.
+TEST_F(SkillStationTest, ASkillAwayFromItsStationRefusesBeforeItTouchesTheHands) {
+    struct Case {
+        const char* what;
+        int skill;
+        std::function<void()> station;
+        std::vector<std::string> said;      // logged, in order
+        std::vector<std::string> requests;  // in order
+        bool opens;
+    };
+    const auto none = [] {};
+    const Case cases[] = {
+        {"cooking away from a fire", 5, none, {"You must be facing a fire to cook."}, {}, false},
+        {"cooking at a fire", 5, Fire, {"You free your hands."}, {"equip(1,0)"}, true},
+        {"alchemy (cleric) away from a station", 0, none,
+         {"You must be facing an alchemy station to practice alchemy."}, {}, false},
+        {"alchemy (druid) away from a station", 1, none,
+         {"You must be facing an alchemy station to practice alchemy."}, {}, false},
+        {"alchemy (cleric) at a station", 0, AlchemyStation, {"You free your hands."}, {"equip(1,0)"}, true},
+        {"alchemy (druid) at a station", 1, AlchemyStation, {"You free your hands."}, {"equip(1,0)"}, true},
+        {"blacksmithing away from a forge", 4, none, {"You must be facing a forge to blacksmith."}, {}, false},
+        {"blacksmithing at a forge", 4, Forge, {"You remove your blacksmithing hammer from your bag."},
+         {"equip(1,6)"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stage(c.station);
+        UseSkill(c.skill);
+        EXPECT_EQ(feedback_.LogTexts(), c.said);
+        EXPECT_EQ(requests_.Calls(), c.requests);
+        EXPECT_EQ(EquipmentSlots()[1], c.requests.empty() ? kKatanaRow : c.skill == 4 ? kHammerRow : 0);
+        EXPECT_EQ(windows_.IsOpen(kSpecificSkillWindow), c.opens);
+    }
 }

@@ -220,9 +220,10 @@ void ApplyWorldUpdate(const WorldUpdateRecord& u) {
     const uint16_t oldCol = player.col;
     StorePlayer(u, player);
     StoreProximity(u.proximity, player.proximity);
-    // A deposit or withdrawal asked at the banker ends once the player has
-    // left, and a drop asked elsewhere once a banker is beside the player
-    // (target 255 would make it a deposit).
+    // A deposit, withdrawal or bank transfer asked at the banker (the
+    // transfer also while it waits for its recipient) ends once the player
+    // has left, and a drop asked elsewhere once a banker is beside the
+    // player (target 255 would make it a deposit).
     EndQuestionWithoutService();
 
     for (const CreatureRecord& creature : u.creatures) {

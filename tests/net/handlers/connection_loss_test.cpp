@@ -14,6 +14,7 @@
 #include "actions/prompt_clicks.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
+#include "loopback/world_update_writer.h"
 #include "net/connection.h"
 #include "net/connection_state.h"
 #include "net/handlers/dispatcher.h"
@@ -47,6 +48,16 @@ std::vector<NetworkMessage> LoginAnswers() {
 // The responder of a server that answers every login with LoginAnswers.
 std::vector<NetworkMessage> AnswerLogins(const NetworkMessage& request) {
     return request.type == LoginRequest ? LoginAnswers() : std::vector<NetworkMessage>{};
+}
+
+// The same, with the player beside the banker, where a bank transfer is made.
+std::vector<NetworkMessage> AnswerLoginsAtTheBanker(const NetworkMessage& request) {
+    if (request.type != LoginRequest) return {};
+    WorldUpdateRecord update = SampleWorldRecord(100, 200);
+    update.proximity.inBank = true;
+    std::vector<NetworkMessage> answers = SampleLoginAccepted();
+    answers.push_back(WriteWorldUpdate(update));
+    return answers;
 }
 
 std::vector<RecordedFrame> LoginFrames() { return FramesOfType(LoginRequest); }
@@ -233,6 +244,7 @@ TEST_F(ConnectionLoss, AFailedFirstAttemptIsFollowedAfterItsBackOffAndLogsInAgai
 TEST_F(ConnectionLoss, ALossInPlayEndsTheLostSessionsQuestionsAndTheWaitingGive) {
     const SeamGuard<ConnectionSeams> clock{nw_GetConnectionSeams()};
     UseTestClock(100000);
+    SetTestServerResponder(AnswerLoginsAtTheBanker);
     LogIn();
     const auto serverAsks = [](uint16_t type) {
         return [type] { TestServerSendMessage(TransferMessage(type, 0, 7, true, "Eve")); };

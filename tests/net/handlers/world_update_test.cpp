@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "actions/chat_line.h"
+#include "actions/prompt_clicks.h"
+#include "actions/target_mode.h"
 #include "loopback/sample_messages.h"
 #include "loopback/world_update_writer.h"
 #include "net/message_type.h"
+#include "platform/key_codes.h"
+#include "shell/base/key_state.h"
 #include "state/action_timers.h"
 #include "state/building_revisions.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
+#include "support/built_events.h"
 #include "support/feedback_recorder.h"
 #include "support/handler_test_fixture.h"
 
@@ -526,6 +531,98 @@ TEST_F(WorldUpdate, AQuestionEndsOnceTheBankerItNeedsHasGoneOrWouldMakeADropADep
         EXPECT_TRUE(Sent(WithdrawRequest).empty());
         EXPECT_EQ(Sent(ChatRequest).size(), 1u);
         SetTargetMode(kNoTargetMode);
+    }
+}
+
+// A bank transfer is the banker's, whichever road it takes: Alt on Send
+// asks how many, a plain click on Send waits for the recipient at once. The
+// update that takes the player from the banker ends it with its notice,
+// asked or answered, and the next player clicked gets nothing. A click in
+// the bank window handled after that update (the window closes only when it
+// is next drawn) ends at its answer or at the recipient click. A give needs
+// no banker and goes to the player clicked.
+TEST_F(WorldUpdate, ABankTransferEndsWithTheBankerAndTheNextPlayerClickedGetsNothing) {
+    enum class Step { kAltOnSend, kSend, kGive, kAnswer, kLeave, kClickThePlayer };
+    using S = Step;
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::vector<std::string> shown;      // on screen, in order
+        std::vector<std::string> transfers;  // the bodies of the transfer requests
+        std::size_t gives = 0;
+    };
+    constexpr int32_t kBankRow = 3;  // 9 loaves of bread
+    constexpr int32_t kPackRow = 5;  // 10 loaves of bread
+    constexpr uint16_t kPlayerCell = 92;
+    const char* asked = "How many do you want to transfer?";
+    const char* recepient = "Target the recepient.";
+    const char* cancelled = "Bank transfer cancelled.";
+    const Case cases[] = {
+        {"asked, left, answered", {S::kAltOnSend, S::kLeave, S::kAnswer, S::kClickThePlayer}, {asked, cancelled}, {}},
+        {"asked, answered, left",
+         {S::kAltOnSend, S::kAnswer, S::kLeave, S::kClickThePlayer},
+         {asked, recepient, cancelled},
+         {}},
+        {"a plain Send, left", {S::kSend, S::kLeave, S::kClickThePlayer}, {recepient, cancelled}, {}},
+        {"asked after the update that left, answered",
+         {S::kLeave, S::kAltOnSend, S::kAnswer, S::kClickThePlayer},
+         {asked, cancelled},
+         {}},
+        {"a plain Send after the update that left",
+         {S::kLeave, S::kSend, S::kClickThePlayer},
+         {recepient, cancelled},
+         {}},
+        {"asked and answered at the banker",
+         {S::kAltOnSend, S::kAnswer, S::kClickThePlayer},
+         {asked, recepient},
+         {"0000000200000003000000020000010000000009"}},
+        {"a plain Send at the banker",
+         {S::kSend, S::kClickThePlayer},
+         {recepient},
+         {"0000000200000003000000010000010000000009"}},
+        {"a plain give, left", {S::kGive, S::kLeave, S::kClickThePlayer}, {"Target the recipient."}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPromptSilently();
+        nw_GetActionTimers() = ActionTimers{};
+        // Beside the banker, another player (id 2) next to the player.
+        WorldUpdateRecord atBanker = Base();
+        atBanker.proximity.inBank = true;
+        CreatureRecord other = CreatureOn(kPlayerCell, 1);
+        other.creatureId = 2;
+        atBanker.creatures.push_back(other);
+        WorldUpdateRecord away = atBanker;
+        away.proximity.inBank = false;
+        PlayerInventory()[kPackRow] = ItemSlot{256, 10, 1};
+        BankContents()[kBankRow] = ItemSlot{256, 9, 1};
+        ASSERT_TRUE(Apply(atBanker));
+        RecordedCalls().clear();
+        const FeedbackRecorder feedback;
+        for (Step step : c.steps) {
+            switch (step) {
+                case S::kAltOnSend:
+                    TrackKeyEvent(KeyPressEvent(kKeyLAlt));
+                    PromptTransfer(kBankRow);
+                    ClearKeyStates();
+                    break;
+                case S::kSend: PromptTransfer(kBankRow); break;
+                case S::kGive: PromptGive(kPackRow); break;
+                case S::kAnswer: ProcessChatLine("2"); break;
+                case S::kLeave: ASSERT_TRUE(Apply(away)); break;
+                case S::kClickThePlayer:
+                    nw_GetActionTimers() = ActionTimers{};  // no request gap left from the answer
+                    CompleteTargetMode(kPlayerCell, false);
+                    break;
+            }
+        }
+        EXPECT_EQ(feedback.ScreenTexts(), c.shown);
+        std::vector<std::string> transfers;
+        for (const std::string& call : Sent(TransferRequest)) transfers.push_back(call.substr(call.rfind(' ') + 1));
+        EXPECT_EQ(transfers, c.transfers);
+        EXPECT_EQ(Sent(GiveItemRequest).size(), c.gives);
+        EXPECT_EQ(GetTargetMode(), kNoTargetMode);
+        EXPECT_FALSE(IsPromptPending());
     }
 }
 
