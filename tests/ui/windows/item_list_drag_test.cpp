@@ -37,7 +37,7 @@ const ListWindow kListWindows[] = {
     {"bank", SetBankAccountWindowOpen, SetBankAccountWindowPosition, BuildBankRows, BuildBankContent, BankContents,
      GetBankReorderDrag, "moveBank(7,1)"},
     {"pickup", SetPickupInventoryWindowOpen, SetPickupInventoryWindowPosition, BuildPickupRows, BuildPickupContent,
-     [] -> ItemSlotList& { return PickupContents().slots; }, GetPickupReorderDrag, "moveContainer(7,1)"},
+     []() -> ItemSlotList& { return PickupContents().slots; }, GetPickupReorderDrag, "moveContainer(7,1)"},
 };
 
 // The top of the view row the light blue veil of a drag lies on, -1 when
@@ -180,7 +180,9 @@ TEST_F(ItemListDragTest, TheDropMovesTheGrabbedSlotOnlyWhileItStillHoldsTheItemG
             EXPECT_FALSE(window.drag().active);
             EXPECT_EQ(GetDraggedWindow(), -1);
             EXPECT_EQ(Sent(), c.moved ? std::vector<std::string>{window.moveToFirst} : std::vector<std::string>{});
-            if (!c.moved) EXPECT_EQ(SlotWords(window.list()), SlotWords(changed)) << "the list's positions were rewritten";
+            if (!c.moved) {
+                EXPECT_EQ(SlotWords(window.list()), SlotWords(changed)) << "the list's positions were rewritten";
+            }
         }
     }
 }
