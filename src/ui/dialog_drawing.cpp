@@ -13,6 +13,12 @@ sf::Text MakeText(const std::string& text, const sf::Color& colour, unsigned siz
     shape.setFillColor(colour);
     return shape;
 }
+
+AreaRect DrawWithBounds(sf::RenderTarget& target, const sf::Text& shape) {
+    target.draw(shape);
+    const sf::FloatRect bounds = shape.getGlobalBounds();
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
 }  // namespace
 
 void DrawFilledRect(sf::RenderTarget& target, float x, float y, float width, float height, const sf::Color& fill,
@@ -27,19 +33,19 @@ void DrawFilledRect(sf::RenderTarget& target, float x, float y, float width, flo
     target.draw(shape);
 }
 
-void DrawTextAt(sf::RenderTarget& target, const std::string& text, float x, float y, const sf::Color& colour,
-                unsigned size) {
+AreaRect DrawTextAt(sf::RenderTarget& target, const std::string& text, float x, float y, const sf::Color& colour,
+                    unsigned size) {
     sf::Text shape = MakeText(text, colour, size);
     shape.setPosition(x, y);
-    target.draw(shape);
+    return DrawWithBounds(target, shape);
 }
 
-void DrawTextInBox(sf::RenderTarget& target, const std::string& text, float x, float y, float width, float height,
-                   const sf::Color& colour, unsigned size) {
+AreaRect DrawTextInBox(sf::RenderTarget& target, const std::string& text, float x, float y, float width, float height,
+                       const sf::Color& colour, unsigned size) {
     sf::Text shape = MakeText(text, colour, size);
     const sf::FloatRect bounds = shape.getLocalBounds();
     shape.setPosition(x + (width - bounds.width) / 2 - bounds.left, y + (height - bounds.height) / 2 - bounds.top);
-    target.draw(shape);
+    return DrawWithBounds(target, shape);
 }
 
 float LoginTextWidth(const std::string& text, unsigned size) {
