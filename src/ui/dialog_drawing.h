@@ -27,5 +27,12 @@ AreaRect DrawTextAt(sf::RenderTarget& target, const std::string& text, float x, 
 // A text centred in the box by its local bounds.
 AreaRect DrawTextInBox(sf::RenderTarget& target, const std::string& text, float x, float y, float width, float height,
                        const sf::Color& colour, unsigned size);
+// A text of any length (a server's among them) in the box it is given, cut at
+// the box's edges: a text that fits on one line as DrawTextInBox draws it,
+// a longer one wrapped at blanks into as many lines as the box holds, each
+// centred, the block of them centred by its bounds, what does not fit ending
+// in "..." (LinesInBox, world/text_wrap.h).
+void DrawTextWrappedInBox(sf::RenderTarget& target, const std::string& text, float x, float y, float width,
+                          float height, const sf::Color& colour, unsigned size);
 // The local-bounds width of a text as DrawTextAt would draw it.
 float LoginTextWidth(const std::string& text, unsigned size);

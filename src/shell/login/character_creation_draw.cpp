@@ -134,14 +134,13 @@ void DrawCreationSkills(sf::RenderTarget& target, const CharacterCreationForm& f
 void DrawCreationResultBox(sf::RenderTarget& target, CharacterCreationForm& f) {
     DrawFilledRect(target, 0, 0, kCreationViewWidth, kCreationViewHeight, kShade, kShade, 0);
     Rect(target, kResultBox, kPanel, 2);
+    // The message may be the server's: of any length, cut at its box.
+    const AreaRect& place = f.status == kCreationSent ? kResultBox : kResultMessage;
+    DrawTextWrappedInBox(target, f.message, place.left, place.top, place.width, place.height, kLabel, 15);
     if (f.status == kCreationSent) {
         f.result_button = AreaRect{};
-        DrawTextInBox(target, f.message, kResultBox.left, kResultBox.top, kResultBox.width, kResultBox.height, kLabel, 15);
         return;
     }
-    if (!f.message.empty())
-        DrawTextInBox(target, f.message, kResultMessage.left, kResultMessage.top, kResultMessage.width,
-                      kResultMessage.height, kLabel, 15);
     f.result_button = kCreationResultButton;
     Rect(target, f.result_button, kButton);
     const AreaRect& b = f.result_button;
