@@ -30,3 +30,14 @@ ViewPoint MapPixelToView(const sf::RenderTarget& target, int pixelX, int pixelY)
                          targetSize.y),
         AreaRect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y});
 }
+
+sf::View ClipViewWithin(const sf::View& view, const AreaRect& rect) {
+    const sf::FloatRect outer = view.getViewport();
+    const sf::Vector2f size = view.getSize();
+    const sf::Vector2f topLeft = view.getCenter() - size / 2.f;
+    sf::View clip(sf::FloatRect(rect.left, rect.top, rect.width, rect.height));
+    clip.setViewport(sf::FloatRect(outer.left + (rect.left - topLeft.x) / size.x * outer.width,
+                                   outer.top + (rect.top - topLeft.y) / size.y * outer.height,
+                                   rect.width / size.x * outer.width, rect.height / size.y * outer.height));
+    return clip;
+}

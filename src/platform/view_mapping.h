@@ -9,7 +9,8 @@
 
 namespace sf {
 class RenderTarget;
-}
+class View;
+}  // namespace sf
 
 struct ViewPoint {
     float x = 0;
@@ -36,3 +37,8 @@ ViewPoint MapPixelThroughViewport(int pixelX, int pixelY, const PixelViewport& v
 
 // The same for the target's current view.
 ViewPoint MapPixelToView(const sf::RenderTarget& target, int pixelX, int pixelY);
+
+// A view that shows exactly the rectangle (in the units of the given view) at
+// its own place in the target, so that what is drawn through it is clipped to
+// the rectangle.
+sf::View ClipViewWithin(const sf::View& view, const AreaRect& rect);

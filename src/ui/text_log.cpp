@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-#include <vector>
 
 #include "platform/kept_for_life.h"
 #include "shell/base/clock.h"
-#include "shell/base/text_case.h"
-#include "shell/base/utf8_text.h"
 #include "world/fonts.h"
 #include "world/text_span.h"
-#include "world/utf8_text.h"
+#include "world/text_wrap.h"
 
 namespace {
 constexpr uint64_t kArrowRepeatDelayMs = 250;
@@ -45,71 +41,13 @@ TextLog& Log() {
     return log;
 }
 
-// The row being built, and its measure so far.
-struct OpenRow {
-    std::string text;
-    TextSpan span;
-};
-
-void Measure(GlyphTable& table, TextSpan& span, uint32_t codePoint) {
-    ExtendTextSpan(table, span, codePoint);
-    ++Log().measured;
-}
-
-bool Fits(const TextSpan& span) { return TextSpanWidth(span) <= kTextLogRowWidth; }
-
-// Appends the word to the row, ending the row first when the word does not
-// fit; a word wider than a row is broken between code points, each piece as
-// the window library's strings give it back.
-void WrapWord(GlyphTable& table, std::string_view word, TextLogKind kind, OpenRow& row, TextLogRowList& rows) {
-    TextSpan candidate = row.text.empty() ? StartTextSpan(table) : row.span;
-    if (!row.text.empty()) Measure(table, candidate, U' ');
-    // A text only grows wider as code points are added to its end.
-    bool fits = true;
-    for (std::size_t i = 0; i < word.size() && fits;) {
-        Measure(table, candidate, DecodeUtf8At(word, i));
-        fits = Fits(candidate);
-    }
-    if (fits) {
-        if (!row.text.empty()) row.text += ' ';
-        row.text += word;
-        row.span = candidate;
-        return;
-    }
-    if (!row.text.empty()) rows.push_back(TextLogLine{std::move(row.text), kind});
-    std::string piece;
-    TextSpan span = StartTextSpan(table);
-    for (std::size_t i = 0; i < word.size();) {
-        const uint32_t c = DecodeUtf8At(word, i);
-        TextSpan longer = span;
-        Measure(table, longer, c);
-        if (!piece.empty() && !Fits(longer)) {
-            rows.push_back(TextLogLine{std::move(piece), kind});
-            piece.clear();
-            longer = StartTextSpan(table);
-            Measure(table, longer, c);
-        }
-        span = longer;
-        piece += EncodeUtf8(c);
-    }
-    row = OpenRow{std::move(piece), span};  // the next words may extend it
-}
-
-// Splits the line into words at white space and wraps them into rows;
-// returns how many rows it added. A line of white space gives none.
+// Wraps the line into rows; returns how many rows it added. A line of white
+// space gives none.
 int32_t WrapLine(GlyphTable& table, const TextLogLine& line, TextLogRowList& rows) {
-    const std::size_t before = rows.size();
-    OpenRow row;
-    const std::string_view text = line.text;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsWhiteSpaceByte(text[i])) ++i;
-        const std::size_t start = i;
-        while (i < text.size() && !IsWhiteSpaceByte(text[i])) ++i;
-        if (i > start) WrapWord(table, text.substr(start, i - start), line.kind, row, rows);
-    }
-    if (!row.text.empty()) rows.push_back(TextLogLine{std::move(row.text), line.kind});
-    return static_cast<int32_t>(rows.size() - before);
+    WrappedRows wrapped = WrapTextRows(table, line.text, kTextLogRowWidth);
+    Log().measured += wrapped.measured;
+    for (std::string& row : wrapped.rows) rows.push_back(TextLogLine{std::move(row), line.kind});
+    return static_cast<int32_t>(wrapped.rows.size());
 }
 
 void DropFrontRows(TextLogRowList& rows, std::deque<int32_t>& rowsPerLine) {

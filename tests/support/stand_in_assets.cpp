@@ -1,9 +1,11 @@
 #include "support/stand_in_assets.h"
 
 #include <cstdlib>
+#include <optional>
 #include <system_error>
 
 #include "support/built_programs.h"
+#include "support/temp_folder.h"
 
 std::string StandInAssetsToolPath() { return BuiltProgramPath("drevin-assets"); }
 
@@ -24,5 +26,21 @@ bool WriteStandInAssets(const std::filesystem::path& folder) {
     std::filesystem::copy(written / "assets", folder / "assets",
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing,
                           error);
+    return !error;
+}
+
+bool WriteStandInAsset(const std::string& relative, const std::filesystem::path& folder) {
+    std::filesystem::path from = BuiltProgramPath("stand-in-assets");
+    std::optional<TempFolder> whole;
+    if (!std::filesystem::exists(from / "written")) {
+        whole.emplace();
+        if (!RunStandInAssetsTool(whole->Path())) return false;
+        from = whole->Path();
+    }
+    std::error_code error;
+    std::filesystem::create_directories((folder / relative).parent_path(), error);
+    if (!error)
+        std::filesystem::copy_file(from / relative, folder / relative,
+                                   std::filesystem::copy_options::overwrite_existing, error);
     return !error;
 }

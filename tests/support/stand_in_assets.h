@@ -15,3 +15,7 @@ bool RunStandInAssetsTool(const std::filesystem::path& folder);
 // with the tool (DREVIN_BUILD_DIR/stand-in-assets), overwriting what is
 // there; the tool is run when the build wrote none. False when either failed.
 bool WriteStandInAssets(const std::filesystem::path& folder);
+// One file of that folder (its path below the folder, "assets/..."), copied
+// to the same path below folder; the tool writes the whole folder into a
+// folder of its own first when the build wrote none. False when either failed.
+bool WriteStandInAsset(const std::string& relative, const std::filesystem::path& folder);

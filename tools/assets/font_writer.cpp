@@ -9,13 +9,16 @@ namespace {
 
 // Debian's fonts-dejavu-core stands in for the nine fonts; the faces alternate
 // so that the text roles look different on screen. FreeType tells TrueType
-// from OpenType by content, so a .ttf under the .otf name opens as well.
+// from OpenType by content, so a .ttf under the .otf name opens as well. The
+// screen font (4) is the plain face: in the bold one, the widest of the
+// creation form's skill names run into their skills' marks and the terms
+// line under the Create button, at the places and sizes the form has.
 constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* kSourceFaces[kFontCount] = {
     "DejaVuSans.ttf",       // 1 DejaVu Sans
     "DejaVuSansMono.ttf",   // 2 Lato Regular
     "DejaVuSerif.ttf",      // 3 Raleway
-    "DejaVuSans-Bold.ttf",  // 4 Raleway Bold
+    "DejaVuSans.ttf",       // 4 Raleway Bold
     "DejaVuSerif-Bold.ttf", // 5 Apple Chancery
     "DejaVuSansMono-Bold.ttf",  // 6 Geneva
     "DejaVuSans.ttf",       // 7 Noto Sans JP

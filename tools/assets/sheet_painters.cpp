@@ -29,6 +29,16 @@ void PaintEffectStrip(Canvas& c, int hue) {
         PaintBurst(c, {k * kStripFrameSize, 0, kStripFrameSize, kStripFrameSize}, HueColour(hue), k, kStripFrames);
 }
 
+// The login screen draws its version text in black, its right edge at
+// kLoginVersionRight, from kLoginVersionTop down: the picture is light there,
+// so that the text reads, from a little left of the text to the account name
+// field's right end and down to the field's frame.
+constexpr int kVersionPlateLeft = static_cast<int>(kLoginVersionRight) - 81;
+constexpr int kVersionPlateTop = static_cast<int>(kLoginVersionTop) - 5;
+constexpr PixelRect kVersionPlate{
+    kVersionPlateLeft, kVersionPlateTop, static_cast<int>(kLoginNameField.left + kLoginNameField.width) - kVersionPlateLeft,
+    static_cast<int>(kLoginNameField.top) - kVersionPlateTop};
+
 void PaintLoginWindow(Canvas& c, int /*hue*/) {
     // The one opaque sheet: the whole login screen stands on it. The picture
     // carries the form's frames and buttons where the login screen hit-tests
@@ -39,6 +49,7 @@ void PaintLoginWindow(Canvas& c, int /*hue*/) {
     const Rgba frame{140, 115, 75, 255};
     FillRect(c, kLoginTitlePanel, {40, 34, 30, 255});
     OutlineRect(c, kLoginTitlePanel, frame);
+    FillRect(c, kVersionPlate, {226, 214, 186, 255});
     for (const AreaRect& field : {kLoginNameField, kLoginPasswordField}) {
         FillRect(c, FromArea(field), {12, 12, 16, 255});
         OutlineRect(c, FromArea(field), frame);

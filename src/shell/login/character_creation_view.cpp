@@ -32,11 +32,4 @@ ViewPoint MapWindowToCreationView(int x, int y, unsigned windowWidth, unsigned w
                                    AreaRect{0, 0, kCreationViewWidth, kCreationViewHeight});
 }
 
-sf::View CreationClipView(const AreaRect& rect) {
-    sf::View clip(sf::FloatRect(rect.left, rect.top, rect.width, rect.height));
-    clip.setViewport(sf::FloatRect(g_viewport.left + rect.left / kCreationViewWidth * g_viewport.width,
-                                   g_viewport.top + rect.top / kCreationViewHeight * g_viewport.height,
-                                   rect.width / kCreationViewWidth * g_viewport.width,
-                                   rect.height / kCreationViewHeight * g_viewport.height));
-    return clip;
-}
+sf::View CreationClipView(const AreaRect& rect) { return ClipViewWithin(View(), rect); }

@@ -52,16 +52,16 @@ void DrawLoginForm(sf::RenderTarget& target) {
 void DrawLoginStatus(sf::RenderTarget& target, const std::string& text) {
     DrawShade(target);
     DrawBox(target, kLoginStatusBox, kDialogPanelColour, 2);
-    DrawTextInBox(target, text, kLoginStatusBox.left, kLoginStatusBox.top, kLoginStatusBox.width,
-                  kLoginStatusBox.height, kDialogLabelColour, kLoginBoxTextSize);
+    DrawTextWrappedInBox(target, text, kLoginStatusBox.left, kLoginStatusBox.top, kLoginStatusBox.width,
+                         kLoginStatusBox.height, kDialogLabelColour, kLoginBoxTextSize);
 }
 
 void DrawLoginDialog(sf::RenderTarget& target, const std::string& message, const char* firstLabel,
                      const char* secondLabel) {
     DrawShade(target);
     DrawBox(target, kLoginDialogBox, kDialogPanelColour, 2);
-    DrawTextInBox(target, message, kLoginDialogMessage.left, kLoginDialogMessage.top, kLoginDialogMessage.width,
-                  kLoginDialogMessage.height, kDialogLabelColour, kLoginBoxTextSize);
+    DrawTextWrappedInBox(target, message, kLoginDialogMessage.left, kLoginDialogMessage.top,
+                         kLoginDialogMessage.width, kLoginDialogMessage.height, kDialogLabelColour, kLoginBoxTextSize);
     if (secondLabel != nullptr) {
         DrawDialogButton(target, kLoginDialogLeftButton, firstLabel);
         DrawDialogButton(target, kLoginDialogRightButton, secondLabel);

@@ -1,12 +1,15 @@
 // The character creation screen drawn by its own draw code into an offscreen
 // target under Xvfb and read back by pixels: the Create button follows the
 // form's checks, the chosen rows and the points line, the fields' counters,
-// the fitting of long texts, and the result box with its button. Each
-// picture is also saved as a PNG in "drevin-login-screens".
+// the fitting of long texts, the result box with its button, and, in the
+// stand-in screen font, no text of the form over another or over a control.
+// Each picture is also saved as a PNG in "drevin-login-screens".
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "creation_form_fixture.h"
 #include "data/class_skills.h"
@@ -182,4 +185,61 @@ TEST_F(CharacterCreationDrawTest, TheResultBoxAndItsButton) {
     ASSERT_FALSE(message.Empty());
     EXPECT_NEAR(message.CentreX(), 480, 2.5);
     EXPECT_NEAR(message.Width(), TextWidth("That name is taken.", 15), 3);
+}
+
+namespace {
+// The two rectangles share some area (touching edges do not count).
+bool Overlap(const AreaRect& a, const AreaRect& b) {
+    return std::min(a.left + a.width, b.left + b.width) > std::max(a.left, b.left) &&
+           std::min(a.top + a.height, b.top + b.height) > std::max(a.top, b.top);
+}
+bool Inside(const AreaRect& inner, const AreaRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+std::string Where(const DrawnCreationText& t) {
+    return "'" + t.text + "' at " + std::to_string(t.bounds.left) + "," + std::to_string(t.bounds.top) + " " +
+           std::to_string(t.bounds.width) + "x" + std::to_string(t.bounds.height);
+}
+
+// Every button, field and choice row of the form.
+std::vector<AreaRect> Controls() {
+    const CreationLayout& layout = F().layout;
+    std::vector<AreaRect> controls(layout.fields.begin(), layout.fields.end());
+    for (const CreationChoice& choice : kGenderChoices) controls.push_back(choice.rect);
+    for (const CreationChoice& choice : kClassChoices) controls.push_back(choice.rect);
+    controls.insert(controls.end(), layout.minus.begin(), layout.minus.end());
+    controls.insert(controls.end(), layout.plus.begin(), layout.plus.end());
+    for (const AreaRect& r : {layout.terms, layout.back, layout.create}) controls.push_back(r);
+    return controls;
+}
+}  // namespace
+
+TEST_F(CharacterCreationDrawTest, NoTextOverlapsAnotherOrAControlThatIsNotItsOwn) {
+    // Every class (its skill marks differ), and no class; the fields full
+    // of wide letters, the focused one scrolled to its end.
+    for (int classId = 0; classId <= 6; ++classId) {
+        SCOPED_TRACE("class " + std::to_string(classId));
+        ClearCharacterCreationForm();
+        F().class_id = classId;
+        F().user_name = std::string(14, 'W');
+        F().password = F().confirm_password = std::string(32, 'W');
+        F().email = std::string(72, 'W');
+        F().focus = kCreationUserName;
+        F().caret[kCreationUserName] = F().user_name.size();
+        F().terms_agreed = true;
+        Render("labels-class-" + std::to_string(classId));
+
+        const std::vector<DrawnCreationText>& texts = DrawnCreationTexts();
+        ASSERT_GT(texts.size(), 33u * 4);  // every skill's name, level and buttons at least
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(Overlap(texts[i].bounds, texts[j].bounds)) << Where(texts[i]) << " over " << Where(texts[j]);
+            // A text over a control is that control's own: wholly inside it.
+            for (const AreaRect& control : Controls())
+                if (Overlap(texts[i].bounds, control))
+                    EXPECT_TRUE(Inside(texts[i].bounds, control))
+                        << Where(texts[i]) << " runs over the control at " << control.left << "," << control.top;
+        }
+    }
 }

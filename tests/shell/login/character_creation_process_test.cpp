@@ -11,7 +11,9 @@
 #include <X11/keysym.h>
 
 #include <SFML/Graphics/Image.hpp>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,7 +30,9 @@
 #include "support/wait_until.h"
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
+#include "support/stand_in_assets.h"
 #include "world/fonts.h"
+#include "wrapped_text_check.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
@@ -80,11 +84,48 @@ bool FormShown(unsigned long window) {
     const sf::Image image = CaptureWindow(window);
     return image.getSize().x == 960 && Near(image.getPixel(5, 5), 31, 25, 21);
 }
+bool IsLabel(sf::Color c) { return c.r > 150 && c.g > 130; }
 // Label-coloured text in the result box's message area.
 bool MessageDrawn(unsigned long window) {
     const sf::Image image = CaptureWindow(window);
     if (image.getSize().x != 960) return false;
-    return !FindPixels(image, {282, 274, 396, 50}, [](sf::Color c) { return c.r > 150 && c.g > 130; }).Empty();
+    return !FindPixels(image, {282, 274, 396, 50}, IsLabel).Empty();
+}
+
+// The create line answers once the login form shows, when the connection
+// is up; the creation screen then sets its own window size.
+bool OpenCreationScreen(unsigned long window) {
+    return WaitUntil(
+               [&] {
+                   SendClick(window, 255, 310);
+                   return WaitUntil([&] { return SizeIs(window, 960, 644); }, 300);
+               },
+               kWaitMs) &&
+           WaitUntil([&] { return FormShown(window); }, kWaitMs);
+}
+
+// Fills the form by keys and clicks and presses Create.
+void FillAndCreate(unsigned long window) {
+    SendClick(window, 173, 118);  // account name: the slash is refused
+    SendText(window, "Bran/noc");
+    SendClick(window, 173, 167);  // password
+    SendText(window, "Pa55:word");
+    SendKey(window, XK_Tab);      // confirmation
+    SendText(window, "Pa55:word");
+    SendKey(window, XK_Tab);      // e-mail, with one typing slip put right
+    SendText(window, "brannoc@example.orgg");
+    SendKey(window, XK_BackSpace);
+    SendClick(window, 787, 120);  // Female
+    SendClick(window, 551, 253);  // Fighter
+    for (int i = 0; i < 3; ++i) {
+        SendClick(window, 569, 472);  // Melee +
+        SendClick(window, 569, 506);  // Parrying +
+        SendClick(window, 869, 387);  // Special/Fighter +
+    }
+    SendClick(window, 269, 523);  // Healing +
+    SendClick(window, 269, 523);  // no point left: nothing
+    SendClick(window, 519, 609);  // the terms
+    SendClick(window, 845, 609);  // Create
 }
 }  // namespace
 
@@ -100,43 +141,8 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
     const unsigned long window = client.window;
     const size_t framesBefore = client.framesBefore;
 
-    // The create line answers once the login form shows, when the connection
-    // is up; the creation screen then sets its own window size.
-    const auto openCreationScreen = [window] {
-        return WaitUntil(
-                   [&] {
-                       SendClick(window, 255, 310);
-                       return WaitUntil([&] { return SizeIs(window, 960, 644); }, 300);
-                   },
-                   kWaitMs) &&
-               WaitUntil([&] { return FormShown(window); }, kWaitMs);
-    };
-    ASSERT_TRUE(openCreationScreen());
-
-    // Fills the form by keys and clicks and presses Create.
-    const auto fillAndCreate = [window] {
-        SendClick(window, 173, 118);  // account name: the slash is refused
-        SendText(window, "Bran/noc");
-        SendClick(window, 173, 167);  // password
-        SendText(window, "Pa55:word");
-        SendKey(window, XK_Tab);      // confirmation
-        SendText(window, "Pa55:word");
-        SendKey(window, XK_Tab);      // e-mail, with one typing slip put right
-        SendText(window, "brannoc@example.orgg");
-        SendKey(window, XK_BackSpace);
-        SendClick(window, 787, 120);  // Female
-        SendClick(window, 551, 253);  // Fighter
-        for (int i = 0; i < 3; ++i) {
-            SendClick(window, 569, 472);  // Melee +
-            SendClick(window, 569, 506);  // Parrying +
-            SendClick(window, 869, 387);  // Special/Fighter +
-        }
-        SendClick(window, 269, 523);  // Healing +
-        SendClick(window, 269, 523);  // no point left: nothing
-        SendClick(window, 519, 609);  // the terms
-        SendClick(window, 845, 609);  // Create
-    };
-    fillAndCreate();
+    ASSERT_TRUE(OpenCreationScreen(window));
+    FillAndCreate(window);
 
     const std::vector<uint8_t> expected = ExpectedCreateRequest().Serialize();
     std::vector<RecordedFrame> frames = WaitForClientFrames(framesBefore + 1, kWaitMs);
@@ -162,14 +168,91 @@ TEST(CharacterCreationProcess, AFormFilledByKeysAndClicksReachesTheServerAndShow
     // A third request the server never answers: the connection is lost
     // while the screen waits, and the wait ends in the refusal box with its
     // Back button instead of the sending box for ever.
-    ASSERT_TRUE(openCreationScreen());
-    fillAndCreate();
+    ASSERT_TRUE(OpenCreationScreen(window));
+    FillAndCreate(window);
     frames = WaitForClientFrames(framesBefore + 3, kWaitMs);
     ASSERT_EQ(frames.size(), framesBefore + 3);
     EXPECT_EQ(frames.back().bytes, expected);
     TestServerCloseConnection();
     ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, true); }, kWaitMs));
     EXPECT_TRUE(MessageDrawn(window));
+
+    SendCloseRequest(window);
+    EXPECT_EQ(WaitForExit(client.pid, 20000), 0);
+    StopTestServer();
+}
+
+namespace {
+// The result box, and its message's place within it.
+constexpr AreaRect kResultBox{280, 254, 400, 136};
+constexpr AreaRect kResultMessage{280, 272, 400, 54};
+
+bool SamePicture(const sf::Image& a, const sf::Image& b) {
+    return a.getSize() == b.getSize() &&
+           std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), size_t(a.getSize().x) * a.getSize().y * 4) == 0;
+}
+
+// The pictures the window shows, each once it has shown it in two captures
+// in a row (a capture during a frame's drawing is not one), until it has
+// shown `count` different ones; empty when it did not within the time.
+std::vector<sf::Image> SteadyPictures(unsigned long window, size_t count) {
+    std::vector<sf::Image> steady;
+    sf::Image last;
+    WaitUntil(
+        [&] {
+            sf::Image now = CaptureWindow(window);
+            const bool seen = std::any_of(steady.begin(), steady.end(), [&](const sf::Image& s) { return SamePicture(s, now); });
+            if (!seen && SamePicture(now, last)) steady.push_back(now);
+            last = std::move(now);
+            return steady.size() >= count;
+        },
+        kWaitMs);
+    if (steady.size() < count) steady.clear();
+    return steady;
+}
+}  // namespace
+
+TEST(CharacterCreationProcess, ARefusalWiderThanTheResultBoxIsWrappedIntoItAndTheScreenOutsideStaysAsItWas) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    TempWorkingFolder folder;
+    const std::string home = PrepareClientFolder(folder.Path());
+    ASSERT_TRUE(WriteStandInAsset(FontFilePath(4), folder.Path())) << "no stand-in screen font";
+
+    // The server answers nothing by itself: the test sends the refusal.
+    const auto answerNothing = [](const NetworkMessage&) { return std::vector<NetworkMessage>{}; };
+    const ClientSession client = LaunchClient(home, "drevin-client-long-refusal", answerNothing, kWaitMs);
+    ASSERT_TRUE(client.failure.empty()) << client.failure;
+    const unsigned long window = client.window;
+    ASSERT_TRUE(OpenCreationScreen(window));
+    FillAndCreate(window);
+    ASSERT_EQ(WaitForClientFrames(client.framesBefore + 1, kWaitMs).size(), client.framesBefore + 1);
+    ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, false); }, kWaitMs));
+    // The screen while the request is on its way: the caret of the focused
+    // field blinks under the shade, so in two pictures.
+    const std::vector<sf::Image> sending = SteadyPictures(window, 2);
+    ASSERT_EQ(sending.size(), 2u) << "the sending box did not show steadily with the caret's two blinks";
+
+    const std::string& reason = wrapped_text::kTakenName;
+    ASSERT_EQ(reason.size(), 138u);
+    NetworkMessage refusal(MsgCreateCharacterResult);
+    refusal.PushBool(false);
+    refusal.PushString(reason);
+    TestServerSendMessage(refusal);
+    ASSERT_TRUE(WaitUntil([&] { return ResultBoxShown(window, true) && MessageDrawn(window); }, kWaitMs));
+    const std::vector<sf::Image> refused = SteadyPictures(window, 1);
+    ASSERT_EQ(refused.size(), 1u) << "the refusal did not show steadily";
+    const sf::Image& image = refused.front();
+
+    // Outside the result box the screen is as one of its two pictures before.
+    const ::testing::AssertionResult sameAsFirst = SameOutside(image, sending[0], kResultBox);
+    const ::testing::AssertionResult sameAsSecond = SameOutside(image, sending[1], kResultBox);
+    EXPECT_TRUE(sameAsFirst || sameAsSecond) << sameAsFirst.message() << "; " << sameAsSecond.message();
+    // Inside, the reason's first words, its lines as wide as the box holds.
+    // The client's screen font, from the same folder (the first the loader
+    // opens: the folder holds no other).
+    LoadFonts();
+    ASSERT_GT(GetScreenFont().getLineSpacing(wrapped_text::kBoxTextSize), 0.f);
+    wrapped_text::ExpectWrappedIntoBox(image, reason, kResultMessage, IsLabel);
 
     SendCloseRequest(window);
     EXPECT_EQ(WaitForExit(client.pid, 20000), 0);

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "state/settings_in_force.h"
 #include "support/built_events.h"
 #include "support/scoped_env.h"
+#include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/x_display_hold.h"
 #include "ui/dialog_drawing.h"
@@ -185,6 +187,37 @@ TEST_F(LoginScreenDrawTest, TheFormDrawsTheNameThePasswordAsAsterisksAndTheVersi
     const sf::Image nameFocused = Render("form-name-focused");
     EXPECT_NEAR(FindPixels(nameFocused, {150, 205, 300, 40}, IsWhite).Width(), LoginTextWidth("abc_", 16), 3);
     EXPECT_NEAR(FindPixels(nameFocused, {150, 250, 300, 40}, IsWhite).Width(), LoginTextWidth("******", 16), 5);
+}
+
+// The contrast of black text on the colour, as the web's guidelines for
+// legible text reckon it: at least 4.5 for text of this size.
+double ContrastWithBlack(sf::Color c) {
+    const auto linear = [](uint8_t channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    return (luminance + 0.05) / 0.05;
+}
+
+TEST_F(LoginScreenDrawTest, TheVersionReadsOnTheStandInBackground) {
+    ASSERT_TRUE(WriteStandInAsset(TextureSheetPath(SHEET_LOGIN_WINDOW), folder_.Path()));
+    LoadTextureSheets();
+    PrepareLoginBackdrop(512, 512);
+    SetConnected(true);
+    const sf::Image form = Render("form-stand-in-background");
+    const PixelBox version = FindPixels(form, {300, 185, 200, 30}, IsBlack);
+    ASSERT_FALSE(version.Empty());
+    EXPECT_NEAR(version.Width(), LoginTextWidth("v48.03", 16), 3);
+    // Behind the letters and a little around them the background is light
+    // enough for black text.
+    sf::Image background;
+    ASSERT_TRUE(background.loadFromFile((folder_.Path() / TextureSheetPath(SHEET_LOGIN_WINDOW)).string()));
+    double least = 21;
+    for (int y = version.top - 2; y <= version.bottom + 1; ++y)
+        for (int x = version.left - 2; x <= version.right + 2; ++x)
+            least = std::min(least, ContrastWithBlack(background.getPixel(unsigned(x), unsigned(y))));
+    EXPECT_GE(least, 4.5);
 }
 
 TEST_F(LoginScreenDrawTest, AWideWindowShowsTheScreenBetweenEqualBars) {

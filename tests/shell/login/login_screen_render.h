@@ -1,5 +1,5 @@
 // Shared by the login screen's picture tests: a small asset folder (a plain
-// grey 512 x 512 background and the screen font), rendering the screen's own
+// grey 512 x 512 background and the stand-in screen font), rendering the screen's own
 // draw code into an offscreen target, saving each picture as a PNG in a
 // temporary folder ("drevin-login-screens") and telling its colours apart.
 #pragma once
@@ -16,6 +16,7 @@
 #include "state/login_screen_state.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
+#include "support/stand_in_assets.h"
 #include "world/fonts.h"
 #include "world/texture_sheets.h"
 
@@ -37,14 +38,12 @@ inline bool IsBlack(sf::Color c) { return c.r < 12 && c.g < 12 && c.b < 12; }
 inline AreaRect Inset(const AreaRect& r, float by) { return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by}; }
 
 
-// Writes the background and the screen font (font 4, loaded first, from
-// Debian's DejaVu) into the folder and loads them; the later sheets and fonts
-// stay empty. Needs an X display.
+// Writes the background and the screen font (font 4, loaded first, as the
+// stand-in asset folder has it) into the folder and loads them; the later
+// sheets and fonts stay empty. Needs an X display.
 inline void LoadLoginPictureAssets(const std::filesystem::path& folder) {
     WriteLoginBackground(folder);
-    std::filesystem::create_directories(folder / "assets/Fonts");
-    std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                               folder / FontFilePath(4), std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(WriteStandInAsset(FontFilePath(4), folder)) << "no stand-in screen font";
     sf::Image background;
     background.create(512, 512, kBackground);
     background.saveToFile((folder / "assets/Graphics/LoginWindow.png").string());
