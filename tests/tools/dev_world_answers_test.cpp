@@ -198,7 +198,7 @@ TEST_F(DevWorldAnswers, HelpListsWhatTheWorldOffers) {
     // The login's answers end with a word of welcome.
     ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Welcome to the development world."); }, kWaitMs));
     Send([] { return nw_SendAction(kActionHelp, true); });
-    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Help: the shop keeper"); }, kWaitMs));
+    ASSERT_TRUE(PumpMessagesUntil([] { return TextLogHas("Help: the keepers stand around the start."); }, kWaitMs));
 }
 
 TEST_F(DevWorldAnswers, TheShopKeeperSellsAndBuysAndTheBankerKeepsGoldAndItems) {

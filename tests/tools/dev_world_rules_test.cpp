@@ -3,13 +3,15 @@
 // blocks on the map and onto someone, blows only from beside the target and
 // told in the text log, a created character's own levels, the level the
 // form showed and a new character's statistics, the whole party told at
-// every login, and every line the server speaks short enough for the place
-// the client shows it in.
+// every login, and every line the server speaks whole sentences, short
+// enough for the bubble and for the place the client shows it in.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/screen_geometry.h"
@@ -478,9 +480,32 @@ TEST(DevWorldSpokenLines, ATextIsBrokenAtBlanksIntoLinesOfTheLongestLength) {
     for (const Case& c : cases) EXPECT_EQ(SpokenLines(c.text), c.lines) << c.text;
 }
 
-// Every line of the development world, from a speaker in its bubble and
-// from the system among the message lines, measured with the client's own
-// fonts at their sizes in the stand-in assets: none is wider than its place.
+// A text of sentences is broken only where a sentence ends: each line holds
+// as many whole sentences as fit, and a sentence too long for a line is
+// broken at its blanks, alone on its lines.
+TEST(DevWorldSpokenLines, ATextOfSentencesIsBrokenOnlyAtSentenceEnds) {
+    const std::string half(kMostSpokenLineCodePoints / 2 - 2, 'a');  // two, with full stops and a blank, fit a line
+    const std::string most(kMostSpokenLineCodePoints - 1, 'b');      // with its full stop, a line
+    const std::string word(kMostSpokenLineCodePoints - 5, 'c');
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Press Enter to type a line (the chat line starts in hotkey mode). Walk by clicking.",
+         {"Press Enter to type a line (the chat line starts in", "hotkey mode).", "Walk by clicking."}},
+        {half + ". " + half + ". " + half + ".", {half + ". " + half + ".", half + "."}},
+        {half + "! " + half + "? " + most + ".", {half + "! " + half + "?", most + "."}},
+        {most + ". Next.", {most + ".", "Next."}},
+        {"Done. " + word + " " + word + ". End.", {"Done.", word, word + ".", "End."}},
+        // No end but at a blank or the text's end: not inside a name or a number.
+        {"See Options > Keypad Control. It costs 1.5 gold (in coins). \"Then...\"  More!",
+         {"See Options > Keypad Control.", "It costs 1.5 gold (in coins). \"Then...\" More!"}},
+        {"  Spaced.   Out.  ", {"Spaced. Out."}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SpokenLines(c.text), c.lines) << c.text;
+}
+
 // The house the building answer stamps, from the default start, is the one
 // the stand-in world map already has east of the start: stamping it again
 // changes no tile, so no wall of it is drawn twice.
@@ -501,41 +526,79 @@ TEST_F(DevWorldRules, TheHouseTheServerStampsStandsWhereTheStandInMapHasItAlread
     EXPECT_TRUE(before == after) << "the stamp moved walls of the map's own house";
 }
 
-TEST_F(DevWorldRules, EveryLineTheServerSpeaksFitsWholeWhereTheClientShowsIt) {
+// A line ends where a sentence does: at a full stop, an exclamation or a
+// question mark, with any closing bracket or quote after it.
+bool EndsAtASentenceEnd(const std::string& line) {
+    std::size_t end = line.size();
+    while (end > 0 && (line[end - 1] == ')' || line[end - 1] == '"')) --end;
+    return end > 0 && std::string_view(".!?").find(line[end - 1]) != std::string_view::npos;
+}
+
+// Every line of the development world, from a speaker in its bubble and
+// from the system among the message lines, measured with the client's own
+// fonts at their sizes in the stand-in assets: each is whole sentences, and
+// none is wider than the bubble, nor a system line than its message line.
+// The lines come from every answer that speaks, in every place that changes
+// what is said (beside each keeper, with gold and without, a full pack or
+// not), and from the fight and the lines that wait their turn.
+TEST_F(DevWorldRules, EveryLineTheServerSpeaksIsWholeSentencesThatFitTheBubble) {
     // The fonts' glyphs are drawn into textures.
     if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     TempWorkingFolder folder;
     ASSERT_TRUE(WriteStandInAssets(folder.Path()));
     ASSERT_TRUE(LoadFonts());
-    // Names as long as the creation form takes (13 code points), and gold
-    // for every fortune.
-    world().player.name = "Maximilianaus";
-    WriteGoldSlot(world().player.pack[0], kGoldCap);
     std::vector<NetworkMessage> all;
     const auto add = [&](std::vector<NetworkMessage> more) {
         for (NetworkMessage& m : more) all.push_back(std::move(m));
     };
-    add(AnswerLogin(world(), 1, world().player.name));
-    add(AnswerHelp());
-    for (const Being& keeper : std::vector<Being>(world().beings)) {
-        if (keeper.service == Service::kNone) continue;
-        MovePlayerTo({keeper.at.row + 1, keeper.at.col});
-        add(GreetingOnArrival(world()));
-        add(AnswerTraderOffer(world()));
-        add(AnswerBuy(world(), 256, 60000));
-        add(AnswerBuy(world(), 9999, 1));
-        add(AnswerSell(world(), 7, 1));
-        add(AnswerDeposit(world(), 38, 1));
-        add(AnswerRingTrade(world(), 2, 256));
-        for (int skill = 0; skill < kSkillIdCount; ++skill) add(AnswerForetelling(world(), skill));
+    const auto giveMira = [&](int row) {
+        add(AnswerRequest(world(), 1, Request(GiveItemRequest, [row](NetworkMessage& m) {
+                              m.PushU16(kMiraId);
+                              m.PushU8(uint8_t(row));
+                              m.PushU16(1);
+                              m.PushU32(0);
+                          })));
+    };
+    // Rich, rich with a full pack, penniless, each in a world of its own.
+    struct Purse {
+        uint32_t gold;
+        bool fullPack;
+    };
+    for (const Purse purse : {Purse{kGoldCap, false}, Purse{kGoldCap, true}, Purse{0, true}}) {
+        NewWorld();
+        // A name as long as the creation form takes (13 code points).
+        world().player.name = "Maximilianaus";
+        add(AnswerLogin(world(), 1, world().player.name));
+        add(AnswerHelp());
+        WriteGoldSlot(world().player.pack[0], purse.gold);
+        if (purse.fullPack)
+            for (int row = kFirstItemRow; row <= kLastItemRow; ++row)
+                if (world().player.pack[row].itemId == 0) world().player.pack[row] = ItemSlot{263, 1, uint8_t(row)};
+        for (const Being& keeper : std::vector<Being>(world().beings)) {
+            if (keeper.service == Service::kNone) continue;
+            world().greeted = Service::kNone;
+            MovePlayerTo({keeper.at.row + 1, keeper.at.col});
+            add(GreetingOnArrival(world()));
+            add(AnswerTraderOffer(world()));
+            add(AnswerBuy(world(), kBread, 60000));
+            add(AnswerBuy(world(), 259, 1));  // a bandage, of which the pack holds none
+            add(AnswerBuy(world(), 9999, 1));
+            add(AnswerSell(world(), 7, 1));
+            add(AnswerDeposit(world(), 38, 1));
+            add(AnswerRingTrade(world(), 2, kBread));
+            for (int skill = 0; skill < kSkillIdCount; ++skill) add(AnswerForetelling(world(), skill));
+        }
+        MovePlayerTo(kTownStart);
+        giveMira(kBreadRow);
+        add(AnswerWhisper(world(), kMiraId, "A few words."));  // the player's own words, echoed
+        add(AnswerWhisper(world(), 300, "Hello."));
+        add(AnswerPartyAdd(world(), "mira"));
+        add(AnswerPartyAdd(world(), "Bartholomewus"));
+        add(AnswerPartyRemove(world(), "Bartholomewus"));
+        add(AnswerPartyRemove(world(), "mira"));
+        add(AnswerPetName(world(), 9, "Rex"));
+        for (const Being& being : std::vector<Being>(world().beings)) add(AnswerAttack(world(), being.creatureId));
     }
-    add(AnswerWhisper(world(), kMiraId, "a few words"));
-    add(AnswerWhisper(world(), 300, "hello"));
-    add(AnswerPartyAdd(world(), "mira"));
-    add(AnswerPartyAdd(world(), "Bartholomewus"));
-    add(AnswerPartyRemove(world(), "Bartholomewus"));
-    add(AnswerPetName(world(), 9, "Rex"));
-    for (const Being& being : std::vector<Being>(world().beings)) add(AnswerAttack(world(), being.creatureId));
     // A fight from afar and from beside, to a death.
     Being& wolf = *FindBeing(world(), kWolfId);
     MovePlayerTo({wolf.at.row + 3, wolf.at.col});
@@ -548,20 +611,30 @@ TEST_F(DevWorldRules, EveryLineTheServerSpeaksFitsWholeWhereTheClientShowsIt) {
     while (auto line = DueSpeech(world(), now += kSpeechLineGapMs)) all.push_back(*line);
 
     const std::vector<Spoken> spoken = SpeechIn(all);
-    ASSERT_GT(spoken.size(), 40u);
-    const float bubbleRoom = kMostKeptInsideBubbleWidth;
+    ASSERT_GT(spoken.size(), 60u);
     // A message line starts 3 units into the game area, its backdrop 2 units
     // before the text, and ends 2 units after the text.
     const float messageRoom = float(kGameAreaSize) - 5;
+    GlyphTable& bubbleGlyphs = GetOverlaySeams().glyphs(TextRole::kBubble, GetBubbleFontSize());
+    GlyphTable& messageGlyphs = GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize());
+    std::set<std::string> texts;
     int speakers = 0;
     for (const Spoken& line : spoken) {
         const bool system = line.speakerId == 0;
         speakers += system ? 0 : 1;
-        GlyphTable& glyphs = system ? GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize())
-                                    : GetOverlaySeams().glyphs(TextRole::kBubble, GetBubbleFontSize());
-        const TextBounds bounds = MeasureText(glyphs, line.text);
-        EXPECT_LE(bounds.left + bounds.width, system ? messageRoom : bubbleRoom)
-            << (system ? "system line" : "speech") << " \"" << line.text << "\"";
+        texts.insert(line.text);
+        const char* what = system ? "system line" : "speech";
+        EXPECT_TRUE(EndsAtASentenceEnd(line.text)) << what << " \"" << line.text << "\"";
+        const TextBounds bubble = MeasureText(bubbleGlyphs, line.text);
+        EXPECT_LE(bubble.left + bubble.width, kMostKeptInsideBubbleWidth) << what << " \"" << line.text << "\"";
+        if (!system) continue;
+        const TextBounds message = MeasureText(messageGlyphs, line.text);
+        EXPECT_LE(message.left + message.width, messageRoom) << what << " \"" << line.text << "\"";
     }
     EXPECT_GE(speakers, 8);  // the four greetings in more than one line, Mira's answers
+    // Every kind of answer took part.
+    for (const char* text : {"Welcome to the development world.", "Thank you, Maximilianaus!",
+                             "The shop keeper says: you cannot pay for that.", "The shop keeper says: your pack is full.",
+                             "The foreteller says: my sight is not free.", "The Wolf dies."})
+        EXPECT_EQ(texts.count(text), 1u) << text;
 }

@@ -75,7 +75,8 @@ void CharacterWords(Canvas& c) {
 }
 // A header strip names the columns of the list below it: each button's
 // word on one of two lines with a tick down to the button's column, the
-// item's name and the price where the rows show them.
+// item's name and the price where the rows show them (the inventory's
+// below, with three buttons side by side).
 struct Column {
     int x;           // the button's centre, or the text's left edge
     const char* word;
@@ -83,11 +84,18 @@ struct Column {
     bool tick;       // a button: centred over a tick
 };
 
-void HeaderWords(Canvas& c, int part, std::initializer_list<Column> columns, const char* right = nullptr) {
+constexpr int kHeaderWordsSize = 8;
+
+PixelRect PaintHeaderStrip(Canvas& c, int part) {
     const PixelRect strip = Part(part);
     FillRect(c, strip, {200, 185, 155, 255});
     OutlineRect(c, strip, kPaperBorder);
-    constexpr int kSize = 8, kLineTop = 8, kLinePitch = 12;
+    return strip;
+}
+
+void HeaderWords(Canvas& c, int part, std::initializer_list<Column> columns, const char* right = nullptr) {
+    const PixelRect strip = PaintHeaderStrip(c, part);
+    constexpr int kSize = kHeaderWordsSize, kLineTop = 8, kLinePitch = 12;
     for (const Column& col : columns) {
         const int top = strip.top + kLineTop + col.line * kLinePitch;
         const int width = WordsWidth(col.word, kSize);
@@ -101,9 +109,27 @@ void HeaderWords(Canvas& c, int part, std::initializer_list<Column> columns, con
     }
 }
 
+// The inventory's rows have three buttons side by side, each 12 wide: the
+// drop and give buttons and the use button, which shows the item's
+// picture. Each button's word stands on its side over its column, too
+// narrow for a word across, and "Item" across over the names at 48, all
+// ending a little above the strip's foot, where the rows begin.
+void InventoryHeaderWords(Canvas& c) {
+    const PixelRect strip = PaintHeaderStrip(c, 8);
+    constexpr int kCapitals = kHeaderWordsSize * 3 / 4;
+    const int foot = strip.top + strip.height - 4;
+    struct Button {
+        int centre;  // of the button's column
+        const char* word;
+    };
+    for (const Button& b : {Button{12, "Drop"}, Button{26, "Give"}, Button{40, "Use"}})
+        PaintWordsUp(c, strip.left + b.centre - kCapitals / 2, foot, b.word, kHeaderWordsSize, kInk);
+    PaintWords(c, strip.left + 48, foot - kCapitals, "Item", kHeaderWordsSize, kInk);
+}
+
 // The header strips of the list windows, by their part of the headers sheet.
 void ListHeaders(Canvas& c) {  // inventory first
-    HeaderWords(c, 8, {{12, "Drop", 0, true}, {26, "Give", 1, true}, {40, "Use", 0, true}, {48, "Item", 1, false}});
+    InventoryHeaderWords(c);
     // The bank's buttons withdraw a row and send it to another player's account.
     HeaderWords(c, 5, {{12, "Take", 0, true}, {26, "Send", 1, true}, {38, "Item", 0, false}});
     HeaderWords(c, 6, {{12, "Take", 0, true}, {20, "Item", 1, false}});              // Get

@@ -35,14 +35,20 @@ void BlendPixel(Canvas& canvas, int x, int y, Rgba colour, int coverage) {
     p[3] = uint8_t(std::max<int>(p[3], a));
 }
 
-// Walks the glyphs of the text; draw false only measures.
-int Run(Canvas* canvas, int x, int y, const std::string& text, int pixelSize, Rgba colour) {
+// Which way the text runs: to the right, or up with the tops of its
+// letters to the left.
+enum class Run : uint8_t { kAcross, kUp };
+
+// Walks the glyphs of the text, from (x, y): the start of its line at the
+// top of its capitals; canvas nullptr only measures. Answers the length of
+// the line.
+int Walk(Canvas* canvas, int x, int y, Run run, const std::string& text, int pixelSize, Rgba colour) {
     std::lock_guard<std::mutex> lock(g_faceMutex);
     FT_Face face = Face();
     if (face == nullptr || FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)) != 0) return -1;
     // The capitals of the face stand three quarters of the pixel size tall.
-    const int baseline = y + pixelSize * 3 / 4;
-    int penX = x;
+    const int baseline = pixelSize * 3 / 4;
+    int pen = 0;
     for (unsigned char c : text) {
         if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) continue;
         const FT_GlyphSlot g = face->glyph;
@@ -50,20 +56,29 @@ int Run(Canvas* canvas, int x, int y, const std::string& text, int pixelSize, Rg
             for (unsigned row = 0; row < g->bitmap.rows; ++row)
                 for (unsigned col = 0; col < g->bitmap.width; ++col) {
                     const int coverage = g->bitmap.buffer[row * unsigned(g->bitmap.pitch) + col];
-                    if (coverage != 0)
-                        BlendPixel(*canvas, penX + g->bitmap_left + int(col), baseline - g->bitmap_top + int(row),
-                                   colour, coverage);
+                    if (coverage == 0) continue;
+                    // Along the line, and down from the capitals' top.
+                    const int along = pen + g->bitmap_left + int(col);
+                    const int down = baseline - g->bitmap_top + int(row);
+                    if (run == Run::kAcross) BlendPixel(*canvas, x + along, y + down, colour, coverage);
+                    else BlendPixel(*canvas, x + down, y - along, colour, coverage);
                 }
-        penX += int(g->advance.x >> 6);
+        pen += int(g->advance.x >> 6);
     }
-    return penX - x;
+    return pen;
 }
 }  // namespace
 
-int WordsWidth(const std::string& text, int pixelSize) { return std::max(0, Run(nullptr, 0, 0, text, pixelSize, {})); }
+int WordsWidth(const std::string& text, int pixelSize) {
+    return std::max(0, Walk(nullptr, 0, 0, Run::kAcross, text, pixelSize, {}));
+}
 
 bool PaintWords(Canvas& canvas, int x, int y, const std::string& text, int pixelSize, Rgba colour) {
-    return Run(&canvas, x, y, text, pixelSize, colour) >= 0;
+    return Walk(&canvas, x, y, Run::kAcross, text, pixelSize, colour) >= 0;
+}
+
+bool PaintWordsUp(Canvas& canvas, int x, int y, const std::string& text, int pixelSize, Rgba colour) {
+    return Walk(&canvas, x, y, Run::kUp, text, pixelSize, colour) >= 0;
 }
 
 bool PaintWordsCentred(Canvas& canvas, PixelRect box, const std::string& text, int pixelSize, Rgba colour) {

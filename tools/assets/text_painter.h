@@ -14,5 +14,9 @@ int WordsWidth(const std::string& text, int pixelSize);
 // The text with the top of its capitals at y, starting at x, blended over
 // what lies there. False when the face cannot be opened (nothing is drawn).
 bool PaintWords(Canvas& canvas, int x, int y, const std::string& text, int pixelSize, Rgba colour);
+// The text turned on its side to read upwards, for a column too narrow
+// for it: its line starts at y and runs up, the tops of its capitals at x
+// and the letters to their right; WordsWidth gives its length.
+bool PaintWordsUp(Canvas& canvas, int x, int y, const std::string& text, int pixelSize, Rgba colour);
 // The text centred in the box.
 bool PaintWordsCentred(Canvas& canvas, PixelRect box, const std::string& text, int pixelSize, Rgba colour);

@@ -63,9 +63,9 @@ std::vector<NetworkMessage> AnswerLogin(DevWorld& world, int connection, const s
                            EquipmentMessage(p), PetNamesMessage(world)});
     for (const NetworkMessage& member : PartyAtLogin(world)) out.push_back(member);
     // What nothing on the screen says: system lines in the text log.
-    AddLines(out, SystemLines("Welcome to the development world. Press Enter to type a line (the chat line starts in "
-                              "hotkey mode). Walk by clicking the ground, or with the keypad once Options > Keypad "
-                              "Control is ticked. /help tells what this world offers."));
+    AddLines(out, SystemLines("Welcome to the development world. The chat line starts in hotkey mode. Press Enter to "
+                              "type a line. Walk by clicking the ground. To walk with the keypad, tick Options > "
+                              "Keypad Control. /help tells what this world offers."));
     return out;
 }
 

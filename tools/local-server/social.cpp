@@ -117,11 +117,12 @@ NetworkMessage PetNamesMessage(const DevWorld& world) {
 std::vector<NetworkMessage> AnswerHelp() {
     std::vector<NetworkMessage> out;
     for (const char* text :
-         {"Help: walk by clicking the ground (keypad walking: Options > Keypad Control).",
-          "Help: the shop keeper, the banker, the old rings trader and the foreteller stand around the start; step "
-          "next to one and use Action > Buy, Sell or Trade, or View > Bank Account.",
-          "Help: right-click a beast to fight it from beside it; Get on its corpse. /add mira, /whisper, /pet 1 Name "
-          "and Action > Identify answer too."})
+         {"Help: walk by clicking the ground. To walk with the keypad, tick Options > Keypad Control.",
+          "Help: the keepers stand around the start. Step next to one to use what it offers. The shop keeper: "
+          "Action > Buy and Action > Sell. The banker: View > Bank Account. The old rings trader and the foreteller: "
+          "Action > Trade.",
+          "Help: right-click a beast beside you to fight it. Action > Get opens its corpse. Mira joins your party "
+          "with /add mira. /whisper, /pet 1 Name and Action > Identify answer too."})
         AddLines(out, SystemLines(text));
     return out;
 }

@@ -3,8 +3,35 @@
 #include "loopback/player_moves.h"
 #include "shell/base/utf8_text.h"
 
-std::vector<std::string> SpokenLines(const std::string& text) {
-    std::vector<std::string> lines;
+namespace {
+bool IsSentenceMark(char c) { return c == '.' || c == '!' || c == '?'; }
+bool IsCloser(char c) { return c == ')' || c == '"' || c == '\''; }
+
+// The text's sentences, the blanks between them left out.
+std::vector<std::string> Sentences(const std::string& text) {
+    std::vector<std::string> sentences;
+    std::size_t start = 0;
+    const auto add = [&](std::size_t end) {
+        while (start < end && text[start] == ' ') ++start;
+        std::size_t last = end;
+        while (last > start && text[last - 1] == ' ') --last;
+        if (last > start) sentences.push_back(text.substr(start, last - start));
+        start = end;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsSentenceMark(text[i])) continue;
+        std::size_t end = i + 1;
+        while (end < text.size() && (IsCloser(text[end]) || IsSentenceMark(text[end]))) ++end;
+        if (end == text.size() || text[end] == ' ') add(end);
+        i = end - 1;
+    }
+    add(text.size());
+    return sentences;
+}
+
+// A text without sentence ends that fit: at blanks, a word longer than a
+// line at the line's end.
+void AddBrokenAtBlanks(std::vector<std::string>& lines, const std::string& text) {
     std::size_t start = 0;
     while (start < text.size()) {
         while (start < text.size() && text[start] == ' ') ++start;
@@ -24,6 +51,31 @@ std::vector<std::string> SpokenLines(const std::string& text) {
         lines.push_back(text.substr(start, last - start));
         start = end;
     }
+}
+}  // namespace
+
+std::vector<std::string> SpokenLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t lineCodePoints = 0;
+    for (const std::string& sentence : Sentences(text)) {
+        const std::size_t codePoints = Utf8Length(sentence);
+        if (!line.empty() && lineCodePoints + 1 + codePoints <= kMostSpokenLineCodePoints) {
+            line += ' ' + sentence;
+            lineCodePoints += 1 + codePoints;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(line);
+        line.clear();
+        lineCodePoints = 0;
+        if (codePoints > kMostSpokenLineCodePoints) {
+            AddBrokenAtBlanks(lines, sentence);
+            continue;
+        }
+        line = sentence;
+        lineCodePoints = codePoints;
+    }
+    if (!line.empty()) lines.push_back(line);
     return lines;
 }
 

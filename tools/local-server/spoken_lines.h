@@ -3,10 +3,11 @@
 // kept inside the game area only while it is at most the area's width less
 // 8 wide; a system line (speaker 0) among the message lines, from 3 units
 // into the game area to its right edge in the message font. A longer text
-// is broken at its blanks into several lines, each its own message: the
-// system lines all at once, a speaker's first line at once and each further
-// one a while later, so that its bubble, which a new line replaces, shows
-// every line in turn.
+// is broken at its sentence ends into several lines of whole sentences,
+// each its own message: the system lines all at once, a speaker's first
+// line at once and each further one a while later, so that its bubble,
+// which a new line replaces, shows every line in turn. Every text the
+// server says is written in sentences that fit a line.
 #pragma once
 
 #include <cstddef>
@@ -26,9 +27,12 @@ inline constexpr std::size_t kMostSpokenLineCodePoints = 56;
 // How long a speaker's line shows before its next one replaces it.
 inline constexpr int64_t kSpeechLineGapMs = 3500;
 
-// The text in lines of at most kMostSpokenLineCodePoints code points,
-// broken at blanks (a word longer than a line at the line's end); none for
-// an empty text.
+// The text in lines of at most kMostSpokenLineCodePoints code points, each
+// as many whole sentences as fit; a sentence ends at a full stop, an
+// exclamation or a question mark (and any closing brackets or quotes after
+// it) before a blank or the text's end. A sentence longer than a line (a
+// player's own words) is broken at blanks, a word longer than a line at
+// the line's end, so that nothing is lost. None for an empty text.
 std::vector<std::string> SpokenLines(const std::string& text);
 // The text as system lines, one message each.
 std::vector<NetworkMessage> SystemLines(const std::string& text);

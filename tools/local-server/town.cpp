@@ -16,13 +16,13 @@ struct Keeper {
 };
 constexpr Keeper kKeepers[] = {
     {300, "Shop Keeper", Service::kShop, -3, -2, 24,  // Brown Robe
-     "Welcome! Action > Buy shows my wares, Action > Sell what I pay for yours."},
+     "Welcome! Action > Buy shows my wares. Action > Sell shows what I pay for yours."},
     {301, "Banker", Service::kBank, -3, 2, 25,  // Black Robe
      "Your account is in good hands. View > Bank Account shows it."},
     {302, "Old Rings Trader", Service::kRingsTrader, 3, 2, 22,  // Red Robe
-     "Bring me a broken ring and I give you a whole one for it. Action > Trade."},
+     "Bring me a broken ring and I give you a whole one. Action > Trade."},
     {303, "Foreteller", Service::kForeteller, 3, -2, 23,  // Blue Robe
-     "For a few coins I foretell how one of your skills will grow. Action > Trade."},
+     "For a few coins I foretell how your skills will grow. Action > Trade."},
 };
 
 struct Beast {

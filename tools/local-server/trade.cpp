@@ -143,8 +143,7 @@ std::vector<NetworkMessage> AnswerForetelling(DevWorld& world, int skill) {
     auto paid = LoseGold(world.player.pack, kForetellingPrice, kReasonPaid);
     if (!paid) return Says("The foreteller says: my sight is not free.");
     std::vector<NetworkMessage> out{*paid};
-    AddLines(out, SystemLines("The foreteller says: your " + SkillName(skill) +
-                              " will grow with every day you practise it."));
+    AddLines(out, SystemLines("The foreteller says: your " + SkillName(skill) + " will grow. Practise it every day."));
     return out;
 }
 

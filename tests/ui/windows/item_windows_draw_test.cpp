@@ -91,6 +91,38 @@ TEST_F(ItemWindowsDrawn, TheInventoryShowsAWornItemInRedAndItsButtons) {
     EXPECT_TRUE(ShowsButtonPicture(image, kX + 6, 122, 22));
 }
 
+// The inventory's header names each column of its rows right over it: the
+// drop, give and use buttons (the use button shows the item's picture), each
+// 12 wide and 2 apart, and the item's name from 48 on. Each label's ink lies
+// within its column, the gaps between the columns stay bare, and the button
+// labels are words, not a tick.
+TEST_F(ItemWindowsDrawn, TheInventoryHeaderNamesEachColumnRightOverIt) {
+    SetInventoryWindowOpen(true);
+    SetInventoryWindowPosition(kX, kY);
+    const sf::Image image = Frame(DrawInventoryWindow);
+    // The header strip, inside its border, below the title bar.
+    const float top = kY + 14 + 1, height = 39 - 2;
+    const auto ink = [&](float left, float right) { return FindPixels(image, AreaRect{left, top, right - left, height}, Dark); };
+    struct Column {
+        const char* what;
+        float left, right;
+    };
+    const Column columns[] = {{"drop", kX + 6, kX + 18}, {"give", kX + 20, kX + 32}, {"use", kX + 34, kX + 46},
+                              {"item", kX + 48, kX + 232}};
+    float gapFrom = kX + 1;
+    for (const Column& column : columns) {
+        SCOPED_TRACE(column.what);
+        EXPECT_TRUE(ink(gapFrom, column.left).Empty()) << "a label reaches out of its column on the left";
+        const PixelBox label = ink(column.left, column.right);
+        ASSERT_FALSE(label.Empty()) << "no label over the column";
+        if (column.right - column.left < 20) {
+            EXPECT_GE(label.Height(), 12) << "a button's label is a word";
+        }
+        gapFrom = column.right;
+    }
+    EXPECT_TRUE(ink(gapFrom, kX + 237).Empty());
+}
+
 TEST_F(ItemWindowsDrawn, TheBankAndThePickupWindowShowTheirRowsAndButtons) {
     BankContents()[0] = PlayerInventory()[0];
     BankContents()[3] = {256, 5, 1};
