@@ -236,10 +236,11 @@ TEST_F(CharacterCreationDrawTest, NoTextOverlapsAnotherOrAControlThatIsNotItsOwn
             for (size_t j = i + 1; j < texts.size(); ++j)
                 EXPECT_FALSE(Overlap(texts[i].bounds, texts[j].bounds)) << Where(texts[i]) << " over " << Where(texts[j]);
             // A text over a control is that control's own: wholly inside it.
-            for (const AreaRect& control : Controls())
-                if (Overlap(texts[i].bounds, control))
-                    EXPECT_TRUE(Inside(texts[i].bounds, control))
-                        << Where(texts[i]) << " runs over the control at " << control.left << "," << control.top;
+            for (const AreaRect& control : Controls()) {
+                if (!Overlap(texts[i].bounds, control)) continue;
+                EXPECT_TRUE(Inside(texts[i].bounds, control))
+                    << Where(texts[i]) << " runs over the control at " << control.left << "," << control.top;
+            }
         }
     }
 }
