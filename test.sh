@@ -10,5 +10,5 @@ scripts/install-deps.sh
 scripts/build.sh
 jobs=$(scripts/parallel-jobs.sh CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL)
 cd build
-xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+"$root/scripts/with-virtual-display.sh" \
   ctest --output-on-failure -j "$jobs" --timeout 300

@@ -124,6 +124,7 @@ void ReadHeader(const std::shared_ptr<Connection>& connection);
 void OnFrame(const std::shared_ptr<Connection>& connection) {
     RecordedFrame frame;
     frame.connection = connection->index;
+    frame.received = std::chrono::steady_clock::now();
     frame.bytes.assign(connection->header.begin(), connection->header.end());
     frame.bytes.insert(frame.bytes.end(), connection->body.begin(), connection->body.end());
     TestServerConnectionResponder responder;

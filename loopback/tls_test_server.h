@@ -6,6 +6,7 @@
 // server per process; every wait is bounded.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ struct TestServerOptions {
 struct RecordedFrame {
     int connection = 0;             // 1 for the first accepted connection, and so on
     std::vector<uint8_t> bytes;     // header and body as received
+    // When the server had read it whole; the client sent it before.
+    std::chrono::steady_clock::time_point received{};
 };
 
 // Answers a received request with frames to send back, in order.

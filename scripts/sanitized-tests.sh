@@ -37,5 +37,5 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 # which makes the check fail.
 export LP_NUM_THREADS=0
 export MESA_SHADER_CACHE_DISABLE=true
-xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+"$root/scripts/with-virtual-display.sh" \
   ctest --output-on-failure -j "$jobs" --timeout 300 -E 'Process\.|^Floors|^LibrariesDefineEachFunctionOnce$'

@@ -47,9 +47,10 @@ void TypeLoginForm(unsigned long window, const std::string& name, const std::str
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs);
 // A line said from the chat line in hotkey mode (Enter opens it, Enter says
-// it): true once the server has received it after everything before, so
-// whatever the keys and clicks before it sent has come too; false when it
-// did not come within the time.
+// it), typed once the client's request throttle of the last request the
+// server received is over: true once the server has received it after
+// everything before, so whatever the keys and clicks before it sent has come
+// too; false when it did not come within the time.
 bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs);
 
 // The login form is drawn with nothing over it, as it is once the connection

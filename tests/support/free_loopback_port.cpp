@@ -6,9 +6,11 @@
 
 namespace {
 // A socket bound to 127.0.0.1 on a port the system chose, which goes into
-// port; -1 when none could be bound.
+// port; -1 when none could be bound. The programs and scripts a test starts
+// do not hold it: a check of who holds the port (ss) names every holder, so
+// a shell or the ss that inherited it would be named besides the test.
 int BindLoopback(uint16_t& port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;

@@ -9,4 +9,5 @@
 uint16_t FreeLoopbackPort();
 // A socket of this process listening on 127.0.0.1 with the backlog, on a
 // port the system chose, which goes into port; -1 when none could be made.
+// The programs the process starts do not inherit it.
 int ListenOnLoopback(uint16_t& port, int backlog);

@@ -33,6 +33,29 @@ PixelBox BoxWhere(const AreaRect& region, sf::Vector2u size, Matches matches) {
             }
     return box;
 }
+
+constexpr float kListTextWidth = 120, kListRowHeight = 13;
+
+bool IsListInk(sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; }
+bool IsListBody(sf::Color c) { return c.r > 200 && c.g > 200 && c.b > 180; }
+
+// Whether the row's text area lies inside the image, and whether it holds
+// the list's body and ink.
+struct ListRowLook {
+    bool inside = false;
+    bool body = false;
+    bool ink = false;
+};
+
+ListRowLook LookAtListRow(const sf::Image& image, float textX, float rowTop) {
+    ListRowLook look;
+    look.inside = image.getSize().x >= textX + kListTextWidth && image.getSize().y >= rowTop + kListRowHeight;
+    if (!look.inside) return look;
+    const AreaRect area{textX, rowTop, kListTextWidth, kListRowHeight};
+    look.body = !FindPixels(image, area, IsListBody).Empty();
+    look.ink = !FindPixels(image, area, IsListInk).Empty();
+    return look;
+}
 }  // namespace
 
 bool Near(sf::Color c, int r, int g, int b, int tolerance) {
@@ -101,9 +124,34 @@ sf::Image ReadWindowPixels(const sf::Window& window) {
 }
 
 bool ListRowTextDrawn(const sf::Image& image, float textX, float rowTop) {
-    constexpr float kTextWidth = 120, kRowHeight = 13;
-    if (image.getSize().x < textX + kTextWidth || image.getSize().y < rowTop + kRowHeight) return false;
-    return !FindPixels(image, AreaRect{textX, rowTop, kTextWidth, kRowHeight},
-                       [](sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; })
-                .Empty();
+    const ListRowLook look = LookAtListRow(image, textX, rowTop);
+    return look.inside && look.body && look.ink;
+}
+
+bool ListRowBlank(const sf::Image& image, float textX, float rowTop) {
+    const ListRowLook look = LookAtListRow(image, textX, rowTop);
+    return look.inside && look.body && !look.ink;
+}
+
+bool PictureShownAt(const sf::Image& image, int x, int y, const sf::Image& picture, const PixelRect& source,
+                    sf::Color tint, int tolerance) {
+    const auto reaches = [](const sf::Image& within, int left, int top, int width, int height) {
+        return left >= 0 && top >= 0 && width > 0 && height > 0 && unsigned(left + width) <= within.getSize().x &&
+               unsigned(top + height) <= within.getSize().y;
+    };
+    if (!reaches(picture, source.left, source.top, source.width, source.height) ||
+        !reaches(image, x, y, source.width, source.height))
+        return false;
+    const auto tinted = [](uint8_t channel, uint8_t by) { return int(channel) * int(by) / 255; };
+    bool anyOpaque = false;
+    for (int row = 0; row < source.height; ++row)
+        for (int column = 0; column < source.width; ++column) {
+            const sf::Color p = picture.getPixel(unsigned(source.left + column), unsigned(source.top + row));
+            if (p.a != 255) continue;
+            anyOpaque = true;
+            if (!Near(image.getPixel(unsigned(x + column), unsigned(y + row)), tinted(p.r, tint.r),
+                      tinted(p.g, tint.g), tinted(p.b, tint.b), tolerance))
+                return false;
+        }
+    return anyOpaque;
 }

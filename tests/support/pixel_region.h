@@ -52,10 +52,24 @@ PixelBox FindChanges(const sf::Image& image, const sf::Image& reference, const A
 // The top of a list window's view row in the window at windowY (UI scale 1:
 // pixels): the rows begin 56 units down and lie 13 apart.
 constexpr int ListRowTop(int windowY, int row) { return windowY + 56 + 13 * row; }
-// A list window's row shows its text: dark pixels (every channel below 90)
-// in the 120 x 13 area where a row's text starting at textX lies, from the
-// row's top. False for an image too small to hold it.
+// A list window's row shows its text: dark ink (every channel below 90) on
+// the list's light body (channels above 200, 200 and 180) in the 120 x 13
+// area where a row's text starting at textX lies, from the row's top. Ink
+// alone is no row: a screen not yet drawn there, or a dark background
+// where the window is not yet open, is dark too. False for an image too
+// small to hold it.
 bool ListRowTextDrawn(const sf::Image& image, float textX, float rowTop);
+// The same area shows the list's light body and no ink: the window is drawn
+// there and has no row (or an empty one) at that place.
+bool ListRowBlank(const sf::Image& image, float textX, float rowTop);
+
+// The part `source` of the picture drawn at (x, y) in the image, multiplied
+// by the tint as the renderer tints: every opaque pixel of the part shows
+// there, each channel within the tolerance; the transparent ones show what
+// lies under them and are not looked at. False when the part has no opaque
+// pixel or reaches outside either image.
+bool PictureShownAt(const sf::Image& image, int x, int y, const sf::Image& picture, const PixelRect& source,
+                    sf::Color tint = sf::Color::White, int tolerance = 3);
 
 // Ends the drawing into the target and reads its pixels.
 sf::Image ReadPixels(sf::RenderTexture& target);

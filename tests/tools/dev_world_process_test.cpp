@@ -16,6 +16,7 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -156,23 +157,31 @@ protected:
             kWaitMs);
     }
     // Chooses the menu row once the world update has made it available:
-    // an available row's label is dark, a greyed one is not.
+    // an available row's label is dark, a greyed one is not. A click on the
+    // title opens the closed menu and closes the open one, so the next
+    // click goes out only once the last one's panel (or its absence) is
+    // drawn, within what is left of the one time limit: a click the client
+    // has not handled yet would otherwise leave the clicks and the menu out
+    // of step, and the row's click would land on a closed menu.
     bool ChooseWhenAvailable(int menu, int row) {
         const MenuTitle& title = GetMenuBarState().titles[size_t(menu)];
         const AreaRect r = MenuRect(menu);
         const AreaRect label{r.left + 4, r.top + 22 * float(row) + 4, r.width / 2, 14};
-        return WaitUntil(
-            [&] {
-                SendClick(window_, int(title.x + title.width / 2), 11);
-                if (!WaitUntil([&] { return !MenusClosed(window_, r); }, 2000)) return false;
-                const bool available = !FindPixels(CaptureWindow(window_), label, [](sf::Color c) {
-                                            return c.r < 60 && c.g < 60 && c.b < 60;
-                                        }).Empty();
-                SendClick(window_, int(title.x + title.width / 2), 11);  // closed again
-                WaitUntil([&] { return MenusClosed(window_, r); }, 2000);
-                return available && ChooseFromMenuBar(window_, menu, row, kWaitMs);
-            },
-            kWaitMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+        const auto drawn = [&](bool open) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            return left.count() > 0 && WaitUntil([&] { return MenusClosed(window_, r) != open; }, int(left.count()));
+        };
+        for (;;) {
+            SendClick(window_, int(title.x + title.width / 2), 11);
+            if (!drawn(true)) return false;
+            const bool available = !FindPixels(CaptureWindow(window_), label, [](sf::Color c) {
+                                        return c.r < 60 && c.g < 60 && c.b < 60;
+                                    }).Empty();
+            SendClick(window_, int(title.x + title.width / 2), 11);  // closed again
+            if (!drawn(false)) return false;
+            if (available) return ChooseFromMenuBar(window_, menu, row, kWaitMs);
+        }
     }
     // Clicks until the server has a request of the type more: a click within
     // the 250 ms action cooldown of the last request does nothing.

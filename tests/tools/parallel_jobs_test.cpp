@@ -1,9 +1,9 @@
 // How many jobs ./test.sh and scripts/build.sh run at once: the limit a user
 // sets (CMAKE_BUILD_PARALLEL_LEVEL, and CTEST_PARALLEL_LEVEL for the tests),
 // else one per core. The scripts run from a copy of the repository's
-// scripts in a folder of their own, with cmake, xvfb-run and dpkg-query
-// replaced by programs that write down how they were called, so nothing is
-// built, installed or tested.
+// scripts in a folder of their own, with cmake, the virtual display's script
+// and dpkg-query replaced by programs that write down how they were called,
+// so nothing is built, installed or tested.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -48,8 +48,8 @@ public:
             fs::copy_file(source / "scripts" / script, folder_.Path() / "scripts" / script);
         folder_.Write("build/build.ninja", "");
         // Each records its arguments, one call a line.
-        Recorder("cmake");
-        Recorder("xvfb-run");
+        Recorder("bin", "cmake");
+        Recorder("scripts", "with-virtual-display.sh");
         folder_.Write("bin/dpkg-query", "#!/bin/sh\necho 'install ok installed'\n");
         fs::permissions(folder_.Path() / "bin/dpkg-query", fs::perms::owner_all);
     }
@@ -68,10 +68,10 @@ public:
     std::string Calls(const std::string& program) const { return ReadWholeFile(folder_.Path() / (program + ".calls")); }
 
 private:
-    void Recorder(const std::string& program) const {
+    void Recorder(const std::string& where, const std::string& program) const {
         const fs::path calls = folder_.Path() / (program + ".calls");
-        folder_.Write("bin/" + program, "#!/bin/sh\necho \"$*\" >> '" + calls.string() + "'\n");
-        fs::permissions(folder_.Path() / "bin" / program, fs::perms::owner_all);
+        folder_.Write(where + "/" + program, "#!/bin/sh\necho \"$*\" >> '" + calls.string() + "'\n");
+        fs::permissions(folder_.Path() / where / program, fs::perms::owner_all);
     }
 
     TempFolder folder_;
@@ -114,8 +114,8 @@ TEST(ParallelJobs, TheBuildAndTheTestsRunAsManyJobsAsTheUserAllowsElseOnePerCore
         const RunResult tested = whole.Run("test.sh");
         EXPECT_EQ(tested.status, 0) << label << "\n" << tested.errors;
         EXPECT_EQ(whole.Calls("cmake"), "--build build -j " + buildJobs + "\n") << label;
-        EXPECT_EQ(whole.Calls("xvfb-run"), "-a -s -screen 0 1920x1080x24 -noreset ctest --output-on-failure -j " +
-                                               testJobs + " --timeout 300\n")
+        EXPECT_EQ(whole.Calls("with-virtual-display.sh"),
+                  "ctest --output-on-failure -j " + testJobs + " --timeout 300\n")
             << label;
         EXPECT_EQ(tested.errors.find("is not a whole number of at least 1; passed over") != std::string::npos,
                   c.passedOver)

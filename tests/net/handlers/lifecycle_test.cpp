@@ -4,8 +4,9 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,8 +15,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "loopback/tls_test_server.h"
@@ -59,26 +62,64 @@ struct BlockedListener {
     }
 };
 
-// The loopback sockets whose connect to the port is still in progress
-// (SYN_SENT in the kernel's table).
-int ConnectsInProgressTo(uint16_t port) {
+// The inode of the socket behind the descriptor.
+ino_t SocketInode(int fd) {
+    struct stat status {};
+    return fstat(fd, &status) == 0 ? status.st_ino : 0;
+}
+
+// The inodes of this process's own sockets, but for the fillers'.
+std::set<ino_t> OwnSocketsButFillers(const BlockedListener& blocked) {
+    std::set<ino_t> own;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        unsigned long inode = 0;
+        if (!error && std::sscanf(target.c_str(), "socket:[%lu]", &inode) == 1) own.insert(ino_t(inode));
+    }
+    for (int fd : blocked.fillers) own.erase(SocketInode(fd));
+    return own;
+}
+
+// This process's sockets, the fillers aside, whose connect to the blocked
+// port is still in progress (SYN_SENT). The kernel's table holds every
+// process's sockets: under a parallel run, clients of other tests go on
+// reconnecting to their own servers' old ports, one of which the system may
+// have given to this listener, so a count of them all changes by itself.
+int OwnConnectsInProgressTo(const BlockedListener& blocked) {
+    const std::set<ino_t> own = OwnSocketsButFillers(blocked);
     std::ifstream table("/proc/net/tcp");
     std::string line;
     std::getline(table, line);  // the column names
     int count = 0;
     char remote[16];
     char wanted[8];
-    std::snprintf(wanted, sizeof wanted, "%04X", port);
+    std::snprintf(wanted, sizeof wanted, "%04X", blocked.port);
     while (std::getline(table, line)) {
         unsigned state = 0;
-        if (std::sscanf(line.c_str(), "%*d: %*s %15s %x", remote, &state) != 2) continue;
+        unsigned long inode = 0;
+        if (std::sscanf(line.c_str(), "%*d: %*s %15s %x %*s %*s %*s %*s %*s %lu", remote, &state, &inode) != 3)
+            continue;
         const char* colon = std::strchr(remote, ':');
-        if (colon != nullptr && std::strcmp(colon + 1, wanted) == 0 && state == 0x02) ++count;
+        if (colon != nullptr && std::strcmp(colon + 1, wanted) == 0 && state == 0x02 && own.count(ino_t(inode)) != 0)
+            ++count;
     }
     return count;
 }
 
-void MakeBlockedListener(BlockedListener& blocked) {
+// Whether the listener's accept queue is full: for a listening socket the
+// kernel's TCP_INFO gives the connections waiting in it as tcpi_unacked and
+// its backlog as tcpi_sacked.
+bool AcceptQueueFull(int listener) {
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    return getsockopt(listener, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 && info.tcpi_unacked > info.tcpi_sacked;
+}
+
+// True once the listener's queue is full: the system then drops every
+// further SYN, where it answers one (with a cookie) while the queue is
+// still empty, and that connect would not stay in progress.
+bool MakeBlockedListener(BlockedListener& blocked) {
     blocked.listener = ListenOnLoopback(blocked.port, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -91,12 +132,7 @@ void MakeBlockedListener(BlockedListener& blocked) {
         blocked.fillers.push_back(filler);
     }
     // The first filler's connect completes into the queue, which is then full.
-    WaitUntil(
-        [&] {
-            pollfd first{blocked.fillers[0], POLLOUT, 0};
-            return poll(&first, 1, 0) == 1 && (first.revents & POLLOUT) != 0;
-        },
-        kWaitMs);
+    return blocked.listener >= 0 && WaitUntil([&] { return AcceptQueueFull(blocked.listener); }, kWaitMs);
 }
 
 // A name lookup that waits until the test lets it go, then resolves for real.
@@ -284,12 +320,11 @@ TEST_F(Lifecycle, AStalledHandshakeSendsNothingAndTearsDown) {
 TEST_F(Lifecycle, AConnectOfATornDownAttemptRaisesNoFailure) {
     StartServer();
     BlockedListener blocked;
-    MakeBlockedListener(blocked);
-    const int waitingBefore = ConnectsInProgressTo(blocked.port);
+    ASSERT_TRUE(MakeBlockedListener(blocked));
     PointClientAt(blocked.port, TestServerPin());
     nw_ConnectToServer();
     // The client's connect has gone out and hangs in the full queue.
-    ASSERT_TRUE(WaitUntil([&] { return ConnectsInProgressTo(blocked.port) == waitingBefore + 1; }, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return OwnConnectsInProgressTo(blocked) == 1; }, kWaitMs));
     ASSERT_FALSE(IsConnectFailed());
     ASSERT_FALSE(IsConnected());
 

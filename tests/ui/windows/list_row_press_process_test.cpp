@@ -7,14 +7,23 @@
 // under the held button when it is released. Nothing is dropped: the
 // release counts only on the row that still shows the bread. A click on the
 // gold line's drop button afterwards is the first drop the server receives.
+//
+// Each step waits for the look it needs, read from one picture of the
+// window, and never for a mere change: on its way to the game screen the
+// window also shows the login screen grown to the game's size (dark where
+// the rows will be) and an inventory without rows until the first world
+// update, and a step taken on such a picture would let the server's loss
+// overtake the press.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "data/layout_rects.h"
 #include "loopback/sample_messages.h"
 #include "loopback/tls_test_server.h"
 #include "loopback/world_update_writer.h"
@@ -32,6 +41,7 @@
 #include "support/x11_input.h"
 #include "support/x11_probe.h"
 #include "support/x_display_hold.h"
+#include "world/texture_sheets.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
@@ -73,13 +83,22 @@ NetworkMessage LogsLost() {
     return ItemLostMessage(0, kLogsSlot, 20, 0, InventoryChecksum(left));
 }
 
-bool RowDrawn(unsigned long window, int row) {
-    return ListRowTextDrawn(CaptureWindow(window), float(kTextX), float(RowTop(row)));
+// The icons sheet's drop button, and the same held.
+constexpr int kDropButton = 4;
+constexpr int kDropButtonHeld = 22;
+
+bool RowShown(const sf::Image& image, int row) { return ListRowTextDrawn(image, float(kTextX), float(RowTop(row))); }
+
+// The row's drop button (12 x 12, 6 units in) shows the icons sheet's
+// picture.
+bool DropButtonShows(const sf::Image& image, const sf::Image& icons, int row, int picture) {
+    return PictureShownAt(image, kSceneInventoryX + 6, RowTop(row), icons, ButtonStripRect(picture));
 }
 
-// The pixels of a row's drop button (12 x 12), as the window shows it now.
-std::vector<sf::Color> DropButtonPicture(unsigned long window, int row) {
-    return CaptureArea(window, kSceneInventoryX + 6, RowTop(row), 12, 12);
+// Waits until a picture of the window passes the look, and keeps that
+// picture.
+bool WaitForLook(unsigned long window, sf::Image& picture, const std::function<bool(const sf::Image&)>& look) {
+    return WaitUntil([&] { return look(picture = CaptureWindow(window)); }, kWaitMs);
 }
 }  // namespace
 
@@ -92,19 +111,30 @@ TEST(ListRowPressProcess, APressThenTheLossOfTheRowAboveThenTheReleaseDropsNothi
     const ClientSession client = LaunchAndLogIn(home, kProgram, Answer, "Walker", "secret", kWaitMs);
     ASSERT_TRUE(client.failure.empty()) << client.failure;
     const unsigned long window = client.window;
-    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window, 3); }, kWaitMs)) << "the inventory's rows were not drawn";
+    // The client cuts its buttons from the sheet of the scene's assets.
+    sf::Image icons;
+    ASSERT_TRUE(icons.loadFromFile(TextureSheetPath(SHEET_ICONS)));
+    InitButtonStrip();
+    sf::Image picture;
+    ASSERT_TRUE(WaitForLook(window, picture, [&](const sf::Image& image) {
+        for (int row = 0; row <= 3; ++row)
+            if (!RowShown(image, row) || !DropButtonShows(image, icons, row, kDropButton)) return false;
+        return true;
+    })) << "the inventory's rows were not drawn";
 
     // The bread's drop button held, and drawn held: the client has taken the
     // press on the bread. Then the logs lost; the rows below them move up,
-    // and the potions' row is drawn where the bread's was.
+    // and the potions' row is drawn where the bread's was, not held.
     const std::size_t seen = ClientFrames().size();
-    const std::vector<sf::Color> unheld = DropButtonPicture(window, 2);
-    ASSERT_FALSE(unheld.empty());
     SendPress(window, kDropX, RowTop(2) + 6);
-    ASSERT_TRUE(WaitUntil([&] { return DropButtonPicture(window, 2) != unheld; }, kWaitMs))
-        << "the drop button was not drawn held";
+    ASSERT_TRUE(WaitForLook(window, picture, [&](const sf::Image& image) {
+        return DropButtonShows(image, icons, 2, kDropButtonHeld);
+    })) << "the drop button was not drawn held";
     TestServerSendMessage(LogsLost());
-    ASSERT_TRUE(WaitUntil([&] { return !RowDrawn(window, 3); }, kWaitMs)) << "the loss of the logs was not drawn";
+    ASSERT_TRUE(WaitForLook(window, picture, [&](const sf::Image& image) {
+        return RowShown(image, 2) && ListRowBlank(image, float(kTextX), float(RowTop(3)));
+    })) << "the loss of the logs was not drawn";
+    EXPECT_TRUE(DropButtonShows(picture, icons, 2, kDropButton)) << "the potions' row is drawn held";
     SendRelease(window, kDropX, RowTop(2) + 6);
 
     // Then one gold piece dropped: the client handles the events in order,
