@@ -109,19 +109,22 @@ bool LoginBackgroundGone(unsigned long window) {
     return true;
 }
 
-bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs) {
+bool WaitOutRequestThrottle(int timeoutMs) {
     const std::vector<RecordedFrame> before = ClientFrames();
-    const std::size_t seen = before.size();
-    // The client refuses a line within its request throttle of the request
-    // it sent last, and the line's text is lost: the line goes out once that
-    // gap has passed since the server had the last request (both processes
-    // read the same steady clock, and the client sent it before). A test
-    // that has just seen a give arrive would otherwise type into the
-    // throttle when the client takes the give and the keys in one frame.
-    if (!before.empty()) {
-        const auto throttleOver = before.back().received + std::chrono::milliseconds(kRequestGapMs + 1);
-        if (!WaitUntil([&] { return std::chrono::steady_clock::now() >= throttleOver; }, timeoutMs)) return false;
-    }
+    if (before.empty()) return true;
+    // The client refuses a request within its throttle of the request it
+    // sent last, and a refused line's text is lost: the gap is counted from
+    // when the server had the last request (both processes read the same
+    // steady clock, and the client sent it before). A test that has just
+    // seen a give arrive would otherwise type into the throttle when the
+    // client takes the give and the keys in one frame.
+    const auto throttleOver = before.back().received + std::chrono::milliseconds(kRequestGapMs + 1);
+    return WaitUntil([&] { return std::chrono::steady_clock::now() >= throttleOver; }, timeoutMs);
+}
+
+bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs) {
+    const std::size_t seen = ClientFrames().size();
+    if (!WaitOutRequestThrottle(timeoutMs)) return false;
     SendKey(window, XK_Return);
     SendText(window, line);
     SendKey(window, XK_Return);

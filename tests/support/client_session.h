@@ -46,11 +46,16 @@ void TypeLoginForm(unsigned long window, const std::string& name, const std::str
 // within the time (each).
 bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std::string& password,
                         size_t framesBefore, int timeoutMs);
+// Waits until the client's request throttle of the last request the server
+// received is over, so that input sent now that makes a request (a line, a
+// click that walks) is not refused by it; false when that did not come
+// within the time. A request the client has sent and the server not yet
+// received is not seen: wait for it first.
+bool WaitOutRequestThrottle(int timeoutMs);
 // A line said from the chat line in hotkey mode (Enter opens it, Enter says
-// it), typed once the client's request throttle of the last request the
-// server received is over: true once the server has received it after
-// everything before, so whatever the keys and clicks before it sent has come
-// too; false when it did not come within the time.
+// it), typed once WaitOutRequestThrottle is over: true once the server has
+// received it after everything before, so whatever the keys and clicks
+// before it sent has come too; false when it did not come within the time.
 bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs);
 
 // The login form is drawn with nothing over it, as it is once the connection

@@ -96,22 +96,6 @@ bool BreadRowDrawn(unsigned long window) {
     return !FindPixels(image, row, light).Empty() && !FindPixels(image, row, ink).Empty();
 }
 
-// A line said from the chat line, said again while the request throttle
-// refuses it (the click before it may have sent a request of its own): true
-// once the server has it, and with it whatever the keys and clicks before it
-// sent.
-bool SayUntilHeard(unsigned long window, const std::string& line) {
-    const std::size_t seen = ClientFrames().size();
-    return WaitUntil(
-        [&] {
-            SendKey(window, XK_Return);
-            SendText(window, line);
-            SendKey(window, XK_Return);
-            return WaitUntil([&] { return !FramesOfType(ChatRequest, seen).empty(); }, 400);
-        },
-        kWaitMs);
-}
-
 bool IsBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
 
 // The width of the solid box behind a message line of the text, as the
@@ -190,8 +174,12 @@ TEST_F(BankTransferProcess, ATransferAskedAtTheBankerAndAnsweredAfterLeavingItSe
     SendText(window, "2");
     SendKey(window, XK_Return);
     EXPECT_FALSE(WaitForFrameOfType(ChatRequest, seen, kWaitMs).empty()) << "the answer went to the ended question";
-    // Then a click on the other player, and a line said after it.
+    // Then a click on the other player, once the answer's request throttle
+    // is over: with no transfer waiting for its recipient it is a walk there,
+    // sent in the frame that takes the click, after anything else that frame
+    // sends.
+    ASSERT_TRUE(WaitOutRequestThrottle(kWaitMs));
     SendClick(window, other.x, other.y);
-    EXPECT_TRUE(SayUntilHeard(window, "done")) << "the line said never came";
+    EXPECT_FALSE(WaitForFrameOfType(WalkToRequest, seen, kWaitMs).empty()) << "the click was not taken as a walk";
     EXPECT_TRUE(FramesOfType(TransferRequest, seen).empty()) << "the bread went to the player clicked";
 }
