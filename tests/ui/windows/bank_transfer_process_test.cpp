@@ -88,12 +88,7 @@ std::vector<NetworkMessage> Answer(const NetworkMessage& request) {
 // The bread's row of the bank window is drawn: the window's light body and
 // the row text's dark letters on it.
 bool BreadRowDrawn(unsigned long window) {
-    const sf::Image image = CaptureWindow(window);
-    const AreaRect row{float(kRowTextX), float(kBreadRowTop), 120, 13};
-    if (image.getSize().x < unsigned(kRowTextX + 120) || image.getSize().y < unsigned(kBreadRowTop + 13)) return false;
-    const auto light = [](sf::Color c) { return c.r > 200 && c.g > 200 && c.b > 180; };
-    const auto ink = [](sf::Color c) { return c.r < 150 && c.g < 150 && c.b < 150; };
-    return !FindPixels(image, row, light).Empty() && !FindPixels(image, row, ink).Empty();
+    return ListRowTextDrawn(CaptureWindow(window), float(kRowTextX), float(kBreadRowTop));
 }
 
 bool IsBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
