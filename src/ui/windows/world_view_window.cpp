@@ -10,6 +10,7 @@
 
 #include "data/screen_geometry.h"
 #include "platform/kept_for_life.h"
+#include "platform/view_mapping.h"
 #include "platform/window_event.h"
 #include "state/game_state.h"
 #include "state/walk_timers.h"
@@ -131,16 +132,8 @@ void DrawChatInput(sf::RenderTarget& target, float x, float y) {
 
     // The text is clipped to its box: a view over the box's own screen area.
     const sf::View previous = target.getView();
-    const sf::Vector2f size = previous.getSize();
-    const sf::Vector2f topLeft = previous.getCenter() - size / 2.f;
-    const sf::FloatRect box(x + kWorldViewChatTextBox.left, y + kWorldViewChatTextBox.top, kWorldViewChatTextBox.width,
-                            kWorldViewChatTextBox.height);
-    sf::View clip(box);
-    const sf::FloatRect outer = previous.getViewport();
-    clip.setViewport(sf::FloatRect(outer.left + (box.left - topLeft.x) / size.x * outer.width,
-                                   outer.top + (box.top - topLeft.y) / size.y * outer.height,
-                                   box.width / size.x * outer.width, box.height / size.y * outer.height));
-    target.setView(clip);
+    target.setView(ClipViewWithin(previous, AreaRect{x + kWorldViewChatTextBox.left, y + kWorldViewChatTextBox.top,
+                                                     kWorldViewChatTextBox.width, kWorldViewChatTextBox.height}));
     sf::Text text(line.text, GetWindowFont(), kChatTextSize);
     text.setFillColor(sf::Color::Black);
     text.setPosition(x + 3 - line.scroll, y + 530);
