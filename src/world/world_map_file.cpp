@@ -45,10 +45,10 @@ __attribute__((target_clones("avx2", "default"))) void FromBigEndian(uint16_t* c
 // Reads the file's bytes from..to (cell-aligned) into the same bytes of the
 // grid. Where the file ends early, the cells past its end (a half cell
 // included) read 0.
-void ReadSlice(size_t from, size_t to) {
+void ReadSlice(const char* path, size_t from, size_t to) {
     auto* bytes = reinterpret_cast<unsigned char*>(WorldGrid);
     size_t swapped = from / sizeof(uint16_t);
-    std::FILE* file = std::fopen(kWorldMapPath, "rb");
+    std::FILE* file = std::fopen(path, "rb");
     if (file && std::fseek(file, static_cast<long>(from), SEEK_SET) != 0) {
         std::fclose(file);
         file = nullptr;
@@ -74,32 +74,34 @@ void ReadSlice(size_t from, size_t to) {
 
 }  // namespace
 
-bool LoadWorldMap() {
+bool LoadWorldMap() { return LoadWorldMapFile(kWorldMapPath); }
+
+bool LoadWorldMapFile(const char* path) {
     // Only a regular file is a map: a folder of that name would open and
     // read as an empty world.
     std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(kWorldMapPath, error);
-    const uintmax_t size = regular ? std::filesystem::file_size(kWorldMapPath, error) : 0;
-    std::FILE* file = regular && !error ? std::fopen(kWorldMapPath, "rb") : nullptr;
+    const bool regular = std::filesystem::is_regular_file(path, error);
+    const uintmax_t size = regular ? std::filesystem::file_size(path, error) : 0;
+    std::FILE* file = regular && !error ? std::fopen(path, "rb") : nullptr;
     if (!file) {
-        std::fprintf(stderr, "Failed to open '%s'\n", kWorldMapPath);
+        std::fprintf(stderr, "Failed to open '%s'\n", path);
         return false;
     }
     std::fclose(file);
     {
         std::array<std::jthread, kSliceCount - 1> helpers;
         for (int i = 1; i < kSliceCount; ++i)
-            helpers[i - 1] = std::jthread([i] { ReadSlice(i * kSliceBytes, (i + 1) * kSliceBytes); });
-        ReadSlice(0, kSliceBytes);
+            helpers[i - 1] = std::jthread([i, path] { ReadSlice(path, i * kSliceBytes, (i + 1) * kSliceBytes); });
+        ReadSlice(path, 0, kSliceBytes);
     }  // the helpers are joined here
     // A map of another size is used as far as it goes; the one line says so,
     // since a world that is blank past some row is otherwise hard to explain.
     if (size < kGridBytes) {
-        std::fprintf(stderr, "'%s' holds %ju bytes instead of %zu: the cells past its end read 0\n", kWorldMapPath,
+        std::fprintf(stderr, "'%s' holds %ju bytes instead of %zu: the cells past its end read 0\n", path,
                      size, kGridBytes);
     } else if (size > kGridBytes) {
         std::fprintf(stderr, "'%s' holds %ju bytes instead of %zu: the bytes past the map are ignored\n",
-                     kWorldMapPath, size, kGridBytes);
+                     path, size, kGridBytes);
     }
     return true;
 }

@@ -10,3 +10,6 @@ inline constexpr char kWorldMapPath[] = "assets/Drevin World";
 // line on stderr giving its size: the cells past its end read 0, and bytes
 // past the grid are ignored.
 bool LoadWorldMap();
+// The same for the map file at path (the development server reads the
+// client's map from the client's folder); the lines on stderr name path.
+bool LoadWorldMapFile(const char* path);

@@ -20,16 +20,8 @@ std::filesystem::path WorldMapFolder(const std::string& pinFile) {
 
 bool LoadServerWorldMap(WorldCell start, const std::filesystem::path& folder) {
     InitTileDefTable();
-    // The client's reader opens the map by the path the client opens it by,
-    // under the working folder: the server reads it from inside the folder
-    // and then goes back to where it was started, before any other thread
-    // runs.
-    std::error_code error;
-    const std::filesystem::path started = std::filesystem::current_path(error);
-    std::filesystem::current_path(folder, error);
-    const bool read = !error && LoadWorldMap();
-    std::filesystem::current_path(started, error);
-    if (!read) {
+    const std::string path = (folder / kWorldMapPath).string();
+    if (!LoadWorldMapFile(path.c_str())) {
         std::cerr << "drevin-local-server: no world map read in '" << folder.string()
                   << "': walls and trees do not block a step" << std::endl;
         return false;
