@@ -1,4 +1,6 @@
 // The chat-log files, their names, and the hotkey report.
+#include <set>
+
 #include "data/item_names.h"
 #include "net/connection_state.h"
 #include "shell/logs/hotkey_report.h"
@@ -19,7 +21,7 @@ protected:
     }
 
     std::string LogsFolder() const { return DefaultFolder() + "/Logs"; }
-    std::string TodayFile() const { return LogsFolder() + "/Log 2024-03-09 - sir_rob_.txt"; }
+    std::string TodayFile() const { return LogsFolder() + "/Log 2024-03-09 - sir%20rob%21.txt"; }
     int LinesIn(const std::string& path) const {
         std::string text = ReadWholeFile(path);
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -131,7 +133,7 @@ TEST_F(ChatLog, FileNames) {
     EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
     GetGameOptions().logTextSplitPerCharacter = 1;
     nw_GetSavedCredentials().accountName = "../../etc/passwd";
-    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - ______etc_passwd.txt");
+    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - %2E%2E%2F%2E%2E%2Fetc%2Fpasswd.txt");
 
     local_.tm_year = 2025 - 1900;
     local_.tm_mon = 0;
@@ -139,6 +141,28 @@ TEST_F(ChatLog, FileNames) {
     EXPECT_EQ(TodayDateText(), "2025-01-02");
     EXPECT_EQ(StampChatLine("x"), "[2025-01-02 14:05:07]: x");
     EXPECT_EQ(StampChatLine(""), "");
+}
+
+TEST_F(ChatLog, TwoAccountsWhoseNamesDifferByAMarkLogToTwoFiles) {
+    struct Case {
+        const char* account;
+        const char* file;  // after "Log 2024-03-09 - "
+    } cases[] = {
+        {"ann.lee", "ann%2Elee"},
+        {"ann lee", "ann%20lee"},
+        {"Ann_Lee", "ann_lee"},  // letters, digits, "-" and "_" keep the name they always had
+        {"x-9", "x-9"},
+    };
+    for (const Case& c : cases) {
+        nw_GetSavedCredentials().accountName = c.account;
+        LogChatLine(std::string("said by ") + c.account);
+        FlushChatLogNow();
+        DiscardChatLog();  // the logout between the two sessions
+    }
+    for (const Case& c : cases) {
+        const std::string path = LogsFolder() + "/Log 2024-03-09 - " + c.file + ".txt";
+        EXPECT_EQ(ReadWholeFile(path), std::string("[2024-03-09 14:05:07]: said by ") + c.account + "\r\n") << c.file;
+    }
 }
 
 TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
@@ -151,7 +175,7 @@ TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
     local_.tm_min = 1;
     AdvanceSeconds(90);
     ChatLogFlushTick();
-    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir_rob_.txt"),
+    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir%20rob%21.txt"),
               "[2024-03-09 23:59:07]: stamped before midnight\r\n");
 }
 
@@ -199,21 +223,33 @@ TEST_F(ChatLog, AResetAlsoEndsTheWaitOfAFailedOpen) {
     EXPECT_EQ(QueuedChatLineCount(), 0u);
 }
 
-TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreOnly) {
+TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreAndWritesOtherBytesByTheirCode) {
     struct Case {
         std::string text;
         bool lower;
         std::string expected;
     } cases[] = {
-        {"Sir Rob!", true, "sir_rob_"},
-        {"Sir Rob!", false, "Sir_Rob_"},
+        {"Sir Rob!", true, "sir%20rob%21"},
+        {"Sir Rob!", false, "Sir%20Rob%21"},
         {"a-b_c09", true, "a-b_c09"},
-        {"../x", true, "___x"},
-        {"\xC3\x84" "B", true, "__b"},
-        {"a\\b:c*d?e\"f<g>h|i\tj", false, "a_b_c_d_e_f_g_h_i_j"},
+        {"Ann_Lee-2", true, "ann_lee-2"},
+        {"../x", true, "%2E%2E%2Fx"},
+        {"\xC3\x84" "B", true, "%C3%84b"},
+        {"a\\b:c*d?e\"f<g>h|i\tj", false, "a%5Cb%3Ac%2Ad%3Fe%22f%3Cg%3Eh%7Ci%09j"},
+        {"50%", true, "50%25"},
+        {std::string("a\0b", 3), true, "a%00b"},
+        {"\xFF", true, "%FF"},
         {"", true, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.text, c.lower), c.expected) << c.text;
+}
+
+// Names the old rule wrote alike ("_" for every other byte) get files of their own.
+TEST(SafeFileNameRule, NamesThatDifferGetDifferentNames) {
+    const std::string names[] = {"ann.lee", "ann lee", "ann_lee", "ann%2Elee", "ann%2F", "ann\xC3\xA9", "ann__"};
+    std::set<std::string> mapped;
+    for (const std::string& name : names) mapped.insert(SafeFileName(name, true));
+    EXPECT_EQ(mapped.size(), std::size(names));
 }
 
 class HotkeyReport : public SettingsTestEnv {};
@@ -229,7 +265,7 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
     SetHotkeyBinding({"/below", 0, -1, 0, 0, 0});  // no key: not kept
     ASSERT_TRUE(WriteHotkeysReport());
 
-    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir_rob_.txt";
+    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir%20rob%21.txt";
     const std::string expected =
         "# - - - - - - - - - - - - - - - - - - - - - #\r\n"
         "# Hotkeys for player: Sir Rob!\r\n"
@@ -246,6 +282,17 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
 
     ASSERT_TRUE(WriteHotkeysReport());
     EXPECT_EQ(ReadWholeFile(path), expected + expected);
+}
+
+TEST_F(HotkeyReport, TwoAccountsThatDifferByAMarkGetTwoReports) {
+    for (const char* account : {"ann.lee", "ann lee", "ann_lee"}) {
+        nw_GetSavedCredentials().accountName = account;
+        ASSERT_TRUE(WriteHotkeysReport()) << account;
+    }
+    for (const char* file : {"ann%2Elee", "ann%20lee", "ann_lee"}) {
+        const std::string text = ReadWholeFile(DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - " + file + ".txt");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << file << ": one report, no bindings";
+    }
 }
 
 TEST_F(HotkeyReport, NameWithoutAnAccountAndFailures) {
