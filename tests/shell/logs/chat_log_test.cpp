@@ -1,4 +1,6 @@
 // The chat-log files, their names, and the hotkey report.
+#include <sys/stat.h>
+
 #include <set>
 
 #include "data/item_names.h"
@@ -165,6 +167,140 @@ TEST_F(ChatLog, TwoAccountsWhoseNamesDifferByAMarkLogToTwoFiles) {
     }
 }
 
+TEST_F(ChatLog, NewFilesAreThePlayersAlone) {
+    LogChatLine("hello");
+    ASSERT_TRUE(std::filesystem::exists(TodayFile()));
+    EXPECT_EQ(std::filesystem::status(TodayFile()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A link, a named pipe or a folder in the file's place is not written through:
+// the lines stay queued, the thing in its place is untouched and one line says why.
+TEST_F(ChatLog, AFileThatIsNotAPlainFileIsNotFollowed) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& file, const std::string& elsewhere);
+        const char* why;
+    } cases[] = {
+        {"link to a file", [](const std::string& file, const std::string& elsewhere) {
+             WriteWholeFile(elsewhere, "the player's other file\n");
+             std::filesystem::create_symlink(elsewhere, file);
+         }, "a link"},
+        {"dangling link", [](const std::string& file, const std::string& elsewhere) {
+             std::filesystem::create_symlink(elsewhere, file);
+         }, "a link"},
+        {"named pipe", [](const std::string& file, const std::string&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetChatLogState();
+        std::filesystem::create_directories(LogsFolder());
+        const std::string elsewhere = root_ + "/elsewhere.txt";
+        std::error_code ec;
+        std::filesystem::remove(TodayFile(), ec);
+        std::filesystem::remove(elsewhere, ec);
+        c.make(TodayFile(), elsewhere);
+        const std::string before = ReadWholeFile(elsewhere);
+
+        testing::internal::CaptureStderr();
+        LogChatLine("one");
+        Log(2, 150);  // the failed open is not tried again for every line
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Cannot write the chat log " + TodayFile() + ": "), 0u) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(QueuedChatLineCount(), 150u);
+        EXPECT_EQ(ReadWholeFile(elsewhere), before);
+        EXPECT_EQ(std::filesystem::exists(elsewhere), !before.empty());
+    }
+}
+
+TEST_F(ChatLog, ADaysFileStopsAtItsCapWithOneLineSayingSo) {
+    constexpr uint64_t kCap = 4096;
+    SetChatLogFileCap(kCap);
+    const std::string notice = std::string("[2024-03-09 14:05:07]: ") + kChatLogFullNotice + "\r\n";
+    const std::string text(70, 'x');
+    const size_t lineBytes = 23 + text.size() + 2;  // stamped, with its line end
+    for (int i = 0; i < 60; ++i) {
+        LogChatLine(text);
+        if (i % 7 == 0) FlushChatLogNow();
+    }
+    FlushChatLogNow();
+    const std::string full = ReadWholeFile(TodayFile());
+    EXPECT_LE(full.size(), kCap);
+    EXPECT_GT(full.size() + lineBytes, kCap) << "every line that fitted was written";
+    EXPECT_EQ((full.size() - notice.size()) % lineBytes, 0u) << "whole lines only";
+    ASSERT_GE(full.size(), notice.size());
+    EXPECT_EQ(full.substr(full.size() - notice.size()), notice);
+    EXPECT_EQ(full.find(kChatLogFullNotice), full.size() - notice.size() + 23) << "one notice only";
+    EXPECT_EQ(full.substr(0, 23 + text.size() + 2), "[2024-03-09 14:05:07]: " + text + "\r\n");
+
+    // Nothing more goes to the full file, and it is not even opened again: a
+    // flood keeps no lines and writes nothing.
+    std::filesystem::remove(TodayFile());
+    for (int i = 0; i < 1000; ++i) LogChatLine(text);
+    AdvanceSeconds(90);
+    ChatLogFlushTick();
+    FlushChatLogNow();
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    WriteWholeFile(TodayFile(), full);
+
+    // A later run of the program finds the file full by its last line.
+    ResetChatLogState();
+    SetChatLogFileCap(kCap);
+    LogChatLine("short");
+    FlushChatLogNow();
+    EXPECT_EQ(ReadWholeFile(TodayFile()), full);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+
+    // The next day's file starts afresh.
+    local_.tm_mday = 10;
+    LogChatLine("a new day");
+    FlushChatLogNow();
+    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir%20rob%21.txt"), "[2024-03-10 14:05:07]: a new day\r\n");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), full);
+}
+
+// Long lines: the queue is written once it holds 1 MiB of text, before its
+// hundredth line, and while it cannot be written it keeps at most 1 MiB, the
+// newest lines.
+TEST_F(ChatLog, PendingLinesAreBoundedByTheirText) {
+    const std::string longText(20 * 1024, 'y');
+    LogChatLine("first");  // written at once; the later lines wait for a trigger
+    size_t most = 0;
+    for (int i = 1; i <= 300; ++i) {
+        LogChatLine(std::to_string(i) + " " + longText);
+        most = std::max(most, QueuedChatLineBytes());
+    }
+    EXPECT_LE(most, kMaxQueuedChatBytes);
+    FlushChatLogNow();
+    EXPECT_EQ(LinesIn(TodayFile()), 301) << "no line was lost while the file could be written";
+
+    std::filesystem::remove(TodayFile());
+    std::filesystem::create_directories(TodayFile());  // a folder where the file should be
+    testing::internal::CaptureStderr();
+    for (int i = 1; i <= 300; ++i) LogChatLine(std::to_string(i) + " " + longText);
+    testing::internal::GetCapturedStderr();
+    EXPECT_LE(QueuedChatLineBytes(), kMaxQueuedChatBytes);
+    EXPECT_GE(QueuedChatLineBytes() + 20 * 1024 + 40, kMaxQueuedChatBytes);
+    std::filesystem::remove(TodayFile());
+    FlushChatLogNow();
+    const std::string text = ReadWholeFile(TodayFile());
+    EXPECT_EQ(text.find("]: 200 y"), std::string::npos) << "the oldest were dropped";
+    EXPECT_NE(text.find("]: 300 y"), std::string::npos) << "the newest were kept";
+
+    // A single line larger than the bound is kept on its own.
+    std::filesystem::remove(TodayFile());
+    std::filesystem::create_directories(TodayFile());
+    testing::internal::CaptureStderr();
+    AdvanceSeconds(90);
+    LogChatLine(std::string(kMaxQueuedChatBytes + 10, 'z'));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QueuedChatLineCount(), 1u);
+}
+
 TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
     LogChatLine("before");
     local_.tm_hour = 23;
@@ -293,6 +429,25 @@ TEST_F(HotkeyReport, TwoAccountsThatDifferByAMarkGetTwoReports) {
         const std::string text = ReadWholeFile(DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - " + file + ".txt");
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << file << ": one report, no bindings";
     }
+}
+
+TEST_F(HotkeyReport, ALinkInTheReportsPlaceIsNotFollowed) {
+    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - .txt";
+    const std::string elsewhere = root_ + "/the player's notes.txt";
+    WriteWholeFile(elsewhere, "notes\n");
+    std::filesystem::create_directories(DefaultFolder() + "/Logs");
+    std::filesystem::create_symlink(elsewhere, path);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteHotkeysReport());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Cannot write the hotkey report " + path + ": it is a link, which is not followed\n");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "notes\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WriteHotkeysReport());
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(HotkeyReport, NameWithoutAnAccountAndFailures) {
