@@ -1,10 +1,14 @@
 #include "shell/logs/chat_log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <deque>
-#include <fstream>
+#include <iostream>
 #include <optional>
 
 #include "net/connection_state.h"
+#include "platform/own_files.h"
 #include "shell/base/screen_mode.h"
 #include "shell/base/file_clocks.h"
 #include "shell/logs/safe_file_name.h"
@@ -14,10 +18,14 @@
 namespace {
 constexpr int64_t kFlushIntervalNs = 90'000'000'000;
 constexpr size_t kFlushLineCount = 100;
+constexpr char kEol[] = "\r\n";
 
 std::deque<std::string> g_queue;
+size_t g_queuedBytes = 0;                   // the text of the queued lines, line ends not counted
 std::optional<int64_t> g_lastFlushNs;       // none: nothing written or discarded yet
 std::optional<int64_t> g_lastFailedOpenNs;  // a failed open waits a full interval
+uint64_t g_fileCapBytes = kChatLogFileCapBytes;
+std::string g_fullFile;                     // the file found full, whose lines are dropped
 
 bool LoggingApplies() { return GetGameOptions().logText != 0 && GetScreenMode() == kScreenGame; }
 
@@ -26,10 +34,10 @@ bool IntervalPassedSince(const std::optional<int64_t>& time, int64_t now) {
 }
 
 // The batch triggers do not retry an open that failed until a full interval later.
-void FlushIfDue(bool lineCountReached) {
+void FlushIfDue(bool queueFull) {
     int64_t now = SteadyNowNs();
     if (g_lastFailedOpenNs && !IntervalPassedSince(g_lastFailedOpenNs, now)) return;
-    if (IntervalPassedSince(g_lastFlushNs, now) || lineCountReached) FlushChatLog();
+    if (IntervalPassedSince(g_lastFlushNs, now) || queueFull) FlushChatLog();
 }
 
 // A line break inside a text from another player would start a line of the
@@ -39,6 +47,58 @@ std::string OneLine(std::string text) {
         if (c == '\r' || c == '\n') c = ' ';
     }
     return text;
+}
+
+void PopOldestLine() {
+    g_queuedBytes -= g_queue.front().size();
+    g_queue.pop_front();
+}
+
+void EmptyQueue() {
+    g_queue.clear();
+    g_queuedBytes = 0;
+}
+
+bool QueueFull() { return g_queue.size() >= kFlushLineCount || g_queuedBytes >= kMaxQueuedChatBytes; }
+
+// The full file's last line: its own stamp, then this text.
+std::string FullNoticeLine() { return OneLine(StampChatLine(kChatLogFullNotice)) + kEol; }
+
+// Whether the file already ends with the notice, as one full before this
+// program started does.
+bool EndsWithFullNotice(int fd, uint64_t size) {
+    const std::string ending = std::string("]: ") + kChatLogFullNotice + kEol;
+    if (size < ending.size()) return false;
+    std::string tail(ending.size(), '\0');
+    const off_t from = static_cast<off_t>(size - ending.size());
+    return ::pread(fd, tail.data(), tail.size(), from) == static_cast<ssize_t>(tail.size()) && tail == ending;
+}
+
+// What the open file takes of the queue: whole lines, oldest first, while the
+// file and the notice after them stay within the cap; when a line does not
+// fit, the notice ends the file instead and `full` is set.
+std::string BatchWithin(uint64_t size, bool& full) {
+    const std::string notice = FullNoticeLine();
+    std::string batch;
+    full = false;
+    for (const std::string& line : g_queue) {
+        const uint64_t after = size + batch.size() + line.size() + 2 + notice.size();
+        if (after > g_fileCapBytes) {
+            full = true;
+            break;
+        }
+        batch += line;
+        batch += kEol;
+    }
+    if (full) batch += notice;
+    return batch;
+}
+
+// One line on the first failure after a success; a failed open waits a full
+// interval before the next try.
+void NoteFailedWrite(const std::string& what) {
+    if (!g_lastFailedOpenNs) std::cerr << "Cannot write the chat log " << what << std::endl;
+    g_lastFailedOpenNs = SteadyNowNs();
 }
 }  // namespace
 
@@ -61,8 +121,13 @@ std::string ChatLogFilePath() {
 void LogChatLine(const std::string& text) {
     if (!LoggingApplies()) return;
     g_queue.push_back(OneLine(StampChatLine(text)));
-    while (g_queue.size() > kMaxQueuedChatLines) g_queue.pop_front();
-    FlushIfDue(g_queue.size() >= kFlushLineCount);
+    g_queuedBytes += g_queue.back().size();
+    FlushIfDue(QueueFull());
+    // What stays beyond the bound could not be written: the oldest lines go,
+    // though never the line just logged.
+    while (g_queue.size() > 1 && (g_queue.size() > kMaxQueuedChatLines || g_queuedBytes > kMaxQueuedChatBytes)) {
+        PopOldestLine();
+    }
 }
 
 void ChatLogFlushTick() {
@@ -73,21 +138,36 @@ void ChatLogFlushTick() {
 void FlushChatLog() {
     if (g_queue.empty()) return;
     const std::string path = ChatLogFilePath();
-    std::ofstream out;
-    if (!path.empty()) out.open(path, std::ios::binary | std::ios::app);
-    if (!out) {
-        g_lastFailedOpenNs = SteadyNowNs();
+    if (path.empty()) {
+        NoteFailedWrite("file: the Logs folder cannot be made");
         return;
     }
-    std::string batch;
-    for (const std::string& line : g_queue) batch += line + "\r\n";
-    out << batch;
-    out.close();
-    if (!out) {
-        g_lastFailedOpenNs = SteadyNowNs();
+    if (path == g_fullFile) {  // the day's file is full: its lines are not kept
+        EmptyQueue();
+        g_lastFlushNs = SteadyNowNs();
+        return;
+    }
+    std::string why;
+    const int fd = OpenOwnFileForAppend(path, why);
+    if (fd < 0) {
+        NoteFailedWrite(path + ": " + why);
+        return;
+    }
+    struct stat info {};
+    bool ok = ::fstat(fd, &info) == 0;
+    const uint64_t size = ok ? static_cast<uint64_t>(info.st_size) : 0;
+    bool full = ok && EndsWithFullNotice(fd, size);
+    if (ok && !full) {
+        const std::string batch = BatchWithin(size, full);
+        ok = WriteWholeText(fd, batch.data(), batch.size());
+    }
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        NoteFailedWrite(path + ": the write failed");
         return;  // the lines stay queued; a partial write may repeat some of them
     }
-    g_queue.clear();
+    if (full) g_fullFile = path;
+    EmptyQueue();
     g_lastFailedOpenNs.reset();
     g_lastFlushNs = SteadyNowNs();
 }
@@ -96,16 +176,21 @@ void FlushChatLogNow() { FlushChatLog(); }
 
 void DiscardChatLog() {
     if (GetGameOptions().logText) FlushChatLog();
-    g_queue.clear();
+    EmptyQueue();
     g_lastFlushNs = SteadyNowNs();
     // A failed open of the old session must not hold back the next one's lines.
     g_lastFailedOpenNs.reset();
 }
 
 size_t QueuedChatLineCount() { return g_queue.size(); }
+size_t QueuedChatLineBytes() { return g_queuedBytes; }
+
+void SetChatLogFileCap(uint64_t bytes) { g_fileCapBytes = bytes; }
 
 void ResetChatLogState() {
-    g_queue.clear();
+    EmptyQueue();
     g_lastFlushNs.reset();
     g_lastFailedOpenNs.reset();
+    g_fileCapBytes = kChatLogFileCapBytes;
+    g_fullFile.clear();
 }

@@ -1,10 +1,13 @@
 #include "shell/logs/hotkey_report.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <iostream>
 
 #include "data/item_names.h"
 #include "net/connection_state.h"
 #include "platform/key_codes.h"
+#include "platform/own_files.h"
 #include "shell/base/file_clocks.h"
 #include "shell/logs/chat_log.h"
 #include "shell/logs/safe_file_name.h"
@@ -40,8 +43,12 @@ bool WriteHotkeysReport() {
     if (logs.empty()) return false;
     const std::string& account = nw_GetSavedCredentials().accountName;
     const std::string path = JoinPath(logs, "Hotkeys " + TodayDateText() + " - " + SafeFileName(account, true) + ".txt");
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
+    std::string why;
+    const int fd = OpenOwnFileForAppend(path, why);
+    if (fd < 0) {
+        std::cerr << "Cannot write the hotkey report " << path << ": " << why << std::endl;
+        return false;
+    }
 
     std::string text;
     auto line = [&text](const std::string& content) { text += content + "\r\n"; };
@@ -51,7 +58,8 @@ bool WriteHotkeysReport() {
     line(kRule);
     line("");
     for (const HotkeyBinding& binding : GetHotkeyBindings()) line(ReportLine(binding));
-    out << text;
-    out.close();
-    return static_cast<bool>(out);
+    bool ok = WriteWholeText(fd, text.data(), text.size());
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) std::cerr << "Cannot write the hotkey report " << path << ": the write failed" << std::endl;
+    return ok;
 }

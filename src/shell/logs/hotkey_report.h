@@ -1,7 +1,8 @@
 #pragma once
 // "/display hotkeys": appends a listing of the player's key bindings to
-// "Hotkeys <date> - <name>.txt" in the Logs folder. True when the file could
-// be opened and written.
+// "Hotkeys <date> - <name>.txt" in the Logs folder, without following a link
+// there (a new file is readable by the player only). True when the file could
+// be opened and written; else a line on the standard error stream says why.
 #include <cstdint>
 #include <string>
 

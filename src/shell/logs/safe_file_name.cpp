@@ -1,14 +1,21 @@
 #include "shell/logs/safe_file_name.h"
 
 std::string SafeFileName(const std::string& text, bool lowerCase) {
-    std::string result = text;
-    for (char& c : result) {
-        bool upper = c >= 'A' && c <= 'Z';
-        bool kept = upper || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        const bool upper = c >= 'A' && c <= 'Z';
+        const bool kept = upper || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (!kept) {
-            c = '_';
+            const auto byte = static_cast<unsigned char>(c);
+            result += '%';
+            result += kHex[byte >> 4];
+            result += kHex[byte & 0x0F];
         } else if (upper && lowerCase) {
-            c = static_cast<char>(c - 'A' + 'a');
+            result += static_cast<char>(c - 'A' + 'a');
+        } else {
+            result += c;
         }
     }
     return result;

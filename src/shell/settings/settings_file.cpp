@@ -14,6 +14,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/own_files.h"
 #include "state/settings_keys.h"
 #include "shell/settings/settings_values.h"
 #include "shell/settings/web_addresses.h"
@@ -45,34 +46,46 @@ const char* const kOptionComments[] = {
 
 std::string PositionKey(int window) { return std::string(kSettingsWindowKeys[window]) + "_POSITION"; }
 
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
+enum class LinkWalk { kFollowed, kRefused, kBroken };
 
-// The file a save replaces: the path itself or, when it is a symbolic link,
-// the file at the end of its links, so that the links stay links. False for
-// links that lead in a circle or too deep.
-bool SaveTarget(const std::string& path, std::string& target) {
+// The end of the path's links, so that a save keeps the links links. Links
+// are followed only when each of them and the file they end at (when it
+// exists) are the player's: another user could turn a link of theirs to any
+// of the player's files, or lead the player's link to a file of theirs.
+// Broken for links that lead in a circle or too deep.
+LinkWalk WalkLinks(const std::string& path, std::string& target) {
     constexpr int kMaxLinks = 40;
     std::filesystem::path file = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
+    for (int links = 0;; ++links) {
         std::error_code ec;
-        if (!std::filesystem::is_symlink(file, ec)) {
+        const bool isLink = std::filesystem::is_symlink(file, ec);
+        const bool exists = isLink || std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+        if ((isLink || (file != path && exists)) && !OwnedByPlayer(file.string())) return LinkWalk::kRefused;
+        if (!isLink) {
             target = file.string();
-            return true;
+            return LinkWalk::kFollowed;
         }
+        if (links == kMaxLinks) return LinkWalk::kBroken;
         const std::filesystem::path next = std::filesystem::read_symlink(file, ec);
-        if (ec) return false;
+        if (ec) return LinkWalk::kBroken;
         file = next.is_absolute() ? next : file.parent_path() / next;
     }
-    return false;
+}
+
+constexpr const char* kLinkRefusal = "its link, or the file the link leads to, is not the player's own";
+
+// The file a save replaces: the end of the path's links or, when they are
+// refused, the path itself, whose link the new file then replaces (named on
+// the standard error stream). False for links that lead in a circle or too deep.
+bool SaveTarget(const std::string& path, std::string& target) {
+    switch (WalkLinks(path, target)) {
+        case LinkWalk::kFollowed: return true;
+        case LinkWalk::kBroken: return false;
+        case LinkWalk::kRefused: break;
+    }
+    std::cerr << "Settings file " << path << ": " << kLinkRefusal << "; saving over the link" << std::endl;
+    target = path;
+    return true;
 }
 
 // Writes the text to a new temporary file beside the target, flushes it to
@@ -89,8 +102,8 @@ bool ReplaceFileContents(const std::string& linkOrFile, const std::string& text)
     const std::string temporary(name.data());
     // The new file keeps the permissions the player gave the old one.
     struct stat old {};
-    const mode_t mode = (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
+    const mode_t mode = (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ? (old.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteWholeText(fd, text.data(), text.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) ::unlink(temporary.c_str());
@@ -114,7 +127,10 @@ SettingsRecord ReadConfigFile(const std::string& path, bool reportProblems) {
     SettingsRecord record = DefaultSettings();
     ConfigProblems problems;
     ConfigProblems* const note = &problems;
-    const ConfigMap map = ReadKeyValueFile(path, note);
+    std::string target;
+    const bool refused = WalkLinks(path, target) == LinkWalk::kRefused;
+    if (refused) problems.push_back(std::string("ignoring the file: ") + kLinkRefusal);
+    const ConfigMap map = refused ? ConfigMap() : ReadKeyValueFile(path, note);
 
     if (auto it = map.find("DREVIN_VERSION"); it != map.end()) record.version = it->second;
     record.useOptionalPath = GetBool(map, "USE_OPTIONAL_PATH", false) ? 1 : 0;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/open_folder.h"
+#include "platform/own_files.h"
 #include "shell/settings/settings_file.h"
 #include "state/settings_keys.h"
 
@@ -19,10 +20,27 @@ std::string EnvValue(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// A folder made here is the player's alone; one that exists keeps its permissions.
 bool CreateFolder(const std::string& folder) {
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
     return fs::is_directory(folder, ec);
+}
+
+// The optional folder holds what the client writes and follows: another user
+// who may write it, or its Logs folder, could put a link there in place of a
+// file. Such a folder is named on the standard error stream and not used.
+bool OptionalFolderAccepted(const std::string& folder) {
+    for (const std::string& checked : {folder, JoinPath(folder, "Logs")}) {
+        std::error_code ec;
+        if (checked != folder && !fs::exists(fs::symlink_status(checked, ec))) continue;  // made later, privately
+        const std::string refusal = FolderRefusal(checked);
+        if (refusal.empty()) continue;
+        std::cerr << "Not using the optional data folder " << checked << " (" << refusal
+                  << "); using the default data folder" << std::endl;
+        return false;
+    }
+    return true;
 }
 
 // Reports absence as false; any other failure to tell leaves `known` false.
@@ -69,6 +87,7 @@ std::string ResolveDataFolder() {
         std::cerr << "Cannot create the optional data folder: " << main.optionalPath << std::endl;
         return {};
     }
+    if (!OptionalFolderAccepted(main.optionalPath)) return defaultFolder;
     // The optional folder's file starts as a copy of the main one.
     if (!EnsureConfigFile(main.optionalPath, main)) return {};
     return main.optionalPath;

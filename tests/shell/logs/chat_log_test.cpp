@@ -1,4 +1,8 @@
 // The chat-log files, their names, and the hotkey report.
+#include <sys/stat.h>
+
+#include <set>
+
 #include "data/item_names.h"
 #include "net/connection_state.h"
 #include "shell/logs/hotkey_report.h"
@@ -19,7 +23,7 @@ protected:
     }
 
     std::string LogsFolder() const { return DefaultFolder() + "/Logs"; }
-    std::string TodayFile() const { return LogsFolder() + "/Log 2024-03-09 - sir_rob_.txt"; }
+    std::string TodayFile() const { return LogsFolder() + "/Log 2024-03-09 - sir%20rob%21.txt"; }
     int LinesIn(const std::string& path) const {
         std::string text = ReadWholeFile(path);
         return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -131,7 +135,7 @@ TEST_F(ChatLog, FileNames) {
     EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09.txt");
     GetGameOptions().logTextSplitPerCharacter = 1;
     nw_GetSavedCredentials().accountName = "../../etc/passwd";
-    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - ______etc_passwd.txt");
+    EXPECT_EQ(ChatLogFilePath(), LogsFolder() + "/Log 2024-03-09 - %2E%2E%2F%2E%2E%2Fetc%2Fpasswd.txt");
 
     local_.tm_year = 2025 - 1900;
     local_.tm_mon = 0;
@@ -139,6 +143,162 @@ TEST_F(ChatLog, FileNames) {
     EXPECT_EQ(TodayDateText(), "2025-01-02");
     EXPECT_EQ(StampChatLine("x"), "[2025-01-02 14:05:07]: x");
     EXPECT_EQ(StampChatLine(""), "");
+}
+
+TEST_F(ChatLog, TwoAccountsWhoseNamesDifferByAMarkLogToTwoFiles) {
+    struct Case {
+        const char* account;
+        const char* file;  // after "Log 2024-03-09 - "
+    } cases[] = {
+        {"ann.lee", "ann%2Elee"},
+        {"ann lee", "ann%20lee"},
+        {"Ann_Lee", "ann_lee"},  // letters, digits, "-" and "_" keep the name they always had
+        {"x-9", "x-9"},
+    };
+    for (const Case& c : cases) {
+        nw_GetSavedCredentials().accountName = c.account;
+        LogChatLine(std::string("said by ") + c.account);
+        FlushChatLogNow();
+        DiscardChatLog();  // the logout between the two sessions
+    }
+    for (const Case& c : cases) {
+        const std::string path = LogsFolder() + "/Log 2024-03-09 - " + c.file + ".txt";
+        EXPECT_EQ(ReadWholeFile(path), std::string("[2024-03-09 14:05:07]: said by ") + c.account + "\r\n") << c.file;
+    }
+}
+
+TEST_F(ChatLog, NewFilesAreThePlayersAlone) {
+    LogChatLine("hello");
+    ASSERT_TRUE(std::filesystem::exists(TodayFile()));
+    EXPECT_EQ(std::filesystem::status(TodayFile()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A link, a named pipe or a folder in the file's place is not written through:
+// the lines stay queued, the thing in its place is untouched and one line says why.
+TEST_F(ChatLog, AFileThatIsNotAPlainFileIsNotFollowed) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& file, const std::string& elsewhere);
+        const char* why;
+    } cases[] = {
+        {"link to a file", [](const std::string& file, const std::string& elsewhere) {
+             WriteWholeFile(elsewhere, "the player's other file\n");
+             std::filesystem::create_symlink(elsewhere, file);
+         }, "a link"},
+        {"dangling link", [](const std::string& file, const std::string& elsewhere) {
+             std::filesystem::create_symlink(elsewhere, file);
+         }, "a link"},
+        {"named pipe", [](const std::string& file, const std::string&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetChatLogState();
+        std::filesystem::create_directories(LogsFolder());
+        const std::string elsewhere = root_ + "/elsewhere.txt";
+        std::error_code ec;
+        std::filesystem::remove(TodayFile(), ec);
+        std::filesystem::remove(elsewhere, ec);
+        c.make(TodayFile(), elsewhere);
+        const std::string before = ReadWholeFile(elsewhere);
+
+        testing::internal::CaptureStderr();
+        LogChatLine("one");
+        Log(2, 150);  // the failed open is not tried again for every line
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Cannot write the chat log " + TodayFile() + ": "), 0u) << err;
+        EXPECT_NE(err.find(c.why), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(QueuedChatLineCount(), 150u);
+        EXPECT_EQ(ReadWholeFile(elsewhere), before);
+        EXPECT_EQ(std::filesystem::exists(elsewhere), !before.empty());
+    }
+}
+
+TEST_F(ChatLog, ADaysFileStopsAtItsCapWithOneLineSayingSo) {
+    constexpr uint64_t kCap = 4096;
+    SetChatLogFileCap(kCap);
+    const std::string notice = std::string("[2024-03-09 14:05:07]: ") + kChatLogFullNotice + "\r\n";
+    const std::string text(70, 'x');
+    const size_t lineBytes = 23 + text.size() + 2;  // stamped, with its line end
+    for (int i = 0; i < 60; ++i) {
+        LogChatLine(text);
+        if (i % 7 == 0) FlushChatLogNow();
+    }
+    FlushChatLogNow();
+    const std::string full = ReadWholeFile(TodayFile());
+    EXPECT_LE(full.size(), kCap);
+    EXPECT_GT(full.size() + lineBytes, kCap) << "every line that fitted was written";
+    EXPECT_EQ((full.size() - notice.size()) % lineBytes, 0u) << "whole lines only";
+    ASSERT_GE(full.size(), notice.size());
+    EXPECT_EQ(full.substr(full.size() - notice.size()), notice);
+    EXPECT_EQ(full.find(kChatLogFullNotice), full.size() - notice.size() + 23) << "one notice only";
+    EXPECT_EQ(full.substr(0, 23 + text.size() + 2), "[2024-03-09 14:05:07]: " + text + "\r\n");
+
+    // Nothing more goes to the full file, and it is not even opened again: a
+    // flood keeps no lines and writes nothing.
+    std::filesystem::remove(TodayFile());
+    for (int i = 0; i < 1000; ++i) LogChatLine(text);
+    AdvanceSeconds(90);
+    ChatLogFlushTick();
+    FlushChatLogNow();
+    EXPECT_FALSE(std::filesystem::exists(TodayFile()));
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+    WriteWholeFile(TodayFile(), full);
+
+    // A later run of the program finds the file full by its last line.
+    ResetChatLogState();
+    SetChatLogFileCap(kCap);
+    LogChatLine("short");
+    FlushChatLogNow();
+    EXPECT_EQ(ReadWholeFile(TodayFile()), full);
+    EXPECT_EQ(QueuedChatLineCount(), 0u);
+
+    // The next day's file starts afresh.
+    local_.tm_mday = 10;
+    LogChatLine("a new day");
+    FlushChatLogNow();
+    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir%20rob%21.txt"), "[2024-03-10 14:05:07]: a new day\r\n");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), full);
+}
+
+// Long lines: the queue is written once it holds 1 MiB of text, before its
+// hundredth line, and while it cannot be written it keeps at most 1 MiB, the
+// newest lines.
+TEST_F(ChatLog, PendingLinesAreBoundedByTheirText) {
+    const std::string longText(20 * 1024, 'y');
+    LogChatLine("first");  // written at once; the later lines wait for a trigger
+    size_t most = 0;
+    for (int i = 1; i <= 300; ++i) {
+        LogChatLine(std::to_string(i) + " " + longText);
+        most = std::max(most, QueuedChatLineBytes());
+    }
+    EXPECT_LE(most, kMaxQueuedChatBytes);
+    FlushChatLogNow();
+    EXPECT_EQ(LinesIn(TodayFile()), 301) << "no line was lost while the file could be written";
+
+    std::filesystem::remove(TodayFile());
+    std::filesystem::create_directories(TodayFile());  // a folder where the file should be
+    testing::internal::CaptureStderr();
+    for (int i = 1; i <= 300; ++i) LogChatLine(std::to_string(i) + " " + longText);
+    testing::internal::GetCapturedStderr();
+    EXPECT_LE(QueuedChatLineBytes(), kMaxQueuedChatBytes);
+    EXPECT_GE(QueuedChatLineBytes() + 20 * 1024 + 40, kMaxQueuedChatBytes);
+    std::filesystem::remove(TodayFile());
+    FlushChatLogNow();
+    const std::string text = ReadWholeFile(TodayFile());
+    EXPECT_EQ(text.find("]: 200 y"), std::string::npos) << "the oldest were dropped";
+    EXPECT_NE(text.find("]: 300 y"), std::string::npos) << "the newest were kept";
+
+    // A single line larger than the bound is kept on its own.
+    std::filesystem::remove(TodayFile());
+    std::filesystem::create_directories(TodayFile());
+    testing::internal::CaptureStderr();
+    AdvanceSeconds(90);
+    LogChatLine(std::string(kMaxQueuedChatBytes + 10, 'z'));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QueuedChatLineCount(), 1u);
 }
 
 TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
@@ -151,7 +311,7 @@ TEST_F(ChatLog, LinesWrittenAfterMidnightGoToTheNewDaysFile) {
     local_.tm_min = 1;
     AdvanceSeconds(90);
     ChatLogFlushTick();
-    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir_rob_.txt"),
+    EXPECT_EQ(ReadWholeFile(LogsFolder() + "/Log 2024-03-10 - sir%20rob%21.txt"),
               "[2024-03-09 23:59:07]: stamped before midnight\r\n");
 }
 
@@ -199,21 +359,33 @@ TEST_F(ChatLog, AResetAlsoEndsTheWaitOfAFailedOpen) {
     EXPECT_EQ(QueuedChatLineCount(), 0u);
 }
 
-TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreOnly) {
+TEST(SafeFileNameRule, KeepsLettersDigitsDashAndUnderscoreAndWritesOtherBytesByTheirCode) {
     struct Case {
         std::string text;
         bool lower;
         std::string expected;
     } cases[] = {
-        {"Sir Rob!", true, "sir_rob_"},
-        {"Sir Rob!", false, "Sir_Rob_"},
+        {"Sir Rob!", true, "sir%20rob%21"},
+        {"Sir Rob!", false, "Sir%20Rob%21"},
         {"a-b_c09", true, "a-b_c09"},
-        {"../x", true, "___x"},
-        {"\xC3\x84" "B", true, "__b"},
-        {"a\\b:c*d?e\"f<g>h|i\tj", false, "a_b_c_d_e_f_g_h_i_j"},
+        {"Ann_Lee-2", true, "ann_lee-2"},
+        {"../x", true, "%2E%2E%2Fx"},
+        {"\xC3\x84" "B", true, "%C3%84b"},
+        {"a\\b:c*d?e\"f<g>h|i\tj", false, "a%5Cb%3Ac%2Ad%3Fe%22f%3Cg%3Eh%7Ci%09j"},
+        {"50%", true, "50%25"},
+        {std::string("a\0b", 3), true, "a%00b"},
+        {"\xFF", true, "%FF"},
         {"", true, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(SafeFileName(c.text, c.lower), c.expected) << c.text;
+}
+
+// Names the old rule wrote alike ("_" for every other byte) get files of their own.
+TEST(SafeFileNameRule, NamesThatDifferGetDifferentNames) {
+    const std::string names[] = {"ann.lee", "ann lee", "ann_lee", "ann%2Elee", "ann%2F", "ann\xC3\xA9", "ann__"};
+    std::set<std::string> mapped;
+    for (const std::string& name : names) mapped.insert(SafeFileName(name, true));
+    EXPECT_EQ(mapped.size(), std::size(names));
 }
 
 class HotkeyReport : public SettingsTestEnv {};
@@ -229,7 +401,7 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
     SetHotkeyBinding({"/below", 0, -1, 0, 0, 0});  // no key: not kept
     ASSERT_TRUE(WriteHotkeysReport());
 
-    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir_rob_.txt";
+    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - sir%20rob%21.txt";
     const std::string expected =
         "# - - - - - - - - - - - - - - - - - - - - - #\r\n"
         "# Hotkeys for player: Sir Rob!\r\n"
@@ -246,6 +418,36 @@ TEST_F(HotkeyReport, ListsEveryBindingAndAppends) {
 
     ASSERT_TRUE(WriteHotkeysReport());
     EXPECT_EQ(ReadWholeFile(path), expected + expected);
+}
+
+TEST_F(HotkeyReport, TwoAccountsThatDifferByAMarkGetTwoReports) {
+    for (const char* account : {"ann.lee", "ann lee", "ann_lee"}) {
+        nw_GetSavedCredentials().accountName = account;
+        ASSERT_TRUE(WriteHotkeysReport()) << account;
+    }
+    for (const char* file : {"ann%2Elee", "ann%20lee", "ann_lee"}) {
+        const std::string text = ReadWholeFile(DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - " + file + ".txt");
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << file << ": one report, no bindings";
+    }
+}
+
+TEST_F(HotkeyReport, ALinkInTheReportsPlaceIsNotFollowed) {
+    const std::string path = DefaultFolder() + "/Logs/Hotkeys 2024-03-09 - .txt";
+    const std::string elsewhere = root_ + "/the player's notes.txt";
+    WriteWholeFile(elsewhere, "notes\n");
+    std::filesystem::create_directories(DefaultFolder() + "/Logs");
+    std::filesystem::create_symlink(elsewhere, path);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WriteHotkeysReport());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Cannot write the hotkey report " + path + ": it is a link, which is not followed\n");
+    EXPECT_EQ(ReadWholeFile(elsewhere), "notes\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+
+    std::filesystem::remove(path);
+    ASSERT_TRUE(WriteHotkeysReport());
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(HotkeyReport, NameWithoutAnAccountAndFailures) {

@@ -195,6 +195,57 @@ TEST_F(SettingsFile, SavingThroughASymbolicLinkUpdatesTheFileItPointsTo) {
     }
 }
 
+// Another user could turn a link of theirs to any of the player's files, or
+// lead the player's link to a file of theirs: such a link is neither read
+// through nor saved through; the save puts the file in the link's place.
+TEST_F(SettingsFile, ALinkOrTargetOfAnotherUserIsNotFollowed) {
+    namespace fs = std::filesystem;
+    constexpr uid_t kOtherUser = 12345;
+    SettingsRecord old = DefaultSettings();
+    old.soundLevel = 3;
+    SettingsRecord saved = DefaultSettings();
+    saved.soundLevel = 7;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        std::vector<std::string> othersOwn;                     // what another user owns
+    };
+    const Case cases[] = {
+        {"another user's link to the player's file", {{"config.cfg", "real.cfg"}}, {"config.cfg"}},
+        {"the player's link to another user's file", {{"config.cfg", "real.cfg"}}, {"real.cfg"}},
+        {"a chain through another user's link", {{"config.cfg", "middle.cfg"}, {"middle.cfg", "real.cfg"}}, {"middle.cfg"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = fs::path(root_) / c.name;
+        fs::create_directories(folder);
+        ASSERT_TRUE(WriteConfigFile((folder / "real.cfg").string(), old));
+        const std::string before = ReadWholeFile((folder / "real.cfg").string());
+        for (const auto& [link, to] : c.links) fs::create_symlink(to, folder / link);
+        for (const std::string& owned : c.othersOwn) {
+            ASSERT_EQ(lchown((folder / owned).c_str(), kOtherUser, kOtherUser), 0);
+        }
+        const std::string path = (folder / "config.cfg").string();
+        const std::string refusal =
+            "Settings file " + path + ": its link, or the file the link leads to, is not the player's own";
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadConfigFile(path), DefaultSettings());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal.substr(0, refusal.find(": ") + 2) +
+                                                             "ignoring the file: its link, or the file the link "
+                                                             "leads to, is not the player's own\n");
+
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(WriteConfigFile(path, saved));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal + "; saving over the link\n");
+        EXPECT_EQ(ReadWholeFile((folder / "real.cfg").string()), before) << "the file the link led to is untouched";
+        EXPECT_FALSE(fs::is_symlink(path));
+        EXPECT_EQ(ReadConfigFile(path), saved);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read | fs::perms::others_read);
+    }
+}
+
 TEST_F(SettingsFile, ALinkThatLeadsInACircleIsNotReplaced) {
     namespace fs = std::filesystem;
     fs::create_symlink("b.cfg", root_ + "/a.cfg");

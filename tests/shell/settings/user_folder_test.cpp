@@ -1,4 +1,5 @@
 // The per-user data folder, the optional folder and the folder opener.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <span>
 
 #include "platform/open_folder.h"
+#include "platform/own_files.h"
 #include "shell/startup.h"
 #include "support/scoped_env.h"
 #include "support/settings_test_env.h"
@@ -88,6 +90,84 @@ TEST_F(UserFolder, OptionalFolderIsCreatedCopiedOnceAndUsedForLaterSaves) {
     ResetSettingsState();
     ASSERT_TRUE(LoadSettings());
     EXPECT_EQ(GetSettings().soundLevel, 8);
+}
+
+// Another user who may write the optional folder or its Logs folder could
+// put a link there in place of config.cfg or a log: such a folder is named
+// and the default one is used.
+TEST_F(UserFolder, OptionalFolderOthersMayWriteIsRefused) {
+    constexpr uid_t kOtherUser = 12345;
+    struct Case {
+        const char* name;
+        const char* refused;  // the folder named, below the root
+        void (*make)(const std::string& optional);
+    } cases[] = {
+        {"others may write it", "/optional", [](const std::string& f) { chmod(f.c_str(), 0777); }},
+        {"others may write it, sticky", "/optional", [](const std::string& f) { chmod(f.c_str(), 01777); }},
+        {"its group may write it", "/optional", [](const std::string& f) { chmod(f.c_str(), 0770); }},
+        {"another user's", "/optional", [](const std::string& f) { ASSERT_EQ(chown(f.c_str(), kOtherUser, kOtherUser), 0); }},
+        {"its Logs folder others may write", "/optional/Logs",
+         [](const std::string& f) {
+             std::filesystem::create_directory(f + "/Logs");
+             chmod((f + "/Logs").c_str(), 0777);
+         }},
+        {"its Logs folder another user's", "/optional/Logs",
+         [](const std::string& f) {
+             std::filesystem::create_directory(f + "/Logs");
+             ASSERT_EQ(chown((f + "/Logs").c_str(), kOtherUser, kOtherUser), 0);
+         }},
+        {"its Logs folder another user's link", "/optional/Logs",
+         [](const std::string& f) {
+             std::filesystem::create_symlink(f + "/../private", f + "/Logs");
+             ASSERT_EQ(lchown((f + "/Logs").c_str(), kOtherUser, kOtherUser), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetDataFolder();
+        std::error_code ec;
+        std::filesystem::remove_all(root_ + "/optional", ec);
+        std::filesystem::create_directories(DefaultFolder());
+        std::filesystem::create_directories(root_ + "/private");
+        std::filesystem::create_directory(root_ + "/optional");
+        chmod((root_ + "/optional").c_str(), 0700);
+        WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=" + root_ + "/optional\r\n");
+        c.make(root_ + "/optional");
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetDataFolder(), DefaultFolder());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Not using the optional data folder " + root_ + c.refused + " ("), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_FALSE(std::filesystem::exists(root_ + "/optional/config.cfg"));
+        EXPECT_EQ(GetLogsFolder(), DefaultFolder() + "/Logs");
+    }
+}
+
+TEST_F(UserFolder, OptionalFolderOfThePlayersOwnIsUsed) {
+    struct Case {
+        const char* name;
+        const char* path;  // OPTIONAL_PATH, below the root
+    } cases[] = {
+        {"made by the client", "/made/here"},
+        {"a link of the player's own", "/link"},
+    };
+    std::filesystem::create_directories(root_ + "/private");
+    chmod((root_ + "/private").c_str(), 0755);
+    std::filesystem::create_symlink(root_ + "/private", root_ + "/link");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetDataFolder();
+        std::filesystem::create_directories(DefaultFolder());
+        WriteWholeFile(MainConfig(), std::string("USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=") + root_ + c.path + "\r\n");
+        const mode_t previous = umask(0002);  // a group may write what is made with the usual modes
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetDataFolder(), root_ + c.path);
+        EXPECT_EQ(GetLogsFolder(), root_ + c.path + "/Logs");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        umask(previous);
+        EXPECT_EQ(FolderRefusal(GetLogsFolder()), "") << "the Logs folder is made for the player alone";
+    }
 }
 
 TEST_F(UserFolder, RedirectionNeedsTheFlagAndAPath) {
