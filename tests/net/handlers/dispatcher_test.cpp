@@ -2,8 +2,12 @@
 // inbox; no connection is involved.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "net/connection_state.h"
 #include "net/handlers/dispatcher.h"
+#include "net/handlers/handler_seams.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "shell/base/screen_mode.h"
@@ -113,6 +117,42 @@ TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+namespace {
+std::vector<uint16_t> g_speakers;
+void RecordSpeaker(uint16_t speakerId, uint8_t, const std::string&) { g_speakers.push_back(speakerId); }
+
+NetworkMessage SpeechOf(uint16_t speakerId, std::size_t textBytes) {
+    NetworkMessage speech(MsgSpeech);
+    speech.PushU16(speakerId);
+    speech.PushU8(1);
+    speech.PushString(std::string(textBytes, 'a'));
+    return speech;
+}
+}  // namespace
+
+TEST_F(Dispatcher, AFrameTakesAtMostItsShareOfTheInboxAndTheNextFramesTheRestInOrder) {
+    SeamGuard<MessageHandlerSeams> seams{GetMessageHandlerSeams()};
+    GetMessageHandlerSeams().showSpeech = RecordSpeaker;
+    g_speakers.clear();
+    // Three lines of 1 MiB fill a frame's share; a longest message comes
+    // alone, and what follows it in the next frame.
+    constexpr std::size_t kMiB = 1024 * 1024;
+    static_assert(kDispatchBytesPerFrame == 4 * kMiB);
+    for (uint16_t id = 1; id <= 10; ++id) nw_PushIncomingMessage(SpeechOf(id, kMiB));
+    nw_PushIncomingMessage(SpeechOf(11, kMaxReceivedBodyLength - 7));
+    nw_PushIncomingMessage(SpeechOf(12, 10));
+    nw_PushIncomingMessage(SpeechOf(13, 10));
+    const std::vector<std::vector<uint16_t>> frames = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}, {11}, {12, 13}};
+    for (const std::vector<uint16_t>& frame : frames) {
+        g_speakers.clear();
+        EXPECT_TRUE(nw_ProcessIncomingMessages());
+        EXPECT_EQ(g_speakers, frame);
+    }
+    g_speakers.clear();
+    EXPECT_FALSE(nw_ProcessIncomingMessages());
+    EXPECT_TRUE(g_speakers.empty());
 }
 
 TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {
