@@ -47,19 +47,19 @@ void nw_PushConnectionEvent(InboxEntryKind kind, uint64_t connectionId) {
     Append(InboxEntry{kind, NetworkMessage{}, connectionId});
 }
 
-InboxQueue nw_TakeIncomingMessages(std::size_t maxBytes) {
+InboxQueue nw_TakeIncomingMessages(std::size_t maxBytes, std::size_t maxEntries) {
     InboxQueue taken;
     std::function<void()> onRoom;
     {
         std::lock_guard<std::mutex> lock(g_inboxMutex);
-        if (maxBytes == SIZE_MAX) {
+        if (maxBytes == SIZE_MAX && maxEntries == SIZE_MAX) {
             taken.swap(g_inbox);
             g_heldBytes = 0;
         } else {
             std::size_t takenBytes = 0;
             while (!g_inbox.empty()) {
                 const std::size_t bytes = nw_InboxEntryBytes(g_inbox.front());
-                if (!taken.empty() && takenBytes + bytes > maxBytes) break;
+                if (!taken.empty() && (takenBytes + bytes > maxBytes || taken.size() >= maxEntries)) break;
                 takenBytes += bytes;
                 g_heldBytes -= bytes;
                 taken.push_back(std::move(g_inbox.front()));

@@ -58,9 +58,10 @@ void nw_PushIncomingMessage(NetworkMessage message);
 // Network thread: appends an event of the connection attempt with that id.
 // Events are never refused: one or two come per connection attempt.
 void nw_PushConnectionEvent(InboxEntryKind kind, uint64_t connectionId);
-// Main thread: takes entries from the front, in order, as long as they come
-// to at most maxBytes together, and always at least one when any is queued.
-InboxQueue nw_TakeIncomingMessages(std::size_t maxBytes = SIZE_MAX);
+// Main thread: takes entries from the front, in order, at most maxEntries of
+// them and as long as they come to at most maxBytes together, and always at
+// least one when any is queued.
+InboxQueue nw_TakeIncomingMessages(std::size_t maxBytes = SIZE_MAX, std::size_t maxEntries = SIZE_MAX);
 // Teardown: the queued entries are thrown away, and a refused offer's
 // onRoom with them (its session is being stopped).
 void nw_DiscardIncomingMessages();

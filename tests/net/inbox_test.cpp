@@ -118,25 +118,30 @@ TEST_F(Inbox, ATakeStopsAtItsBytesButTakesOneLongerMessageWhole) {
     struct Case {
         std::vector<std::size_t> bodies;
         std::size_t maxBytes;
+        std::size_t maxEntries;
         std::size_t taken;
     };
     const std::size_t entry = sizeof(InboxEntry);
     const std::vector<Case> cases = {
-        {{100, 100, 100}, 2 * (entry + 100), 2},       // exactly two
-        {{100, 100, 100}, 2 * (entry + 100) - 1, 1},   // one byte short of two
-        {{kMaxReceivedBodyLength, 100}, 1024, 1},      // a longest message alone
-        {{0, 0, 0}, SIZE_MAX, 3},                      // everything
-        {{}, 1024, 0},                                 // nothing queued
+        {{100, 100, 100}, 2 * (entry + 100), SIZE_MAX, 2},      // exactly two
+        {{100, 100, 100}, 2 * (entry + 100) - 1, SIZE_MAX, 1},  // one byte short of two
+        {{100, 100, 100}, SIZE_MAX, 2, 2},                      // two entries
+        {{100, 100, 100}, 2 * (entry + 100), 1, 1},             // the fewer of the two
+        {{kMaxReceivedBodyLength, 100}, 1024, 8, 1},            // a longest message alone
+        {{100}, 1024, 0, 1},                                    // always one
+        {{0, 0, 0}, SIZE_MAX, SIZE_MAX, 3},                     // everything
+        {{}, 1024, 8, 0},                                       // nothing queued
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.bodies.size() << " messages, at most " << c.maxBytes);
+        SCOPED_TRACE(testing::Message() << c.bodies.size() << " messages, at most " << c.maxBytes << " bytes and "
+                                        << c.maxEntries << " entries");
         Forget();
         for (std::size_t i = 0; i < c.bodies.size(); ++i) {
             NetworkMessage message = Numbered(uint32_t(i), std::max<std::size_t>(c.bodies[i], 4));
             message.body.resize(c.bodies[i]);
             ASSERT_TRUE(nw_OfferIncomingMessage(message, [] {}));
         }
-        EXPECT_EQ(nw_TakeIncomingMessages(c.maxBytes).size(), c.taken);
+        EXPECT_EQ(nw_TakeIncomingMessages(c.maxBytes, c.maxEntries).size(), c.taken);
         EXPECT_EQ(nw_TakeIncomingMessages().size(), c.bodies.size() - c.taken);
     }
 }

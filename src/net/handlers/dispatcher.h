@@ -7,15 +7,17 @@
 
 #include "net/network_message.h"
 
-// What one frame takes of the inbox at most (counted as the inbox counts
-// its bound), so that a flood is handled over many frames, each of them
-// short, instead of in one long one; a server that sends no flood never
-// fills it. A message longer than this comes alone in its frame.
-inline constexpr std::size_t kDispatchBytesPerFrame = 4u * 1024u * 1024u;
+// What one frame takes of the inbox at most: so many entries, and so many
+// bytes of them (counted as the inbox counts its bound), so that a flood is
+// handled over many frames, each of them short, instead of in one long one.
+// A server that sends no flood never fills a frame's share; a message longer
+// than the bytes comes alone in its frame.
+inline constexpr std::size_t kDispatchBytesPerFrame = 1024u * 1024u;
+inline constexpr std::size_t kDispatchEntriesPerFrame = 512;
 
 // The frame's step: the messages and connection events received since the
-// last frame, in arrival order and up to kDispatchBytesPerFrame (the rest in
-// the frames after), then the connection timers. True when any was handled.
+// last frame, in arrival order and up to the frame's share (the rest in the
+// frames after), then the connection timers. True when any was handled.
 bool nw_ProcessIncomingMessages();
 
 // One message to its handler. Types without a handler (client request codes,

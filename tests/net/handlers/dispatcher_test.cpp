@@ -135,24 +135,38 @@ NetworkMessage SpeechOf(uint16_t speakerId, std::size_t textBytes) {
 TEST_F(Dispatcher, AFrameTakesAtMostItsShareOfTheInboxAndTheNextFramesTheRestInOrder) {
     SeamGuard<MessageHandlerSeams> seams{GetMessageHandlerSeams()};
     GetMessageHandlerSeams().showSpeech = RecordSpeaker;
-    g_speakers.clear();
-    // Three lines of 1 MiB fill a frame's share; a longest message comes
-    // alone, and what follows it in the next frame.
-    constexpr std::size_t kMiB = 1024 * 1024;
-    static_assert(kDispatchBytesPerFrame == 4 * kMiB);
-    for (uint16_t id = 1; id <= 10; ++id) nw_PushIncomingMessage(SpeechOf(id, kMiB));
-    nw_PushIncomingMessage(SpeechOf(11, kMaxReceivedBodyLength - 7));
-    nw_PushIncomingMessage(SpeechOf(12, 10));
-    nw_PushIncomingMessage(SpeechOf(13, 10));
-    const std::vector<std::vector<uint16_t>> frames = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10}, {11}, {12, 13}};
-    for (const std::vector<uint16_t>& frame : frames) {
+    static_assert(kDispatchBytesPerFrame == 1024 * 1024 && kDispatchEntriesPerFrame == 512);
+    constexpr std::size_t kLongest = kMaxReceivedBodyLength - 7;  // the speech's other fields
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> texts;  // the lines' lengths, in order
+        std::vector<std::size_t> frames;  // how many lines each frame handles
+    };
+    auto lines = [](std::size_t count, std::size_t length) { return std::vector<std::size_t>(count, length); };
+    std::vector<std::size_t> longLines = lines(10, 300 * 1024);
+    longLines.insert(longLines.end(), {kLongest, 10, 10});
+    const std::vector<Case> cases = {
+        {"an ordinary batch", lines(5, 10), {5}},
+        // Three lines of 300 KiB fill a frame's bytes; a longest message
+        // comes alone, and what follows it in the next frame.
+        {"long lines", longLines, {3, 3, 3, 1, 1, 2}},
+        {"many short lines", lines(1200, 10), {512, 512, 176}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < c.texts.size(); ++i) nw_PushIncomingMessage(SpeechOf(uint16_t(i + 1), c.texts[i]));
+        uint16_t next = 1;
+        for (const std::size_t count : c.frames) {
+            g_speakers.clear();
+            EXPECT_TRUE(nw_ProcessIncomingMessages());
+            std::vector<uint16_t> expected(count);
+            for (uint16_t& id : expected) id = next++;
+            EXPECT_EQ(g_speakers, expected);
+        }
         g_speakers.clear();
-        EXPECT_TRUE(nw_ProcessIncomingMessages());
-        EXPECT_EQ(g_speakers, frame);
+        EXPECT_FALSE(nw_ProcessIncomingMessages());
+        EXPECT_TRUE(g_speakers.empty());
     }
-    g_speakers.clear();
-    EXPECT_FALSE(nw_ProcessIncomingMessages());
-    EXPECT_TRUE(g_speakers.empty());
 }
 
 TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {
