@@ -58,6 +58,8 @@ struct ServerState {
     int writesQueued = 0;
     int writesDone = 0;
     TestServerConnectionResponder responder;
+    bool flooding = false;
+    uint64_t floodWritten = 0;
     std::shared_ptr<Connection> newest;  // io thread only
     std::map<int, std::weak_ptr<Connection>> open;  // io thread only: by index
 };
@@ -393,4 +395,101 @@ void TestServerCloseConnection() {
 
 bool WaitForTestServerWrites(int timeoutMs) {
     return WaitLocked(timeoutMs, [] { return g_server->writesDone >= g_server->writesQueued; });
+}
+
+namespace {
+// A write of about this much at a time keeps the flood's memory small and
+// the client's socket full.
+constexpr std::size_t kFloodWriteBytes = 256u * 1024u;
+
+struct Flood {
+    std::shared_ptr<Connection> connection;
+    TestServerFloodFrame frame;
+    uint64_t count = 0;
+    uint64_t next = 0;
+    std::chrono::steady_clock::time_point until{};
+    std::vector<uint8_t> bytes;  // the write under way
+};
+
+void EndFlood(const std::shared_ptr<Flood>& flood) {
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        g_server->flooding = false;
+        Notify();
+    }
+    if (!flood->connection) return;
+    // What was queued meanwhile goes out now.
+    flood->connection->writing = false;
+    DoWrite(flood->connection);
+}
+
+void WriteFloodBatch(const std::shared_ptr<Flood>& flood) {
+    const std::shared_ptr<Connection>& connection = flood->connection;
+    if (connection->closed || flood->next >= flood->count || std::chrono::steady_clock::now() >= flood->until) {
+        EndFlood(flood);
+        return;
+    }
+    flood->bytes.clear();
+    uint64_t frames = 0;
+    while (flood->bytes.size() < kFloodWriteBytes && flood->next < flood->count) {
+        const std::vector<uint8_t> frame = flood->frame(flood->next++).Serialize();
+        flood->bytes.insert(flood->bytes.end(), frame.begin(), frame.end());
+        ++frames;
+    }
+    asio::async_write(*connection->stream, asio::buffer(flood->bytes),
+                      [flood, frames](const boost::system::error_code& error, std::size_t) {
+                          if (error) {
+                              CloseConnection(flood->connection);
+                              EndFlood(flood);
+                              return;
+                          }
+                          {
+                              std::lock_guard<std::mutex> lock(g_server->mutex);
+                              g_server->floodWritten += frames;
+                              Notify();
+                          }
+                          WriteFloodBatch(flood);
+                      });
+}
+
+void StartFlood(const std::shared_ptr<Flood>& flood) {
+    const std::shared_ptr<Connection>& connection = flood->connection;
+    if (!connection || connection->closed || !connection->stream) {
+        EndFlood(flood);
+        return;
+    }
+    if (connection->writing || !connection->handshaken) {
+        // A write under way, or the handshake, comes first.
+        auto timer = std::make_shared<asio::steady_timer>(g_server->io, std::chrono::milliseconds(1));
+        timer->async_wait([flood, timer](const boost::system::error_code&) { StartFlood(flood); });
+        return;
+    }
+    connection->writing = true;
+    WriteFloodBatch(flood);
+}
+}  // namespace
+
+void TestServerFlood(TestServerFloodFrame frame, uint64_t count, std::chrono::milliseconds duration) {
+    {
+        std::lock_guard<std::mutex> lock(g_server->mutex);
+        g_server->flooding = true;
+        g_server->floodWritten = 0;
+    }
+    auto flood = std::make_shared<Flood>();
+    flood->frame = std::move(frame);
+    flood->count = count;
+    RunOnServer([flood, duration] {
+        flood->connection = g_server->newest;
+        flood->until = std::chrono::steady_clock::now() + duration;
+        StartFlood(flood);
+    });
+}
+
+uint64_t TestServerFloodWritten() {
+    std::lock_guard<std::mutex> lock(g_server->mutex);
+    return g_server->floodWritten;
+}
+
+bool WaitForTestServerFloodEnd(int timeoutMs) {
+    return WaitLocked(timeoutMs, [] { return !g_server->flooding; });
 }

@@ -66,3 +66,16 @@ void TestServerSendMessageTo(int connection, const NetworkMessage& message);
 void TestServerCloseConnection();
 // Waits until every scripted write so far has gone out.
 bool WaitForTestServerWrites(int timeoutMs);
+
+// A flood of the newest connection: frame(0), frame(1), ... written back to
+// back, each write of a batch of frames begun as soon as the one before is
+// done, so that the client's reading sets the pace; it ends once count
+// frames have gone out or the time since its start has passed, or when the
+// connection closes. Scripted writes and answers that come meanwhile go out
+// after it. One flood at a time.
+using TestServerFloodFrame = std::function<NetworkMessage(uint64_t index)>;
+void TestServerFlood(TestServerFloodFrame frame, uint64_t count, std::chrono::milliseconds duration);
+// The frames the flood has written so far.
+uint64_t TestServerFloodWritten();
+// Waits until the flood has ended; false when the time ran out first.
+bool WaitForTestServerFloodEnd(int timeoutMs);

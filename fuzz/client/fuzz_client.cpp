@@ -219,6 +219,11 @@ void RunFuzzFrame(uint64_t stepMs) {
 
 void FinishFuzzInput() {
     RunFuzzFrame(kLastFrameMs);
+    // A frame takes a bounded share of the inbox: the frames after it handle
+    // the rest, as the client's would (bounded too, should a frame's events
+    // keep adding to the inbox).
+    constexpr int kMostLaterFrames = 1024;
+    for (int frame = 0; frame < kMostLaterFrames && nw_GetInboxUse().heldBytes > 0; ++frame) RunFuzzFrame(0);
     sf::RenderTexture& screen = Screen();
     screen.clear();
     for (WindowId id : kWindowLayoutOrder) {

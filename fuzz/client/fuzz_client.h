@@ -25,6 +25,6 @@ void NoteQueuedMessage(uint16_t type);
 // handled, the connection's timers run, and the world's frame is planned
 // once the world is on screen.
 void RunFuzzFrame(uint64_t stepMs);
-// A last frame, then every window opened and drawn and the text log's rows
-// built.
+// A last frame and those after it that the messages still queued need, then
+// every window opened and drawn and the text log's rows built.
 void FinishFuzzInput();

@@ -128,14 +128,38 @@ bool NetworkSession::TakeFrameBytes(const boost::system::error_code& error, std:
         Stop();
         return false;
     }
-    NetworkMessage message;
-    if (nw_FrameFilled(reader_, count, message)) nw_PushIncomingMessage(std::move(message));
+    if (nw_FrameFilled(reader_, count, waiting_)) {
+        hasWaiting_ = true;
+        if (!OfferWaitingFrame()) return false;  // no read until the inbox has room
+    }
     if (reader_.failed) {
         LogLine("[NetworkSession::ReadHeader] Exception: " + nw_RefusedFrameText(reader_));
         Stop();
         return false;
     }
     return true;
+}
+
+bool NetworkSession::OfferWaitingFrame() {
+    // The inbox keeps no session alive: one stopped since has nothing to resume.
+    std::weak_ptr<NetworkSession> weak = weak_from_this();
+    auto executor = Executor();
+    const bool taken = nw_OfferIncomingMessage(waiting_, [weak, executor] {
+        if (std::shared_ptr<NetworkSession> self = weak.lock())
+            asio::post(executor, [self] { self->ResumeReading(); });
+    });
+    if (taken) {
+        hasWaiting_ = false;
+        waiting_ = NetworkMessage{};
+    }
+    return taken;
+}
+
+void NetworkSession::ResumeReading() {
+    if (stopped_.load() || !hasWaiting_ || !OfferWaitingFrame()) return;
+    // A frame finishes only after its header, or a header of an empty body:
+    // either way the next read is a header.
+    ReadHeader();
 }
 
 void NetworkSession::Send(const NetworkMessage& message) {
@@ -190,6 +214,12 @@ void NetworkSession::Stop() {
 
 void NetworkSession::Close() {
     ready_.store(false);
+    // A frame received before the end is handed over before the loss, over
+    // the bound if need be: the session reads nothing more.
+    if (hasWaiting_) {
+        hasWaiting_ = false;
+        nw_PushIncomingMessage(std::move(waiting_));
+    }
     writeQueue_.clear();
     writing_ = false;
     handshakeTimer_.cancel();

@@ -58,9 +58,16 @@ private:
     void OnHeaderRead(const boost::system::error_code& error, std::size_t count);
     void OnBodyRead(const boost::system::error_code& error, std::size_t count);
     // The bytes a read put into the frame reader, and the frame they finish
-    // into the inbox; false when the session has stopped or stops here (a
-    // read error, or a header over the cap, each with its line).
+    // offered to the inbox; false when the session has stopped or stops here
+    // (a read error, or a header over the cap, each with its line) or when
+    // the inbox refused the frame, which then waits in waiting_.
     bool TakeFrameBytes(const boost::system::error_code& error, std::size_t count, const char* method);
+    // Offers waiting_ to the inbox; true when it took it. A refusal leaves
+    // the inbox the call that posts ResumeReading to the network thread.
+    bool OfferWaitingFrame();
+    // Network thread, posted once the inbox has room: the waiting frame
+    // goes in and reading goes on where it stopped.
+    void ResumeReading();
     void EnqueueWrite(Buffer buffer);
     void DoQueuedWrite();
     void OnWriteDone(const boost::system::error_code& error);
@@ -77,6 +84,10 @@ private:
     std::atomic<bool> ready_{false};
     std::atomic<int> pendingWrites_{0};  // posted, not yet written
     FrameReader reader_;  // network thread only
+    // A whole frame the inbox had no room for, and reading stopped after it
+    // (network thread only; Close reads it once the thread is done with it).
+    NetworkMessage waiting_;
+    bool hasWaiting_ = false;
     std::string pin_;
     uint64_t connectionId_;
 };

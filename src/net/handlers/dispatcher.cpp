@@ -100,7 +100,7 @@ bool nw_DispatchMessage(NetworkMessage& message) {
 }
 
 bool nw_ProcessIncomingMessages() {
-    InboxQueue batch = nw_TakeIncomingMessages();
+    InboxQueue batch = nw_TakeIncomingMessages(kDispatchBytesPerFrame, kDispatchEntriesPerFrame);
     const bool any = !batch.empty();
     while (!batch.empty()) {
         InboxEntry entry = std::move(batch.front());

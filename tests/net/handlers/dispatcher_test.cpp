@@ -2,8 +2,12 @@
 // inbox; no connection is involved.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "net/connection_state.h"
 #include "net/handlers/dispatcher.h"
+#include "net/handlers/handler_seams.h"
 #include "net/inbox.h"
 #include "net/message_type.h"
 #include "shell/base/screen_mode.h"
@@ -113,6 +117,56 @@ TEST_F(Dispatcher, AStartedSessionWhileReconnectingWithoutCredentialsGivesUp) {
     EXPECT_TRUE(IsConnectFailed());
     EXPECT_EQ(GetScreenMode(), kScreenLogin);
     EXPECT_TRUE(nw_GetSavedCredentials().password.empty());
+}
+
+namespace {
+std::vector<uint16_t> g_speakers;
+void RecordSpeaker(uint16_t speakerId, uint8_t, const std::string&) { g_speakers.push_back(speakerId); }
+
+NetworkMessage SpeechOf(uint16_t speakerId, std::size_t textBytes) {
+    NetworkMessage speech(MsgSpeech);
+    speech.PushU16(speakerId);
+    speech.PushU8(1);
+    speech.PushString(std::string(textBytes, 'a'));
+    return speech;
+}
+}  // namespace
+
+TEST_F(Dispatcher, AFrameTakesAtMostItsShareOfTheInboxAndTheNextFramesTheRestInOrder) {
+    SeamGuard<MessageHandlerSeams> seams{GetMessageHandlerSeams()};
+    GetMessageHandlerSeams().showSpeech = RecordSpeaker;
+    static_assert(kDispatchBytesPerFrame == 1024 * 1024 && kDispatchEntriesPerFrame == 512);
+    constexpr std::size_t kLongest = kMaxReceivedBodyLength - 7;  // the speech's other fields
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> texts;  // the lines' lengths, in order
+        std::vector<std::size_t> frames;  // how many lines each frame handles
+    };
+    auto lines = [](std::size_t count, std::size_t length) { return std::vector<std::size_t>(count, length); };
+    std::vector<std::size_t> longLines = lines(10, 300 * 1024);
+    longLines.insert(longLines.end(), {kLongest, 10, 10});
+    const std::vector<Case> cases = {
+        {"an ordinary batch", lines(5, 10), {5}},
+        // Three lines of 300 KiB fill a frame's bytes; a longest message
+        // comes alone, and what follows it in the next frame.
+        {"long lines", longLines, {3, 3, 3, 1, 1, 2}},
+        {"many short lines", lines(1200, 10), {512, 512, 176}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t i = 0; i < c.texts.size(); ++i) nw_PushIncomingMessage(SpeechOf(uint16_t(i + 1), c.texts[i]));
+        uint16_t next = 1;
+        for (const std::size_t count : c.frames) {
+            g_speakers.clear();
+            EXPECT_TRUE(nw_ProcessIncomingMessages());
+            std::vector<uint16_t> expected(count);
+            for (uint16_t& id : expected) id = next++;
+            EXPECT_EQ(g_speakers, expected);
+        }
+        g_speakers.clear();
+        EXPECT_FALSE(nw_ProcessIncomingMessages());
+        EXPECT_TRUE(g_speakers.empty());
+    }
 }
 
 TEST(DispatcherTable, EveryServerMessageHasAHandlerAndNothingElseHasOne) {

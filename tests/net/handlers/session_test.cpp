@@ -20,6 +20,7 @@
 #include "state/game_state.h"
 #include "state/login_screen_state.h"
 #include "support/connection_test_state.h"
+#include "support/flood_scene.h"
 #include "support/test_server_client.h"
 #include "support/wait_until.h"
 
@@ -60,6 +61,29 @@ protected:
             },
             kWaitMs);
         return received;
+    }
+};
+
+// Entries taken from the inbox while a flood comes: its lines must come
+// whole and in order, and the loss, when one comes, last.
+struct FloodReceiver {
+    uint64_t lines = 0;
+    bool lost = false;
+    std::string fault;
+
+    void TakeFromInbox() {
+        for (InboxEntry& entry : nw_TakeIncomingMessages()) {
+            if (!fault.empty()) return;
+            if (lost) {
+                fault = "an entry after the loss";
+            } else if (entry.kind == InboxEntryKind::ConnectionLost) {
+                lost = true;
+            } else if (entry.kind != InboxEntryKind::Message || entry.message.body != FloodLine(lines).body) {
+                fault = "line " + std::to_string(lines) + " is not the one sent";
+            } else {
+                ++lines;
+            }
+        }
     }
 };
 
@@ -289,4 +313,78 @@ TEST_F(Session, RequestsWithoutASessionAreDroppedAndReportedNotSent) {
     EXPECT_FALSE(IsLoggingIn());
     EXPECT_FALSE(nw_GetConnectionState().loginPending);
     EXPECT_TRUE(nw_GetSavedCredentials().accountName.empty());
+}
+
+TEST_F(Session, AFloodStopsTheReadAtTheInboxBoundAndArrivesWholeAndInOrder) {
+    ConnectAndWait();
+    nw_ResetInboxUse();
+    // Near five times what the inbox holds.
+    constexpr uint64_t kLines = 80000;
+    TestServerFlood(FloodLine, kLines, std::chrono::minutes(5));
+    // Nothing is taken yet: the read stops once the next line does not fit.
+    ASSERT_TRUE(WaitUntil([] { return nw_GetInboxUse().waitingForRoom; }, kWaitMs));
+    const InboxUse full = nw_GetInboxUse();
+    EXPECT_LE(full.heldBytes, kInboxByteLimit);
+    EXPECT_GT(full.heldBytes + sizeof(InboxEntry) + FloodLine(0).body.size(), kInboxByteLimit);
+    // The server is held back by the connection: what it wrote is what the
+    // inbox holds and the sockets' buffers (at most 36 MiB here), far from
+    // the whole flood.
+    EXPECT_LT(TestServerFloodWritten(), kLines / 2);
+
+    // Taken, the rest comes; once the whole flood is written the server
+    // closes, and the loss comes after the last line.
+    testing::internal::CaptureStderr();
+    FloodReceiver receiver;
+    bool closed = false;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            receiver.TakeFromInbox();
+            if (!closed && WaitForTestServerFloodEnd(0)) {
+                TestServerCloseConnection();
+                closed = true;
+            }
+            return receiver.lost || !receiver.fault.empty();
+        },
+        60000));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(receiver.fault, "");
+    EXPECT_EQ(receiver.lines, kLines);
+    EXPECT_TRUE(receiver.lost);
+    EXPECT_EQ(TestServerFloodWritten(), kLines);
+    const InboxUse after = nw_GetInboxUse();
+    EXPECT_LE(after.highWaterBytes, kInboxByteLimit);
+    EXPECT_GE(after.refusedOffers, 1u);
+    EXPECT_FALSE(after.waitingForRoom);
+}
+
+TEST_F(Session, ATeardownWhileTheReadIsStoppedEndsAndTheNextConnectionReads) {
+    for (const bool reconnect : {true, false}) {
+        SCOPED_TRACE(reconnect ? "reconnect" : "disconnect");
+        StopTestServer();
+        ASSERT_TRUE(StartTestServer());
+        ResetConnectionForTest();
+        ConnectAndWait();
+        TestServerFlood(FloodLine, UINT64_MAX, std::chrono::minutes(5));
+        ASSERT_TRUE(WaitUntil([] { return nw_GetInboxUse().waitingForRoom; }, kWaitMs));
+        // The network thread waits on nothing the main thread holds: the
+        // teardown returns, and the server sees the connection end.
+        if (reconnect) {
+            nw_Reconnect();
+            EXPECT_FALSE(nw_GetInboxUse().waitingForRoom);
+            EXPECT_EQ(nw_GetInboxUse().heldBytes, 0u);
+        } else {
+            nw_Disconnect();
+            EXPECT_FALSE(nw_HasNetworkThread());
+        }
+        EXPECT_TRUE(WaitForTestServerFloodEnd(kWaitMs));
+        if (!reconnect) continue;
+        // The new connection reads as the first did before its flood.
+        ASSERT_TRUE(WaitForTestServerHandshakes(2, kWaitMs));
+        ASSERT_TRUE(PumpMessagesUntil([] { return nw_HasSession(); }, kWaitMs));
+        TestServerSendMessage(FloodLine(7));
+        const auto received = Receive([](const std::deque<NetworkMessage>& got) { return !got.empty(); });
+        ASSERT_EQ(received.size(), 1u);
+        EXPECT_EQ(received[0].body, FloodLine(7).body);
+        nw_Disconnect();
+    }
 }
