@@ -263,8 +263,8 @@ void PromptBuy(int32_t itemId) {
     const ShopListEntry* offer = FindShopBuyOffer(itemId);
     if (offer == nullptr) return;
     if (IsAltDown() && IsStackable(itemId)) {
-        // The row of a purchase is the item id itself; the answer buys at
-        // the price the offer asks now, or not at all.
+        // The row of a purchase is the item id itself; the answer buys only
+        // while the offer still asks the price it asks now.
         if (SetQuestion(kPromptBuy, itemId, itemId, offer->price))
             ShowFeedback("How many do you want to buy?", false, true);
         return;
@@ -309,7 +309,8 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
     }
     const bool stackable = IsStackable(itemId);
     if (IsAltDown() && stackable) {
-        // The answer sells at the price the row showed, or not at all.
+        // The answer sells only while the merchant still pays the price the
+        // row showed.
         if (SetQuestion(kPromptSell, slot, itemId, FirstShopPrice(ShopSellList(), itemId)))
             ShowFeedback("How many do you want to sell?", false, true);
         return;
