@@ -139,11 +139,23 @@ const ItemSlotList* AskedList(int32_t kind) {
     }
 }
 
+// Whether the merchant still asks the price the shop row showed when the
+// purchase or the sale was asked. An item no longer offered for sale has its
+// own answer (AnswerBuy); one the merchant no longer buys shows no price.
+bool PriceStillHolds(const PendingPrompt& prompt) {
+    if (prompt.kind == kPromptBuy) {
+        const ShopListEntry* offer = FindShopBuyOffer(prompt.row);
+        return offer == nullptr || offer->price == prompt.price;
+    }
+    if (prompt.kind == kPromptSell) return FirstShopPrice(ShopSellList(), prompt.itemId) == prompt.price;
+    return true;
+}
+
 // Whether the answer may still act: what it needs is still there (the
-// banker, the shop page; no banker for a drop) and its row holds the item
-// asked about (or gold).
+// banker, the shop page; no banker for a drop), its row holds the item
+// asked about (or gold), and a purchase or a sale is still at its price.
 bool QuestionStillHolds(const PendingPrompt& prompt) {
-    if (!QuestionServiceHolds(prompt.kind)) return false;
+    if (!QuestionServiceHolds(prompt.kind) || !PriceStillHolds(prompt)) return false;
     const ItemSlotList* list = AskedList(prompt.kind);
     return list == nullptr || RowStillHolds(*list, prompt.row, prompt.itemId);
 }
@@ -217,7 +229,8 @@ void AnswerPrompt(const std::string& line, const std::string& lowered) {
     if (!PromptTakesAnswers(kind)) return;
     const int32_t n = ReadAmount(line);
     // A wrong answer, or one to a row that no longer holds what was asked
-    // about (or into a list that is gone), sends nothing.
+    // about (or into a list that is gone, or at a price the row did not
+    // show), sends nothing.
     if (n < 1 || !QuestionStillHolds(prompt)) {
         CancelPrompt();
         return;

@@ -30,15 +30,18 @@ bool IsEmptySlot(const ItemSlot& slot) { return slot.itemId == 0 && slot.count =
 // A slot counts as a stack when its item stacks and more than one is there.
 bool IsStack(const ItemSlot& slot) { return IsStackable(slot.itemId) && slot.count > 1; }
 
-// To ask: what waited before ends with its notice, then the kind, the row
-// and the item in it (none for the gold line) are set; false when a server question keeps its place.
-bool SetQuestion(int32_t kind, int32_t row, int32_t itemId) {
+// To ask: what waited before ends with its notice, then the kind, the row,
+// the item in it (none for the gold line) and, for a purchase or a sale, the
+// price the shop row showed are set; false when a server question keeps its
+// place.
+bool SetQuestion(int32_t kind, int32_t row, int32_t itemId, int32_t price = 0) {
     if (!EndWaitingPrompt()) return false;
     PendingPrompt& prompt = GetPendingPrompt();
     prompt.kind = kind;
     prompt.row = row;
     prompt.amount = 0;
     prompt.itemId = itemId;
+    prompt.price = price;
     return true;
 }
 
@@ -86,10 +89,8 @@ bool ThrottleAction() { return GetPromptSeams().throttleAction(); }
 }  // namespace
 
 const ShopListEntry* FindShopBuyOffer(int32_t itemId) {
-    for (const ShopListEntry& entry : ShopBuyList()) {
-        if (entry.itemId == itemId) return &entry;
-    }
-    return nullptr;
+    const int32_t k = FirstShopEntry(ShopBuyList(), itemId);
+    return k < 0 ? nullptr : &ShopBuyList()[static_cast<std::size_t>(k)];
 }
 
 void TakeFromContainerSlot(ItemSlot& slot, int32_t n) {
@@ -262,8 +263,10 @@ void PromptBuy(int32_t itemId) {
     const ShopListEntry* offer = FindShopBuyOffer(itemId);
     if (offer == nullptr) return;
     if (IsAltDown() && IsStackable(itemId)) {
-        // The row of a purchase is the item id itself.
-        if (SetQuestion(kPromptBuy, itemId, itemId)) ShowFeedback("How many do you want to buy?", false, true);
+        // The row of a purchase is the item id itself; the answer buys only
+        // while the offer still asks the price it asks now.
+        if (SetQuestion(kPromptBuy, itemId, itemId, offer->price))
+            ShowFeedback("How many do you want to buy?", false, true);
         return;
     }
     if (!ThrottleAction()) return;
@@ -306,7 +309,10 @@ void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId) {
     }
     const bool stackable = IsStackable(itemId);
     if (IsAltDown() && stackable) {
-        Ask(kPromptSell, PlayerInventory(), slot, "How many do you want to sell?");
+        // The answer sells only while the merchant still pays the price the
+        // row showed.
+        if (SetQuestion(kPromptSell, slot, itemId, FirstShopPrice(ShopSellList(), itemId)))
+            ShowFeedback("How many do you want to sell?", false, true);
         return;
     }
     if (!CanGoWhole(item, "That item can't be sold.")) return;

@@ -24,9 +24,12 @@ void PromptTake(int32_t slot);
 void PromptWithdraw(int32_t slot);
 // Bank slot 0 to 38; ends in the bank-transfer target mode.
 void PromptTransfer(int32_t slot);
-// An item id of the merchant's buy list.
+// An item id of the merchant's buy list. A question it asks keeps the
+// offer's price, and its answer buys only at that price.
 void PromptBuy(int32_t itemId);
 // A pack slot 1 to 38 holding itemId, offered at sell-list index sellIndex.
+// A question it asks keeps the price of the item's first sell-list entry,
+// and its answer sells only at that price.
 void PromptSell(int32_t slot, int32_t sellIndex, int32_t itemId);
 
 // The first entry of the merchant's buy list offering the item; nullptr

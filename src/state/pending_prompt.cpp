@@ -65,4 +65,5 @@ void ForgetPromptRow() {
     g_prompt.row = 0;
     g_prompt.amount = 0;
     g_prompt.itemId = 0;
+    g_prompt.price = 0;
 }

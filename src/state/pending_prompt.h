@@ -38,6 +38,9 @@ struct PendingPrompt {
     // gold line holds no item: 0). The answer and the recipient click act
     // only while the row still holds it (RowStillHolds).
     int32_t itemId = 0;
+    // The price in gold pieces the shop row showed when a purchase or a sale
+    // was asked: the answer acts only while the merchant's list still asks it.
+    int32_t price = 0;
 };
 
 PendingPrompt& GetPendingPrompt();
@@ -71,5 +74,5 @@ void ClearPromptSilently();
 // the slot it asked about). A give or a bank transfer still waiting for its
 // recipient ends unsent, with its cancel notice.
 void EndTargetMode();
-// The row, amount and item a question or a give was about are gone.
+// The row, amount, item and price a question or a give was about are gone.
 void ForgetPromptRow();

@@ -63,7 +63,7 @@ void ResetPrompt() { GetPendingPrompt() = PendingPrompt{}; }
 void PromptText(std::ostream& out) {
     const PendingPrompt& prompt = GetPendingPrompt();
     out << "prompt:" << prompt.kind << ',' << prompt.row << ',' << prompt.amount << ',' << prompt.text << ','
-        << prompt.itemId << '\n';
+        << prompt.itemId << ',' << prompt.price << '\n';
 }
 
 void ResetChatLineActive() { SetChatLineActive(false); }

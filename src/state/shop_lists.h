@@ -17,6 +17,12 @@ using ShopList = std::array<ShopListEntry, kShopEntryCount>;
 
 ShopList& ShopBuyList();
 ShopList& ShopSellList();
+// The first entry (0 to 38) of the list that holds the item; -1 when none
+// does. The shop pages show an item at this entry's price, and a purchase
+// or a sale is made at it.
+int32_t FirstShopEntry(const ShopList& list, int32_t itemId);
+// That entry's price; -1 when no entry holds the item.
+int32_t FirstShopPrice(const ShopList& list, int32_t itemId);
 // Every entry item id 0, price 0.
 void ClearShopBuyList();
 void ClearShopSellList();

@@ -2,4 +2,4 @@
 
 #include "state/item_list_rules.h"
 
-RowShown ListRowShown(const ItemSlotList& list, int32_t slot) { return {slot, RowItemId(list, slot)}; }
+RowShown ListRowShown(const ItemSlotList& list, int32_t slot) { return {slot, RowItemId(list, slot), 0}; }

@@ -20,11 +20,20 @@
 // What a row shows: a list slot and the item id in it, or a skill (in slot)
 // with no item. The gold line is slot 0 with no item id: the gold's amount
 // lives in that slot's words, and a new amount leaves the line the gold line.
+// A shop row also shows its price, which the purchase or the sale is made at;
+// the rows of every other list show none (0).
 struct RowShown {
     int32_t slot = -1;
     int32_t itemId = 0;
+    int32_t price = 0;
     bool operator==(const RowShown&) const = default;
 };
+
+// The row still shows the slot and the item it showed at the press, but at
+// another price: the press is not the player's for what the row asks now.
+inline bool ShowsAtAnotherPrice(const RowShown& now, const RowShown& pressed) {
+    return now.slot == pressed.slot && now.itemId == pressed.itemId && now.price != pressed.price;
+}
 
 // A row showing `slot` of the list: 0 the gold, 1 to 38 an item.
 RowShown ListRowShown(const ItemSlotList& list, int32_t slot);

@@ -1,8 +1,10 @@
 #include "ui/shop_page.h"
 
 #include "data/layout_rects.h"
+#include "shell/base/feedback.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
+#include "state/pending_prompt.h"
 #include "ui/list_buttons.h"
 #include "ui/window_chrome.h"
 #include "ui/window_content.h"
@@ -29,6 +31,8 @@ WindowRect ShopRowHit(float windowX, float windowY, int32_t row) {
 bool IsOnShopRowHit(int32_t index, const WindowRect& hit, ViewPoint point) {
     return index >= 0 && hit.width > 0 && RectContains(hit, point);
 }
+
+void CancelPressAtAnotherPrice(int32_t promptKind) { ShowClientNotice(PromptCancelNotice(promptKind)); }
 
 void AddShopPageFrame(WindowContent& content, const ShopPagePictures& pictures, float x, float y) {
     content.Picture(SHEET_MAIN_WINDOWS, WindowPartRect(kStandardBodyPart), x, y + kTitleBarHeight);

@@ -3,7 +3,8 @@
 // gold at the top and, below it, one row per offer with its icon, name and
 // price in gold pieces; and the click on a row, which counts when the left
 // button is pressed and released on the same row as last drawn, and that row
-// still shows what it showed at the press.
+// still shows what it showed at the press, its price too: the player buys
+// or sells only at the price the row showed.
 // Geometry in UI units. Main thread only.
 #include <cstdint>
 #include <string>
@@ -61,14 +62,27 @@ void PressShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point,
     }
 }
 
+// A release on the held row whose offer the merchant's list now asks another
+// price for: the purchase (kPromptBuy) or the sale (kPromptSell) ends with
+// its cancel notice.
+void CancelPressAtAnotherPrice(int32_t promptKind);
+
 // Lets go of the held row: the row when the release is still on it and it
-// still shows what it showed at the press, else nullptr.
+// still shows what it showed at the press, else nullptr. A release on it
+// that finds the same offer at another price is cancelled with the notice
+// of promptKind.
 template <typename Row, typename ShownBy>
-const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point, ShownBy shownBy) {
+const Row* ReleaseShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point, ShownBy shownBy,
+                          int32_t promptKind) {
     const int32_t pressed = view.pressedRow;
     view.pressedRow = -1;
-    const Row* row = StillHeldRow(view.rows, pressed, view.pressedShown, shownBy);
-    return row != nullptr && IsOnShopRowHit(row->*index, row->hit, point) ? row : nullptr;
+    if (!IsViewRow(view.rows, pressed)) return nullptr;
+    const Row& row = view.rows[static_cast<std::size_t>(pressed)];
+    if (!IsOnShopRowHit(row.*index, row.hit, point)) return nullptr;
+    const RowShown shown = shownBy(row);
+    if (shown == view.pressedShown) return &row;
+    if (ShowsAtAnotherPrice(shown, view.pressedShown)) CancelPressAtAnotherPrice(promptKind);
+    return nullptr;
 }
 
 // The page with its rows; only the held row that still shows what it showed

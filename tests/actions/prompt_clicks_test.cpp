@@ -168,16 +168,17 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
         int32_t kind;
         int32_t row;
         int32_t itemId;  // the item the row held when asked (0 for gold)
+        int32_t price;   // the price the shop row showed when asked
         const char* answer;
         std::vector<std::string> requests;
     };
     // The bank holds 5,000,000 gold, the container 12 stones in row 2, the
     // pack 15 potions; the merchant sells potions for 3 and stones for 1.
     const Case cases[] = {
-        {"the bank lets out 999,999 gold at a time", kPromptWithdraw, 0, 0, "5000000", {"withdraw(0,999999)"}},
-        {"a take above what lies there", kPromptTake, 2, kStone, "40", {"takeItem(2,12)"}},
-        {"potions up to the stack limit", kPromptBuy, kPotion, kPotion, "100", {"buy(3003,5)"}},
-        {"at most 50000 of anything", kPromptBuy, kStone, kStone, "70000", {"buy(3001,50000)"}},
+        {"the bank lets out 999,999 gold at a time", kPromptWithdraw, 0, 0, 0, "5000000", {"withdraw(0,999999)"}},
+        {"a take above what lies there", kPromptTake, 2, kStone, 0, "40", {"takeItem(2,12)"}},
+        {"potions up to the stack limit", kPromptBuy, kPotion, kPotion, 3, "100", {"buy(3003,5)"}},
+        {"at most 50000 of anything", kPromptBuy, kStone, kStone, 1, "70000", {"buy(3001,50000)"}},
     };
     for (const Case& c : cases) {
         g_requests.clear();
@@ -189,7 +190,7 @@ TEST_F(PromptClicks, AnswersToTakeWithdrawAndBuy) {
         PlayerInventory()[1] = ItemSlot{kPotion, 15, 1};
         ShopBuyList()[0] = ShopListEntry{kPotion, 3};
         ShopBuyList()[1] = ShopListEntry{kStone, 1};
-        GetPendingPrompt() = PendingPrompt{c.kind, c.row, 0, "", c.itemId};
+        GetPendingPrompt() = PendingPrompt{c.kind, c.row, 0, "", c.itemId, c.price};
         ProcessChatLine(c.answer);
         EXPECT_EQ(g_requests, c.requests) << c.what;
         EXPECT_FALSE(IsPromptPending()) << c.what;

@@ -109,18 +109,24 @@ bool LoginBackgroundGone(unsigned long window) {
     return true;
 }
 
-bool WaitOutRequestThrottle(int timeoutMs) {
+namespace {
+// The gap of a client throttle counted from when the server had the last
+// request: the client refuses what comes within it, and a refused line's
+// text is lost. Both processes read the same steady clock, and the client
+// sent the request before the server had it. A test that has just seen a
+// give arrive would otherwise type into the throttle when the client takes
+// the give and the keys in one frame.
+bool WaitOutGap(uint64_t gapMs, int timeoutMs) {
     const std::vector<RecordedFrame> before = ClientFrames();
     if (before.empty()) return true;
-    // The client refuses a request within its throttle of the request it
-    // sent last, and a refused line's text is lost: the gap is counted from
-    // when the server had the last request (both processes read the same
-    // steady clock, and the client sent it before). A test that has just
-    // seen a give arrive would otherwise type into the throttle when the
-    // client takes the give and the keys in one frame.
-    const auto throttleOver = before.back().received + std::chrono::milliseconds(kRequestGapMs + 1);
-    return WaitUntil([&] { return std::chrono::steady_clock::now() >= throttleOver; }, timeoutMs);
+    const auto over = before.back().received + std::chrono::milliseconds(gapMs + 1);
+    return WaitUntil([&] { return std::chrono::steady_clock::now() >= over; }, timeoutMs);
 }
+}  // namespace
+
+bool WaitOutRequestThrottle(int timeoutMs) { return WaitOutGap(kRequestGapMs, timeoutMs); }
+
+bool WaitOutActionThrottle(int timeoutMs) { return WaitOutGap(kActionGapMs, timeoutMs); }
 
 bool SayInTheChatLine(unsigned long window, const std::string& line, int timeoutMs) {
     const std::size_t seen = ClientFrames().size();

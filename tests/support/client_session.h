@@ -52,6 +52,10 @@ bool TypeLoginUntilSent(unsigned long window, const std::string& name, const std
 // within the time. A request the client has sent and the server not yet
 // received is not seen: wait for it first.
 bool WaitOutRequestThrottle(int timeoutMs);
+// The same for the client's action wait (kActionGapMs), which an action
+// request starts: a plain click of a list row's button that moves items or
+// gold inside it is refused.
+bool WaitOutActionThrottle(int timeoutMs);
 // A line said from the chat line in hotkey mode (Enter opens it, Enter says
 // it), typed once WaitOutRequestThrottle is over: true once the server has
 // received it after everything before, so whatever the keys and clicks

@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "support/stand_in_assets.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
+#include "world/fonts.h"
+#include "world/render/overlay_commands.h"
+#include "world/text_span.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
@@ -96,4 +101,30 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
+}
+
+namespace {
+// The solid box behind a message line.
+const sf::Color kClearTextBox(16, 16, 16);
+
+bool IsMessageBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
+
+int MessageBoxWidth(const std::string& text) {
+    const TextBounds bounds = MeasureText(GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize()), text);
+    return int(std::round(bounds.left + bounds.width + 4));
+}
+}  // namespace
+
+bool NewestMessageLineShows(unsigned long window, const std::string& text) {
+    const sf::Image image = CaptureWindow(window);
+    const AreaRect foot{float(kSceneAreaX + 24), float(kSceneAreaY + 24 + 512 - 80), 512, 80};
+    const PixelBox boxes = FindPixels(image, foot, IsMessageBox);
+    if (boxes.Empty()) return false;
+    const AreaRect lowest{foot.left, float(boxes.bottom - 3), foot.width, 4};
+    return std::abs(FindPixels(image, lowest, IsMessageBox).Width() - MessageBoxWidth(text)) <= 1;
+}
+
+std::string MessageLinesAndWindowAt(const std::string& positionKey, int x, int y) {
+    return "OPTION_CLEAR_TEXT=1\nOPTION_NAMES_ON=0\n" + positionKey + "=" + std::to_string(x) + "," +
+           std::to_string(y) + "\n";
 }

@@ -63,5 +63,17 @@ ScenePoint DrawnGaperMiddle(int cell);
 // the cell; false when it did not within timeoutMs.
 bool WaitForDrawnGaper(unsigned long window, int cell, int timeoutMs);
 
+// The newest message line, lowest in the game area of the client's window
+// (another process's), shows the text: the lowest rows of the message
+// boxes, below where the line above it ends, are as wide as that text's box
+// as the renderer lays it out (from 2 units before the text to 4 past its
+// end). The settings must ask for solid message boxes (OPTION_CLEAR_TEXT=1)
+// and this process must have loaded the client's fonts (LoadFonts).
+bool NewestMessageLineShows(unsigned long window, const std::string& text);
+// The settings lines, for PrepareGameScene's moreSettings, of solid message
+// boxes and no name labels (what NewestMessageLineShows reads), and of the
+// window whose place the settings key names at (x, y).
+std::string MessageLinesAndWindowAt(const std::string& positionKey, int x, int y);
+
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);

@@ -58,16 +58,17 @@ void CloseByButton() {
     CloseFramedWindowByButton(g_window);
 }
 
-// The buy-list entry and the item it offers now.
+// The buy-list entry, the item it offers now and its price.
 RowShown Shown(const ShopBuyRow& row) {
-    return {row.listIndex, ShopBuyList()[static_cast<std::size_t>(row.listIndex)].itemId};
+    const ShopListEntry& entry = ShopBuyList()[static_cast<std::size_t>(row.listIndex)];
+    return {row.listIndex, entry.itemId, entry.price};
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) { PressShopRow(g_view, &ShopBuyRow::listIndex, point, Shown); }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     // The item the list offers now at the row's entry.
-    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point, Shown))
+    if (const ShopBuyRow* row = ReleaseShopRow(g_view, &ShopBuyRow::listIndex, point, Shown, kPromptBuy))
         PromptBuy(ShopBuyList()[static_cast<std::size_t>(row->listIndex)].itemId);
     MarkSettingsChanged();
 }

@@ -58,8 +58,11 @@ void CloseByButton() {
     CloseFramedWindowByButton(g_window);
 }
 
-// The pack row and its item as recorded when the rows were built.
-RowShown Shown(const ShopSellRow& row) { return {row.inventoryRow, row.itemId}; }
+// The pack row and its item as recorded when the rows were built, and the
+// price the merchant's list asks for that item now.
+RowShown Shown(const ShopSellRow& row) {
+    return {row.inventoryRow, row.itemId, FirstShopPrice(ShopSellList(), row.itemId)};
+}
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     PressShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown);
@@ -67,7 +70,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     // As recorded when the rows were built; PromptSell checks them again.
-    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown))
+    if (const ShopSellRow* row = ReleaseShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown, kPromptSell))
         PromptSell(row->inventoryRow, row->sellIndex, row->itemId);
     MarkSettingsChanged();
 }
@@ -75,13 +78,6 @@ void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
 void DrawContent(sf::RenderTarget& target, float, float) {
     BuildShopSellRows();
     DrawWindowContent(target, BuildShopSellContent());
-}
-
-int32_t FirstSellEntry(uint16_t itemId) {
-    const ShopList& list = ShopSellList();
-    for (int32_t k = 0; k < kShopEntryCount; ++k)
-        if (list[static_cast<std::size_t>(k)].itemId == itemId) return k;
-    return -1;
 }
 }  // namespace
 
@@ -92,7 +88,7 @@ void BuildShopSellRows() {
     for (int32_t r = kFirstItemRow; r <= kLastItemRow; ++r) {
         const ItemSlot& item = pack[static_cast<std::size_t>(r)];
         if (item.itemId == 0 || IsRowEquipped(r)) continue;
-        const int32_t k = FirstSellEntry(item.itemId);
+        const int32_t k = FirstShopEntry(ShopSellList(), item.itemId);
         if (k < 0) continue;
         const int32_t count = IsStackable(item.itemId) ? 0 : item.count;
         const auto row = static_cast<int32_t>(g_view.rows.size());

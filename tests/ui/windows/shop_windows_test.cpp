@@ -49,6 +49,12 @@ protected:
         SetShopBuyWindowPosition(kX, kY);
         BuildShopBuyRows();
     }
+    void OpenBuyWindow() {
+        SetShopSellWindowOpen(false);
+        SetShopBuyWindowOpen(true);
+        SetShopBuyWindowPosition(kX, kY);
+        BuildShopBuyRows();
+    }
     void OpenSellWindow() {
         SetShopBuyWindowOpen(false);
         SetShopSellWindowOpen(true);
@@ -188,7 +194,7 @@ TEST_F(ShopWindowTest, AReleaseActsOnlyWhenItsRowStillShowsTheOfferOrPackRowPres
     const ChangedRowCase buyCases[] = {
         {"the katana no longer offered: the potions moved under the pointer", 200, 1,
          [] { ShopBuyList()[2] = {}; }, {}},
-        {"the loaf's price changed", 200, 0, [] { ShopBuyList()[0].price = 4; }, {"buy(256,1)"}},
+        {"the loaf's price changed", 200, 0, [] { ShopBuyList()[0].price = 4; }, {}},
     };
     const ShopList offers = ShopBuyList();
     for (const ChangedRowCase& c : buyCases) {
@@ -257,5 +263,96 @@ TEST_F(ShopWindowTest, AQuestionAskedOnAShopPageEndsWhenThePageCloses) {
         recorder_.AdvanceClock(1000);
         ProcessChatLine("2");
         EXPECT_EQ(Sent(), std::vector<std::string>{"chat(2)"});
+    }
+}
+
+// A press on a row and a question asked on it keep the price the row showed:
+// when the merchant's list changes that price before the release or the
+// answer, they act on nothing and end with their notice, and the row is no
+// longer drawn held. The first row of either page: the loaf at 3 gp, the
+// logs the merchant buys at 2 gp, with gold enough for the dearest price. A
+// press is released on the same spot, a question answered "3"; rows rebuilt
+// as the next drawing rebuilds them, or not when the release comes before
+// it.
+TEST_F(ShopWindowTest, APressOrAQuestionActsOnlyAtThePriceItsRowShowed) {
+    struct Case {
+        const char* what;
+        bool sell;
+        bool ask;
+        void (*change)();
+        bool redrawn;
+        std::vector<std::string> sent;
+        std::vector<std::string> shown;  // after the change
+    };
+    const auto same = [] {};
+    const Case cases[] = {
+        {"a press, the buy list sent again as it was", false, false, same, true, {"buy(256,1)"}, {}},
+        {"a press, the loaf at 5000", false, false, [] { ShopBuyList()[0].price = 5000; }, true, {},
+         {"Buy cancelled."}},
+        {"a press, the loaf at 5000 before the next drawing", false, false, [] { ShopBuyList()[0].price = 5000; },
+         false, {}, {"Buy cancelled."}},
+        {"a press, the loaf gone: the katana under the pointer", false, false, [] { ShopBuyList()[0] = {}; }, true,
+         {}, {}},
+        {"a question, the buy list as it was", false, true, same, true, {"buy(256,3)"}, {}},
+        {"a question, the loaf at 5000", false, true, [] { ShopBuyList()[0].price = 5000; }, true, {},
+         {"Buy cancelled."}},
+        {"a question, the loaf offered at its price in another entry", false, true,
+         [] {
+             ShopBuyList()[0] = {};
+             ShopBuyList()[3] = {256, 3};
+         },
+         true, {"buy(256,3)"}, {}},
+        {"a question, the loaf gone", false, true, [] { ShopBuyList()[0] = {}; }, true, {},
+         {"Selected item is no longer available for purchase."}},
+        {"a press, the sell list sent again as it was", true, false, same, true, {"giveItem(254,2,1)"}, {}},
+        {"a press, the logs bought at 1", true, false, [] { ShopSellList()[4].price = 1; }, true, {},
+         {"Sell cancelled."}},
+        {"a press, the logs bought at 1 before the next drawing", true, false, [] { ShopSellList()[4].price = 1; },
+         false, {}, {"Sell cancelled."}},
+        {"a press, the logs lost: the katana under the pointer", true, false, [] { PlayerInventory()[2] = {}; }, true,
+         {}, {}},
+        {"a question, the sell list as it was", true, true, same, true, {"giveItem(254,2,3)"}, {}},
+        {"a question, the logs bought at 1", true, true, [] { ShopSellList()[4].price = 1; }, true, {},
+         {"Sell cancelled."}},
+        {"a question, a katana in the logs' pack row", true, true, [] { PlayerInventory()[2] = {1, 40, 1}; }, true,
+         {}, {"Sell cancelled."}},
+        {"a question, the logs no longer bought", true, true, [] { ShopSellList()[4] = {}; }, true, {},
+         {"Sell cancelled."}},
+    };
+    PutGold(60000);
+    const ShopList offers = ShopBuyList();
+    const ShopList wanted = ShopSellList();
+    const ItemSlotList pack = PlayerInventory();
+    const FeedbackRecorder feedback;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(c.ask ? kKeyLAlt : -1);
+        ShopBuyList() = offers;
+        ShopSellList() = wanted;
+        PlayerInventory() = pack;
+        c.sell ? OpenSellWindow() : OpenBuyWindow();
+        const auto rebuild = c.sell ? BuildShopSellRows : BuildShopBuyRows;
+        if (c.ask) {
+            Click(200, RowY(0));
+            ClearKeyStates();
+            ASSERT_EQ(GetPendingPrompt().kind, c.sell ? kPromptSell : kPromptBuy);
+        } else {
+            Press(200, RowY(0));
+        }
+        feedback.Clear();
+        c.change();
+        if (c.redrawn) rebuild();
+        if (c.ask) {
+            ProcessChatLine("3");
+        } else {
+            if (c.redrawn) {
+                EXPECT_EQ((c.sell ? SellRowDrawnHeld : BuyRowDrawnHeld)(0), !c.sent.empty())
+                    << "a row is drawn held exactly while its release would act";
+            }
+            Release(200, RowY(0));
+        }
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(feedback.ScreenTexts(), c.shown);
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
     }
 }
