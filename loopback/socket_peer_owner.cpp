@@ -67,6 +67,10 @@ std::optional<uid_t> PeerOwnerInTable(const std::string& table, const std::strin
         std::string slot, local, remote, state, queues, timer, retransmits;
         long uid = -1;
         if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid)) continue;
+        // A socket in TIME_WAIT is closed and owned by nobody any more; a
+        // new connection may reuse its addresses.
+        constexpr const char* kTimeWait = "06";
+        if (state == kTimeWait) continue;
         if (local == peerLocal && remote == peerRemote && uid >= 0) return static_cast<uid_t>(uid);
     }
     return std::nullopt;

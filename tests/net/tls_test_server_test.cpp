@@ -84,13 +84,16 @@ TEST(SocketPeerOwner, IsTheUserWhoseSocketIsAtTheFarEnd) {
 
 TEST(SocketPeerOwner, IsReadFromTheLineOfThePeersOwnSocket) {
     // 127.0.0.1:40000 (the peer) connected to 127.0.0.1:48174 (ours), and
-    // our side of it, as /proc/net/tcp lists them; then an IPv6 socket of
-    // another user that reached 127.0.0.1 through its mapped form.
+    // our side of it, as /proc/net/tcp lists them, and a port whose closed
+    // connection waits in TIME_WAIT while a new one uses it; then an IPv6
+    // socket of another user that reached 127.0.0.1 through its mapped form.
     const std::string tcp =
         "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n"
         "   0: 0100007F:BC2E 0100007F:9C40 01 00000000:00000000 00:00000000 00000000     0        0 1 1\n"
         "   1: 0100007F:9C40 0100007F:BC2E 01 00000000:00000000 00:00000000 00000000  1000        0 2 1\n"
-        "   2: broken line\n";
+        "   2: broken line\n"
+        "   3: 0100007F:9C42 0100007F:BC2E 06 00000000:00000000 03:00000000 00000000     0        0 0 3\n"
+        "   4: 0100007F:9C42 0100007F:BC2E 01 00000000:00000000 00:00000000 00000000  1001        0 4 1\n";
     const std::string tcp6 =
         "  sl  local_address                         remote_address                        st tx_queue rx_queue tr "
         "tm->when retrnsmt   uid  timeout inode\n"
@@ -105,6 +108,7 @@ TEST(SocketPeerOwner, IsReadFromTheLineOfThePeersOwnSocket) {
         {&tcp, "0100007F:9C40", "0100007F:BC2E", 1000},  // the peer's own line, not ours
         {&tcp, "0100007F:BC2E", "0100007F:9C40", 0},
         {&tcp, "0100007F:9C41", "0100007F:BC2E", std::nullopt},  // gone
+        {&tcp, "0100007F:9C42", "0100007F:BC2E", 1001},  // a new connection, not the closed one before it
         {&tcp6, "0000000000000000FFFF00000100007F:9C41", "0000000000000000FFFF00000100007F:BC2E", 65534},
         {&tcp6, "0100007F:9C41", "0100007F:BC2E", std::nullopt},
     };
