@@ -247,8 +247,9 @@ protected:
     }
     // Sent through the client's own request builders until one gets past
     // their throttle; the line the server answers with then shows in the
-    // text log.
+    // text log, emptied first so that no line of before counts.
     bool SaidToTheOwner(const std::function<bool()>& send, const std::string& line) {
+        ClearTextLog();
         if (!WaitUntil(send, kWaitMs)) return false;
         return PumpMessagesUntil(
             [&] {
@@ -297,9 +298,10 @@ TEST_F(DevServerAccess, ASecondConnectionThatNeverLoggedInMovesNothing) {
     ASSERT_TRUE(SaidToTheOwner([] { return nw_SendAction(kActionHelp, true); },
                                "Help: walk by clicking the ground."));
     EXPECT_EQ(PackGold(PlayerInventory()), kGold);
-    const LoggedRequest help = OnConnection(ActionRequest, owner).back();
-    EXPECT_EQ(help.playerRow, row + kViewOffset);
-    EXPECT_EQ(help.playerCol, col + kViewOffset);
+    const std::vector<LoggedRequest> actions = OnConnection(ActionRequest, owner);
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back().playerRow, row + kViewOffset);
+    EXPECT_EQ(actions.back().playerCol, col + kViewOffset);
 }
 
 TEST_F(DevServerAccess, ALoginsPasswordIsNotInTheRequestLogWhichOnlyItsOwnerCanRead) {
