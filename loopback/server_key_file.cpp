@@ -32,14 +32,6 @@ bool ReadKeyFile(const std::string& path, const struct stat& info, EVP_PKEY** ke
         Complain(path, "not a key file (delete it to make a new key)");
         return false;
     }
-    if ((info.st_mode & 077) != 0) {
-        // A private key others can read is narrowed at once rather than refused.
-        if (chmod(path.c_str(), 0600) != 0) {
-            Complain(path, "readable by others and cannot be made private: " + ErrnoText());
-            return false;
-        }
-        Complain(path, "was readable by others; now readable by its owner only");
-    }
     BIO* file = BIO_new_file(path.c_str(), "r");
     if (file == nullptr) {
         Complain(path, "cannot be read: " + ErrnoText());
@@ -117,11 +109,19 @@ bool MakeServerCredentials(bool rsa, long validDays, EVP_PKEY** keyOut, X509** c
 
 bool LoadOrMakeServerKeyFile(const std::string& path, bool rsa, EVP_PKEY** keyOut, X509** certOut) {
     struct stat info {};
-    if (stat(path.c_str(), &info) == 0) return ReadKeyFile(path, info, keyOut, certOut);
-    if (errno != ENOENT) {
+    const bool found = stat(path.c_str(), &info) == 0;
+    if (!found && errno != ENOENT) {
         Complain(path, "cannot be read: " + ErrnoText());
         return false;
     }
+    // A private key that group or others could read may have been copied
+    // already, and one they could write may have been put there: either
+    // way it no longer proves this server, so it is replaced.
+    if (found && S_ISREG(info.st_mode) && (info.st_mode & 066) != 0)
+        Complain(path, std::string((info.st_mode & 044) != 0 ? "readable" : "writable") +
+                           " by group or others, so its key is not used: a new key and pin are made");
+    else if (found)
+        return ReadKeyFile(path, info, keyOut, certOut);
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;
     if (!MakeServerCredentials(rsa, kKeyFileDays, &key, &cert)) {

@@ -16,8 +16,11 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 #include "net/asio.h"
 #include "loopback/server_key_file.h"
+#include "loopback/socket_peer_owner.h"
 #include "net/public_key_pin.h"
 
 namespace asio = boost::asio;
@@ -125,10 +128,12 @@ void ReadHeader(const std::shared_ptr<Connection>& connection);
 
 void OnFrame(const std::shared_ptr<Connection>& connection) {
     RecordedFrame frame;
-    frame.connection = connection->index;
-    frame.received = std::chrono::steady_clock::now();
-    frame.bytes.assign(connection->header.begin(), connection->header.end());
-    frame.bytes.insert(frame.bytes.end(), connection->body.begin(), connection->body.end());
+    if (g_server->options.keepFrames) {
+        frame.connection = connection->index;
+        frame.received = std::chrono::steady_clock::now();
+        frame.bytes.assign(connection->header.begin(), connection->header.end());
+        frame.bytes.insert(frame.bytes.end(), connection->body.begin(), connection->body.end());
+    }
     TestServerConnectionResponder responder;
     {
         std::lock_guard<std::mutex> lock(g_server->mutex);
@@ -137,14 +142,14 @@ void OnFrame(const std::shared_ptr<Connection>& connection) {
     std::vector<NetworkMessage> answers;
     if (responder) {
         NetworkMessage request(NetworkMessage::HeaderType(connection->header.data()));
-        request.body = connection->body;
+        request.body = std::move(connection->body);
         answers = responder(connection->index, request);
     }
     // The frame and its answers' writes are counted together: a test that
     // has seen the frame and waits for the writes waits for these too.
     {
         std::lock_guard<std::mutex> lock(g_server->mutex);
-        g_server->frames.push_back(frame);
+        if (g_server->options.keepFrames) g_server->frames.push_back(std::move(frame));
         g_server->writesQueued += static_cast<int>(answers.size());
         Notify();
     }
@@ -182,9 +187,27 @@ void ReadHeader(const std::shared_ptr<Connection>& connection) {
                      });
 }
 
+// The server answers only the user who started it: a socket of another
+// local user (or one the kernel cannot tell the owner of) is refused.
+bool IsOwnUsersSocket(Tcp::socket& socket) {
+    const std::optional<uid_t> owner = SocketPeerOwner(socket.native_handle());
+    if (owner == geteuid()) return true;
+    boost::system::error_code ignored;
+    const Tcp::endpoint peer = socket.remote_endpoint(ignored);
+    std::cerr << "[TestServer] refused the connection from port " << peer.port() << ": "
+              << (owner ? "it belongs to uid " + std::to_string(*owner) : std::string("its owner is unknown"))
+              << ", and this server answers only the user who started it (uid " << geteuid() << ")" << std::endl;
+    socket.close(ignored);
+    return false;
+}
+
 void Accept() {
     g_server->acceptor->async_accept([](const boost::system::error_code& error, Tcp::socket socket) {
         if (error) return;  // the acceptor was closed
+        if (g_server->options.ownUserOnly && !IsOwnUsersSocket(socket)) {
+            Accept();
+            return;
+        }
         auto connection = std::make_shared<Connection>();
         {
             std::lock_guard<std::mutex> lock(g_server->mutex);
@@ -342,6 +365,8 @@ bool WaitForTestServerHandshakes(int count, int timeoutMs) {
 }
 
 std::vector<RecordedFrame> WaitForClientFrames(std::size_t count, int timeoutMs) {
+    if (!g_server->options.keepFrames && count > 0)
+        std::cerr << "[TestServer] waiting for frames it does not keep: start it with keepFrames" << std::endl;
     WaitLocked(timeoutMs, [count] { return g_server->frames.size() >= count; });
     std::lock_guard<std::mutex> lock(g_server->mutex);
     return g_server->frames;

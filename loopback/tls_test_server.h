@@ -1,9 +1,9 @@
 // A real TLS server on 127.0.0.1 for the network tests and the local
 // development server (build/drevin-local-server). It makes its own key and
 // self-signed certificate when it starts (or keeps them in a key file, so that
-// its pin outlives a restart), records every frame a client sends,
-// byte for byte and in order, and sends whatever frames its user scripts. One
-// server per process; every wait is bounded.
+// its pin outlives a restart), records every frame a client sends, byte for
+// byte and in order, when its user asks for that, and sends whatever frames
+// its user scripts. One server per process; every wait is bounded.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,12 @@ struct TestServerOptions {
     // Where the key and certificate are kept (loopback/server_key_file.h);
     // empty: made in memory for this run only.
     std::string keyFile{};
+    // Every frame received kept for ClientFrames and WaitForClientFrames;
+    // off, a long run holds no copy of what its clients sent.
+    bool keepFrames = false;
+    // A connection from a socket another local user owns is closed at once,
+    // with one line on the error stream.
+    bool ownUserOnly = false;
 };
 
 struct RecordedFrame {
@@ -51,6 +57,7 @@ bool WaitForTestServerAccepted(int count, int timeoutMs);
 // Connections whose TLS handshake finished on the server's side.
 bool WaitForTestServerHandshakes(int count, int timeoutMs);
 // Waits until at least count frames were received; returns all so far.
+// Only a server started with keepFrames has them; another says so in a line.
 std::vector<RecordedFrame> WaitForClientFrames(std::size_t count, int timeoutMs);
 std::vector<RecordedFrame> ClientFrames();
 

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         WorldStateTest::SetUp();
         nw_GetConnectionSeams().now = TestNow;
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         SetTestServerResponder(nullptr);
         ASSERT_TRUE(ConnectSessionToTestServer(kWaitMs));
         nw_ResetActionTimers();

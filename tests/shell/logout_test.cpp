@@ -41,7 +41,7 @@ protected:
         StopTestServer();
     }
 
-    void StartServer() { ASSERT_TRUE(StartTestServer()); }
+    void StartServer() { ASSERT_TRUE(StartTestServer({.keepFrames = true})); }
     void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 };
 }  // namespace

@@ -42,7 +42,7 @@ ClientSession LaunchClient(const std::string& home, const std::string& program, 
     ClientSession session;
     const std::string client = BuiltProgramPath("drevin-client");
     if (!std::filesystem::exists(client)) return Failed(session, "the client is not built at " + client);
-    if (!StartTestServer()) return Failed(session, "the test server did not start");
+    if (!StartTestServer({.keepFrames = true})) return Failed(session, "the test server did not start");
     SetTestServerResponder(std::move(responder));
     session.framesBefore = ClientFrames().size();
     session.pid = StartClient(client, ClientLaunch{home, errorsPath, TestServerPort(), TestServerPin(), program});

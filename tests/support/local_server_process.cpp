@@ -1,5 +1,6 @@
 #include "support/local_server_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 std::filesystem::path RequestLog(const LocalServer& server) { return server.folder / "requests.log"; }
+std::filesystem::path OutputFile(const LocalServer& server) { return server.folder / "server-output.txt"; }
 
 // Each start marks its place in the log, so that the runs can be told apart.
 constexpr const char* kRunMark = "run";
@@ -44,6 +46,11 @@ bool Launch(LocalServer& server, int timeoutMs, const std::filesystem::path& roo
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!root.empty()) posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
+    const std::string output = std::filesystem::absolute(OutputFile(server)).string();
+    if (server.keepOutput) {
+        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    }
     const int spawned = posix_spawn(&server.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
@@ -81,10 +88,14 @@ bool Restart(LocalServer& server, const std::filesystem::path& root, int timeout
 std::filesystem::path LocalServerPinFile(const LocalServer& server) { return server.folder / "local-server.pin"; }
 std::filesystem::path LocalServerKeyFile(const LocalServer& server) { return server.folder / "local-server.key.pem"; }
 
+std::filesystem::path LocalServerRequestLog(const LocalServer& server) { return RequestLog(server); }
+std::string LocalServerOutput(const LocalServer& server) { return ReadAll(OutputFile(server)); }
+
 LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vector<std::string>& extraArgs,
-                             int timeoutMs) {
+                             int timeoutMs, bool keepOutput) {
     LocalServer server;
     server.folder = folder;
+    server.keepOutput = keepOutput;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     server.extraArgs = extraArgs;
@@ -132,13 +143,24 @@ std::vector<LoggedRequest> LoggedRequests(const LocalServer& server, uint16_t ty
         std::istringstream fields(line);
         LoggedRequest request;
         unsigned requestType = 0;
-        std::string hex;
         if (!(fields >> request.connection >> requestType)) continue;
-        fields >> hex >> request.playerRow >> request.playerCol;
+        fields >> request.logged >> request.playerRow >> request.playerCol;
         if (requestType != type) continue;
         request.run = run;
         request.type = uint16_t(requestType);
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) request.body.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+        // The hex of the body; a secret in it stands as "[secret:N]", and a
+        // body that is not written ("size:N" and the like) has no hex.
+        const std::string& hex = request.logged;
+        if (hex.find(':') == std::string::npos || hex.find('[') != std::string::npos) {
+            for (size_t i = 0; i + 1 < hex.size();) {
+                if (hex[i] == '[') {
+                    i = hex.find(']', i) == std::string::npos ? hex.size() : hex.find(']', i) + 1;
+                    continue;
+                }
+                request.body.push_back(uint8_t(std::stoi(hex.substr(i, 2), nullptr, 16)));
+                i += 2;
+            }
+        }
         found.push_back(request);
     }
     return found;

@@ -19,6 +19,7 @@ struct LocalServer {
     uint16_t port = 0;
     std::string pin;                      // as the server wrote it into its pin file
     std::vector<std::string> extraArgs;   // given at every start (--row, --col)
+    bool keepOutput = false;              // its output and error lines into a file, for LocalServerOutput
     std::string failure;                  // empty while all went well
 };
 
@@ -26,9 +27,13 @@ std::filesystem::path LocalServerPinFile(const LocalServer& server);
 std::filesystem::path LocalServerKeyFile(const LocalServer& server);
 
 // Started on a free port, waited for until its pin file holds a pin
-// (timeoutMs at most).
+// (timeoutMs at most); with keepOutput, what it prints goes into a file of
+// its folder instead of the test's output, at this start and every restart.
 LocalServer StartLocalServer(const std::filesystem::path& folder, const std::vector<std::string>& extraArgs,
-                             int timeoutMs);
+                             int timeoutMs, bool keepOutput = false);
+// What a server started with keepOutput printed so far, in all its runs.
+std::string LocalServerOutput(const LocalServer& server);
+std::filesystem::path LocalServerRequestLog(const LocalServer& server);
 // Ended (SIGTERM, waited for) when it runs, and started again on the same
 // port with the same folder; false when either failed within the time.
 bool RestartLocalServer(LocalServer& server, int timeoutMs);
@@ -45,7 +50,8 @@ struct LoggedRequest {
     int run = 0;         // 1 for the first start of the server, 2 after a restart ...
     int connection = 0;  // as the server numbers them, from 1 in each run
     uint16_t type = 0;
-    std::vector<uint8_t> body;
+    std::string logged;        // the body as the log has it: hex, "-", or what stands for it
+    std::vector<uint8_t> body;  // the bytes the log writes in hex (none of a secret)
     int playerRow = -1;  // the cell the server keeps the player on once it answered
     int playerCol = -1;
 };

@@ -2,7 +2,8 @@
 // the pin it writes, logs in and is put on the map among the town's people
 // and beasts, with its pack, skills and equipment; the server answers time,
 // name and building revision queries. Its key lives in a file beside the pin
-// file, readable by its owner only, and a restart keeps the pin.
+// file, readable by its owner only, and a restart keeps the pin; a key file
+// others could read or write is replaced by a new key.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -100,7 +101,7 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
 
 TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
     const TempFolder folder;
-    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs);
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs, true);
     ASSERT_TRUE(server.failure.empty()) << server.failure;
     const std::string firstPin = server.pin;
     struct stat info {};
@@ -109,14 +110,45 @@ TEST(LocalServer, KeepsItsKeyBesideThePinFileSoThatARestartKeepsThePin) {
 
     ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
     EXPECT_EQ(server.pin, firstPin);
-
-    // A key file others may read is narrowed to its owner at the next start.
+    // A key file that its owner alone may also run is still its own.
     ASSERT_TRUE(StopLocalServer(server, kWaitMs));
-    chmod(LocalServerKeyFile(server).c_str(), 0644);
+    chmod(LocalServerKeyFile(server).c_str(), 0700);
     ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
     EXPECT_EQ(server.pin, firstPin);
-    ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_TRUE(StopLocalServer(server, kWaitMs));
+}
+
+// A key file that group or others could read may have been copied, and one
+// they could write may have been replaced: its key is not used, a new key
+// and pin are made (readable by the owner only) and one line says why.
+TEST(LocalServer, AKeyFileThatOthersCouldReadOrWriteGivesANewKeyAndPin) {
+    const struct {
+        mode_t mode;
+        const char* line;
+    } cases[] = {
+        {0644, "readable by group or others, so its key is not used: a new key and pin are made"},
+        {0640, "readable by group or others, so its key is not used: a new key and pin are made"},
+        {0604, "readable by group or others, so its key is not used: a new key and pin are made"},
+        {0620, "writable by group or others, so its key is not used: a new key and pin are made"},
+        {0602, "writable by group or others, so its key is not used: a new key and pin are made"},
+    };
+    const TempFolder folder;
+    LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs, true);
+    ASSERT_TRUE(server.failure.empty()) << server.failure;
+    for (const auto& c : cases) {
+        const std::string before = server.pin;
+        const size_t outputBefore = LocalServerOutput(server).size();
+        ASSERT_TRUE(StopLocalServer(server, kWaitMs));
+        chmod(LocalServerKeyFile(server).c_str(), c.mode);
+        ASSERT_TRUE(RestartLocalServer(server, kWaitMs)) << server.failure;
+        EXPECT_NE(server.pin, before) << std::oct << c.mode;
+        struct stat info {};
+        ASSERT_EQ(stat(LocalServerKeyFile(server).c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << std::oct << c.mode;
+        const std::string output = LocalServerOutput(server).substr(outputBefore);
+        EXPECT_NE(output.find(LocalServerKeyFile(server).string() + ": " + c.line), std::string::npos)
+            << std::oct << c.mode << ": " << output;
+    }
     EXPECT_TRUE(StopLocalServer(server, kWaitMs));
 }
 

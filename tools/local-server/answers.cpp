@@ -41,7 +41,7 @@ std::vector<NetworkMessage> AnswerAction(DevWorld& world, uint8_t code) {
         case kActionLogout:
             world.player.connection = 0;
             return {};
-        default: return {};
+        default: return SystemLines(NotOfferedText("action", code));
     }
 }
 
@@ -73,7 +73,7 @@ std::vector<NetworkMessage> CheckedAgainst(const ItemSlotList& list, uint32_t ch
     return {whole(list)};
 }
 
-std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMessage& body) {
+std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMessage& body, RequestFate& fate) {
     switch (body.type) {
         case LoginRequest: {
             body.PopString();  // any password is accepted
@@ -174,15 +174,34 @@ std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMes
             const std::string name = body.PopString();
             return AnswerPetName(world, body.PopU8(), name);
         }
-        default: return {};
+        default:
+            fate = RequestFate::kNotOffered;
+            return SystemLines(NotOfferedText("request", body.type));
     }
 }
+
+// What a connection may ask before it has logged in: to log in, or to make
+// a character to log in with.
+bool IsAskedBeforeLogin(uint16_t type) { return type == LoginRequest || type == CreateCharacterRequest; }
 }  // namespace
 
-std::vector<NetworkMessage> AnswerRequest(DevWorld& world, int connection, const NetworkMessage& request) {
+std::string NotOfferedText(const char* what, unsigned number) {
+    return "This world does not offer that (" + std::string(what) + " " + std::to_string(number) + ").";
+}
+
+std::vector<NetworkMessage> AnswerRequest(DevWorld& world, int connection, const NetworkMessage& request,
+                                          RequestFate* fate) {
+    RequestFate ignored = RequestFate::kAnswered;
+    RequestFate& outcome = fate != nullptr ? *fate : ignored;
+    outcome = RequestFate::kAnswered;
+    // The player acts only through the connection it logged in on.
+    if (connection != world.player.connection && !IsAskedBeforeLogin(request.type)) {
+        outcome = RequestFate::kNotLoggedIn;
+        return {};
+    }
     NetworkMessage body = request;
     try {
-        return Dispatch(world, connection, body);
+        return Dispatch(world, connection, body, outcome);
     } catch (const CodecError&) {
         std::cerr << "drevin-local-server: request " << request.type << " too short, not answered" << std::endl;
         return {};

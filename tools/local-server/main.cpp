@@ -1,17 +1,21 @@
 // drevin-local-server: a development game server on 127.0.0.1 with a small
-// world that stays put (see README's "The development world"). It accepts
-// any account, keeps its key and certificate in a file beside its pin file
+// world that stays put (see README's "The development world"). It serves
+// only the user who started it (a connection from another local user's
+// socket is refused), accepts any account, acts for the connection that
+// logged in, keeps its key and certificate in a file beside its pin file
 // so that its pin outlives a restart, reads its walls from the map of that
 // same folder (the client's, run/), prints the pin and writes it into the
 // pin file once it listens, answers the client's requests and sends the
 // world update again whenever something in view moves.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -84,12 +88,18 @@ std::string KeyFileBeside(const std::string& pinFile) {
 }
 
 bool WritePinFile(const std::string& pinFile, const std::string& pin) {
-    // Written aside and renamed, so a reader never sees half a pin.
+    // Written aside and renamed, so a reader never sees half a pin; the
+    // file aside is made anew, so that a link left in its place is never
+    // followed. The pin is no secret: anyone may read it.
     const std::string partial = pinFile + ".partial";
-    std::ofstream file(partial, std::ios::trunc);
-    file << pin;
-    file.close();
-    return file && std::rename(partial.c_str(), pinFile.c_str()) == 0;
+    unlink(partial.c_str());
+    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool written = write(fd, pin.data(), pin.size()) == static_cast<ssize_t>(pin.size());
+    written = close(fd) == 0 && written;
+    if (written && std::rename(partial.c_str(), pinFile.c_str()) == 0) return true;
+    unlink(partial.c_str());
+    return false;
 }
 
 // How often the world moves on, and when a world update goes out without a
@@ -148,12 +158,14 @@ int main(int argc, char** argv) {
 
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
+    serverOptions.ownUserOnly = true;  // the server is for the user who started it
     if (!options.pinFile.empty()) serverOptions.keyFile = KeyFileBeside(options.pinFile);
     if (!StartTestServer(serverOptions)) return 1;
     SetTestServerConnectionResponder([world](int connection, const NetworkMessage& request) {
         std::lock_guard<std::mutex> lock(world->mutex);
-        std::vector<NetworkMessage> answer = AnswerRequest(*world, connection, request);
-        LogRequest(connection, request, world->player.at);
+        RequestFate fate = RequestFate::kAnswered;
+        std::vector<NetworkMessage> answer = AnswerRequest(*world, connection, request, &fate);
+        LogRequest(connection, request, fate, world->player.at);
         return answer;
     });
 

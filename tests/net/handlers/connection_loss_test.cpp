@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         ResetConnectionForTest();
         ResetSession();
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         SetTestServerResponder(AnswerLogins);
         PointClientAt(TestServerPort(), TestServerPin());
     }

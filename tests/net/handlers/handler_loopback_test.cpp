@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         HandlerTest::SetUp();
         UseRealRequests();
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         ResetConnectionForTest();
         UseTestClock(100000);
         ASSERT_TRUE(ConnectToTestServer(kWaitMs));

@@ -187,7 +187,10 @@ protected:
         StopTestServer();
     }
 
-    void StartServer(TestServerOptions options = {}) { ASSERT_TRUE(StartTestServer(options)); }
+    void StartServer(TestServerOptions options = {}) {
+        options.keepFrames = true;  // the tests read what the client sent
+        ASSERT_TRUE(StartTestServer(options));
+    }
 
     void ConnectAndWait() { ASSERT_TRUE(ConnectToTestServer(kWaitMs)); }
 

@@ -39,7 +39,7 @@ class Requests : public ::testing::Test {
 protected:
     SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         ResetConnectionForTest();
         UseTestClock(1000000);
         PointClientAt(TestServerPort(), TestServerPin());

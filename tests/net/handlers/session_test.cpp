@@ -36,7 +36,7 @@ class Session : public ::testing::Test {
 protected:
     SeamGuard<ConnectionSeams> connectionSeams_{nw_GetConnectionSeams()};
     void SetUp() override {
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         ResetConnectionForTest();
         UseTestClock(100000);
     }
@@ -98,7 +98,7 @@ TEST_F(Session, TheRightPinIsAcceptedForAnEcOrAnRsaKey) {
     for (bool rsa : {false, true}) {
         SCOPED_TRACE(rsa ? "RSA" : "EC");
         StopTestServer();
-        ASSERT_TRUE(StartTestServer({.rsaKey = rsa}));
+        ASSERT_TRUE(StartTestServer({.rsaKey = rsa, .keepFrames = true}));
         ResetConnectionForTest();
         testing::internal::CaptureStderr();
         ConnectAndWait();

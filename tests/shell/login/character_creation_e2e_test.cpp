@@ -49,7 +49,7 @@ protected:
         InitClassSkillTable();
         GetCharacterCreationSeams().now = ScreenClock;
         ResetLoginState();
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         SetTestServerResponder(nullptr);
         framesBefore_ = ClientFrames().size();
         ASSERT_TRUE(ConnectToTestServer(kWaitMs));

@@ -78,7 +78,7 @@ class LoginScreenEndToEnd : public ::testing::Test {
         ResetLoginState();
         // A server already running in this process is kept, so the tests
         // count its frames and connections from their own start.
-        ASSERT_TRUE(StartTestServer());
+        ASSERT_TRUE(StartTestServer({.keepFrames = true}));
         SetTestServerResponder(nullptr);
         PointClientAt(TestServerPort(), TestServerPin());
         framesBefore_ = ClientFrames().size();
