@@ -49,7 +49,7 @@ void ApplyCursorRule(FrameState& state) {
 void EnterGameScreenWithSettings(sf::RenderWindow& window) {
     EnterGameScreen(window);
     // The saved window positions and open flags go onto the fresh layout.
-    ApplySettings(GetSettings());
+    ApplySettingsToGameWindows();
 }
 
 bool HandlePendingEvents(FrameState& state) {
