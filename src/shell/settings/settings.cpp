@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <system_error>
 #include <iostream>
+#include <system_error>
 
 #include "shell/base/file_clocks.h"
 #include "shell/base/screen_mode.h"
