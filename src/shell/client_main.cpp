@@ -5,12 +5,18 @@
 #include <iostream>
 
 #include "shell/frame_loop.h"
+#include "shell/quit_signals.h"
 #include "shell/startup.h"
 
 int RunClient() {
+    // First, so that a signal during the start-up too ends the client with
+    // its shutdown, in its first frame.
+    StartQuitSignals();
     if (!InitClient()) return EXIT_FAILURE;
     // A window that could not be opened is a failure, not a normal end.
-    return RunMainWindow() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool opened = RunMainWindow();
+    StopQuitSignals();
+    return opened ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 void QuickExit(int status) {

@@ -19,6 +19,7 @@
 #include "shell/login/login_screen.h"
 #include "shell/login/login_screen_picture.h"
 #include "shell/logs/chat_log.h"
+#include "shell/quit_signals.h"
 #include "shell/screen_setup.h"
 #include "shell/settings/settings.h"
 #include "shell/shutdown.h"
@@ -49,7 +50,7 @@ void ApplyCursorRule(FrameState& state) {
 void EnterGameScreenWithSettings(sf::RenderWindow& window) {
     EnterGameScreen(window);
     // The saved window positions and open flags go onto the fresh layout.
-    ApplySettings(GetSettings());
+    ApplySettingsToGameWindows();
 }
 
 bool HandlePendingEvents(FrameState& state) {
@@ -73,7 +74,17 @@ uint64_t SteadyMicroseconds() {
 
 void SleepMicroseconds(uint64_t microseconds) { std::this_thread::sleep_for(std::chrono::microseconds(microseconds)); }
 
-const std::array<FrameStep, 11> kFrameSteps = {{
+// A signal asked for the end: the shutdown that Quit leads to, before
+// anything else of the frame.
+bool QuitOnSignal(FrameState& state) {
+    if (!IsQuitSignalled()) return true;
+    RunShutdownList(state);
+    state.window->close();
+    return false;
+}
+
+const std::array<FrameStep, 12> kFrameSteps = {{
+    {"QuitOnSignal", QuitOnSignal},
     {"UpdateSoundEffects", [](FrameState&) { UpdateSoundEffects(); return true; }},
     {"UpdateMusic", [](FrameState&) { UpdateMusic(); return true; }},
     {"FollowPlaybackDevice", [](FrameState&) { FollowPlaybackDevice(); return true; }},

@@ -7,6 +7,7 @@
 
 namespace {
 SettingsRecord g_settings = DefaultSettings();
+SettingsRecord g_stored = DefaultSettings();
 bool g_dirty = false;
 int64_t g_lastChangeNs = 0;
 }  // namespace
@@ -15,6 +16,12 @@ const SettingsRecord& GetSettings() { return g_settings; }
 
 void SetSettingsInForce(const SettingsRecord& settings) {
     if (&settings != &g_settings) g_settings = settings;
+}
+
+const SettingsRecord& GetSettingsAsStored() { return g_stored; }
+
+void SetSettingsAsStored(const SettingsRecord& settings) {
+    if (&settings != &g_stored) g_stored = settings;
 }
 
 void MarkSettingsChanged() {
@@ -30,6 +37,7 @@ void ClearSettingsChanged() { g_dirty = false; }
 
 void ResetSettingsState() {
     g_settings = DefaultSettings();
+    g_stored = DefaultSettings();
     g_dirty = false;
     g_lastChangeNs = 0;
     GetGameOptions() = GameOptions{};

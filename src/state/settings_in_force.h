@@ -17,6 +17,12 @@ int64_t SettingsChangedAtNs();
 // Nothing waits to be saved any more (also after a failed write: the next
 // change tries again).
 void ClearSettingsChanged();
+// The values as they stood when this client last read config.cfg or wrote
+// its changes into it, as its live state showed them: a save writes only
+// what differs from these, so that another client's changes to the file in
+// between stay.
+const SettingsRecord& GetSettingsAsStored();
+void SetSettingsAsStored(const SettingsRecord& settings);
 // Back to the state before the settings were loaded: the defaults applied to
 // the options and the UI scale, nothing changed since.
 void ResetSettingsState();

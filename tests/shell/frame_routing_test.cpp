@@ -5,6 +5,9 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -21,6 +24,7 @@
 #include "shell/base/screen_mode.h"
 #include "shell/frame_loop.h"
 #include "shell/login/character_creation_screen.h"
+#include "shell/quit_signals.h"
 #include "support/fixture_assets.h"
 #include "support/pixel_region.h"
 #include "support/seam_guard.h"
@@ -181,6 +185,38 @@ TEST_F(FrameRoutingTest, MenuQuitClosesTheWindowAndTheLoopShutsDownOnce) {
     EXPECT_EQ(g_shutdowns, 1);
 }
 
+TEST_F(FrameRoutingTest, ASignalEndsTheNextFrameWithTheShutdownOnTheLoginAndTheGameScreen) {
+    for (uint8_t mode : {kScreenLogin, kScreenGame}) {
+        SCOPED_TRACE(int(mode));
+        if (!mw_GetWindow().isOpen()) {
+            ASSERT_TRUE(mw_OpenMainWindow(512, 512));
+        }
+        g_shutdowns = 0;
+        g_log.clear();
+        state_.shutdownDone = false;
+        SetScreenMode(mode);
+        state_.lastSetupMode = mode;
+        ASSERT_TRUE(StartQuitSignals());
+        RunFrame(state_);
+        ASSERT_TRUE(mw_GetWindow().isOpen());
+        ASSERT_EQ(g_shutdowns, 0);
+
+        ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+        ASSERT_TRUE(WaitUntil(IsQuitSignalled, 5000));
+        g_log.clear();
+        RunFrame(state_);
+        // No quit dialog on the game screen: the shutdown runs, the window
+        // closes and the frame ends before anything else of it.
+        EXPECT_EQ(g_shutdowns, 1);
+        EXPECT_FALSE(mw_GetWindow().isOpen());
+        EXPECT_FALSE(IsQuitDialogOpen());
+        EXPECT_TRUE(g_log.empty());
+        RunShutdownList(state_);
+        EXPECT_EQ(g_shutdowns, 1) << "after the loop it does not run again";
+        StopQuitSignals();
+    }
+}
+
 TEST_F(FrameRoutingTest, AWindowThatFailsToOpenShutsDownOnceAndReportsFailure) {
     mw_GetWindow().close();
     calls_.openWindow = FailToOpen;
@@ -254,7 +290,7 @@ TEST_F(FrameRoutingTest, AModeSetDuringSetUpStartsNoSecondSetUp) {
 TEST_F(FrameRoutingTest, FrameStepsRunInTheirFixedOrder) {
     std::vector<std::string> names;
     for (const FrameStep& step : FrameSteps()) names.emplace_back(step.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"UpdateSoundEffects", "UpdateMusic", "FollowPlaybackDevice",
+    EXPECT_EQ(names, (std::vector<std::string>{"QuitOnSignal", "UpdateSoundEffects", "UpdateMusic", "FollowPlaybackDevice",
                                                "nw_ProcessIncomingMessages", "EndStepScroll", "SetUpScreen",
                                                "AutosaveSettingsTick", "ChatLogFlushTick", "UploadTextureSheet",
                                                "HandleEvents", "FocusAndDraw"}));

@@ -21,6 +21,7 @@
 #include "state/game_options.h"
 #include "state/hotkey_binding_list.h"
 #include "state/settings_in_force.h"
+#include "support/connection_test_state.h"
 #include "support/scoped_env.h"
 #include "support/seam_guard.h"
 #include "support/temp_folder.h"
@@ -70,4 +71,19 @@ protected:
 
 private:
     std::optional<ScopedEnv> localAppData_;
+};
+
+// The same with the connection put back to its start around each test, for
+// the saves that come with leaving the game (a log-off, a logout, the
+// reconnect loop giving up).
+class SettingsAndConnectionTestEnv : public SettingsTestEnv {
+protected:
+    void SetUp() override {
+        SettingsTestEnv::SetUp();
+        ResetConnectionForTest();
+    }
+    void TearDown() override {
+        ResetConnectionForTest();
+        SettingsTestEnv::TearDown();
+    }
 };

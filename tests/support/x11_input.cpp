@@ -110,6 +110,18 @@ void SendKeyUp(unsigned long window, unsigned long keysym) {
     });
 }
 
+void SendKeyWithControl(unsigned long window, unsigned long keysym) {
+    WithWindowProbeDisplay([&](Display* display) {
+        const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+        const KeyCode keycode = XKeysymToKeycode(display, keysym);
+        if (control == 0 || keycode == 0) return;
+        SendKeyEvent(display, window, control, 0, true);
+        SendKeyEvent(display, window, keycode, ControlMask, true);
+        SendKeyEvent(display, window, keycode, ControlMask, false);
+        SendKeyEvent(display, window, control, ControlMask, false);
+    });
+}
+
 void SendText(unsigned long window, const std::string& text) {
     WithWindowProbeDisplay([&](Display* display) {
         // Printable ASCII keysyms are the characters' own codes.

@@ -13,6 +13,10 @@ void SendKey(unsigned long window, unsigned long keysym);
 // through a click or a drag.
 void SendKeyDown(unsigned long window, unsigned long keysym);
 void SendKeyUp(unsigned long window, unsigned long keysym);
+// A press and release of the key with Control held, as a hotkey is typed
+// (Ctrl+I): the Control key down around it, and the key's events carrying
+// Control in their state.
+void SendKeyWithControl(unsigned long window, unsigned long keysym);
 // Each printable ASCII character as the key that types it, Shift held where
 // the keyboard needs it.
 void SendText(unsigned long window, const std::string& text);

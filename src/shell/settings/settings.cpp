@@ -1,11 +1,14 @@
 #include "shell/settings/settings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "shell/base/file_clocks.h"
 #include "shell/base/screen_mode.h"
 #include "shell/settings/settings_file.h"
+#include "shell/settings/settings_merge.h"
 #include "shell/settings/user_folder.h"
 #include "state/game_options.h"
 #include "state/settings_in_force.h"
@@ -132,18 +135,46 @@ bool LoadSettings() {
     const std::string path = ConfigPath();
     if (path.empty()) return false;  // GetDataFolder has named the folder
     ApplySettings(ReadConfigFile(path));
+    // As the live state shows the file: a value it cannot take as written (a
+    // font size out of its range) is no change of this client's.
+    SetSettingsAsStored(CaptureSettings());
     return true;
 }
 
+void ApplySettingsToGameWindows() {
+    const SettingsRecord applied = GetSettings();
+    ApplySettings(applied);
+    // What the windows make of the record (the bank account window stays
+    // closed, the world view is always open) is no change of this client's
+    // either; a window changed since the last save stays a change.
+    const SettingsRecord shown = CaptureSettings();
+    SettingsRecord stored = GetSettingsAsStored();
+    for (int w = 0; w < kSettingsWindowFlagCount; ++w)
+        if (stored.windowOpen[w] == applied.windowOpen[w]) stored.windowOpen[w] = shown.windowOpen[w];
+    for (int w = 0; w < kSettingsWindowPositionCount; ++w)
+        if (stored.windowPosition[w] == applied.windowPosition[w]) stored.windowPosition[w] = shown.windowPosition[w];
+    SetSettingsAsStored(stored);
+}
+
 void SaveSettings() {
-    SetSettingsInForce(CaptureSettings());
+    const SettingsRecord now = CaptureSettings();
+    SetSettingsInForce(now);
+    ClearSettingsChanged();  // also after a failed write: the next change tries again
+    // Only what this client changed since it read the file goes in, over what
+    // the file holds now: another client's changes in between stay, and a
+    // client that changed nothing leaves the file alone.
+    const SettingsRecord& before = GetSettingsAsStored();
+    if (!SettingsDiffer(before, now)) return;
     const std::string path = ConfigPath();
     if (path.empty()) {
         std::cerr << "Failed to write config file: config.cfg" << std::endl;
-    } else {
-        WriteConfigFile(path, GetSettings());
+        return;
     }
-    ClearSettingsChanged();  // also after a failed write: the next change tries again
+    // Where no file lies any more (the player removed it) this client's
+    // settings go in whole, as a first start writes them.
+    std::error_code ec;
+    const SettingsRecord onFile = std::filesystem::is_regular_file(path, ec) ? ReadConfigFile(path) : now;
+    if (WriteConfigFile(path, MergeSettingsChanges(onFile, before, now))) SetSettingsAsStored(now);
 }
 
 void AutosaveSettingsTick() {

@@ -17,8 +17,15 @@ void ApplySettings(const SettingsRecord& settings);
 // the game screen, where the windows exist.
 SettingsRecord CaptureSettings();
 
-// Captures, stores as the record in force and writes config.cfg in the data
-// folder; the settings count as saved even when the write failed.
+// Applies the record in force to the windows the game screen has just laid
+// out; what they show of it then counts as read from the file.
+void ApplySettingsToGameWindows();
+
+// Captures and stores as the record in force; then writes into config.cfg
+// in the data folder what this client changed since it last read or wrote
+// the file, over what the file holds at that moment, and nothing when it
+// changed nothing. The settings count as saved even when the write failed
+// (the changes are written at the next save).
 void SaveSettings();
 
 // Once per frame: saves 10 s after the last change.

@@ -22,6 +22,7 @@
 #include "shell/login/login_layout.h"
 #include "shell/login/login_screen.h"
 #include "shell/settings/user_folder.h"
+#include "state/game_options.h"
 #include "state/login_screen_state.h"
 #include "state/settings_in_force.h"
 #include "support/built_events.h"
@@ -241,6 +242,8 @@ TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     EnterLoginScreen(window);
     SetConnected(true);
     DrawLoginScreen(window);
+    ResetSettingsState();
+    GetGameOptions().namesOn = 0;  // a change of the player's, not yet saved
     MarkSettingsChanged();
     const WindowEvent press = MousePressEvent(100, 370);  // the form's Quit
     ASSERT_EQ(GetDataFolder(), (folder_.Path() / "Drevin_KV").string());
@@ -250,5 +253,7 @@ TEST_F(LoginScreenDrawTest, QuitSavesConfirmsAndClosesTheWindow) {
     EXPECT_TRUE(std::filesystem::exists(config));
     EXPECT_TRUE(IsQuitConfirmed());
     EXPECT_FALSE(window.isOpen());
+    EXPECT_NE(ReadWholeFile(config).find("\r\nOPTION_NAMES_ON=0\r\n"), std::string::npos);
+    ResetSettingsState();
 }
 }  // namespace

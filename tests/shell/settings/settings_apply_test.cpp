@@ -219,10 +219,13 @@ TEST_F(SettingsApply, ABurstOfChangesIsSavedOnceTenSecondsAfterTheLast) {
             AdvanceSeconds(0.5);
         }
     };
+    GetGameOptions().soundLevel = 1;
     MarkSettingsChanged();
     tickFor(2);
+    GetGameOptions().soundLevel = 2;
     MarkSettingsChanged();
     tickFor(3);
+    GetGameOptions().soundLevel = 3;
     MarkSettingsChanged();  // the last change, at 5 s
     tickFor(9.5);
     AutosaveSettingsTick();  // 9.5 s after the last change
@@ -241,6 +244,7 @@ TEST_F(SettingsApply, FailedSaveClearsTheDirtyFlag) {
     ASSERT_TRUE(LoadSettings());
     std::filesystem::remove(MainConfig());
     std::filesystem::create_directories(MainConfig() + "/blocked");
+    GetGameOptions().namesOn = 0;
     MarkSettingsChanged();
     AdvanceSeconds(10);
     testing::internal::CaptureStderr();

@@ -17,16 +17,8 @@
 #include "support/temp_folder.h"
 
 namespace {
-class SettingsBeforeTheReset : public SettingsTestEnv {
+class SettingsBeforeTheReset : public SettingsAndConnectionTestEnv {
 protected:
-    void SetUp() override {
-        SettingsTestEnv::SetUp();
-        ResetConnectionForTest();
-    }
-    void TearDown() override {
-        ResetConnectionForTest();
-        SettingsTestEnv::TearDown();
-    }
     std::string ConfigText() const { return ReadWholeFile(DefaultFolder() + "/config.cfg"); }
 };
 
