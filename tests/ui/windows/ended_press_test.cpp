@@ -11,6 +11,7 @@
 #include "state/window_families.h"
 #include "ui/text_log.h"
 #include "ui/windows/bank_account_window.h"
+#include "ui/windows/crafting_window.h"
 #include "ui/windows/custom_trade_window.h"
 #include "ui/windows/inventory_window.h"
 #include "ui/windows/pickup_inventory_window.h"
@@ -21,6 +22,9 @@
 #include "ui/windows/world_view_walking.h"
 
 namespace {
+// The skill actions the crafting page began, beside the requests.
+std::vector<std::string> g_begun;
+
 // Every window of the table at (100, 40): the list rows' tops at 96 + 13 i
 // (the shop pages' items from 109, the trader's buttons from 105); the drop,
 // withdraw and take buttons at x 106, the give and send buttons at 120.
@@ -97,6 +101,15 @@ void WizardSkills() {
 }
 bool SkillRowHeld() { return IsRowDrawnHeld(BuildSkillsContent(), 96 + 13 * 6, {}); }
 
+void RangerAttacks() {
+    GetPlayerState().classId = 4;  // Ranger
+    SkillLevels()[24] = 4;
+    OpenSpecificSkillWindow(24, 99);
+    SetSpecificSkillWindowPosition(kX, kY);
+    BuildSkillItemList();
+}
+bool AttackRowHeld() { return IsRowDrawnHeld(BuildSpecificSkillContent(), 96, {}); }
+
 void AtTheForeteller() {
     PutGold(PlayerInventory()[0], 300);
     GetPlayerState().classId = 4;  // Ranger
@@ -137,6 +150,8 @@ const PressCase kPresses[] = {
      kNoTargetMode, SellRowHeld},
     {"a skill of the Skills window", kSkillsWindow, WizardSkills, kRowX, ListRow(6), {"action(12)"}, kNoTargetMode,
      SkillRowHeld},
+    {"a special attack of the crafting page", kSpecificSkillWindow, RangerAttacks, kRowX, ListRow(0), {"begin(2100)"},
+     kNoTargetMode, AttackRowHeld},
     {"the foreteller's row", kCustomTradeWindow, AtTheForeteller, kLeftButtonX, TraderRow(0), {"foretell(2)"},
      kNoTargetMode, ForetellerRowHeld},
 };
@@ -157,18 +172,38 @@ public:
     void EnterTheScreenAfresh() { EnterGameScreenAt(*window_, 800, 600); }
 
 protected:
+    void SetUp() override {
+        ItemWindowTest::SetUp();
+        if (IsSkipped()) return;
+        GetSpecificSkillWindowSeams().beginSkillAction = [](int32_t type, bool) {
+            g_begun.push_back("begin(" + std::to_string(type) + ")");
+        };
+    }
     void TearDown() override {
         ResetQuitDialog();
         ItemWindowTest::TearDown();
+    }
+
+    // The requests sent and the skill actions begun since the case began.
+    std::vector<std::string> Asked() const {
+        std::vector<std::string> asked = Sent();
+        asked.insert(asked.end(), g_begun.begin(), g_begun.end());
+        return asked;
+    }
+    void NextPressCase() {
+        NextCase();
+        g_begun.clear();
     }
 
     // A fresh start with only the case's window shown.
     void Show(const PressCase& c) {
         for (const PressCase& other : kPresses) GetWindowFamily(other.id).setOpen(false);
         ResetQuitDialog();
-        NextCase();
+        NextPressCase();
         c.show();
     }
+
+    SeamGuard<SpecificSkillWindowSeams> craftingSeams_{GetSpecificSkillWindowSeams()};
 };
 
 const EndedPress::LostRelease kLostReleases[] = {
@@ -210,7 +245,7 @@ TEST_F(EndedPress, APlainClickOnEachButtonStartsWhatItShows) {
         Press(c.x, c.y);
         EXPECT_TRUE(c.drawnHeld());
         Release(c.x, c.y);
-        EXPECT_EQ(Sent(), c.clickSends);
+        EXPECT_EQ(Asked(), c.clickSends);
         EXPECT_EQ(GetTargetMode(), c.clickTargetMode);
         EXPECT_FALSE(c.drawnHeld());
     }
@@ -225,15 +260,15 @@ TEST_F(EndedPress, APressWhoseReleaseIsKeptFromItsWindowEndsWithoutActing) {
             ASSERT_TRUE(c.drawnHeld());
             lost.happen(*this, c);
             EXPECT_FALSE(IsQuitDialogOpen());
-            EXPECT_TRUE(Sent().empty());
+            EXPECT_TRUE(Asked().empty());
             EXPECT_EQ(GetTargetMode(), kNoTargetMode);
             EXPECT_FALSE(c.drawnHeld()) << "a press that has ended is not drawn held";
 
             // A press on the ground, then a release over the same button.
             Press(kGroundX, kGroundY);
-            NextCase();
+            NextPressCase();
             Release(c.x, c.y);
-            EXPECT_TRUE(Sent().empty());
+            EXPECT_TRUE(Asked().empty());
             EXPECT_EQ(GetTargetMode(), kNoTargetMode);
         }
     }
@@ -285,7 +320,7 @@ TEST_F(EndedPress, AHeldWalkDragOrArrowWhoseReleaseIsKeptFromItsWindowEndsWithou
             for (const PressCase& other : kPresses) GetWindowFamily(other.id).setOpen(false);
             SetTextLogWindowOpen(false);
             ResetQuitDialog();
-            NextCase();
+            NextPressCase();
             c.begin(*this);
             ASSERT_TRUE(c.holds());
             ClearKeyStates();
