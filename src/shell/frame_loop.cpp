@@ -198,7 +198,7 @@ bool HandleWindowEvent(FrameState& state, const WindowEvent& event) {
             return false;
         }
         // The game screen asks first; the window stays open.
-        OpenQuitDialog();
+        OpenQuitDialogOverGameScreen();
         return true;
     }
     // The key-down table is current before any handler sees the event.

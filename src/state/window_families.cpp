@@ -11,6 +11,7 @@ void NoOpen(bool) {}
 void NoPosition(float, float) {}
 WindowRect NoRect() { return {}; }
 bool NoContains(ViewPoint) { return false; }
+void NoPress() {}
 constexpr WindowFamily kNoWindow = {
     .layout = NoLayout,
     .handleEvent = NoEvent,
@@ -22,6 +23,7 @@ constexpr WindowFamily kNoWindow = {
     .getRect = NoRect,
     .contains = NoContains,
     .clamp = NoLayout,
+    .endPress = NoPress,
     .reset = nullptr,
     .settingsWindow = kPlaySettingsWindow,
     .showPage = nullptr,

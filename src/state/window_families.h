@@ -28,6 +28,11 @@ struct WindowFamily {
     WindowRect (*getRect)();
     bool (*contains)(ViewPoint point);
     void (*clamp)(float screenW, float screenH);
+    // Ends what a press of the window holds until its release (a held row or
+    // button, a reorder drag, a held arrow or thumb, a title-bar drag, a held
+    // walk) without acting on it: the game screen's rule for a release that
+    // will not reach the window (ui/screen/game_screen.h, EndEveryPress).
+    void (*endPress)();
     void (*reset)();  // the session reset's; none for the windows whose state lasts until the next layout
     SettingsWindow settingsWindow;  // where config.cfg keeps the window's place (and open flag)
     // Only the crafting window: shows the page of a skill (and category),

@@ -1,11 +1,11 @@
 #pragma once
 // The family of a window built on the frame (Layout<W>, Handle<W>Event,
 // Draw<W>, Draw<W>SnapPreview, Is<W>Open, Set<W>Open, Set<W>Position,
-// Get<W>Rect, <W>Contains, Clamp<W>, Reset<W>), written once for every such
-// window: each is the frame's function (ui/window_frame.h) on the window's
-// one FramedWindow record, whose hooks add what the window does beyond the
-// frame. FramedWindowFamily<id>() is the window's entry in the window family
-// table.
+// Get<W>Rect, <W>Contains, Clamp<W>, End<W>Press, Reset<W>), written once
+// for every such window: each is the frame's function (ui/window_frame.h)
+// on the window's one FramedWindow record, whose hooks add what the window
+// does beyond the frame. FramedWindowFamily<id>() is the window's entry in
+// the window family table.
 //
 // The window's own file binds its record to its id, and its header declares
 // that binding and the names other modules call the family by:
@@ -66,6 +66,10 @@ void FramedClamp(float screenW, float screenH) {
     ClampFramedWindow(FramedWindowRecord<id>(), screenW, screenH);
 }
 template <WindowId id>
+void FramedEndPress() {
+    EndFramedWindowPress(FramedWindowRecord<id>());
+}
+template <WindowId id>
 void FramedReset() {
     ResetFramedWindow(FramedWindowRecord<id>());
 }
@@ -84,6 +88,7 @@ WindowFamily FramedWindowFamily() {
         .getRect = FramedGetRect<id>,
         .contains = FramedContains<id>,
         .clamp = FramedClamp<id>,
+        .endPress = FramedEndPress<id>,
         .reset = record.resetWithSession ? FramedReset<id> : nullptr,
         .settingsWindow = record.settingsWindow,
     };

@@ -72,9 +72,8 @@ struct ReorderDrag {
 };
 // The drag of a row of slot fromSlot of the owner window's list, from the
 // press at y; marks the settings changed. The drag holds the pointer until it
-// ends, as a title-bar drag does, so that a release the quit dialog swallows
-// still reaches the owner and no drag is left to drop the row on the next
-// click.
+// ends, as a title-bar drag does: on its release, or without moving anything
+// when the game screen ends every press for a release that will not come.
 void StartReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, int32_t fromSlot, float y,
                       std::span<const DropSlot> slots);
 // The drop place follows the pointer; marks the settings changed.

@@ -119,6 +119,12 @@ void EndDragWithoutMove(WindowState& state, WindowId owner) {
     EndPointerHold(owner);
 }
 
+void EndDragWhereItIs(WindowState& state, WindowId owner) {
+    if (!state.dragging) return;
+    EndDragWithoutMove(state, owner);
+    MarkSettingsChanged();
+}
+
 void HoldPointerFor(WindowId owner) { g_draggedWindow = owner; }
 
 void EndPointerHold(WindowId owner) {
@@ -203,6 +209,12 @@ void SetFramedWindowOpen(FramedWindow& w, bool show) {
     RaiseWindow(w.id);
     if (w.state.savedScreenW > 0 && w.state.savedScreenH > 0)
         ClampFramedWindow(w, w.state.savedScreenW, w.state.savedScreenH);
+}
+
+void EndFramedWindowPress(FramedWindow& w) {
+    if (w.hooks.letGo != nullptr) w.hooks.letGo();
+    if (w.hooks.endPress != nullptr) w.hooks.endPress();
+    EndDragWhereItIs(w.state, w.id);
 }
 
 void CloseFramedWindowByButton(FramedWindow& w) {

@@ -69,6 +69,11 @@ struct WindowContentHooks {
     // reorder drag): before Set<W>Open shows or hides the window, and when
     // the close button closes it.
     void (*letGo)() = nullptr;
+    // What else a release that will not come ends, beyond what letGo drops
+    // (the inventory's reorder drag, which showing keeps; the crafting
+    // page's press; the text log's held arrow or thumb): End<W>Press calls
+    // letGo, then this.
+    void (*endPress)() = nullptr;
     // What else Set<W>Open adds, after letting go and before the frame shows
     // or hides the window.
     void (*setOpen)(bool show) = nullptr;
@@ -123,6 +128,11 @@ void DrawFramedWindowSnapPreview(const FramedWindow& w, sf::RenderTarget& target
 void SetFramedWindowOpen(FramedWindow& w, bool show);
 // The close button's close: open and drag off, the settings marked changed.
 void CloseFramedWindowByButton(FramedWindow& w);
+// End<W>Press: a press of the window ends without acting, for a release
+// that will not reach it (the quit dialog, a focus loss, a change of
+// screen): the content lets go (letGo, then endPress), and a title-bar drag
+// ends where the window is, without snapping.
+void EndFramedWindowPress(FramedWindow& w);
 // Set<W>Position: stored as given, without clamping.
 void SetFramedWindowPosition(FramedWindow& w, float x, float y);
 WindowRect FramedWindowRect(const FramedWindow& w);
@@ -145,15 +155,18 @@ void ClampWindowState(WindowState& state, float width, float screenW, float scre
 bool IsSnappingActive();
 // A press on the title bar (edges inclusive) starts a drag.
 bool IsOnTitleBar(const WindowState& state, float width, ViewPoint point);
-// The drag is owner's until it ends; the game screen hands a release the
-// quit dialog swallowed to that window, so no drag is left hanging.
+// The drag is owner's until its release, or until the game screen ends
+// every press for a release that will not come (EndDragWhereItIs).
 void BeginWindowDrag(WindowState& state, WindowId owner, ViewPoint point);
 // Ends a drag where the window is, without snapping and without marking the
 // settings: for a window that closes while it is dragged.
 void EndDragWithoutMove(WindowState& state, WindowId owner);
+// Ends a drag that its release will not end where the window is, without
+// snapping; the settings are marked changed, as the window has moved.
+void EndDragWhereItIs(WindowState& state, WindowId owner);
 // A press of a window's content that lasts until its release (a scroll
-// arrow held, a thumb dragged) holds the pointer as a drag does, so that a
-// release the quit dialog swallows still reaches that window.
+// arrow held, a thumb dragged, a reorder drag) holds the pointer as a drag
+// does, until its release or the end of every press.
 void HoldPointerFor(WindowId owner);
 void EndPointerHold(WindowId owner);
 // The window whose drag (or hold) began last and has not ended; -1 none.

@@ -57,6 +57,13 @@ inline WindowEvent WheelEvent(int32_t x, int32_t y, float delta) {
     return e;
 }
 
+// The main window losing (or getting back) the focus.
+inline WindowEvent FocusEvent(bool gained) {
+    WindowEvent e;
+    e.kind = gained ? WindowEventKind::FocusGained : WindowEventKind::FocusLost;
+    return e;
+}
+
 // A key press with Control (or System) held, as the window library reports it.
 inline WindowEvent ModifiedKeyPressEvent(int32_t key, bool control, bool system = false) {
     WindowEvent e = KeyPressEvent(key);

@@ -109,24 +109,31 @@ void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned p
     SetGameView(window, pixelWidth, pixelHeight, GetUiScale());
     const GameViewSize view = GetGameViewSize();
     SetBackgroundSize(view.width, view.height);
+    EndEveryPress();
     ClearWindowRectList();
-    ForgetDraggedWindow();
     for (WindowId id : kWindowLayoutOrder) GetWindowFamily(id).layout(view.width, view.height);
     BuildMenuBar(window);
     ResetWindowZOrder();
     ForgetGameScreenPicture();
 }
 
+void EndEveryPress() {
+    for (int id = 0; id < kWindowCount; ++id) GetWindowFamily(static_cast<WindowId>(id)).endPress();
+    ForgetDraggedWindow();
+}
+
+void OpenQuitDialogOverGameScreen() {
+    EndEveryPress();
+    OpenQuitDialog();
+}
+
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event) {
+    // The release of a button held while the focus goes reaches another program.
+    if (event.kind == WindowEventKind::FocusLost) EndEveryPress();
     if (HandleQuitDialogEvent(window, event)) {
-        // A drag or a held arrow that began before the dialog opened still
-        // ends on its release, and so does a walk held on the game area: the
-        // world view's release does nothing else.
-        const int dragged = GetDraggedWindow();
-        if (event.kind == WindowEventKind::MouseButtonReleased) {
-            if (dragged > kWorldViewWindow) RouteWindowEvent(static_cast<WindowId>(dragged), window, event);
-            RouteWindowEvent(kWorldViewWindow, window, event);
-        }
+        // A release the dialog takes reaches no window: none may keep its
+        // press for a later, unrelated release.
+        if (event.kind == WindowEventKind::MouseButtonReleased) EndEveryPress();
         return;
     }
     const OpenFlagSnapshot snapshot = TakeOpenFlagSnapshot();

@@ -18,13 +18,24 @@ class RenderTarget;
 void EnterGameScreen(sf::RenderWindow& window);
 // The same for a window of pixelWidth x pixelHeight.
 void EnterGameScreenAt(sf::RenderWindow& window, unsigned pixelWidth, unsigned pixelHeight);
-// Routes one event: the quit dialog first (it swallows all but resizes and
-// moves while shown); resizes to the menu bar, the view and every window in
-// id order; a press to the menu bar, else to the topmost window under the
+// Routes one event: a focus loss first ends every press; then the quit
+// dialog (it swallows all but resizes and moves while shown, and a release
+// it takes ends every press); resizes to the menu bar, the view and every
+// window in id order; a press to the menu bar, else to the topmost window under the
 // pointer, which is raised, else to the world view; a key to the hotkeys,
 // else to the world view; moves to the menu bar and every window, releases
 // and the wheel to every window, bottom up; the rest to the world view.
 void GameScreenEvents(sf::RenderWindow& window, const WindowEvent& event);
+// A press lives only until its own release. Where the release will not
+// reach the windows (the quit dialog opens or takes it, the main window
+// loses the focus, the screen is entered afresh), every window's press ends
+// here without acting (each family's endPress: held rows and buttons,
+// reorder and title-bar drags, held arrows, the held walk), and the
+// pointer's hold with them.
+void EndEveryPress();
+// A window-close request on the game screen: every press ends, then the
+// quit dialog shows.
+void OpenQuitDialogOverGameScreen();
 // Once per frame, whether the frame draws or not: held walking, the world
 // view's frame and caret, and the pictures that change with time alone
 // (game_screen_picture.h); true when the screen's picture has changed.

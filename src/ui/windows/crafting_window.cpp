@@ -63,6 +63,7 @@ SpecificSkillWindowSeams g_seams{BeginSkillAction};
 
 void ForgetPage() { g_page = SkillPage{}; }
 void CloseByButton() { CloseSpecificSkillWindow(); }
+void LetGoOfThePress() { g_page.press = SpecificSkillPress{}; }
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void DrawContent(sf::RenderTarget& target, float x, float y);
@@ -77,6 +78,7 @@ FramedWindow g_window{
     .height = kHeight,
     .hooks = {
         .resetContent = ForgetPage,
+        .endPress = LetGoOfThePress,
         .close = CloseByButton,
         .press = PressContent,
         .release = ReleaseContent,

@@ -112,8 +112,7 @@ CustomTradePress PressOn(const std::vector<Row>& rows, int32_t CustomTradePress:
 
 void ResetView() { g_view = CustomTradeView{}; }
 
-// Also on a press of the title bar: the row's release may have gone to the
-// quit dialog.
+// Also on a press of the title bar, whose drag the row's release ends.
 void LetGoOfTheRow() { g_view.press = CustomTradePress{}; }
 
 // Closing the counter from outside ends the trader's offer; its close button

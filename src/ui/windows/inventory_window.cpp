@@ -37,6 +37,7 @@ InventoryView g_view;
 void ResetView();
 void ReleaseButtons();
 void EndADragOnHiding(bool show);
+void EndTheDrag();
 void CloseByButton();
 void PressContent(sf::RenderWindow& window, ViewPoint point);
 void MoveContent(sf::RenderWindow& window, ViewPoint point);
@@ -54,6 +55,7 @@ FramedWindow g_window{
     .hooks = {
         .resetContent = ResetView,
         .letGo = ReleaseButtons,
+        .endPress = EndTheDrag,
         .setOpen = EndADragOnHiding,
         .close = CloseByButton,
         .press = PressContent,
@@ -86,6 +88,9 @@ void ResetView() { g_view = InventoryView{}; }
 void EndADragOnHiding(bool show) {
     if (!show) DropReorderDrag(g_view.drag, kInventoryWindow);
 }
+
+// A release that will not come ends the drag without moving the row.
+void EndTheDrag() { DropReorderDrag(g_view.drag, kInventoryWindow); }
 
 void CloseByButton() {
     ReleaseButtons();

@@ -26,6 +26,7 @@ void ReleaseContent(sf::RenderWindow& window, ViewPoint point);
 void OtherEvent(sf::RenderWindow& window, const WindowEvent& event);
 void DrawContent(sf::RenderTarget& target, float x, float y);
 void ResetView();
+void LetGoOfTheScrollBar();
 
 // The height follows the body picture; 577 from program start.
 FramedWindow g_window{
@@ -38,6 +39,7 @@ FramedWindow g_window{
     .height = 563 + kTitleBarHeight,
     .hooks = {
         .resetContent = ResetView,
+        .endPress = LetGoOfTheScrollBar,
         .press = PressContent,
         .move = MoveContent,
         .release = ReleaseContent,
@@ -66,7 +68,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         view.thumbStartY = point.y;
         view.thumbStartTop = view.topRow;
     }
-    // Held until the release, even one the quit dialog swallows.
+    // Held until the release, or until every press ends without one.
     HoldPointerFor(kTextLogWindow);
 }
 
@@ -78,7 +80,9 @@ void MoveContent(sf::RenderWindow&, ViewPoint point) {
     DragTextLogThumb(point.y);
 }
 
-void ReleaseContent(sf::RenderWindow&, ViewPoint) {
+void ReleaseContent(sf::RenderWindow&, ViewPoint) { LetGoOfTheScrollBar(); }
+
+void LetGoOfTheScrollBar() {
     TextLogView& view = GetTextLogView();
     view.upHeld = false;
     view.downHeld = false;

@@ -262,6 +262,13 @@ void ResetWorldViewWindow() {
 
 namespace {
 bool AlwaysOpen() { return true; }
+
+// A release that will not come: the held walk stops, and a drag by the
+// title bar ends where the window is.
+void EndWorldViewPress() {
+    EndMouseWalkHold();
+    EndDragWhereItIs(g_state, kWorldViewWindow);
+}
 }  // namespace
 
 WindowFamily WorldViewWindowFamily() {
@@ -276,6 +283,7 @@ WindowFamily WorldViewWindowFamily() {
         .getRect = GetWorldViewWindowRect,
         .contains = WorldViewWindowContains,
         .clamp = ClampWorldViewWindow,
+        .endPress = EndWorldViewPress,
         .reset = ResetWorldViewWindow,
         .settingsWindow = kPlaySettingsWindow,
     };

@@ -206,33 +206,26 @@ TEST_F(Routing, KeysAndTextGoToTheWorldViewUnlessAHotkeyTakesThem) {
     EXPECT_EQ(Top(), kInventoryWindow);
 }
 
-TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesResizesAndTheDraggedWindowsReleaseGetThrough) {
+TEST_F(Routing, WhileTheQuitDialogIsShownOnlyMovesAndResizesGetThrough) {
     Open(kInventoryWindow);
     OpenQuitDialog();
     Press(300, 300);
     Send(KeyPressEvent(kKeyA));
     Send(WheelEvent(300, 300, 1));
-    EXPECT_TRUE(Rec().events.empty());
-    // Nothing is being dragged: only the world view, whose release ends a
-    // held walk and nothing else, sees it.
+    // The release goes to the dialog alone, even one that ends a drag begun
+    // before the dialog opened: every press ends without it.
+    WindowState dragged;
+    BeginWindowDrag(dragged, kInventoryWindow, ViewPoint{300, 300});
     Release(300, 300);
-    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kWorldViewWindow}));
+    EXPECT_TRUE(Rec().events.empty());
+    EXPECT_EQ(GetDraggedWindow(), -1);
     EXPECT_TRUE(IsQuitDialogOpen());
-    Rec().events.clear();
 
     Move(300, 300);
     EXPECT_EQ(Rec().events.size(), static_cast<size_t>(kWindowCount));
     Rec().events.clear();
     Send(ResizeEvent(900, 700));
     EXPECT_EQ(Rec().events.size(), static_cast<size_t>(kWindowCount));
-
-    // A drag that began before the dialog ends on its release.
-    WindowState dragged;
-    BeginWindowDrag(dragged, kInventoryWindow, ViewPoint{300, 300});
-    Rec().events.clear();
-    Release(300, 300);
-    EXPECT_EQ(Rec().events, Events(WindowEventKind::MouseButtonReleased, {kInventoryWindow, kWorldViewWindow}));
-    ForgetDraggedWindow();
 }
 
 TEST_F(Routing, UnknownIdsAreIgnored) {

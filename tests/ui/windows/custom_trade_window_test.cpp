@@ -197,12 +197,17 @@ TEST_F(CustomTradeWindowTest, TheCloseButtonKeepsTheServiceAndClosingFromOutside
     EXPECT_TRUE(GetTraderService().text.empty());
 }
 
-TEST_F(CustomTradeWindowTest, APressOnTheTitleBarLetsGoOfAHeldButton) {
+TEST_F(CustomTradeWindowTest, AHeldButtonIsLetGoOfByTheReleaseTheQuitDialogTakesAndByATitleBarPress) {
     AtForeteller(150);
     Press(kButtonX, ButtonY(1));
     OpenQuitDialog();  // the release goes to the dialog
     Release(kButtonX, ButtonY(1));
     ResetQuitDialog();
+    EXPECT_EQ(GetCustomTradePress().serviceRow, -1);
+    EXPECT_EQ(PicturesOf(BuildCustomTradeContent())[2].source, ButtonStripRect(3));
+
+    // A press on the title bar, with the button held, lets go of it as well.
+    Press(kButtonX, ButtonY(1));
     ASSERT_EQ(GetCustomTradePress().serviceRow, 1);
     Press(200, kY + 5);  // the title bar: a drag begins
     EXPECT_EQ(GetCustomTradePress().serviceRow, -1);

@@ -95,7 +95,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(ItemListDragTest, AReleaseTheQuitDialogSwallowsEndsTheDragWhereItWasLetGo) {
+TEST_F(ItemListDragTest, AReleaseTheQuitDialogSwallowsEndsTheDragWithoutMovingTheRow) {
     for (const ListWindow& window : kListWindows) {
         SCOPED_TRACE(window.name);
         OpenOnly(window);
@@ -104,7 +104,7 @@ TEST_F(ItemListDragTest, AReleaseTheQuitDialogSwallowsEndsTheDragWhereItWasLetGo
         Release(200, RowY(1) - 4);
         EXPECT_FALSE(window.drag().active);
         EXPECT_EQ(GetDraggedWindow(), -1);
-        EXPECT_EQ(Sent(), (std::vector<std::string>{window.moveToFirst}));
+        EXPECT_TRUE(Sent().empty());
 
         // "Cancel": the next click on the window, on no row, moves nothing.
         ResetQuitDialog();
