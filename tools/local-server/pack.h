@@ -25,6 +25,11 @@ enum ItemReason : uint8_t {
     kReasonReward = 14,
 };
 
+// The client's item type table and condition scales, which every rule here
+// reads (what stacks, the condition of a new piece): built once at start-up,
+// before the first request.
+void BuildItemRules();
+
 // The slot a gain of the item goes into: the first that holds it when it
 // stacks, else the first empty one; -1 when none.
 int SlotFor(const ItemSlotList& list, uint16_t itemId);
