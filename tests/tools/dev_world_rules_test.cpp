@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/item_conditions.h"
+#include "data/item_predicates.h"
 #include "data/screen_geometry.h"
 #include "data/skills.h"
 #include "data/sprite_frames.h"
@@ -670,7 +671,7 @@ TEST_F(DevWorldRules, GoodsThatDoNotStackMoveAsOnePieceEachByEveryRoad) {
             if (list[slot].itemId == itemId) return slot;
         return -1;
     };
-    const WorldCell shop = Beside(-2, -2), bank = Beside(-2, 2);
+    const WorldCell shop = Beside(-2, -2), bank = Beside(-2, 2), rings = Beside(2, 2);
     ItemSlotList& pack = world().player.pack;
 
     // Bought: a second row, in the condition the list names, for its price.
@@ -699,8 +700,14 @@ TEST_F(DevWorldRules, GoodsThatDoNotStackMoveAsOnePieceEachByEveryRoad) {
     ASSERT_EQ(rowsOf(pack, kKatana).size(), 1u);
     EXPECT_EQ(rowsOf(pack, kKatana)[0].count, NewItemCondition(kKatana));
 
+    // A whole ring for a broken one: a new piece, in a new one's condition.
+    MovePlayerTo(rings);
+    ASSERT_FALSE(IsStackable(946));
+    AnswerRingTrade(world(), 7, 591);
+    ASSERT_EQ(rowsOf(pack, 946).size(), 1u);
+    EXPECT_EQ(rowsOf(pack, 946)[0].count, NewItemCondition(946));
+
     // Dropped and taken again: one piece on the ground, in its condition.
-    MovePlayerTo(Beside(2, 2));
     AnswerDrop(world(), rowOf(pack, kKatana), 1);
     const GroundPile* pile = PileAt(world(), world().player.at);
     ASSERT_NE(pile, nullptr);

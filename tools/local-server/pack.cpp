@@ -34,6 +34,10 @@ int SlotFor(const ItemSlotList& list, uint16_t itemId) {
     return -1;
 }
 
+uint16_t NewPiecesCount(uint16_t itemId, uint16_t count) {
+    return IsStackable(itemId) ? count : uint16_t(NewItemCondition(itemId));
+}
+
 void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count) {
     ItemSlot& s = list[slot];
     if (s.itemId == itemId && IsStackable(itemId)) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/item_conditions.h"
 #include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/skills.h"
@@ -65,7 +64,7 @@ std::vector<NetworkMessage> AnswerBuy(DevWorld& world, uint16_t itemId, uint16_t
     // names; its count is that condition.
     const bool stacks = IsStackable(itemId);
     if (!stacks) count = 1;
-    const uint16_t units = stacks ? count : uint16_t(NewItemCondition(itemId));
+    const uint16_t units = NewPiecesCount(itemId, count);
     const uint32_t cost = uint32_t(offer->price) * count;
     if (cost > ReadGoldSlot(pack[0])) return Says("The shop keeper says: you cannot pay for that.");
     const int slot = SlotFor(pack, itemId);
@@ -193,7 +192,8 @@ std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t i
         if (swap.broken != itemId) continue;
         std::vector<NetworkMessage> out;
         if (auto lost = LoseItem(pack, row, 1, kReasonSold)) out.push_back(*lost);
-        if (auto gained = GainItem(pack, swap.whole, 1, kReasonReward)) out.push_back(*gained);
+        if (auto gained = GainItem(pack, swap.whole, NewPiecesCount(swap.whole, 1), kReasonReward))
+            out.push_back(*gained);
         return out;
     }
     return Says("The old rings trader says: that ring is not broken.");
