@@ -105,6 +105,9 @@ protected:
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         InitScreenCellGeometry();
         BuildSessionTables();  // the client's item rules, as at its start
+        // The last test's account and lines are no answers to this one's.
+        ClearBankContents();
+        ClearTextLog();
         server_ = StartLocalServer(folder_.Path(), {}, kWaitMs);
         ASSERT_TRUE(server_.failure.empty()) << server_.failure;
         ASSERT_TRUE(LogInToServerAt(server_.port, server_.pin, "Tester", "secret", kWaitMs));
@@ -128,6 +131,16 @@ protected:
             EXPECT_NE(request.body[0], kActionPackRefresh);
             EXPECT_NE(request.body[0], kActionBankRefresh);
         }
+    }
+
+    // The account, asked for as the bank window asks for it and received;
+    // the count of the action requests so far, the test's own.
+    size_t AskForTheAccount() {
+        const size_t before = LoggedRequests(server_, ActionRequest).size();
+        Send([] { return nw_SendAction(kActionBankRefresh, true); });
+        EXPECT_TRUE(WaitUntil([&] { return LoggedRequests(server_, ActionRequest).size() > before; }, kWaitMs));
+        EXPECT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(BankContents()[0]) != 0; }, kWaitMs));
+        return LoggedRequests(server_, ActionRequest).size();
     }
 
     TempFolder folder_;
@@ -338,10 +351,8 @@ TEST_F(DevWorldAnswers, TheHelmetPutOnIsWornAndMiraAnswersIdentifyThePartyAWhisp
 TEST_F(DevWorldAnswers, TheBanksGoldBuysASecondKatanaInTheConditionTheShopListsAndTheBankHoldsOneHat) {
     WalkTo(kStartRow - 2, kStartCol + 2);  // beside the banker
     ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inBank; }, kWaitMs));
-    // The account as the bank window asks for it.
-    Send([] { return nw_SendAction(kActionBankRefresh, true); });
-    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(BankContents()[0]) == 500; }, kWaitMs));
-    const size_t asked = LoggedRequests(server_, ActionRequest).size();
+    const size_t asked = AskForTheAccount();
+    ASSERT_EQ(ReadGoldSlot(BankContents()[0]), 500u);
     // A hat stacks: the account holds one, not eighty.
     EXPECT_EQ(CountOf(BankContents(), kGrayWizardHat), 1);
     Send([] { return nw_SendWithdraw(0, 500); });
@@ -381,10 +392,8 @@ TEST_F(DevWorldAnswers, ABankTransferToMiraLeavesTheAccountAndOneToAnyoneElseIsR
     };
     WalkTo(kStartRow - 2, kStartCol + 2);  // beside the banker
     ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inBank; }, kWaitMs));
-    // The account as the bank window asks for it.
-    Send([] { return nw_SendAction(kActionBankRefresh, true); });
-    ASSERT_TRUE(PumpMessagesUntil([] { return CountOf(BankContents(), kFerrite) == 12; }, kWaitMs));
-    const size_t asked = LoggedRequests(server_, ActionRequest).size();
+    const size_t asked = AskForTheAccount();
+    ASSERT_EQ(CountOf(BankContents(), kFerrite), 12);
     const int row = RowOf(BankContents(), kFerrite);
     for (const Case& c : cases) {
         ClearTextLog();
