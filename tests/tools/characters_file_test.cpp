@@ -1,7 +1,8 @@
 // The file in which the development server keeps the characters created on
 // the form, beside its pin file: what is written reads back the same, it is
 // readable by its owner only and written whole, a broken line is told in one
-// error line while the rest is kept, and without the file there is nobody.
+// error line while the rest is kept (and the line itself stays in the file),
+// and without the file there is nobody.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -83,5 +84,13 @@ TEST(DevWorldCharactersFile, ABrokenLineIsToldInOneErrorLineAndTheRestIsKept) {
         ExpectSame(read, {Made("Before", 3, {4, 4}), Made("After", 1, {2, 2})});
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.what << ": " << errors;
         EXPECT_NE(errors.find("line 2"), std::string::npos) << c.what << ": " << errors;
+        // Written again with one more, the line stays to be mended by hand.
+        std::vector<CreatedCharacter> more = read;
+        more.push_back(Made("Newcomer", 4, {3, 3}));
+        ASSERT_TRUE(WriteCharactersFile(path, more)) << c.what;
+        EXPECT_NE(ReadWholeFile(path).find(std::string(c.line) + "\n"), std::string::npos) << c.what;
+        testing::internal::CaptureStderr();
+        ExpectSame(ReadCharactersFile(path), more);
+        testing::internal::GetCapturedStderr();
     }
 }

@@ -10,6 +10,8 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "data/skills.h"
 
@@ -58,22 +60,32 @@ std::string CharactersFileBeside(const std::string& pinFile) {
     return path.string();
 }
 
-std::vector<CreatedCharacter> ReadCharactersFile(const std::string& path) {
+namespace {
+struct FileLines {
     std::vector<CreatedCharacter> characters;
+    std::vector<std::pair<int, std::string>> unreadable;  // {line number, line}
+};
+
+FileLines ReadLines(const std::string& path) {
+    FileLines read;
     std::ifstream file(path);
-    if (!file) return characters;
     int number = 0;
-    for (std::string line; std::getline(file, line);) {
+    for (std::string line; file && std::getline(file, line);) {
         ++number;
         if (line.empty()) continue;
-        if (auto created = ParseLine(line)) {
-            characters.push_back(std::move(*created));
-        } else {
-            std::cerr << kTool << path << " line " << number
-                      << " is not <class> <skill levels> <name>; that character is left out" << std::endl;
-        }
+        if (auto created = ParseLine(line)) read.characters.push_back(std::move(*created));
+        else read.unreadable.emplace_back(number, line);
     }
-    return characters;
+    return read;
+}
+}  // namespace
+
+std::vector<CreatedCharacter> ReadCharactersFile(const std::string& path) {
+    FileLines read = ReadLines(path);
+    for (const auto& [number, line] : read.unreadable)
+        std::cerr << kTool << path << " line " << number
+                  << " is not <class> <skill levels> <name>; that character is left out" << std::endl;
+    return std::move(read.characters);
 }
 
 bool WriteCharactersFile(const std::string& path, const std::vector<CreatedCharacter>& characters) {
@@ -85,6 +97,8 @@ bool WriteCharactersFile(const std::string& path, const std::vector<CreatedChara
             text += (i ? "," : "") + std::to_string(created.skillLevels[i]);
         text += ' ' + created.name + '\n';
     }
+    // A line that could not be read stays as it was, to be mended by hand.
+    for (const auto& [number, line] : ReadLines(path).unreadable) text += line + '\n';
     const std::string partial = path + ".partial";
     const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
     bool written = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;

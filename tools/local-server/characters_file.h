@@ -18,6 +18,7 @@ std::string CharactersFileBeside(const std::string& pinFile);
 // rest is kept.
 std::vector<CreatedCharacter> ReadCharactersFile(const std::string& path);
 // Writes them all, readable by its owner only, through a file beside it that
-// is renamed over it, so that a reader never sees half of it. False, told in
-// an error line, when it cannot be written.
+// is renamed over it, so that a reader never sees half of it; the lines of
+// the file that cannot be read stay in it after them. False, told in an
+// error line, when it cannot be written.
 bool WriteCharactersFile(const std::string& path, const std::vector<CreatedCharacter>& characters);
