@@ -184,6 +184,12 @@ protected:
             if (available) return ChooseFromMenuBar(window_, menu, row, kWaitMs);
         }
     }
+    // The shop keeper stands three rows and two columns back from the start:
+    // keypad 2 steps (-1, -1) twice, and the player is beside him; then
+    // Action > Buy, once his offers are there to ask for.
+    bool OpenTheShopKeepersOffersFromTheStart() {
+        return StepWith(XK_KP_Down) && StepWith(XK_KP_Down) && ChooseWhenAvailable(kActionMenu, kBuyRow);
+    }
     // Clicks until the server has a request of the type more: a click within
     // the 250 ms action cooldown of the last request does nothing.
     std::vector<uint8_t> ClickUntilRequest(int x, int y, uint16_t type) {
@@ -314,11 +320,7 @@ TEST_F(DevWorldProcess, GetOnThePouchAtTheStartListsItAndTakesItsGold) {
 TEST_F(DevWorldProcess, APurchaseFromTheShopKeeperReachesTheServer) {
     ASSERT_TRUE(Launch("drevin-client-devworld-shop"));
     ASSERT_TRUE(LogIn("Buyer", "secret"));
-    // The shop keeper stands three rows and two columns back: keypad 2 steps
-    // (-1, -1) twice, and the player is beside him.
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kBuyRow));
+    ASSERT_TRUE(OpenTheShopKeepersOffersFromTheStart());
     // His offers, the first a loaf of bread for 3 gold pieces, one row below
     // the gold line.
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 1); }, kWaitMs)) << "no offers were drawn";
@@ -347,13 +349,11 @@ TEST_F(DevWorldProcess, AnOldHandBuysASecondKatanaWithTheBanksGold) {
     ASSERT_EQ(withdraw.size(), 5u) << "no withdrawal arrived";
     EXPECT_EQ(withdraw[0], 0);  // the gold row
     EXPECT_EQ(BigEndian32(withdraw, 1), 500u);
-    // Back to the start (keypad 4 twice) and beside the shop keeper (keypad
-    // 2 twice), whose sixth offer is "Katana (+10)" for 400 gold pieces.
+    // Back to the start (keypad 4 twice) and to the shop keeper, whose
+    // sixth offer is "Katana (+10)" for 400 gold pieces.
     ASSERT_TRUE(StepWith(XK_KP_Left));
     ASSERT_TRUE(StepWith(XK_KP_Left));
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kBuyRow));
+    ASSERT_TRUE(OpenTheShopKeepersOffersFromTheStart());
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 6); }, kWaitMs)) << "no katana was offered";
     const size_t refreshesBefore = LoggedRequests(server_, ActionRequest).size();
     const std::vector<uint8_t> buy = ClickUntilRequest(kListX + 100, RowTop(6) + 6, BuyRequest);
