@@ -13,7 +13,8 @@
 # the folder of its pin file, wherever it is started:
 #   build/drevin-local-server --port 48181 --pin-file run/local-server.pin
 #   cd run && DREVIN_SERVER_HOST=127.0.0.1 DREVIN_SERVER_PORT=48181 DREVIN_SERVER_PIN=$(cat local-server.pin) ../build/drevin-client
-# Delete run/local-server.key.pem for a new key (and pin). With
+# Delete run/local-server.key.pem for a new key (and pin), and
+# run/local-server.characters to forget the characters created. With
 # DREVIN_SERVER_PIN set, no server is started and the client goes where the
 # environment points it.
 set -euo pipefail

@@ -54,6 +54,11 @@ const ItemConditionScale& GetItemConditionScale(int itemId) {
     return g_conditionScales[static_cast<std::size_t>(itemId)];
 }
 
+int32_t NewItemCondition(int itemId) {
+    const int32_t limit = GetItemConditionScale(itemId).limit;
+    return limit == -1 ? kDefaultConditionLimit : limit;
+}
+
 int32_t ConditionQuotient(int32_t numerator, int32_t denominator) {
     if (denominator == 0) return 0;  // no scale of the table has one; guards a bad record
     return static_cast<int32_t>(static_cast<float>(numerator) / static_cast<float>(denominator));

@@ -23,6 +23,10 @@ void InitItemConditionTable();
 // an id outside 0 to 6999 reads as the default scale.
 const ItemConditionScale& GetItemConditionScale(int itemId);
 
+// The condition a new piece of the item comes in, as a merchant's list
+// names it: the top of its normal range (127 on the default scale).
+int32_t NewItemCondition(int itemId);
+
 // The displayed condition step of a value of 0 or more on the item's scale
 // (the "+n" of item names). A raised value on the default scale counts from
 // 128, on a table scale from limit + 1.

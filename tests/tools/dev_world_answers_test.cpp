@@ -8,14 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/item_conditions.h"
 #include "data/screen_geometry.h"
 #include "net/handlers/dispatcher.h"
 #include "net/message_type.h"
 #include "net/requests.h"
+#include "net/requests_account.h"
 #include "net/requests_actions.h"
 #include "net/requests_commands.h"
 #include "net/requests_items.h"
@@ -26,6 +29,7 @@
 #include "state/party_list.h"
 #include "state/trader_service.h"
 #include "support/connection_test_state.h"
+#include "support/game_state_fixture.h"
 #include "support/local_server_process.h"
 #include "support/temp_folder.h"
 #include "support/test_server_client.h"
@@ -44,6 +48,9 @@ constexpr int kStartCol = 1500;
 constexpr uint16_t kMiraId = 2;
 constexpr uint16_t kWolfId = 400;
 constexpr uint8_t kActionGetAll = 10;
+constexpr uint16_t kKatana = 1;
+constexpr uint16_t kFerrite = 263;
+constexpr uint16_t kGrayWizardHat = 2;
 
 // Sends until a builder's gate lets the request through (a request within
 // 10 ms of the last one, or an action within its cooldown, is refused).
@@ -64,6 +71,12 @@ int CountOf(const ItemSlotList& list, uint16_t itemId) {
     for (int slot = 1; slot < kItemSlotCount; ++slot)
         if (list[slot].itemId == itemId) count += list[slot].count;
     return count;
+}
+
+int RowsOf(const ItemSlotList& list, uint16_t itemId) {
+    int rows = 0;
+    for (int slot = 1; slot < kItemSlotCount; ++slot) rows += list[slot].itemId == itemId;
+    return rows;
 }
 
 int RowOf(const ItemSlotList& list, uint16_t itemId) {
@@ -91,6 +104,10 @@ protected:
         // The text log measures its lines with the window library's fonts.
         if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
         InitScreenCellGeometry();
+        BuildSessionTables();  // the client's item rules, as at its start
+        // The last test's account and lines are no answers to this one's.
+        ClearBankContents();
+        ClearTextLog();
         server_ = StartLocalServer(folder_.Path(), {}, kWaitMs);
         ASSERT_TRUE(server_.failure.empty()) << server_.failure;
         ASSERT_TRUE(LogInToServerAt(server_.port, server_.pin, "Tester", "secret", kWaitMs));
@@ -104,13 +121,26 @@ protected:
         }
     }
     // No pack (action 9) nor bank (52) copy was asked for again: every
-    // checksum the server sent matched the client's list after the change.
-    void ExpectListsInStep() {
-        for (const LoggedRequest& request : LoggedRequests(server_, ActionRequest)) {
+    // checksum the server sent matched the client's list after the change
+    // (the actions before `from` are the test's own).
+    void ExpectListsInStep(size_t from = 0) {
+        const std::vector<LoggedRequest> actions = LoggedRequests(server_, ActionRequest);
+        for (size_t i = from; i < actions.size(); ++i) {
+            const LoggedRequest& request = actions[i];
             ASSERT_EQ(request.body.size(), 1u);
             EXPECT_NE(request.body[0], kActionPackRefresh);
             EXPECT_NE(request.body[0], kActionBankRefresh);
         }
+    }
+
+    // The account, asked for as the bank window asks for it and received;
+    // the count of the action requests so far, the test's own.
+    size_t AskForTheAccount() {
+        const size_t before = LoggedRequests(server_, ActionRequest).size();
+        Send([] { return nw_SendAction(kActionBankRefresh, true); });
+        EXPECT_TRUE(WaitUntil([&] { return LoggedRequests(server_, ActionRequest).size() > before; }, kWaitMs));
+        EXPECT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(BankContents()[0]) != 0; }, kWaitMs));
+        return LoggedRequests(server_, ActionRequest).size();
     }
 
     TempFolder folder_;
@@ -316,4 +346,85 @@ TEST_F(DevWorldAnswers, TheHelmetPutOnIsWornAndMiraAnswersIdentifyThePartyAWhisp
     ASSERT_TRUE(PumpMessagesUntil([] { return GetPetSlots().name[1] == "Baa"; }, kWaitMs));
     EXPECT_EQ(GetPetSlots().name[0], "Fang");
     ExpectListsInStep();
+}
+
+TEST_F(DevWorldAnswers, TheBanksGoldBuysASecondKatanaInTheConditionTheShopListsAndTheBankHoldsOneHat) {
+    WalkTo(kStartRow - 2, kStartCol + 2);  // beside the banker
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inBank; }, kWaitMs));
+    const size_t asked = AskForTheAccount();
+    ASSERT_EQ(ReadGoldSlot(BankContents()[0]), 500u);
+    // A hat stacks: the account holds one, not eighty.
+    EXPECT_EQ(CountOf(BankContents(), kGrayWizardHat), 1);
+    Send([] { return nw_SendWithdraw(0, 500); });
+    ASSERT_TRUE(PumpMessagesUntil([] { return ReadGoldSlot(PlayerInventory()[0]) == 620; }, kWaitMs));
+
+    WalkTo(kStartRow - 2, kStartCol - 2);  // beside the shop keeper
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inShop; }, kWaitMs));
+    const int worn = RowOf(PlayerInventory(), kKatana);
+    const uint16_t wornCondition = PlayerInventory()[worn].count;
+    Send([] { return nw_SendBuy(kKatana, 1); });
+    // A katana does not stack: the bought one is a row of its own, in the
+    // condition the list names, and the one worn stays as it was.
+    ASSERT_TRUE(PumpMessagesUntil([] { return RowsOf(PlayerInventory(), kKatana) == 2; }, kWaitMs));
+    EXPECT_EQ(ReadGoldSlot(PlayerInventory()[0]), 220u);
+    EXPECT_EQ(PlayerInventory()[worn].count, wornCondition);
+    int bought = -1;
+    for (int slot = 1; slot < kItemSlotCount; ++slot)
+        if (slot != worn && PlayerInventory()[slot].itemId == kKatana) bought = slot;
+    ASSERT_GT(bought, 0);
+    EXPECT_EQ(PlayerInventory()[bought].count, NewItemCondition(kKatana));
+    ExpectListsInStep(asked);
+}
+
+// Each case: who the ferrite is sent to, and whether it leaves the account.
+TEST_F(DevWorldAnswers, ABankTransferToMiraLeavesTheAccountAndOneToAnyoneElseIsRefused) {
+    struct Case {
+        const char* what;
+        uint16_t recipient;
+        const char* line;
+        int left;
+    };
+    const Case cases[] = {
+        {"the banker, a keeper", 301, "Only another player can receive a transfer.", 12},
+        {"the wolf, a beast", kWolfId, "Only another player can receive a transfer.", 12},
+        {"nobody of this world", 999, "Only another player can receive a transfer.", 12},
+        {"Mira", kMiraId, "Mira receives 2 Ferrite from your account.", 10},
+    };
+    WalkTo(kStartRow - 2, kStartCol + 2);  // beside the banker
+    ASSERT_TRUE(PumpMessagesUntil([] { return GetPlayerState().proximity.inBank; }, kWaitMs));
+    const size_t asked = AskForTheAccount();
+    ASSERT_EQ(CountOf(BankContents(), kFerrite), 12);
+    const int row = RowOf(BankContents(), kFerrite);
+    for (const Case& c : cases) {
+        ClearTextLog();
+        Send([&] { return nw_SendTransferRequest(c.recipient, row, 2, kFerrite, CountOf(BankContents(), kFerrite)); });
+        ASSERT_TRUE(PumpMessagesUntil([&] { return TextLogHas(c.line); }, kWaitMs)) << c.what;
+        EXPECT_TRUE(PumpMessagesUntil([&] { return CountOf(BankContents(), kFerrite) == c.left; }, kWaitMs)) << c.what;
+    }
+    EXPECT_EQ(ReadGoldSlot(BankContents()[0]), 500u);
+    ExpectListsInStep(asked);
+}
+
+TEST_F(DevWorldAnswers, ACreatedCharacterIsTheSameAfterARestartOfTheServer) {
+    // A Wizard with its three class skills at 4, which the form shows at
+    // level 4.
+    std::vector<uint8_t> levels(kSkillIdCount, 1);
+    for (int skill : {7, 15, 16}) levels[size_t(skill)] = 4;
+    levels[5] = 2;
+    Send([&] { return nw_SendCreateCharacter("Merlin", "staff1", "merlin@example.org", 6, 1, levels); });
+    // The server logs a request once it has answered it.
+    ASSERT_TRUE(WaitUntil([&] { return !LoggedRequests(server_, CreateCharacterRequest).empty(); }, kWaitMs));
+
+    ASSERT_TRUE(RestartLocalServer(server_, kWaitMs)) << server_.failure;
+    ResetConnectionForTest();
+    ASSERT_TRUE(LogInToServerAt(server_.port, server_.pin, "Merlin", "staff1", kWaitMs));
+    const std::array<uint8_t, kSkillIdCount> wanted = [&] {
+        std::array<uint8_t, kSkillIdCount> a{};
+        std::copy(levels.begin(), levels.end(), a.begin());
+        return a;
+    }();
+    EXPECT_TRUE(PumpMessagesUntil([&] { return SkillLevels() == wanted; }, kWaitMs)) << "not the skill levels chosen";
+    EXPECT_TRUE(PumpMessagesUntil([] { return GetPlayerState().level != 0; }, kWaitMs));
+    EXPECT_EQ(GetPlayerState().classId, 6);
+    EXPECT_EQ(GetPlayerState().level, 4);
 }

@@ -5,8 +5,8 @@
 // window. One road each: the server restarted under a client in play, and
 // restarted by hand from the repository root with the world and the party
 // it has (its walls block, the party is empty), Get on the pouch at the
-// start, a purchase from the shop keeper, a deposit at
-// the banker, a character created and then logged in, the town's service
+// start, a purchase from the shop keeper, a katana bought with the bank's
+// gold, a deposit at the banker, a character created and then logged in, the town's service
 // people wearing their names while a dropped log lies where it fell, the
 // pouch drawn as what is left in it after its gold was taken, and a click
 // into a house's wall that leaves the player beside it.
@@ -28,6 +28,7 @@
 #include "data/screen_geometry.h"
 #include "data/sprite_frames.h"
 #include "net/message_type.h"
+#include "net/requests_actions.h"
 #include "support/built_programs.h"
 #include "support/client_process.h"
 #include "support/client_session.h"
@@ -183,6 +184,12 @@ protected:
             if (available) return ChooseFromMenuBar(window_, menu, row, kWaitMs);
         }
     }
+    // The shop keeper stands three rows and two columns back from the start:
+    // keypad 2 steps (-1, -1) twice, and the player is beside him; then
+    // Action > Buy, once his offers are there to ask for.
+    bool OpenTheShopKeepersOffersFromTheStart() {
+        return StepWith(XK_KP_Down) && StepWith(XK_KP_Down) && ChooseWhenAvailable(kActionMenu, kBuyRow);
+    }
     // Clicks until the server has a request of the type more: a click within
     // the 250 ms action cooldown of the last request does nothing.
     std::vector<uint8_t> ClickUntilRequest(int x, int y, uint16_t type) {
@@ -313,11 +320,7 @@ TEST_F(DevWorldProcess, GetOnThePouchAtTheStartListsItAndTakesItsGold) {
 TEST_F(DevWorldProcess, APurchaseFromTheShopKeeperReachesTheServer) {
     ASSERT_TRUE(Launch("drevin-client-devworld-shop"));
     ASSERT_TRUE(LogIn("Buyer", "secret"));
-    // The shop keeper stands three rows and two columns back: keypad 2 steps
-    // (-1, -1) twice, and the player is beside him.
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(StepWith(XK_KP_Down));
-    ASSERT_TRUE(ChooseWhenAvailable(kActionMenu, kBuyRow));
+    ASSERT_TRUE(OpenTheShopKeepersOffersFromTheStart());
     // His offers, the first a loaf of bread for 3 gold pieces, one row below
     // the gold line.
     ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 1); }, kWaitMs)) << "no offers were drawn";
@@ -325,6 +328,51 @@ TEST_F(DevWorldProcess, APurchaseFromTheShopKeeperReachesTheServer) {
     ASSERT_EQ(buy.size(), 8u) << "no purchase arrived";
     EXPECT_EQ((buy[0] << 8) | buy[1], 256);  // Loaf of Bread
     EXPECT_EQ((buy[2] << 8) | buy[3], 1);
+}
+
+// The dark ink of a list row's text, from where it starts.
+PixelBox RowInk(const sf::Image& shown, int textX, int row) {
+    return FindPixels(shown, AreaRect{float(textX), float(RowTop(row)), 120, 13},
+                      [](sf::Color c) { return c.r < 90 && c.g < 90 && c.b < 90; });
+}
+
+TEST_F(DevWorldProcess, AnOldHandBuysASecondKatanaWithTheBanksGold) {
+    ASSERT_TRUE(Launch("drevin-client-devworld-katana"));
+    ASSERT_TRUE(LogIn("Veteran", "secret"));
+    // Beside the banker (keypad 6 twice), the account's gold row withdraws
+    // all 500 pieces.
+    ASSERT_TRUE(StepWith(XK_KP_Right));
+    ASSERT_TRUE(StepWith(XK_KP_Right));
+    ASSERT_TRUE(ChooseWhenAvailable(kViewMenu, kBankAccountRow));
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 38, 2); }, kWaitMs)) << "the account was not drawn";
+    const std::vector<uint8_t> withdraw = ClickUntilRequest(kListX + 11, RowTop(0) + 6, WithdrawRequest);
+    ASSERT_EQ(withdraw.size(), 5u) << "no withdrawal arrived";
+    EXPECT_EQ(withdraw[0], 0);  // the gold row
+    EXPECT_EQ(BigEndian32(withdraw, 1), 500u);
+    // Back to the start (keypad 4 twice) and to the shop keeper, whose
+    // sixth offer is "Katana (+10)" for 400 gold pieces.
+    ASSERT_TRUE(StepWith(XK_KP_Left));
+    ASSERT_TRUE(StepWith(XK_KP_Left));
+    ASSERT_TRUE(OpenTheShopKeepersOffersFromTheStart());
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kListX + 20, 6); }, kWaitMs)) << "no katana was offered";
+    const size_t refreshesBefore = LoggedRequests(server_, ActionRequest).size();
+    const std::vector<uint8_t> buy = ClickUntilRequest(kListX + 100, RowTop(6) + 6, BuyRequest);
+    ASSERT_EQ(buy.size(), 8u) << "no purchase arrived";
+    EXPECT_EQ((buy[0] << 8) | buy[1], 1);  // Katana
+    EXPECT_EQ((buy[2] << 8) | buy[3], 1);
+    // The pack: a second katana in a row of its own after the seven the old
+    // hand carries, named at the condition the list showed ("Katana (+10)",
+    // wider than the worn one's "Katana (+8)").
+    ASSERT_TRUE(ChooseFromMenuBar(window_, kViewMenu, kInventoryRow, kWaitMs));
+    ASSERT_TRUE(WaitUntil([&] { return RowDrawn(window_, kInventoryX + 48, 8); }, kWaitMs))
+        << "no second katana in the pack";
+    const sf::Image shown = CaptureWindow(window_);
+    EXPECT_GT(RowInk(shown, kInventoryX + 48, 8).right, RowInk(shown, kInventoryX + 48, 1).right);
+    // The client's pack and gold stayed in step with the server's, the gold
+    // down by the price: it never asked for the pack again.
+    const std::vector<LoggedRequest> actions = LoggedRequests(server_, ActionRequest);
+    for (size_t i = refreshesBefore; i < actions.size(); ++i)
+        EXPECT_NE(actions[i].body, std::vector<uint8_t>{kActionPackRefresh}) << "the pack went out of step";
 }
 
 TEST_F(DevWorldProcess, ADepositAtTheBankerReachesTheServerAndShowsInTheAccount) {

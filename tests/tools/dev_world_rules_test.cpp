@@ -2,7 +2,8 @@
 // pile drawn as what it holds after every change, steps refused into what
 // blocks on the map and onto someone, blows only from beside the target and
 // told in the text log, a created character's own levels, the level the
-// form showed and a new character's statistics, the whole party told at
+// form showed and a new character's statistics, goods that do not stack
+// moved as one piece each by every road, the whole party told at
 // every login, and every line the server speaks whole sentences, short
 // enough for the bubble and for the place the client shows it in.
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/item_conditions.h"
+#include "data/item_predicates.h"
 #include "data/screen_geometry.h"
 #include "data/skills.h"
 #include "data/sprite_frames.h"
@@ -25,6 +28,7 @@
 #include "net/world_update_record.h"
 #include "state/item_list_rules.h"
 #include "state/party_list.h"
+#include "support/game_state_fixture.h"
 #include "support/stand_in_assets.h"
 #include "support/temp_folder.h"
 #include "support/x_display_hold.h"
@@ -35,6 +39,7 @@
 #include "tools/local-server/ground.h"
 #include "tools/local-server/ground_codes.h"
 #include "tools/local-server/movement.h"
+#include "tools/local-server/pack.h"
 #include "tools/local-server/social.h"
 #include "tools/local-server/spoken_lines.h"
 #include "tools/local-server/town.h"
@@ -52,6 +57,7 @@ constexpr uint16_t kBread = 256;
 constexpr uint16_t kApplePie = 268;
 constexpr uint16_t kLogs = 258;
 constexpr uint16_t kWolfId = 400;
+constexpr uint16_t kGrayWizardHat = 2;
 // Pack rows of the player's belongings.
 constexpr int kBreadRow = 2;
 
@@ -586,6 +592,13 @@ TEST_F(DevWorldRules, EveryLineTheServerSpeaksIsWholeSentencesThatFitTheBubble) 
             add(AnswerSell(world(), 7, 1));
             add(AnswerDeposit(world(), 38, 1));
             add(AnswerRingTrade(world(), 2, kBread));
+            // Bank transfers: to Mira, to a keeper, of the gold, of a row
+            // that is not the account's.
+            add(AnswerTransfer(world(), kMiraId, 1, 2, 263));
+            add(AnswerTransfer(world(), keeper.creatureId, 1, 2, 263));
+            add(AnswerTransfer(world(), kMiraId, 0, kGoldCap, 0));
+            add(AnswerTransfer(world(), kMiraId, 0, 1, 0));
+            add(AnswerTransfer(world(), kMiraId, 5, 1, 999));
             for (int skill = 0; skill < kSkillIdCount; ++skill) add(AnswerForetelling(world(), skill));
         }
         MovePlayerTo(kTownStart);
@@ -637,4 +650,113 @@ TEST_F(DevWorldRules, EveryLineTheServerSpeaksIsWholeSentencesThatFitTheBubble) 
                              "The shop keeper says: you cannot pay for that.", "The shop keeper says: your pack is full.",
                              "The foreteller says: my sight is not free.", "The Wolf dies."})
         EXPECT_EQ(texts.count(text), 1u) << text;
+}
+
+// Each road that moves goods, with a katana (a weapon, which never stacks:
+// its count is its condition) and with bread (which stacks): a piece that
+// does not stack keeps a row of its own and its condition wherever it goes,
+// and is paid for as one piece.
+TEST_F(DevWorldRules, GoodsThatDoNotStackMoveAsOnePieceEachByEveryRoad) {
+    BuildItemRules();
+    constexpr uint16_t kKatana = 1;
+    constexpr int kKatanaRow = 1;
+    const auto rowsOf = [](const ItemSlotList& list, uint16_t itemId) {
+        std::vector<ItemSlot> rows;
+        for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+            if (list[slot].itemId == itemId) rows.push_back(list[slot]);
+        return rows;
+    };
+    const auto rowOf = [](const ItemSlotList& list, uint16_t itemId) {
+        for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+            if (list[slot].itemId == itemId) return slot;
+        return -1;
+    };
+    const WorldCell shop = Beside(-2, -2), bank = Beside(-2, 2), rings = Beside(2, 2);
+    ItemSlotList& pack = world().player.pack;
+
+    // Bought: a second row, in the condition the list names, for its price.
+    MovePlayerTo(shop);
+    WriteGoldSlot(pack[0], 620);
+    AnswerBuy(world(), kKatana, 1);
+    ASSERT_EQ(rowsOf(pack, kKatana).size(), 2u);
+    EXPECT_EQ(rowsOf(pack, kKatana)[0].count, 100);
+    EXPECT_EQ(rowsOf(pack, kKatana)[1].count, NewItemCondition(kKatana));
+    EXPECT_EQ(ReadGoldSlot(pack[0]), 220u);
+    // Sold: one piece at the price of one, whatever its condition.
+    AnswerSell(world(), kKatanaRow, 1);
+    EXPECT_EQ(rowsOf(pack, kKatana).size(), 1u);
+    EXPECT_EQ(ReadGoldSlot(pack[0]), 370u);
+
+    // Deposited and withdrawn: the same piece, beside what the bank holds.
+    MovePlayerTo(bank);
+    const int bought = rowOf(pack, kKatana);
+    AnswerDeposit(world(), bought, 1);
+    EXPECT_TRUE(rowsOf(pack, kKatana).empty());
+    ASSERT_EQ(rowsOf(world().player.bank, kKatana).size(), 1u);
+    EXPECT_EQ(rowsOf(world().player.bank, kKatana)[0].count, NewItemCondition(kKatana));
+    EXPECT_EQ(rowsOf(world().player.bank, kGrayWizardHat).size(), 1u);
+    EXPECT_EQ(rowsOf(world().player.bank, kGrayWizardHat)[0].count, 1) << "one hat, which stacks";
+    AnswerWithdraw(world(), rowOf(world().player.bank, kKatana), 1);
+    ASSERT_EQ(rowsOf(pack, kKatana).size(), 1u);
+    EXPECT_EQ(rowsOf(pack, kKatana)[0].count, NewItemCondition(kKatana));
+
+    // A whole ring for a broken one: a new piece, in a new one's condition.
+    MovePlayerTo(rings);
+    ASSERT_FALSE(IsStackable(946));
+    AnswerRingTrade(world(), 7, 591);
+    ASSERT_EQ(rowsOf(pack, 946).size(), 1u);
+    EXPECT_EQ(rowsOf(pack, 946)[0].count, NewItemCondition(946));
+
+    // Dropped and taken again: one piece on the ground, in its condition.
+    AnswerDrop(world(), rowOf(pack, kKatana), 1);
+    const GroundPile* pile = PileAt(world(), world().player.at);
+    ASSERT_NE(pile, nullptr);
+    ASSERT_EQ(rowsOf(pile->items, kKatana).size(), 1u);
+    EXPECT_EQ(rowsOf(pile->items, kKatana)[0].count, NewItemCondition(kKatana));
+    AnswerTake(world(), rowOf(pile->items, kKatana), 1);
+    ASSERT_EQ(rowsOf(pack, kKatana).size(), 1u);
+    EXPECT_EQ(rowsOf(pack, kKatana)[0].count, NewItemCondition(kKatana));
+
+    // Loaves dropped on a cell whose pile holds loaves join their stack.
+    AnswerDrop(world(), kBreadRow, 2);
+    AnswerDrop(world(), kBreadRow, 1);
+    pile = PileAt(world(), world().player.at);
+    ASSERT_NE(pile, nullptr);
+    ASSERT_EQ(rowsOf(pile->items, kBread).size(), 1u);
+    EXPECT_EQ(rowsOf(pile->items, kBread)[0].count, 3);
+}
+
+TEST_F(DevWorldRules, APurchaseThePackHasNoRoomForTakesNoGoldAndSaysWhy) {
+    BuildItemRules();
+    ItemSlotList& pack = world().player.pack;
+    // Every free row holds a chain breast, which does not stack, and the
+    // loaves are one short of the most a stack holds.
+    for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+        if (pack[slot].itemId == 0) pack[slot] = ItemSlot{58, 90, uint8_t(slot)};
+    pack[kBreadRow].count = kStackLimit - 1;
+    WriteGoldSlot(pack[0], 1000);
+    const ItemSlotList before = pack;
+    MovePlayerTo(Beside(-2, -2));  // beside the shop keeper
+    struct Case {
+        const char* what;
+        uint16_t itemId;
+        uint16_t count;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a katana, which needs a row of its own", 1, 1, "The shop keeper says: your pack is full."},
+        {"boots, which stack but have no row", 69, 1, "The shop keeper says: your pack is full."},
+        {"two loaves, past the stack's most", kBread, 2, "The shop keeper says: you cannot carry that many."},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Spoken> said = SpeechIn(AnswerBuy(world(), c.itemId, c.count));
+        ASSERT_EQ(said.size(), 1u) << c.what;
+        EXPECT_EQ(said[0].text, c.line) << c.what;
+        EXPECT_EQ(ReadGoldSlot(pack[0]), 1000u) << c.what;
+        EXPECT_EQ(InventoryChecksum(pack), InventoryChecksum(before)) << c.what;
+    }
+    // One loaf more fills the stack: room for it.
+    AnswerBuy(world(), kBread, 1);
+    EXPECT_EQ(ReadGoldSlot(pack[0]), 997u);
+    EXPECT_EQ(pack[kBreadRow].count, kStackLimit);
 }

@@ -1,5 +1,6 @@
 #include "account.h"
 
+#include "characters_file.h"
 #include "equipment.h"
 #include "loopback/player_moves.h"
 #include "loopback/sample_messages.h"
@@ -28,7 +29,7 @@ void GivePlayerBelongings(DevPlayer& p) {
     p.bank = {};
     WriteGoldSlot(p.bank[0], 500);
     p.bank[1] = ItemSlot{263, 12, 1};   // 12 Ferrite
-    p.bank[2] = ItemSlot{2, 80, 2};     // Gray Wizard Hat
+    p.bank[2] = ItemSlot{2, 1, 2};      // a Gray Wizard Hat, which stacks
     p.equipment = {};
     p.equipment[kWeaponHandSlot] = 1;
     p.equipment[3] = 5;
@@ -74,6 +75,9 @@ std::vector<NetworkMessage> AnswerCreateCharacter(DevWorld& world, CreatedCharac
     const bool taken = FindCreated(world, created.name) != nullptr;
     m.PushBool(!taken);
     m.PushString(taken ? "That name is taken." : "");
-    if (!taken) world.createdCharacters.push_back(std::move(created));
+    if (!taken) {
+        world.createdCharacters.push_back(std::move(created));
+        if (!world.charactersFile.empty()) WriteCharactersFile(world.charactersFile, world.createdCharacters);
+    }
     return {m};
 }

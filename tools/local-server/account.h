@@ -1,8 +1,9 @@
-// Accounts: any name and password log in (a character created in this run
-// keeps the class and the skill levels it was made with, at the level the
-// form showed and with the statistics of a new character of its class), and
-// a new character is accepted unless its name was taken in this run. The player's belongings are made once, at
-// the first login, and kept for the whole run of the server.
+// Accounts: any name and password log in (a created character keeps the
+// class and the skill levels it was made with, at the level the form showed
+// and with the statistics of a new character of its class, across restarts
+// of the server: characters_file.h), and a new character is accepted unless
+// its name was taken. The player's belongings are made once, at the first
+// login, and kept for the whole run of the server.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "answers.h"
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
 
@@ -141,6 +142,16 @@ std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMes
         case WithdrawRequest: {
             const uint32_t amount = body.PopU32();
             return AnswerWithdraw(world, body.PopU8(), amount);
+        }
+        case TransferRequest: {
+            body.PopU32();  // the row's count as the client saw it
+            const uint32_t itemId = body.PopU32();
+            const uint32_t amount = body.PopU32();
+            const uint32_t row = body.PopU32();
+            const uint32_t recipient = body.PopU32();
+            return AnswerTransfer(world, uint16_t(std::min<uint32_t>(recipient, UINT16_MAX)),
+                                  int(std::min<uint32_t>(row, kItemSlotCount)), amount,
+                                  uint16_t(std::min<uint32_t>(itemId, UINT16_MAX)));
         }
         case EquipRequest: {
             const uint8_t row = body.PopU8();

@@ -7,6 +7,7 @@
 
 #include "ground.h"
 #include "net/message_type.h"
+#include "pack.h"
 #include "spoken_lines.h"
 #include "state/item_list_rules.h"
 #include "world_view.h"
@@ -48,11 +49,11 @@ void Die(DevWorld& world, Being& beast, int64_t nowMs) {
         else things.push_back(ItemSlot{itemId, count, 0});
     }
     WriteGoldSlot(corpse.items[0], uint32_t(std::min<uint64_t>(gold, UINT32_MAX)));
-    int slot = kFirstItemRow;
+    // Loot of an item the pile held already joins its stack when it stacks.
     for (const ItemSlot& thing : things) {
-        if (slot > kLastItemRow) break;
-        corpse.items[slot] = ItemSlot{thing.itemId, thing.count, uint8_t(slot)};
-        ++slot;
+        const int slot = SlotFor(corpse.items, thing.itemId);
+        if (slot < 0) break;
+        AddToSlot(corpse.items, slot, thing.itemId, thing.count);
     }
     world.piles.push_back(corpse);
 }

@@ -83,7 +83,7 @@ struct DevPlayer {
     int connection = 0;         // where the world updates go; 0 none
 };
 
-// A character made on the creation form in this run of the server.
+// A character made on the creation form.
 struct CreatedCharacter {
     std::string name;
     uint8_t classId = 0;
@@ -97,6 +97,7 @@ struct DevWorld {
     std::vector<Being> beings;
     std::vector<GroundPile> piles;
     std::vector<CreatedCharacter> createdCharacters;
+    std::string charactersFile;  // where they are kept across restarts (characters_file.h); empty: not kept
     // A speaker's further lines, each sent a while after the one before so
     // that its bubble shows each in turn (spoken_lines.h).
     std::deque<NetworkMessage> laterSpeech;

@@ -3,7 +3,8 @@
 // only the user who started it (a connection from another local user's
 // socket is refused), accepts any account, acts for the connection that
 // logged in, keeps its key and certificate in a file beside its pin file
-// so that its pin outlives a restart, reads its walls from the map of that
+// so that its pin outlives a restart, and the characters created in another
+// file there so that they outlive one too, reads its walls from the map of that
 // same folder (the client's, run/), prints the pin and writes it into the
 // pin file once it listens, answers the client's requests and sends the
 // world update again whenever something in view moves.
@@ -24,11 +25,13 @@
 #include <vector>
 
 #include "answers.h"
+#include "characters_file.h"
 #include "combat.h"
 #include "data/screen_geometry.h"
 #include "loopback/player_moves.h"
 #include "loopback/tls_test_server.h"
 #include "movement.h"
+#include "pack.h"
 #include "request_log.h"
 #include "social.h"
 #include "spoken_lines.h"
@@ -150,11 +153,17 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     InitScreenCellGeometry();  // the world update places everything by screen cell
+    BuildItemRules();          // the client's own item rules, for every list the world keeps
     auto world = std::make_shared<DevWorld>();
     world->start = {options.row + kViewOffset, options.col + kViewOffset};
     world->player.at = world->start;
     PopulateTown(*world, world->start);
     LoadServerWorldMap(world->start, WorldMapFolder(options.pinFile));  // the walls of the map the client reads
+
+    if (!options.pinFile.empty()) {
+        world->charactersFile = CharactersFileBeside(options.pinFile);
+        world->createdCharacters = ReadCharactersFile(world->charactersFile);
+    }
 
     TestServerOptions serverOptions;
     serverOptions.port = options.port;
@@ -174,6 +183,8 @@ int main(int argc, char** argv) {
     std::cout << "DREVIN_SERVER_PIN=" << pin << std::endl;
     if (!options.pinFile.empty()) {
         std::cout << "key and certificate kept in " << serverOptions.keyFile << " (delete it for a new pin)"
+                  << std::endl;
+        std::cout << "created characters kept in " << world->charactersFile << " (delete it to forget them)"
                   << std::endl;
         if (!WritePinFile(options.pinFile, pin)) {
             std::cerr << "drevin-local-server: cannot write the pin into " << options.pinFile << std::endl;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "data/item_conditions.h"
 #include "data/item_predicates.h"
+#include "data/item_type.h"
 #include "loopback/sample_messages.h"
 #include "net/message_type.h"
 #include "state/item_list_rules.h"
 
 namespace {
-constexpr uint32_t kMaxStack = 50000;
 
 uint8_t NextPosition(const ItemSlotList& list) {
     uint8_t last = 0;
@@ -18,6 +19,11 @@ uint8_t NextPosition(const ItemSlotList& list) {
     return uint8_t(last + 1);
 }
 }  // namespace
+
+void BuildItemRules() {
+    BuildItemTypeTable();
+    InitItemConditionTable();
+}
 
 int SlotFor(const ItemSlotList& list, uint16_t itemId) {
     if (IsStackable(itemId))
@@ -28,10 +34,14 @@ int SlotFor(const ItemSlotList& list, uint16_t itemId) {
     return -1;
 }
 
+uint16_t NewPiecesCount(uint16_t itemId, uint16_t count) {
+    return IsStackable(itemId) ? count : uint16_t(NewItemCondition(itemId));
+}
+
 void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count) {
     ItemSlot& s = list[slot];
     if (s.itemId == itemId && IsStackable(itemId)) {
-        s.count = uint16_t(std::min<uint32_t>(kMaxStack, uint32_t(s.count) + count));
+        s.count = uint16_t(std::min<uint32_t>(kStackLimit, uint32_t(s.count) + count));
         return;
     }
     s = ItemSlot{itemId, count, NextPosition(list)};

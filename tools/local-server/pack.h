@@ -25,9 +25,17 @@ enum ItemReason : uint8_t {
     kReasonReward = 14,
 };
 
+// The client's item type table and condition scales, which every rule here
+// reads (what stacks, the condition of a new piece): built once at start-up,
+// before the first request.
+void BuildItemRules();
+
 // The slot a gain of the item goes into: the first that holds it when it
 // stacks, else the first empty one; -1 when none.
 int SlotFor(const ItemSlotList& list, uint16_t itemId);
+// What a gain of new pieces carries: the count of a stack, or for an item
+// that does not stack (one piece) the condition a new one comes in.
+uint16_t NewPiecesCount(uint16_t itemId, uint16_t count);
 // Adds units (or, for an item that does not stack, the item with its
 // condition) into the slot, placing a new row last.
 void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/item_names.h"
 #include "data/item_predicates.h"
 #include "data/skills.h"
 #include "loopback/sample_messages.h"
@@ -59,13 +60,22 @@ std::vector<NetworkMessage> AnswerBuy(DevWorld& world, uint16_t itemId, uint16_t
     const Offer* offer = FindOffer(kForSale, itemId);
     if (ServiceNearby(world) != Service::kShop || offer == nullptr || count == 0)
         return Says("Nobody here sells that.");
-    if (!IsStackable(itemId)) count = 1;
+    // A piece that does not stack is one piece, in the condition the list
+    // names; its count is that condition.
+    const bool stacks = IsStackable(itemId);
+    if (!stacks) count = 1;
+    const uint16_t units = NewPiecesCount(itemId, count);
     const uint32_t cost = uint32_t(offer->price) * count;
     if (cost > ReadGoldSlot(pack[0])) return Says("The shop keeper says: you cannot pay for that.");
-    if (SlotFor(pack, itemId) < 0) return Says("The shop keeper says: your pack is full.");
+    const int slot = SlotFor(pack, itemId);
+    if (slot < 0) return Says("The shop keeper says: your pack is full.");
+    // A stack holds no more than the client's cap: what would pass it is
+    // not sold, rather than paid for and lost.
+    if (stacks && pack[slot].count + uint32_t(count) > uint32_t(kStackLimit))
+        return Says("The shop keeper says: you cannot carry that many.");
     std::vector<NetworkMessage> out;
     if (auto paid = LoseGold(pack, cost, kReasonPaid)) out.push_back(*paid);
-    if (auto bought = GainItem(pack, itemId, count, kReasonBought)) out.push_back(*bought);
+    if (auto bought = GainItem(pack, itemId, units, kReasonBought)) out.push_back(*bought);
     return out;
 }
 
@@ -120,6 +130,33 @@ std::vector<NetworkMessage> AnswerWithdraw(DevWorld& world, int row, uint32_t am
     return out;
 }
 
+std::vector<NetworkMessage> AnswerTransfer(DevWorld& world, uint16_t recipient, int row, uint32_t amount,
+                                           uint16_t itemId) {
+    ItemSlotList& bank = world.player.bank;
+    if (ServiceNearby(world) != Service::kBank) return Says("Transfers are made at the banker.");
+    const Being* who = FindBeing(world, recipient);
+    if (who == nullptr || !IsOtherCharacter(*who))
+        return Says("Only another player can receive a transfer.", BankMessage(bank));
+    std::string what;
+    if (row == 0) {
+        amount = std::min(amount, ReadGoldSlot(bank[0]));
+        if (amount == 0) return Says("Your account holds no gold to send.", BankMessage(bank));
+        WriteGoldSlot(bank[0], ReadGoldSlot(bank[0]) - amount);
+        what = std::to_string(amount) + " gold";
+    } else {
+        // The row as the client saw it when it asked; another answer may
+        // have changed it since.
+        if (!IsItemRow(row) || bank[row].itemId == 0 || bank[row].itemId != itemId)
+            return Says("That is no longer in your account.", BankMessage(bank));
+        const uint16_t moved = MovableCount(bank[row], amount);
+        if (moved == 0) return {BankMessage(bank)};
+        what = ItemName(itemId, moved);
+        TakeFromSlot(bank, row, moved);
+        if (bank[row].itemId == 0) bank[row].listPosition = 0;
+    }
+    return Says(who->name + " receives " + what + " from your account.", BankMessage(bank));
+}
+
 std::vector<NetworkMessage> AnswerTraderOffer(DevWorld& world) {
     switch (ServiceNearby(world)) {
         case Service::kForeteller: {
@@ -155,7 +192,8 @@ std::vector<NetworkMessage> AnswerRingTrade(DevWorld& world, int row, uint16_t i
         if (swap.broken != itemId) continue;
         std::vector<NetworkMessage> out;
         if (auto lost = LoseItem(pack, row, 1, kReasonSold)) out.push_back(*lost);
-        if (auto gained = GainItem(pack, swap.whole, 1, kReasonReward)) out.push_back(*gained);
+        if (auto gained = GainItem(pack, swap.whole, NewPiecesCount(swap.whole, 1), kReasonReward))
+            out.push_back(*gained);
         return out;
     }
     return Says("The old rings trader says: that ring is not broken.");

@@ -18,6 +18,10 @@ std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count)
 std::vector<NetworkMessage> AnswerDeposit(DevWorld& world, int row, uint16_t count);
 std::vector<NetworkMessage> AnswerDepositGold(DevWorld& world, uint32_t amount);
 std::vector<NetworkMessage> AnswerWithdraw(DevWorld& world, int row, uint32_t amount);
+// A bank row (0 the gold) sent from the account to another player: to
+// Mira it leaves the account, told in a line; to anyone else it is refused.
+std::vector<NetworkMessage> AnswerTransfer(DevWorld& world, uint16_t recipient, int row, uint32_t amount,
+                                           uint16_t itemId);
 // Action 160: the offer of the special trader within reach.
 std::vector<NetworkMessage> AnswerTraderOffer(DevWorld& world);
 std::vector<NetworkMessage> AnswerForetelling(DevWorld& world, int skill);

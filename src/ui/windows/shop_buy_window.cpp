@@ -80,9 +80,7 @@ void DrawContent(sf::RenderTarget& target, float, float) {
 
 // A stack is named by its singular, an item with a condition as new.
 int32_t OfferNameCount(int itemId) {
-    if (IsStackable(itemId)) return 0;
-    const int32_t limit = GetItemConditionScale(itemId).limit;
-    return limit == -1 ? kDefaultConditionLimit : limit;
+    return IsStackable(itemId) ? 0 : NewItemCondition(itemId);
 }
 }  // namespace
 
