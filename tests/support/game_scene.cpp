@@ -2,6 +2,8 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
@@ -12,6 +14,9 @@
 #include "support/stand_in_assets.h"
 #include "support/wait_until.h"
 #include "support/x11_input.h"
+#include "world/fonts.h"
+#include "world/render/overlay_commands.h"
+#include "world/text_span.h"
 #include "world/texture_sheets.h"
 #include "world/world_grid.h"
 #include "world/world_map_file.h"
@@ -28,6 +33,16 @@ bool WriteFlatWorldMap(const std::filesystem::path& path) {
     std::ofstream file(path, std::ios::binary);
     file.write(map.data(), std::streamsize(map.size()));
     return bool(file);
+}
+
+const sf::Color kClearTextBox(16, 16, 16);
+bool IsMessageBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
+
+// The width of the solid box behind a message line of the text, as the
+// renderer lays it out: from 2 units before the text to 4 past its end.
+int MessageBoxWidth(const std::string& text) {
+    const TextBounds bounds = MeasureText(GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize()), text);
+    return int(std::round(bounds.left + bounds.width + 4));
 }
 }  // namespace
 
@@ -96,4 +111,13 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     sf::Image image;
     image.create(width, height, colour);
     return image.saveToFile(path.string());
+}
+
+bool NewestMessageLineShows(unsigned long window, const std::string& text) {
+    const sf::Image image = CaptureWindow(window);
+    const AreaRect foot{float(kSceneAreaX + 24), float(kSceneAreaY + 24 + 512 - 80), 512, 80};
+    const PixelBox boxes = FindPixels(image, foot, IsMessageBox);
+    if (boxes.Empty()) return false;
+    const AreaRect lowest{foot.left, float(boxes.bottom - 3), foot.width, 4};
+    return std::abs(FindPixels(image, lowest, IsMessageBox).Width() - MessageBoxWidth(text)) <= 1;
 }

@@ -65,3 +65,10 @@ bool WaitForDrawnGaper(unsigned long window, int cell, int timeoutMs);
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
+
+// With solid message boxes (OPTION_CLEAR_TEXT=1), the newest message line,
+// lowest in the game area of the client's window (another process's), shows
+// the text: the lowest rows of the message boxes, below where the line above
+// it ends, are as wide as that text's box as the renderer lays it out. The
+// client's fonts must be loaded (LoadFonts).
+bool NewestMessageLineShows(unsigned long window, const std::string& text);

@@ -39,8 +39,6 @@
 #include "support/x_display_hold.h"
 #include "ui/screen/menu_bar_model.h"
 #include "world/fonts.h"
-#include "world/render/overlay_commands.h"
-#include "world/text_span.h"
 
 namespace {
 constexpr int kWaitMs = 10000;
@@ -57,7 +55,6 @@ constexpr int kBankY = 100;
 constexpr int kBreadRowTop = ListRowTop(kBankY, 0);
 constexpr int kSendButtonX = kBankX + 26;
 constexpr int kRowTextX = kBankX + 38;
-const sf::Color kClearTextBox(16, 16, 16);
 
 int OtherPlayerCell() {
     InitScreenCellGeometry();
@@ -91,26 +88,6 @@ bool BreadRowDrawn(unsigned long window) {
     return ListRowTextDrawn(CaptureWindow(window), float(kRowTextX), float(kBreadRowTop));
 }
 
-bool IsBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
-
-// The width of the solid box behind a message line of the text, as the
-// renderer lays it out: from 2 units before the text to 4 past its end.
-int MessageBoxWidth(const std::string& text) {
-    const TextBounds bounds = MeasureText(GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize()), text);
-    return int(std::round(bounds.left + bounds.width + 4));
-}
-
-// The newest message line, lowest in the game area, shows the text: the
-// lowest rows of the message boxes, below where the line above it ends,
-// are as wide as that text's box.
-bool NewestMessageLineShows(unsigned long window, const std::string& text) {
-    const sf::Image image = CaptureWindow(window);
-    const AreaRect foot{float(kSceneAreaX + 24), float(kSceneAreaY + 24 + 512 - 80), 512, 80};
-    const PixelBox boxes = FindPixels(image, foot, IsBox);
-    if (boxes.Empty()) return false;
-    const AreaRect lowest{foot.left, float(boxes.bottom - 3), foot.width, 4};
-    return std::abs(FindPixels(image, lowest, IsBox).Width() - MessageBoxWidth(text)) <= 1;
-}
 // The client logged in beside the banker, the other player drawn.
 class BankTransferProcess : public ::testing::Test {
 protected:
