@@ -7,6 +7,7 @@
 #include "actions/prompts.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "net/requests.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
@@ -138,9 +139,11 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
     } else if (EndsWithItsRequest(mode)) {
         nw_SendTargetAction(creature, mode);
     } else if (mode == kWhisperTargetMode) {
-        // The player's own figure hears nothing; a refused whisper (the
-        // whisper gap, the request throttle, no session) is not sent either.
-        if (ownCell || !nw_SendWhisper(creature, GetPendingPrompt().text)) ReturnWhisperToChatLine();
+        // The player's own figure hears nothing; a whisper that no session in
+        // play could take, or that the whisper gap refused, is not sent
+        // either.
+        if (ownCell || !nw_CanSendPlayerRequests() || !nw_SendWhisper(creature, GetPendingPrompt().text))
+            ReturnWhisperToChatLine();
         EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
         // A click on the player's own figure, a transfer whose banker has

@@ -13,6 +13,7 @@
 
 #include "actions/stations.h"
 #include "data/screen_geometry.h"
+#include "net/connection_state.h"
 #include "net/requests.h"
 #include "state/chat_line_active.h"
 #include "state/game_options.h"
@@ -218,12 +219,15 @@ TEST_F(TargetMode, AWhisperThatDidNotGoOutStandsInTheChatLineAgain) {
         {"within the whisper gap", creatureCell_, [this] { nw_GetActionTimers().nextWhisper = requests_.Now() + 1000; }, {},
          {"You must wait to whisper again."}, "/whisper hello there"},
         {"no session", creatureCell_, [this] { requests_.SetSessionUp(false); }, {}, {}, "/whisper hello there"},
+        {"logging in again", creatureCell_, [] { nw_GetConnectionState().reconnecting = true; }, {}, {},
+         "/whisper hello there"},
         {"a line begun meanwhile stays", emptyCell_, [] { SetChatInputText("what I type now"); }, {},
          {kCreatureText}, "what I type now"},
     };
     for (const WhisperCase& c : cases) {
         Stage();
         requests_.SetSessionUp(true);
+        nw_GetConnectionState().reconnecting = false;
         GetPendingPrompt().text = "hello there";
         SetTargetMode(kWhisperTargetMode);
         if (c.given) c.given();
@@ -240,6 +244,7 @@ TEST_F(TargetMode, AWhisperThatDidNotGoOutStandsInTheChatLineAgain) {
         }
     }
     requests_.SetSessionUp(true);
+    nw_GetConnectionState().reconnecting = false;
 }
 
 TEST_F(TargetMode, HealingUsesTheBandageOnlyWhenTheTargetActionWentOut) {

@@ -142,6 +142,8 @@ TEST(OfflineChatLineProcess, ALineTypedWhileTheConnectionIsLostIsSentWithOneEnte
     for (const NetworkMessage& answer : LoginAnswers()) TestServerSendMessageTo(held.connection, answer);
     ASSERT_TRUE(WaitUntil([&] { return !ReconnectNoticeShown(CaptureWindow(window)); }, kWaitMs))
         << "the client did not log in again";
+    // The client asks the server's time once it is let in.
+    ASSERT_TRUE(WaitUntil([] { return !LaterFramesOfType(TimeSyncRequest).empty(); }, kWaitMs));
     EXPECT_TRUE(FramesOfType(ChatRequest).empty()) << "the line was spoken while the connection was lost";
 
     // One Enter more says the line, byte for byte, and empties the chat line.
