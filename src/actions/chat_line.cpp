@@ -15,6 +15,7 @@ ChatLineSeams g_seams{nw_SendChat};
 void BindKey(const std::string& line) {
     switch (ParseBindCommand(line)) {
         case 1:
+        case 2:  // not sent: the binder said so
             return;
         case 0:
             SayToPlayer("Failed to bind hotkey: \"" + line + "\"");

@@ -10,6 +10,7 @@
 #include "data/item_enums.h"
 #include "data/item_names.h"
 #include "data/item_type.h"
+#include "net/requests.h"
 #include "net/requests_actions.h"
 #include "net/requests_commands.h"
 #include "net/requests_speech.h"
@@ -134,11 +135,17 @@ int32_t ParseBindCommand(const std::string& line) {
     }
     if (!NamesKnownItem(binding)) return 0;
 
+    // The server keeps the bindings: one it never had would be gone at the
+    // next login, so a binding is reported and kept only once its request
+    // went out to the session in play.
+    if (!nw_CanSendPlayerRequests() || !nw_SendHotkeyBinding(CopyHotkeyBinding(binding))) {
+        ShowFeedback(kBindingNotSavedText, false, true);
+        return 2;
+    }
     const std::string what = binding.itemId != 0 ? ItemName(binding.itemId, 1) : "\"" + command + "\"";
     const std::string modifier = label.empty() ? "" : label + " + ";
     ShowFeedback("Bound " + what + " to " + modifier + keyName + ".", false, true);
     SetHotkeyBinding(binding);
-    nw_SendHotkeyBinding(CopyHotkeyBinding(binding));
     return 1;
 }
 

@@ -11,9 +11,12 @@
 bool ParseKeyName(std::string_view name, int32_t& keyCode, std::string& displayName);
 
 // "/bind [shift |ctrl |option ]<key> <command>", typed in lower case: 1 when
-// bound (confirmed on screen, stored and sent to the server), 0 when the
-// line is not accepted (nothing stored or sent).
+// bound (sent to the server, then confirmed on screen and stored), 0 when
+// the line is not accepted (nothing stored or sent), 2 when its request
+// could not go out (no session in play, the request throttle): nothing is
+// stored, and kBindingNotSavedText says so.
 int32_t ParseBindCommand(const std::string& line);
+inline constexpr const char* kBindingNotSavedText = "The key binding was not saved.";
 
 // A key press on the game screen that no window hotkey took. A function key
 // (F1 to F15) is always consumed, bound or not; any other key only takes

@@ -204,6 +204,9 @@ void UseInventoryItem(int packRow) {
 
 void UseConsumable(int packRow) {
     if (!IsItemRow(packRow)) return;
+    // Nothing is drunk, eaten or used up, and nothing said, while its
+    // requests could not reach the server.
+    if (!nw_CanSendPlayerRequests()) return;
     if (!nw_ThrottleAction()) return;
     ItemSlot& row = PackRow(packRow);
     if (row.itemId == 0) return;  // the cooldown has started all the same

@@ -30,7 +30,9 @@ void UseInventoryItem(int packRow);
 // is drunk with empty hands (the pack copy stays as it is until the server's
 // answer); food, drinks and dyes do what they do, lose one unit (an item that
 // does not stack goes whole) and the use request goes out with the pack's
-// checksum after that change. Other items are not consumed.
+// checksum after that change. Other items are not consumed. While the
+// player's requests cannot reach the server (nw_CanSendPlayerRequests) it
+// does nothing at all.
 void UseConsumable(int packRow);
 
 // The server destroyed the item (or one unit of the stack) in the pack row

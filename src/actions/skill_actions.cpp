@@ -83,14 +83,16 @@ void CastSpell(int32_t spellId, bool checkReagents) {
     SetTargetMode(spell->value);
 }
 
+// The craft begins, and its answer's texts wait, only once its request went
+// out; the server answers in a later frame.
 void Craft(int32_t itemType) {
     if (!nw_ThrottleRequest()) return;  // it shows its own refusal
+    if (!nw_SendCraft(itemType)) return;
     const CraftTexts texts = ChooseCraftTexts(itemType);
     SayToPlayer(texts.begin);
     PendingCraftMessages& pending = GetPendingCraftMessages();
     pending.successText = texts.success;
     pending.failureText = texts.failure;
-    nw_SendCraft(itemType);
 }
 }  // namespace
 

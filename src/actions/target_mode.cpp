@@ -7,13 +7,16 @@
 #include "actions/prompts.h"
 #include "data/screen_geometry.h"
 #include "data/tile_defs.h"
+#include "net/requests.h"
 #include "net/requests_actions.h"
 #include "net/requests_items.h"
 #include "net/requests_speech.h"
 #include "shell/base/feedback.h"
+#include "state/chat_line_active.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
 #include "state/pending_prompt.h"
+#include "world/chat_input_line.h"
 #include "world/render/render_results.h"
 
 namespace {
@@ -22,7 +25,6 @@ constexpr int32_t kChopMode = 12;
 constexpr int32_t kMineMode = 18;
 constexpr int32_t kHealingMode = 9;
 constexpr int32_t kGhostTargetMode = 228;
-constexpr int32_t kWhisperMode = 284;
 constexpr int32_t kTeleportMode = 241;
 constexpr int32_t kFireFieldMode = 252;
 constexpr int kBandageItem = 259;
@@ -40,13 +42,14 @@ constexpr GatheringNotices kMineNotices{28, 29, 30};
 bool IsCell(int32_t cell) { return cell >= 0 && cell < kScreenCellCount; }
 bool InRange(int32_t mode, int32_t first, int32_t last) { return mode >= first && mode <= last; }
 
-// The map cell the screen cell shows, from the view origin.
-void SendMapActionAt(int32_t cell, int32_t kind) {
+// The map cell the screen cell shows, from the view origin. True when the
+// request went out.
+bool SendMapActionAt(int32_t cell, int32_t kind) {
     const PlayerState& player = GetPlayerState();
     const int32_t row = player.row + ScreenCellRowOffset(cell);
     const int32_t col = player.col + ScreenCellColOffset(cell);
-    if (row < 0 || col < 0) return;  // off the map: the builder sends nothing either
-    nw_SendMapAction(static_cast<uint32_t>(row), static_cast<uint32_t>(col), static_cast<uint32_t>(kind));
+    if (row < 0 || col < 0) return false;  // off the map: the builder sends nothing either
+    return nw_SendMapAction(static_cast<uint32_t>(row), static_cast<uint32_t>(col), static_cast<uint32_t>(kind));
 }
 
 void CompleteGathering(int32_t cell, int32_t mode) {
@@ -60,12 +63,21 @@ void CompleteGathering(int32_t cell, int32_t mode) {
                      std::abs(ScreenCellColOffset(cell) - ScreenCellColOffset(kPlayerScreenCell)));
         if (distance > kReach) {
             ShowClientNotice(notices.tooFar);
-        } else {
+        } else if (SendMapActionAt(cell, mode)) {
+            // Started only once the request went out; a refusal says its own.
             ShowClientNotice(notices.started);
-            SendMapActionAt(cell, mode);
         }
     }
     EndTargetMode();
+}
+
+// A whisper that did not go out is not lost: its command stands in the chat
+// line again, open for typing, so that Enter sends it once more. A line the
+// player has begun meanwhile is left as it is.
+void ReturnWhisperToChatLine() {
+    if (!GetChatInputLine().text.isEmpty()) return;
+    SetChatInputText("/whisper " + GetPendingPrompt().text);
+    SetChatLineActive(true);
 }
 
 // The bandage goes only with a target action that went out; the mode ends
@@ -126,8 +138,12 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
         Heal(creature);
     } else if (EndsWithItsRequest(mode)) {
         nw_SendTargetAction(creature, mode);
-    } else if (mode == kWhisperMode) {
-        if (!ownCell) nw_SendWhisper(creature, GetPendingPrompt().text);
+    } else if (mode == kWhisperTargetMode) {
+        // The player's own figure hears nothing; a whisper that no session in
+        // play could take, or that the whisper gap refused, is not sent
+        // either.
+        if (ownCell || !nw_CanSendPlayerRequests() || !nw_SendWhisper(creature, GetPendingPrompt().text))
+            ReturnWhisperToChatLine();
         EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
         // A click on the player's own figure, a transfer whose banker has
@@ -145,14 +161,13 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
     }
 }
 
-// A click that finds no creature ends the mode; a question waiting for its
-// answer stays pending.
+// A click that finds no creature ends the mode, and says so in one line for
+// every mode; a question waiting for its answer stays pending. The whisper's
+// words go back to the chat line.
 void CompleteWithoutCreature(int32_t mode) {
     if (mode == kForcedTargetMode) return;  // the pending mode stays as it was
-    const bool silent =
-        InRange(mode, 215, 227) || InRange(mode, 256, 264) || InRange(mode, 272, 278) || mode == kWhisperMode;
-    if (!silent)
-        ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
+    ShowFeedback(mode == kGhostTargetMode ? "You must target a ghost." : "You must target a creature.", false, true);
+    if (mode == kWhisperTargetMode) ReturnWhisperToChatLine();
     EndTargetMode();
 }
 }  // namespace

@@ -27,6 +27,13 @@ bool IsClickTargetMode(int32_t mode);
 // player's own figure, nobody, another row's item, the banker gone) shows
 // its cancel notice.
 //
+// A click that picks nobody ends every mode but the forced one with one
+// line ("You must target a creature.", or "You must target a ghost."). A
+// whisper that ends unsent (nobody, the player's own figure, a refused
+// request) puts "/whisper " and its words back into an empty chat line,
+// open for typing, so that Enter sends it once more. Chopping and mining say
+// they started only once their map action went out.
+//
 // The target actions of the staff commands, Anatomy, Taming, Identify and
 // the forced request end the mode only once their request went out, so a
 // click refused by the action cooldown may be made again; healing does the

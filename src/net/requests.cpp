@@ -25,6 +25,7 @@ RequestSeams& GetRequestSeams() { return g_seams; }
 
 bool nw_SendMessage(NetworkMessage message) { return g_seams.postToSession(std::move(message)); }
 bool nw_HasSessionForRequests() { return g_seams.hasSession(); }
+bool nw_CanSendPlayerRequests() { return g_seams.hasSession() && !nw_IsReconnecting(); }
 
 bool nw_ThrottleAction() { return PassDeadline(nw_GetActionTimers().nextAction, kActionGapMs); }
 bool nw_ThrottleRequest() { return PassDeadline(nw_GetActionTimers().nextRequest, kRequestGapMs); }

@@ -33,6 +33,11 @@ RequestSeams& GetRequestSeams();
 // or torn down).
 bool nw_SendMessage(NetworkMessage message);
 bool nw_HasSessionForRequests();
+// The player's requests can reach the server in play: a session takes
+// requests and no automatic re-login is under way (a request sent before
+// the server accepted the login again would reach a session that is not in
+// play). Main thread only.
+bool nw_CanSendPlayerRequests();
 
 // The 250 ms action cooldown and the 10 ms request throttle. A refusal shows
 // "You must wait to perform another action." on screen only and keeps the

@@ -12,6 +12,9 @@ inline constexpr int32_t kGiveTargetMode = 1003;
 inline constexpr int32_t kBankTransferTargetMode = 1004;
 // The repair mode waits for a click on an inventory row, not on the world.
 inline constexpr int32_t kRepairTargetMode = 1002;
+// A whisper waits for the click on the player who hears it; its words are
+// the prompt's text.
+inline constexpr int32_t kWhisperTargetMode = 284;
 
 enum PromptKind : int32_t {
     kPromptNone = 0,

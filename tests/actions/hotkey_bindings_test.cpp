@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "data/hotkey_tables.h"
 #include "data/item_enums.h"
 #include "data/item_type.h"
+#include "net/connection_state.h"
 #include "net/requests.h"
 #include "platform/key_codes.h"
 #include "shell/base/key_state.h"
@@ -50,6 +52,7 @@ protected:
         ClearKeyStates();
     }
     void TearDown() override {
+        nw_GetConnectionState().reconnecting = false;
         ClearHotkeys();
         ClearKeyStates();
         GetPendingPrompt() = PendingPrompt{};
@@ -65,7 +68,11 @@ protected:
         g_itemUses.clear();
     }
     static void Hold(int32_t key) { TrackKeyEvent(KeyPressEvent(key)); }
-    static void Bind(const std::string& line) { ASSERT_EQ(ParseBindCommand(line), 1) << line; }
+    // Each binding past the request throttle of the one before.
+    static void Bind(const std::string& line) {
+        nw_ResetActionTimers();
+        ASSERT_EQ(ParseBindCommand(line), 1) << line;
+    }
 
     RequestRecorder requests_;
     FeedbackRecorder feedback_;
@@ -159,6 +166,40 @@ TEST_F(HotkeyBindings, BindLinesTypedIntoTheChatLine) {
         EXPECT_EQ(GetHotkeyBindings().size(), c.sent.size()) << c.line;
     }
     EXPECT_EQ(ParseBindCommand("   /bind f1 /help"), 1);  // the line's leading blanks are skipped
+}
+
+TEST_F(HotkeyBindings, ABindingIsReportedAndKeptOnlyOnceItsRequestWentOut) {
+    struct Case {
+        const char* what;
+        void (*given)(const RequestRecorder&);
+    };
+    const std::vector<Case> cases = {
+        {"no session", [](const RequestRecorder& r) { r.SetSessionUp(false); }},
+        {"logging in again after a lost connection", [](const RequestRecorder&) {
+             nw_GetConnectionState().reconnecting = true;
+         }},
+        {"the request throttle", [](const RequestRecorder& r) { nw_GetActionTimers().nextRequest = r.Now() + 5; }},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        ClearHotkeys();
+        c.given(requests_);
+        EXPECT_EQ(ParseBindCommand("/bind f1 /help"), 2) << c.what;
+        EXPECT_TRUE(requests_.Calls().empty()) << c.what;
+        EXPECT_TRUE(GetHotkeyBindings().empty()) << c.what;
+        const std::vector<std::string> logged = feedback_.LogTexts();
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), std::string(kBindingNotSavedText)), 1) << c.what;
+        for (const std::string& text : logged) EXPECT_EQ(text.rfind("Bound", 0), std::string::npos) << c.what;
+        // Back in play, the same line binds and reaches the server.
+        requests_.SetSessionUp(true);
+        nw_GetConnectionState().reconnecting = false;
+        nw_ResetActionTimers();
+        feedback_.Clear();
+        ProcessChatLine("/bind f1 /help");
+        EXPECT_EQ(requests_.Calls(), std::vector<std::string>{"bind(/help,0,85,0,0,0)"}) << c.what;
+        EXPECT_EQ(feedback_.ScreenTexts(), std::vector<std::string>{"Bound \"/help\" to F1."}) << c.what;
+        EXPECT_EQ(GetHotkeyBindings().size(), 1u) << c.what;
+    }
 }
 
 TEST_F(HotkeyBindings, OneBindingPerKeyAndModifiersTheNewerInPlace) {

@@ -17,6 +17,7 @@
 #include "data/item_use_tables.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
+#include "net/connection_state.h"
 #include "state/pending_prompt.h"
 #include "world/chat_input_line.h"
 
@@ -330,6 +331,42 @@ TEST_F(ItemUseTest, ConsumingWaitsForTheActionCooldownAndSkipsEmptyRowsAndOtherI
     UseConsumable(9);
     EXPECT_TRUE(requests_.Calls().empty());
     EXPECT_EQ(At(9).count, 100);
+}
+
+// While no session in play could hear it, nothing is drunk, eaten or used
+// up, nothing is said, and the action cooldown does not start.
+TEST_F(ItemUseTest, NothingIsConsumedWhileItsRequestsCouldNotGoOut) {
+    constexpr uint16_t kFood = 3200;
+    constexpr uint16_t kDye = 3201;
+    constexpr uint16_t kPotion = 282;
+    Stage(kFood, kEquipNone, kCategoryCookedFood);
+    Stage(kDye, kEquipNone, kCategoryDye).colour = 1;
+    struct Offline {
+        const char* what;
+        void (*lose)(const RequestRecorder&);
+    };
+    const Offline ways[] = {
+        {"no session", [](const RequestRecorder& r) { r.SetSessionUp(false); }},
+        {"logging in again", [](const RequestRecorder&) { nw_GetConnectionState().reconnecting = true; }},
+    };
+    for (const Offline& way : ways) {
+        for (uint16_t item : {kFood, kDye, kPotion}) {
+            SCOPED_TRACE(std::string(way.what) + " " + std::to_string(item));
+            Reset({}, {});
+            Put(4, item, 3);
+            way.lose(requests_);
+            UseInventoryItem(4);
+            requests_.SetSessionUp(true);
+            nw_GetConnectionState().reconnecting = false;
+            EXPECT_TRUE(requests_.Calls().empty());
+            EXPECT_TRUE(feedback_.LogTexts().empty());
+            EXPECT_EQ(At(4).itemId, item);
+            EXPECT_EQ(At(4).count, 3);
+            // Back in play, the same use goes out at once.
+            UseInventoryItem(4);
+            EXPECT_FALSE(requests_.Calls().empty());
+        }
+    }
 }
 
 TEST_F(ItemUseTest, PotionsAreDrunkWithFreeHandsAndStayInThePack) {

@@ -158,6 +158,18 @@ TEST_F(SkillActionTest, TheCraftTextsAreKeptForTheResultAndASecondClickWithin10M
     EXPECT_EQ(craft.PopU32(), InventoryChecksum(PlayerInventory()));
 }
 
+TEST_F(SkillActionTest, ACraftWhoseRequestCouldNotGoOutBeginsNothing) {
+    Apply([] { Pack(2, kWoodTools); Wear(1, 2); });
+    GetPendingCraftMessages() = PendingCraftMessages{};
+    requests_.SetSessionUp(false);
+    BeginSkillAction(279, false);
+    requests_.SetSessionUp(true);
+    EXPECT_TRUE(requests_.Calls().empty());
+    EXPECT_TRUE(feedback_.LogTexts().empty());
+    EXPECT_EQ(GetPendingCraftMessages().successText, "");
+    EXPECT_EQ(GetPendingCraftMessages().failureText, "");
+}
+
 TEST_F(SkillActionTest, CraftTextsByTheFirstMatchingRule) {
     const struct {
         const char* what;

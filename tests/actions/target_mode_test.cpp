@@ -13,7 +13,9 @@
 
 #include "actions/stations.h"
 #include "data/screen_geometry.h"
+#include "net/connection_state.h"
 #include "net/requests.h"
+#include "state/chat_line_active.h"
 #include "state/game_options.h"
 #include "state/game_state.h"
 #include "state/item_list_rules.h"
@@ -21,7 +23,9 @@
 #include "support/feedback_recorder.h"
 #include "support/world_state_fixture.h"
 #include "support/request_recorder.h"
+#include "world/chat_input_line.h"
 #include "world/render/render_results.h"
+#include "world/utf8_text.h"
 
 namespace {
 constexpr int32_t kNone = kNoTargetMode;
@@ -58,6 +62,8 @@ protected:
         ResetRenderResults();
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNone);
+        ResetChatInputLine();
+        SetChatLineActive(false);
         GetGameOptions().onScreenFeedback = onScreenFeedback_;
         WorldStateTest::TearDown();
     }
@@ -88,6 +94,8 @@ protected:
         BankContents()[3] = ItemSlot{3001, 40, 1};
         GetPendingPrompt() = PendingPrompt{};
         SetTargetMode(kNone);
+        ResetChatInputLine();
+        SetChatLineActive(false);
     }
 
     // A map cell as the map action names it.
@@ -127,7 +135,7 @@ TEST_F(TargetMode, EveryModeOnCreaturesCellsAndNothing) {
         {"anatomy on nothing", 2, kNothing, {}, {kCreatureText}},
         {"anatomy, cooling down", 2, creatureCell_, {}, {kWaitText}, 2, false, cool},
         {"kick", 220, creatureCell_, {"target(220,300)"}, {}},
-        {"kick on empty ground ends quietly", 220, emptyCell_, {}, {}},
+        {"kick on empty ground says so", 220, emptyCell_, {}, {kCreatureText}},
         {"kick, cooling down: click again", 220, creatureCell_, {}, {kWaitText}, 220, false, cool},
         {"kick may name the player", 220, kOwnCell, {"target(220,1)"}, {}},
         {"taming", 250, creatureCell_, {"target(250,300)"}, {}},
@@ -136,7 +144,7 @@ TEST_F(TargetMode, EveryModeOnCreaturesCellsAndNothing) {
         {"msay", 262, creatureCell_, {"target(262,300)"}, {}},
         {"delete npc", 272, creatureCell_, {"target(272,300)"}, {}},
         {"add to party", 278, creatureCell_, {"target(278,300)"}, {}},
-        {"add to party on nothing", 278, kNothing, {}, {}},
+        {"add to party on nothing", 278, kNothing, {}, {kCreatureText}},
         {"spell 234", 234, creatureCell_, {"target(234,300)"}, {}},
         // Target spells end whether or not the request went out.
         {"spell 214", 214, creatureCell_, {"target(214,300)"}, {}},
@@ -163,12 +171,13 @@ TEST_F(TargetMode, EveryModeOnCreaturesCellsAndNothing) {
         {"mine a rock", 18, nearRock_, {MapAt(18, nearRock_)}, {"You start mining for ore..."}},
         {"mine a far rock", 18, farRock_, {}, {"You are too far from the rock."}},
         {"mine a tree", 18, nearTree_, {}, {"You must target a rock to mine for ore."}},
-        {"mine, cooling down", 18, nearRock_, {}, {"You start mining for ore...", kWaitText}, kNone, false, cool},
+        {"mine, cooling down: not started", 18, nearRock_, {}, {kWaitText}, kNone, false, cool},
+        {"chop, cooling down: not started", 12, nearTree_, {}, {kWaitText}, kNone, false, cool},
         // Whispers.
         {"whisper", 284, creatureCell_, {"whisper(300,psst)"}, {}, kNone, false,
          [] { GetPendingPrompt().text = "psst"; }},
         {"whisper to oneself", 284, kOwnCell, {}, {}, kNone, false, [] { GetPendingPrompt().text = "psst"; }},
-        {"whisper to nobody", 284, kNothing, {}, {}},
+        {"whisper to nobody", 284, kNothing, {}, {kCreatureText}, kNone, false, [] { GetPendingPrompt().text = "psst"; }},
         // The modes a click on the world only ends.
         {"repair waits for a pack row", 1002, creatureCell_, {}, {}},
         {"an unknown mode", 500, creatureCell_, {}, {}},
@@ -191,6 +200,51 @@ TEST_F(TargetMode, EveryModeOnCreaturesCellsAndNothing) {
             EXPECT_EQ(GetPendingPrompt().text, "") << c.what;
         }
     }
+}
+
+TEST_F(TargetMode, AWhisperThatDidNotGoOutStandsInTheChatLineAgain) {
+    struct WhisperCase {
+        const char* what;
+        int cell;
+        std::function<void()> given;
+        std::vector<std::string> calls;
+        std::vector<std::string> shown;
+        std::string lineAfter;
+    };
+    const std::vector<WhisperCase> cases = {
+        {"sent to the player clicked", creatureCell_, nullptr, {"whisper(300,hello there)"}, {}, ""},
+        {"a click beside everyone", emptyCell_, nullptr, {}, {kCreatureText}, "/whisper hello there"},
+        {"a click on nothing", kNothing, nullptr, {}, {kCreatureText}, "/whisper hello there"},
+        {"the player's own figure", kOwnCell, nullptr, {}, {}, "/whisper hello there"},
+        {"within the whisper gap", creatureCell_, [this] { nw_GetActionTimers().nextWhisper = requests_.Now() + 1000; }, {},
+         {"You must wait to whisper again."}, "/whisper hello there"},
+        {"no session", creatureCell_, [this] { requests_.SetSessionUp(false); }, {}, {}, "/whisper hello there"},
+        {"logging in again", creatureCell_, [] { nw_GetConnectionState().reconnecting = true; }, {}, {},
+         "/whisper hello there"},
+        {"a line begun meanwhile stays", emptyCell_, [] { SetChatInputText("what I type now"); }, {},
+         {kCreatureText}, "what I type now"},
+    };
+    for (const WhisperCase& c : cases) {
+        Stage();
+        requests_.SetSessionUp(true);
+        nw_GetConnectionState().reconnecting = false;
+        GetPendingPrompt().text = "hello there";
+        SetTargetMode(kWhisperTargetMode);
+        if (c.given) c.given();
+        CompleteTargetMode(c.cell, false);
+        EXPECT_EQ(requests_.Calls(), c.calls) << c.what;
+        EXPECT_EQ(feedback_.ScreenTexts(), c.shown) << c.what;
+        EXPECT_EQ(ToUtf8String(GetChatInputLine().text), c.lineAfter) << c.what;
+        EXPECT_EQ(GetTargetMode(), kNone) << c.what;
+        EXPECT_EQ(GetPendingPrompt().text, "") << c.what;
+        if (c.lineAfter.rfind("/whisper", 0) == 0) {
+            // Open for typing, the caret at its end: one Enter sends it again.
+            EXPECT_TRUE(IsChatLineActive()) << c.what;
+            EXPECT_EQ(GetChatInputLine().caret, static_cast<int32_t>(c.lineAfter.size())) << c.what;
+        }
+    }
+    requests_.SetSessionUp(true);
+    nw_GetConnectionState().reconnecting = false;
 }
 
 TEST_F(TargetMode, HealingUsesTheBandageOnlyWhenTheTargetActionWentOut) {

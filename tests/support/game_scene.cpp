@@ -34,6 +34,16 @@ bool WriteFlatWorldMap(const std::filesystem::path& path) {
     file.write(map.data(), std::streamsize(map.size()));
     return bool(file);
 }
+
+const sf::Color kClearTextBox(16, 16, 16);
+bool IsMessageBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
+
+// The width of the solid box behind a message line of the text, as the
+// renderer lays it out: from 2 units before the text to 4 past its end.
+int MessageBoxWidth(const std::string& text) {
+    const TextBounds bounds = MeasureText(GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize()), text);
+    return int(std::round(bounds.left + bounds.width + 4));
+}
 }  // namespace
 
 bool PrepareGameScene(const std::filesystem::path& root, const std::string& home, const std::string& moreSettings) {
@@ -102,18 +112,6 @@ bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsign
     image.create(width, height, colour);
     return image.saveToFile(path.string());
 }
-
-namespace {
-// The solid box behind a message line.
-const sf::Color kClearTextBox(16, 16, 16);
-
-bool IsMessageBox(sf::Color c) { return Near(c, kClearTextBox, 2); }
-
-int MessageBoxWidth(const std::string& text) {
-    const TextBounds bounds = MeasureText(GetOverlaySeams().glyphs(TextRole::kMessage, GetMessageFontSize()), text);
-    return int(std::round(bounds.left + bounds.width + 4));
-}
-}  // namespace
 
 bool NewestMessageLineShows(unsigned long window, const std::string& text) {
     const sf::Image image = CaptureWindow(window);

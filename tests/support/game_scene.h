@@ -77,3 +77,4 @@ std::string MessageLinesAndWindowAt(const std::string& positionKey, int x, int y
 
 // A picture of one colour, written at the path; false when it could not be.
 bool WriteSolidPicture(const std::filesystem::path& path, unsigned width, unsigned height, sf::Color colour);
+

@@ -24,8 +24,8 @@ void RunTableRow(const ExactCommand& row) {
             if (row.prompt != nullptr) ShowFeedback(row.prompt, false, false);
             return;
         case ExactCommandKind::ActionCommand:
-            nw_SendAction(static_cast<uint8_t>(row.value), true);
-            if (row.notice != 0) ShowClientNotice(row.notice);
+            // The notice says the setting changed: only once the request went out.
+            if (nw_SendAction(static_cast<uint8_t>(row.value), true) && row.notice != 0) ShowClientNotice(row.notice);
             if (row.cancelsPrompt) CancelPrompt();
             return;
         case ExactCommandKind::SkillCommand:

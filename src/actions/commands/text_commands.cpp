@@ -8,7 +8,6 @@
 #include "state/pending_prompt.h"
 
 namespace {
-constexpr int32_t kWhisperTargetMode = 284;
 constexpr std::size_t kWhisperLimit = 100;
 
 void ShowOnScreen(const char* text) { ShowFeedback(text, false, false); }

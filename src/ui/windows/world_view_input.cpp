@@ -4,8 +4,10 @@
 #include "actions/hotkey_bindings.h"
 #include "actions/movement.h"
 #include "actions/prompts.h"
+#include "net/requests.h"
 #include "net/requests_speech.h"
 #include "platform/key_codes.h"
+#include "shell/base/feedback.h"
 #include "shell/base/key_state.h"
 #include "state/chat_line_active.h"
 #include "state/game_options.h"
@@ -33,11 +35,19 @@ bool AnyKeypadDirectionHeld() {
 }
 
 // Enter: the line goes to the chat line processor when it is a command or a
-// prompt waits (even empty), else it is spoken; it is cleared in every case.
+// prompt waits (even empty), else it is spoken; it is cleared then. A line
+// typed while the player's requests cannot reach the server (the connection
+// lost, the client logging in again) is neither run nor cleared: it stays,
+// open for typing, with the notice, so that Enter sends it once the client
+// is back, and a question waiting for its answer keeps waiting.
 void SendChatInputLine() {
-    SetChatLineActive(false);
     ChatInputLine& line = GetChatInputLine();
     const std::string text = ToUtf8String(line.text);
+    if (!text.empty() && !nw_CanSendPlayerRequests()) {
+        ShowFeedback(kChatLineNotSentText, false, true);
+        return;
+    }
+    SetChatLineActive(false);
     line.text.clear();
     line.caret = 0;
     RestartChatCaretBlink();

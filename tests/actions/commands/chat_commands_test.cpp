@@ -145,6 +145,23 @@ TEST_F(ChatCommands, ExactCommands) {
     });
 }
 
+// A command's notice that a setting changed (the server keeps it) shows only
+// once its request went out.
+TEST_F(ChatCommands, ASettingsNoticeShowsOnlyOnceItsRequestWentOut) {
+    for (const char* line : {"/sharing on", "/retaliate off", "/orb off", "/orbofseeing on", "/bank transfer on",
+                             "/privacy whisper off"}) {
+        ResetLine();
+        requests_.SetSessionUp(false);
+        ProcessChatLine(line);
+        EXPECT_TRUE(Calls().empty()) << line;
+        EXPECT_TRUE(feedback_.ScreenTexts().empty()) << line;
+        EXPECT_TRUE(feedback_.LogTexts().empty()) << line;
+        requests_.SetSessionUp(true);
+        ProcessChatLine(line);
+        EXPECT_EQ(feedback_.ScreenTexts().size(), 1u) << line;
+    }
+}
+
 TEST_F(ChatCommands, AGhostHasNoSkillsNoGetAndNoInsult) {
     RunCases({
         {"/healing", {"chat(/healing)"}, {}, kNone, AsGhost},

@@ -3,7 +3,7 @@
 // walks, picks, spoken and processed chat lines; a stepped clock for the
 // walk repeats; a fixed-width measure of the chat text (10 units per code
 // point); the screen cells laid out as at start-up and the world view window
-// placed at (100, 50).
+// placed at (100, 50); the requests recorded, with a session in play.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "state/pending_prompt.h"
 #include "support/built_events.h"
 #include "support/feedback_recorder.h"
+#include "support/request_recorder.h"
 #include "support/seam_guard.h"
 #include "support/world_state_fixture.h"
 #include "ui/windows/world_view_input.h"
@@ -67,6 +68,7 @@ protected:
             }};
     }
     void TearDown() override {
+        nw_GetConnectionState().reconnecting = false;
         GetGameOptions() = options_;
         ClearKeyStates();
         ResetWorldViewWindow();
@@ -91,6 +93,9 @@ protected:
     static ViewPoint OnScreen(ViewPoint inArea) { return ViewPoint{kWindowX + 1 + inArea.x, kWindowY + 14 + inArea.y}; }
 
     FeedbackRecorder feedback_;
+    // A session in play by default; a test takes it down to lose the
+    // connection.
+    RequestRecorder requests_;
 
 private:
     GameOptions options_;

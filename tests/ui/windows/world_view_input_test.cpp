@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/connection_state.h"
 #include "platform/key_codes.h"
 #include "state/chat_line_active.h"
 #include "state/walk_timers.h"
@@ -54,6 +55,72 @@ TEST_F(ChatInput, WhereAFinishedLineGoes) {
         EXPECT_EQ(g_sent, c.sent) << c.typed;
         EXPECT_EQ(ChatText(), "") << c.typed;
     }
+}
+
+// While the connection is lost, or the client logs in again, Enter keeps
+// the line, open for typing, with one notice, and runs none of it: a spoken
+// line, a command, and an answer to a waiting question alike. Once the
+// client is back in play, one Enter more hands it on.
+TEST_F(ChatInput, ALineThatCannotGoOutStaysUntilTheClientIsBack) {
+    struct Offline {
+        const char* what;
+        void (*lose)(const RequestRecorder&);
+        void (*regain)(const RequestRecorder&);
+    };
+    const Offline ways[] = {
+        {"no session", [](const RequestRecorder& r) { r.SetSessionUp(false); },
+         [](const RequestRecorder& r) { r.SetSessionUp(true); }},
+        {"logging in again", [](const RequestRecorder&) { nw_GetConnectionState().reconnecting = true; },
+         [](const RequestRecorder&) { nw_GetConnectionState().reconnecting = false; }},
+    };
+    struct Line {
+        const char* typed;
+        int32_t promptKind;
+        const char* handedOn;
+    };
+    const Line lines[] = {
+        {"said while offline", kPromptNone, "chat said while offline"},
+        {"/add mira", kPromptNone, "process /add mira"},
+        {"10", kPromptDrop, "process 10"},
+    };
+    GetGameOptions().hotkeys = 1;
+    for (const Offline& way : ways) {
+        for (const Line& line : lines) {
+            SCOPED_TRACE(std::string(way.what) + ": " + line.typed);
+            g_sent.clear();
+            feedback_.Clear();
+            ResetChatInputLine();
+            SetChatLineActive(false);
+            GetPendingPrompt() = PendingPrompt{};
+            GetPendingPrompt().kind = line.promptKind;
+            GetPendingPrompt().row = 4;
+            way.lose(requests_);
+            if (line.promptKind == kPromptNone) WorldViewKeyPressed(kKeyEnter);  // opens the line
+            Type(line.typed);
+            WorldViewKeyPressed(kKeyEnter);
+            EXPECT_TRUE(g_sent.empty());
+            EXPECT_EQ(ChatText(), line.typed);
+            EXPECT_EQ(GetChatInputLine().caret, static_cast<int32_t>(std::string(line.typed).size()));
+            EXPECT_TRUE(ChatLineTakesInput());
+            EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{kChatLineNotSentText});
+            // The question keeps waiting, about the row it asked about.
+            EXPECT_EQ(GetPendingPrompt().kind, line.promptKind);
+            EXPECT_EQ(GetPendingPrompt().row, 4);
+
+            way.regain(requests_);
+            WorldViewKeyPressed(kKeyEnter);
+            EXPECT_EQ(g_sent, std::vector<std::string>{line.handedOn});
+            EXPECT_EQ(ChatText(), "");
+            EXPECT_FALSE(IsChatLineActive());
+            EXPECT_EQ(feedback_.LogTexts(), std::vector<std::string>{kChatLineNotSentText});
+        }
+    }
+    // An empty line while offline only closes the line, as ever.
+    requests_.SetSessionUp(false);
+    SetChatLineActive(true);
+    WorldViewKeyPressed(kKeyEnter);
+    EXPECT_FALSE(IsChatLineActive());
+    EXPECT_EQ(feedback_.LogTexts().size(), 1u);
 }
 
 TEST_F(ChatInput, TheLineHoldsAtMost254BytesOfUtf8) {
