@@ -1,6 +1,7 @@
 #include "shell/quit_signals.h"
 
 #include <atomic>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -27,13 +28,17 @@ struct SignalThread {
 };
 std::unique_ptr<SignalThread> g_thread;  // main thread only
 std::atomic<bool> g_signalled{false};
+std::atomic<bool> g_shutdownRunning{false};
+std::atomic<uint64_t> g_signalsTaken{0};
 
 void WaitForSignal(SignalThread& taker) {
     taker.signals.async_wait([&taker](const boost::system::error_code& error, int signalNumber) {
         if (error) return;  // given back
-        if (g_signalled.exchange(true)) {
-            g_seams.endAtOnce(signalNumber);
-        }
+        // A desktop's log out sends SIGTERM and then SIGHUP at once: a signal
+        // that comes before the shutdown has begun only asks for it again.
+        const bool askedBefore = g_signalled.exchange(true);
+        if (askedBefore && g_shutdownRunning.load()) g_seams.endAtOnce(signalNumber);
+        ++g_signalsTaken;
         WaitForSignal(taker);
     });
 }
@@ -74,6 +79,11 @@ void StopQuitSignals() {
         g_thread.reset();
     }
     g_signalled = false;
+    g_shutdownRunning = false;
 }
 
 bool IsQuitSignalled() { return g_signalled.load(); }
+
+void NoteShutdownRunning() { g_shutdownRunning = true; }
+
+uint64_t QuitSignalsTaken() { return g_signalsTaken.load(); }

@@ -3,10 +3,13 @@
 // terminal) end the client through its own shutdown. Boost.Asio takes the
 // signals on an I/O context and a thread of their own, so that no work is
 // done inside a signal handler: the first signal only raises a flag that the
-// frame loop reads, which then runs the shutdown that Quit runs; a second
-// signal, while that shutdown runs, ends the process at once.
+// frame loop reads, which then runs the shutdown that Quit runs; a further
+// signal, once that shutdown runs, ends the process at once. Signals that
+// come together before it has begun (SIGTERM and SIGHUP of one log out) only
+// ask for it.
+#include <cstdint>
 
-// What the second signal calls; the real one ends the process as the
+// What a signal once the shutdown runs calls; the real one ends the process as the
 // signal's own default action does. Tests swap it through SeamGuard.
 struct QuitSignalSeams {
     void (*endAtOnce)(int signalNumber);
@@ -23,3 +26,8 @@ void StopQuitSignals();
 
 // A signal has asked for the shutdown. Any thread.
 bool IsQuitSignalled();
+// The shutdown list has begun: from now on a signal after the one that asked
+// for the shutdown ends the process at once. Forgotten by StopQuitSignals.
+void NoteShutdownRunning();
+// How many signals have been taken since the start of the program.
+uint64_t QuitSignalsTaken();

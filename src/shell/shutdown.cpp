@@ -4,6 +4,7 @@
 
 #include "net/connection.h"
 #include "shell/logs/chat_log.h"
+#include "shell/quit_signals.h"
 #include "shell/settings/settings.h"
 #include "state/session_reset.h"
 #include "world/guild_emblems.h"
@@ -26,5 +27,6 @@ std::span<const NamedStep> ShutdownSteps() { return kShutdownSteps; }
 void RunShutdownOnce(bool& ranAlready, std::span<const NamedStep> steps) {
     if (ranAlready) return;
     ranAlready = true;
+    NoteShutdownRunning();
     RunSteps(steps);
 }

@@ -2,8 +2,9 @@
 // it: the client runs as its own process under Xvfb against the loopback
 // test server, with the chat log on. The server says five lines, Ctrl+I
 // opens the inventory, and once the inventory is drawn the client gets
-// SIGTERM: it ends with its shutdown, and with a success status, the
-// inventory's open flag in config.cfg and every line in the chat log.
+// SIGTERM (alone, or with SIGHUP right after it): it ends with its shutdown,
+// and with a success status, the inventory's open flag in config.cfg and
+// every line in the chat log.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -62,9 +63,9 @@ std::string ChatLogText(const std::string& home) {
 }
 }  // namespace
 
-TEST(QuitSignalProcess, SigtermASecondAfterOpeningTheInventoryKeepsTheFlagAndEveryChatLine) {
-    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+// Opens the inventory once the server has said its five lines, then sends
+// the signals one right after the other: the client ends with its shutdown.
+static void EndedBySignalsAfterOpeningTheInventory(const std::vector<int>& signals) {
     TempWorkingFolder folder;
     const std::string home = PrepareClientFolder(folder.Path());
     // The inventory's place beside the world view; closed, as the defaults have it.
@@ -95,7 +96,7 @@ TEST(QuitSignalProcess, SigtermASecondAfterOpeningTheInventoryKeepsTheFlagAndEve
     // its next batch.
     ASSERT_EQ(ChatLogText(home).find(Said(5)), std::string::npos) << ChatLogText(home);
 
-    ASSERT_EQ(kill(client.pid, SIGTERM), 0);
+    for (int signalNumber : signals) ASSERT_EQ(kill(client.pid, signalNumber), 0);
     EXPECT_EQ(WaitForExit(client.pid, 20000), 0) << "not a shutdown of its own";
     StopTestServer();
 
@@ -103,4 +104,18 @@ TEST(QuitSignalProcess, SigtermASecondAfterOpeningTheInventoryKeepsTheFlagAndEve
     EXPECT_NE(config.find("\r\nINVENTORY_WINDOW=OPEN\r\n"), std::string::npos) << config;
     const std::string chatLog = ChatLogText(home);
     for (int line = 1; line <= 5; ++line) EXPECT_NE(chatLog.find(Said(line)), std::string::npos) << line << chatLog;
+}
+
+TEST(QuitSignalProcess, SigtermASecondAfterOpeningTheInventoryKeepsTheFlagAndEveryChatLine) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+    EndedBySignalsAfterOpeningTheInventory({SIGTERM});
+}
+
+// A desktop's log out sends SIGHUP right after SIGTERM: the second signal
+// comes before the shutdown has begun and does not cut it short.
+TEST(QuitSignalProcess, SigtermAndSighupOfOneLogOutKeepTheFlagAndEveryChatLine) {
+    if (!HoldXDisplay()) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!IsStandInAssetsToolBuilt()) GTEST_SKIP() << "drevin-assets is not built";
+    EndedBySignalsAfterOpeningTheInventory({SIGTERM, SIGHUP});
 }

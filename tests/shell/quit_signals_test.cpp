@@ -1,6 +1,6 @@
 // SIGTERM, SIGINT and SIGHUP ask for the shutdown and leave the process
-// running; a second signal while the shutdown runs ends the process at once,
-// by that signal. Each case runs in a process of its own, since a signal's
+// running, a second one too while the shutdown has not begun; a further
+// signal while the shutdown runs ends the process at once, by that signal. Each case runs in a process of its own, since a signal's
 // handling belongs to the whole process.
 #include <gtest/gtest.h>
 
@@ -66,6 +66,15 @@ TEST(QuitSignals, EachSignalAsksForTheShutdownAndTheProcessGoesOn) {
             EXPECT_TRUE(WaitUntil(IsQuitSignalled, kWaitMs));
             EXPECT_EQ(g_endedBy.load(), 0) << "the first signal only asks";
 
+            // A second signal before the shutdown has begun (SIGTERM and
+            // SIGHUP of one log out) only asks again.
+            uint64_t taken = QuitSignalsTaken();
+            ASSERT_EQ(kill(getpid(), c.second), 0);
+            EXPECT_TRUE(WaitUntil([&] { return QuitSignalsTaken() > taken; }, kWaitMs));
+            EXPECT_EQ(g_endedBy.load(), 0) << "a signal before the shutdown began ended the process";
+
+            // Once the shutdown runs, the next one ends the process at once.
+            NoteShutdownRunning();
             ASSERT_EQ(kill(getpid(), c.second), 0);
             EXPECT_TRUE(WaitUntil([&c] { return g_endedBy.load() == c.second; }, kWaitMs));
 
