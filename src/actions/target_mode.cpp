@@ -73,10 +73,15 @@ void CompleteGathering(int32_t cell, int32_t mode) {
 
 // A whisper that did not go out is not lost: its command stands in the chat
 // line again, open for typing, so that Enter sends it once more. A line the
-// player has begun meanwhile is left as it is.
+// player has begun meanwhile is left as it is, and the words stay in the
+// text log instead.
 void ReturnWhisperToChatLine() {
-    if (!GetChatInputLine().text.isEmpty()) return;
-    SetChatInputText("/whisper " + GetPendingPrompt().text);
+    const std::string command = "/whisper " + GetPendingPrompt().text;
+    if (!GetChatInputLine().text.isEmpty()) {
+        ShowFeedback("The whisper was not sent: " + command, false, true);
+        return;
+    }
+    SetChatInputText(command);
     SetChatLineActive(true);
 }
 
@@ -141,9 +146,16 @@ void CompleteOnCreature(int32_t cell, int32_t mode, uint16_t creature) {
     } else if (mode == kWhisperTargetMode) {
         // The player's own figure hears nothing; a whisper that no session in
         // play could take, or that the whisper gap refused, is not sent
-        // either.
-        if (ownCell || !nw_CanSendPlayerRequests() || !nw_SendWhisper(creature, GetPendingPrompt().text))
-            ReturnWhisperToChatLine();
+        // either. Each says so in its line (the gap in its own notice).
+        bool sent = false;
+        if (ownCell) {
+            ShowFeedback(kWhisperCancelledText, false, true);
+        } else if (!nw_CanSendPlayerRequests()) {
+            ShowFeedback(kChatLineNotSentText, false, true);
+        } else {
+            sent = nw_SendWhisper(creature, GetPendingPrompt().text);
+        }
+        if (!sent) ReturnWhisperToChatLine();
         EndTargetMode();
     } else if (mode == kGiveTargetMode || mode == kBankTransferTargetMode) {
         // A click on the player's own figure, a transfer whose banker has

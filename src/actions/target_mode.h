@@ -29,9 +29,13 @@ bool IsClickTargetMode(int32_t mode);
 //
 // A click that picks nobody ends every mode but the forced one with one
 // line ("You must target a creature.", or "You must target a ghost."). A
-// whisper that ends unsent (nobody, the player's own figure, a refused
-// request) puts "/whisper " and its words back into an empty chat line,
-// open for typing, so that Enter sends it once more. Chopping and mining say
+// whisper that ends unsent says why in one line (nobody: that line; the
+// player's own figure: kWhisperCancelledText; no session in play:
+// kChatLineNotSentText; the whisper gap: its own notice) and puts
+// "/whisper " and its words back into an empty chat line, open for typing,
+// so that Enter sends it once more; when the player has begun another line
+// meanwhile, a line keeps the words instead ("The whisper was not sent: "
+// and the command). Chopping and mining say
 // they started only once their map action went out.
 //
 // The target actions of the staff commands, Anatomy, Taming, Identify and
@@ -40,3 +44,4 @@ bool IsClickTargetMode(int32_t mode);
 // same, and its bandage is used (and taken off the pack) only when the
 // target action went out.
 void CompleteTargetMode(int32_t cell, bool forced);
+inline constexpr const char* kWhisperCancelledText = "Whisper cancelled.";

@@ -38,6 +38,8 @@ bool nw_HasSessionForRequests();
 // the server accepted the login again would reach a session that is not in
 // play). Main thread only.
 bool nw_CanSendPlayerRequests();
+// What a line or a whisper that could not go out for that says.
+inline constexpr const char* kChatLineNotSentText = "Not sent: the connection to the server is lost.";
 
 // The 250 ms action cooldown and the 10 ms request throttle. A refusal shows
 // "You must wait to perform another action." on screen only and keeps the

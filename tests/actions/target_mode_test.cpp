@@ -176,7 +176,7 @@ TEST_F(TargetMode, EveryModeOnCreaturesCellsAndNothing) {
         // Whispers.
         {"whisper", 284, creatureCell_, {"whisper(300,psst)"}, {}, kNone, false,
          [] { GetPendingPrompt().text = "psst"; }},
-        {"whisper to oneself", 284, kOwnCell, {}, {}, kNone, false, [] { GetPendingPrompt().text = "psst"; }},
+        {"whisper to oneself", 284, kOwnCell, {}, {kWhisperCancelledText}, kNone, false, [] { GetPendingPrompt().text = "psst"; }},
         {"whisper to nobody", 284, kNothing, {}, {kCreatureText}, kNone, false, [] { GetPendingPrompt().text = "psst"; }},
         // The modes a click on the world only ends.
         {"repair waits for a pack row", 1002, creatureCell_, {}, {}},
@@ -215,14 +215,21 @@ TEST_F(TargetMode, AWhisperThatDidNotGoOutStandsInTheChatLineAgain) {
         {"sent to the player clicked", creatureCell_, nullptr, {"whisper(300,hello there)"}, {}, ""},
         {"a click beside everyone", emptyCell_, nullptr, {}, {kCreatureText}, "/whisper hello there"},
         {"a click on nothing", kNothing, nullptr, {}, {kCreatureText}, "/whisper hello there"},
-        {"the player's own figure", kOwnCell, nullptr, {}, {}, "/whisper hello there"},
+        {"the player's own figure", kOwnCell, nullptr, {}, {kWhisperCancelledText}, "/whisper hello there"},
         {"within the whisper gap", creatureCell_, [this] { nw_GetActionTimers().nextWhisper = requests_.Now() + 1000; }, {},
          {"You must wait to whisper again."}, "/whisper hello there"},
-        {"no session", creatureCell_, [this] { requests_.SetSessionUp(false); }, {}, {}, "/whisper hello there"},
-        {"logging in again", creatureCell_, [] { nw_GetConnectionState().reconnecting = true; }, {}, {},
+        {"no session", creatureCell_, [this] { requests_.SetSessionUp(false); }, {}, {kChatLineNotSentText},
          "/whisper hello there"},
-        {"a line begun meanwhile stays", emptyCell_, [] { SetChatInputText("what I type now"); }, {},
-         {kCreatureText}, "what I type now"},
+        {"logging in again", creatureCell_, [] { nw_GetConnectionState().reconnecting = true; }, {},
+         {kChatLineNotSentText}, "/whisper hello there"},
+        {"a click beside everyone while logging in again", emptyCell_,
+         [] { nw_GetConnectionState().reconnecting = true; }, {}, {kCreatureText}, "/whisper hello there"},
+        {"a line begun meanwhile stays, and the words stay in the text log", emptyCell_,
+         [] { SetChatInputText("what I type now"); }, {},
+         {kCreatureText, "The whisper was not sent: /whisper hello there"}, "what I type now"},
+        {"a line begun meanwhile, on the player's own figure", kOwnCell,
+         [] { SetChatInputText("what I type now"); }, {},
+         {kWhisperCancelledText, "The whisper was not sent: /whisper hello there"}, "what I type now"},
     };
     for (const WhisperCase& c : cases) {
         Stage();

@@ -7,13 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "net/requests.h"
 #include "platform/view_mapping.h"
 
 // A key press that no window hotkey took. Enter on a line that cannot go
 // out now (nw_CanSendPlayerRequests false) keeps the line, open for typing,
 // and shows kChatLineNotSentText.
 void WorldViewKeyPressed(int32_t keyCode);
-inline constexpr const char* kChatLineNotSentText = "Not sent: the connection to the server is lost.";
 // One typed code point.
 void WorldViewTextEntered(uint32_t codePoint);
 // A left press: on the chat input line it moves the caret, on the game area
