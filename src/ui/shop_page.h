@@ -50,14 +50,17 @@ struct ShopPageView {
 };
 
 // Holds the first row the point is on (none: -1); index names the row's list
-// field, shownBy tells what a row shows.
-template <typename Row, typename ShownBy>
-void PressShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point, ShownBy shownBy) {
+// field. The press keeps what the row showed when it was last drawn (its
+// `shown`), not what the lists hold now: a message handled in the frame of
+// the press, before the page is drawn again, may have changed the price the
+// player saw.
+template <typename Row>
+void PressShopRow(ShopPageView<Row>& view, int32_t Row::*index, ViewPoint point) {
     view.pressedRow = -1;
     for (std::size_t k = 0; k < view.rows.size(); ++k) {
         if (!IsOnShopRowHit(view.rows[k].*index, view.rows[k].hit, point)) continue;
         view.pressedRow = static_cast<int32_t>(k);
-        view.pressedShown = shownBy(view.rows[k]);
+        view.pressedShown = view.rows[k].shown;
         return;
     }
 }

@@ -64,7 +64,7 @@ RowShown Shown(const ShopBuyRow& row) {
     return {row.listIndex, entry.itemId, entry.price};
 }
 
-void PressContent(sf::RenderWindow&, ViewPoint point) { PressShopRow(g_view, &ShopBuyRow::listIndex, point, Shown); }
+void PressContent(sf::RenderWindow&, ViewPoint point) { PressShopRow(g_view, &ShopBuyRow::listIndex, point); }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
     // The item the list offers now at the row's entry.
@@ -94,6 +94,7 @@ void BuildShopBuyRows() {
         const auto k = static_cast<int32_t>(g_view.rows.size());
         g_view.rows.push_back({ItemName(entry.itemId, OfferNameCount(entry.itemId)), PriceText(entry.price), i,
                                ShopRowHit(g_window.state.x, g_window.state.y, k)});
+        g_view.rows.back().shown = Shown(g_view.rows.back());
     }
 }
 

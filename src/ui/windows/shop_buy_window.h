@@ -12,6 +12,7 @@
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/window_content.h"
 
 struct ShopBuyRow {
@@ -19,6 +20,7 @@ struct ShopBuyRow {
     std::string price;      // "<price> gp"
     int32_t listIndex = 0;  // the buy-list entry 0 to 38
     WindowRect hit;         // where the row was last drawn
+    RowShown shown;         // what it showed then: the entry, its item and price
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

@@ -65,7 +65,7 @@ RowShown Shown(const ShopSellRow& row) {
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
-    PressShopRow(g_view, &ShopSellRow::inventoryRow, point, Shown);
+    PressShopRow(g_view, &ShopSellRow::inventoryRow, point);
 }
 
 void ReleaseContent(sf::RenderWindow&, ViewPoint point) {
@@ -94,6 +94,7 @@ void BuildShopSellRows() {
         const auto row = static_cast<int32_t>(g_view.rows.size());
         g_view.rows.push_back({ItemName(item.itemId, count), PriceText(ShopSellList()[static_cast<std::size_t>(k)].price),
                                r, k, item.itemId, ShopRowHit(g_window.state.x, g_window.state.y, row)});
+        g_view.rows.back().shown = Shown(g_view.rows.back());
     }
 }
 

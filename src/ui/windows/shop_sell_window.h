@@ -13,6 +13,7 @@
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/window_content.h"
 
 struct ShopSellRow {
@@ -22,6 +23,7 @@ struct ShopSellRow {
     int32_t sellIndex = 0;     // the sell-list entry 0 to 38
     int32_t itemId = 0;
     WindowRect hit;            // where the row was last drawn
+    RowShown shown;            // what it showed then: the pack row, its item and price
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

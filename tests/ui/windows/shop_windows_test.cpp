@@ -274,6 +274,42 @@ TEST_F(ShopWindowTest, AQuestionAskedOnAShopPageEndsWhenThePageCloses) {
 // press is released on the same spot, a question answered "3"; rows rebuilt
 // as the next drawing rebuilds them, or not when the release comes before
 // it.
+// A list that changes the price in the frame of the press, before the page is
+// drawn again: the press keeps the price the row was drawn with, so neither
+// a plain click nor an Alt-click acts at the price the player never saw.
+TEST_F(ShopWindowTest, APressInTheFrameOfAPriceChangeKeepsThePriceTheRowWasDrawnWith) {
+    struct Case {
+        const char* what;
+        bool sell;
+        bool ask;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"a click on the loaf", false, false, "Buy cancelled."},
+        {"an Alt-click on the loaf", false, true, "Buy cancelled."},
+        {"a click on the logs", true, false, "Sell cancelled."},
+        {"an Alt-click on the logs", true, true, "Sell cancelled."},
+    };
+    PutGold(60000);
+    const ShopList offers = ShopBuyList();
+    const ShopList wanted = ShopSellList();
+    const FeedbackRecorder feedback;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NextCase(c.ask ? kKeyLAlt : -1);
+        ShopBuyList() = offers;
+        ShopSellList() = wanted;
+        c.sell ? OpenSellWindow() : OpenBuyWindow();  // drawn at 3 gp and 2 gp
+        c.sell ? (void)(ShopSellList()[4].price = 1) : (void)(ShopBuyList()[0].price = 5000);
+        feedback.Clear();
+        Click(200, RowY(0));
+        ClearKeyStates();
+        EXPECT_EQ(Sent(), std::vector<std::string>{});
+        EXPECT_EQ(GetPendingPrompt().kind, kPromptNone) << "a question at the new price";
+        EXPECT_EQ(feedback.ScreenTexts(), std::vector<std::string>{c.notice});
+    }
+}
+
 TEST_F(ShopWindowTest, APressOrAQuestionActsOnlyAtThePriceItsRowShowed) {
     struct Case {
         const char* what;
