@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 bool OwnedByPlayer(const std::string& path) {
     struct stat info {};
@@ -28,6 +29,45 @@ std::string FolderRefusal(const std::string& folder) {
     return {};
 }
 
+namespace {
+bool PlayerOrRoot(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// Why the folder that holds another cannot be trusted to keep it in place:
+// another user who may rename its entries could move the folder aside and put
+// one of theirs in its place. Empty when it is the player's or root's and
+// only they may write it (or it is sticky, as /tmp is).
+std::string HolderRefusal(const std::filesystem::path& holder) {
+    struct stat info {};
+    if (::lstat(holder.c_str(), &info) != 0) return holder.string() + ": " + std::strerror(errno);
+    if (S_ISLNK(info.st_mode)) {
+        if (!PlayerOrRoot(info.st_uid)) return holder.string() + ", a folder it lies in, is a link of another user";
+        if (::stat(holder.c_str(), &info) != 0) return holder.string() + ": " + std::strerror(errno);
+    }
+    if (!PlayerOrRoot(info.st_uid)) return holder.string() + ", a folder it lies in, belongs to another user";
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
+        return "others may write " + holder.string() + ", a folder it lies in";
+    return {};
+}
+}  // namespace
+
+std::string HoldersRefusal(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // The folders of the path as written and of the place it leads to.
+    const fs::path written = fs::absolute(folder, ec);
+    if (ec) return ec.message();
+    const fs::path real = fs::canonical(folder, ec);
+    if (ec) return ec.message();
+    for (const fs::path& path : {written, real}) {
+        for (fs::path holder = path.parent_path(); !holder.empty(); holder = holder.parent_path()) {
+            const std::string refusal = HolderRefusal(holder);
+            if (!refusal.empty()) return refusal;
+            if (holder == holder.root_path()) break;
+        }
+    }
+    return {};
+}
+
 int OpenOwnFileForAppend(const std::string& path, std::string& why) {
     const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
     if (fd < 0) {
@@ -37,6 +77,13 @@ int OpenOwnFileForAppend(const std::string& path, std::string& why) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         why = "it is not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    // Another user's file in the player's place would let that user read
+    // what is written into it.
+    if (info.st_uid != ::geteuid()) {
+        why = "it belongs to another user";
         ::close(fd);
         return -1;
     }

@@ -23,22 +23,30 @@ std::string EnvValue(const char* name) {
 // A folder made here is the player's alone; one that exists keeps its permissions.
 bool CreateFolder(const std::string& folder) {
     std::error_code ec;
-    if (fs::create_directories(folder, ec)) fs::permissions(folder, fs::perms::owner_all, ec);
+    fs::path made;
+    for (const fs::path& part : fs::path(folder)) {
+        made /= part;
+        if (fs::exists(fs::symlink_status(made, ec)) || made == made.root_path()) continue;
+        if (fs::create_directory(made, ec)) fs::permissions(made, fs::perms::owner_all, ec);
+    }
     return fs::is_directory(folder, ec);
 }
 
 // The optional folder holds what the client writes and follows: another user
-// who may write it, or its Logs folder, could put a link there in place of a
-// file. Such a folder is named on the standard error stream and not used.
+// who may write it, its Logs folder or a folder it lies in could put a link or
+// a folder of theirs there in place of the player's. Such a folder is named on
+// the standard error stream and not used.
 bool OptionalFolderAccepted(const std::string& folder) {
+    const auto refused = [](const std::string& named, const std::string& why) {
+        std::cerr << "Not using the optional data folder " << named << " (" << why << "); using the default data folder"
+                  << std::endl;
+        return false;
+    };
+    if (const std::string why = HoldersRefusal(folder); !why.empty()) return refused(folder, why);
     for (const std::string& checked : {folder, JoinPath(folder, "Logs")}) {
         std::error_code ec;
         if (checked != folder && !fs::exists(fs::symlink_status(checked, ec))) continue;  // made later, privately
-        const std::string refusal = FolderRefusal(checked);
-        if (refusal.empty()) continue;
-        std::cerr << "Not using the optional data folder " << checked << " (" << refusal
-                  << "); using the default data folder" << std::endl;
-        return false;
+        if (const std::string why = FolderRefusal(checked); !why.empty()) return refused(checked, why);
     }
     return true;
 }

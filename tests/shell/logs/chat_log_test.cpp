@@ -216,6 +216,24 @@ TEST_F(ChatLog, AFileThatIsNotAPlainFileIsNotFollowed) {
     }
 }
 
+// Another user's file in the log's place (put there by one who could write
+// the Logs folder once) would let that user read the player's chat: it is not
+// written, and one line says why.
+TEST_F(ChatLog, AnotherUsersFileInTheLogsPlaceIsNotWritten) {
+    constexpr uid_t kOtherUser = 12345;
+    std::filesystem::create_directories(LogsFolder());
+    WriteWholeFile(TodayFile(), "");
+    ASSERT_EQ(chown(TodayFile().c_str(), kOtherUser, kOtherUser), 0);
+    chmod(TodayFile().c_str(), 0666);
+
+    testing::internal::CaptureStderr();
+    LogChatLine("a line the other user must not read");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Cannot write the chat log " + TodayFile() + ": it belongs to another user\n");
+    EXPECT_EQ(ReadWholeFile(TodayFile()), "");
+    EXPECT_EQ(QueuedChatLineCount(), 1u) << "the line stays queued";
+}
+
 TEST_F(ChatLog, ADaysFileStopsAtItsCapWithOneLineSayingSo) {
     constexpr uint64_t kCap = 4096;
     SetChatLogFileCap(kCap);

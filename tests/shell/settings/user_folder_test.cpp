@@ -121,6 +121,12 @@ TEST_F(UserFolder, OptionalFolderOthersMayWriteIsRefused) {
              std::filesystem::create_symlink(f + "/../private", f + "/Logs");
              ASSERT_EQ(lchown((f + "/Logs").c_str(), kOtherUser, kOtherUser), 0);
          }},
+        // Another user could move the optional folder aside and put one of
+        // theirs in its place, after the check, when its holder lets them.
+        {"the folder it lies in others may write", "/optional",
+         [](const std::string& f) { chmod((f + "/..").c_str(), 0777); }},
+        {"the folder it lies in another user's", "/optional",
+         [](const std::string& f) { ASSERT_EQ(chown((f + "/..").c_str(), kOtherUser, kOtherUser), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,6 +138,8 @@ TEST_F(UserFolder, OptionalFolderOthersMayWriteIsRefused) {
         std::filesystem::create_directory(root_ + "/optional");
         chmod((root_ + "/optional").c_str(), 0700);
         WriteWholeFile(MainConfig(), "USE_OPTIONAL_PATH=1\r\nOPTIONAL_PATH=" + root_ + "/optional\r\n");
+        chmod(root_.c_str(), 0700);
+        ASSERT_EQ(chown(root_.c_str(), geteuid(), getegid()), 0);
         c.make(root_ + "/optional");
 
         testing::internal::CaptureStderr();
@@ -151,7 +159,10 @@ TEST_F(UserFolder, OptionalFolderOfThePlayersOwnIsUsed) {
     } cases[] = {
         {"made by the client", "/made/here"},
         {"a link of the player's own", "/link"},
+        {"in a folder everyone may write but sticky, as /tmp", "/shared/mine"},
     };
+    std::filesystem::create_directories(root_ + "/shared");
+    chmod((root_ + "/shared").c_str(), 01777);
     std::filesystem::create_directories(root_ + "/private");
     chmod((root_ + "/private").c_str(), 0755);
     std::filesystem::create_symlink(root_ + "/private", root_ + "/link");
