@@ -6,11 +6,16 @@
 // may have put something else where the press was: an item lost above the
 // pressed row moves every row below it up. So the press keeps what its row
 // showed, and the release acts only when the same row still shows it; else
-// it acts on nothing, as a release off the row does. The held look follows
-// the same rule: only the pressed row that still shows what was pressed is
+// it acts on nothing, as a release off the row does. What the row showed is
+// what it was drawn with: each view row keeps its `shown`, set where the
+// rows are built for drawing, and the press takes that, never the lists as
+// they are at the press. The frame handles the server's messages before the
+// window events and draws after them, so a list changed in the frame of the
+// press holds what the player has not seen yet. The held look follows the
+// same rule: only the pressed row that still shows what was pressed is
 // drawn held, so a row drawn held is one whose release acts. The reorder
-// drag of the list windows keeps what it grabbed in the same way
-// (ui/item_list_view.h). Main thread only.
+// drag of the list windows grabs the slot and item its row was drawn with
+// and keeps them in the same way (ui/item_list_view.h). Main thread only.
 #include <cstdint>
 #include <vector>
 

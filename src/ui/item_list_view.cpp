@@ -74,12 +74,12 @@ float DropMarkerY(float, int32_t index, std::span<const DropSlot> slots, float d
     return last->top + std::max(defaultHeight, last->height) - 1;
 }
 
-void StartReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, int32_t fromSlot, float y,
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, int32_t itemId, float y,
                       std::span<const DropSlot> slots) {
     HoldPointerFor(owner);
     drag.active = true;
     drag.fromSlot = fromSlot;
-    drag.itemId = RowItemId(list, fromSlot);
+    drag.itemId = itemId;
     FollowReorderDrag(drag, y, slots);
 }
 

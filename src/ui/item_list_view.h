@@ -59,8 +59,9 @@ int32_t DropIndexAtY(float y, std::span<const DropSlot> slots);
 // slot minus 1, or below the last one; -1 when there is nothing to mark.
 float DropMarkerY(float y, int32_t index, std::span<const DropSlot> slots, float defaultHeight);
 
-// A drag keeps what it grabbed, the slot and the item in it: a server
-// message while the button is held may put another item in that slot (a
+// A drag keeps what it grabbed, the slot and the item its row was drawn
+// with: a server message while the button is held, or in the frame of the
+// press before the row is drawn again, may put another item in that slot (a
 // refresh of the list), and the drop moves the slot only while it still
 // holds the item grabbed.
 struct ReorderDrag {
@@ -70,11 +71,12 @@ struct ReorderDrag {
     int32_t dropIndex = -1;
     float markerY = -1;
 };
-// The drag of a row of slot fromSlot of the owner window's list, from the
-// press at y; marks the settings changed. The drag holds the pointer until it
-// ends, as a title-bar drag does: on its release, or without moving anything
-// when the game screen ends every press for a release that will not come.
-void StartReorderDrag(ReorderDrag& drag, WindowId owner, const ItemSlotList& list, int32_t fromSlot, float y,
+// The drag of a row of the owner window's list drawn with slot fromSlot
+// holding itemId, from the press at y; marks the settings changed. The drag
+// holds the pointer until it ends, as a title-bar drag does: on its release,
+// or without moving anything when the game screen ends every press for a
+// release that will not come.
+void StartReorderDrag(ReorderDrag& drag, WindowId owner, int32_t fromSlot, int32_t itemId, float y,
                       std::span<const DropSlot> slots);
 // The drop place follows the pointer; marks the settings changed.
 void FollowReorderDrag(ReorderDrag& drag, float y, std::span<const DropSlot> slots);

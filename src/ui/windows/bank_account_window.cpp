@@ -75,7 +75,8 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const BankViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             g_view.press = BankPress{};
-            StartReorderDrag(g_view.drag, kBankAccountWindow, BankContents(), row.slot, point.y, BuildBankDropSlots());
+            StartReorderDrag(g_view.drag, kBankAccountWindow, row.shown.slot, row.shown.itemId, point.y,
+                             BuildBankDropSlots());
             return;
         }
     }
@@ -88,7 +89,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         // One button held at a time, with what its row showed.
         g_view.press = BankPress{};
         g_view.press.*button = i;
-        g_view.press.shown = ShownInBank(row);
+        g_view.press.shown = row.shown;
         return;
     }
 }
@@ -122,8 +123,11 @@ void DrawContent(sf::RenderTarget& target, float, float) {
 BankViewRow RowAt(int32_t slot, std::string text, int32_t viewRow) {
     const float x = g_window.state.x;
     const float t = ListRowTop(g_window.state.y, viewRow);
-    return BankViewRow{std::move(text), slot, {x + kListRowLeft, t, kListRowWidth, kListRowHeight},
-                       {x + kListRowLeft, t, kButtonSize, kButtonSize}, {x + kTransferLeft, t, kButtonSize, kButtonSize}};
+    BankViewRow row{std::move(text), slot, {x + kListRowLeft, t, kListRowWidth, kListRowHeight},
+                    {x + kListRowLeft, t, kButtonSize, kButtonSize},
+                    {x + kTransferLeft, t, kButtonSize, kButtonSize}, {}};
+    row.shown = ShownInBank(row);
+    return row;
 }
 }  // namespace
 

@@ -4,9 +4,9 @@
 // withdraw button and a transfer button (to another player's account); a
 // Shift-press on an item row drags it to another place in the account. The
 // rows are rebuilt at every drawing; a press acts on the rows as last drawn
-// and holds its row's slot and item, and its release acts only while that
-// row still shows them; so does a drag, whose drop moves its slot only while
-// that slot holds the item grabbed.
+// and holds the slot and item its row was drawn with, and its release acts
+// only while that row still shows them; so does a drag, whose drop moves its
+// slot only while that slot holds the item grabbed.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +24,7 @@ struct BankViewRow {
     WindowRect rowRect;
     WindowRect withdrawRect;
     WindowRect transferRect;
+    RowShown shown;  // what it showed when built: its slot and item
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

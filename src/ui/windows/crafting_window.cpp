@@ -56,6 +56,8 @@ struct SkillPage {
     SpecificSkillPress press;
     bool reopened = false;
     std::vector<SkillItemRow> rows;
+    // What each category row showed when the list was last drawn.
+    std::vector<RowShown> categories;
 };
 
 SkillPage g_page;
@@ -148,13 +150,22 @@ void ChooseCategory(int32_t index) {
     CancelPrompt();
 }
 
+// Where category row i lies, whether it is shown or not.
+WindowRect CategoryRowArea(int32_t index) {
+    return {g_window.state.x + kRowLeft, RowTop(index), kRowWidth, kRowPitch};
+}
+
 void PressContent(sf::RenderWindow&, ViewPoint point) {
     if (g_page.showingCategories) {
+        // A category row the list was drawn without (Master Forging away
+        // from its spot) is not pressed, though the player may have reached
+        // the spot since.
         g_page.press.category = -1;
-        for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
-            if (RectContains(SkillCategoryRect(i), point)) {
+        for (int32_t i = 0; i < static_cast<int32_t>(g_page.categories.size()); ++i) {
+            const RowShown& shown = g_page.categories[static_cast<std::size_t>(i)];
+            if (shown.itemId != 0 && RectContains(CategoryRowArea(i), point)) {
                 g_page.press.category = i;
-                g_page.press.shown = ShownCategory(i);
+                g_page.press.shown = shown;
                 break;
             }
         }
@@ -165,7 +176,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         const SkillItemRow& row = g_page.rows[static_cast<std::size_t>(i)];
         if (row.available && RectContains(SkillItemRowRect(i), point)) {
             g_page.press.row = i;
-            g_page.press.shown = ShownInSkillList(row);
+            g_page.press.shown = row.shown;
             return;
         }
     }
@@ -209,9 +220,12 @@ void AddHeader(WindowContent& content, float x, float y) {
     content.Picture(part < kFirstMainWindowsPart ? SHEET_HEADERS : SHEET_MAIN_WINDOWS, banner, x, y + kTitleBarHeight);
 }
 
-// The category list and the item list, as the window draws them.
+// The category list and the item list, as the window draws them. The
+// category list keeps what each row showed, for the press.
 void DrawSkillCategoryList(WindowContent& content, float x, bool ghost) {
+    g_page.categories.clear();
     for (int32_t i = 0; i < SkillCategoryCount(g_page.skill); ++i) {
+        g_page.categories.push_back(ShownCategory(i));
         if (SkillCategoryRect(i).width <= 0) continue;
         const float top = RowTop(i);
         AddStripButton(content, ghost ? kGhostRowButton : kRowButton, x + kRowLeft, top,
@@ -276,6 +290,7 @@ void OpenSpecificSkillWindow(int skillId, int category) {
     g_page.showingCategories = HasCategories(skillId) && (category == 99 || category == 0);
     g_page.press = SpecificSkillPress{};
     g_page.rows.clear();
+    g_page.categories.clear();
     g_page.reopened = true;
     SetFramedWindowOpen(g_window, true);
     MarkSettingsChanged();
@@ -311,7 +326,8 @@ void BuildSkillItemList() {
         if (id >= 802 && id <= 805) continue;
         const bool granted = IsGrantedByWornRing(id);
         if (!CanMakeItem(id, skill, granted ? kAnyLevel : level)) continue;
-        g_page.rows.push_back({id, granted || HasIngredients(id)});
+        g_page.rows.push_back({id, granted || HasIngredients(id), {}});
+        g_page.rows.back().shown = ShownInSkillList(g_page.rows.back());
     }
 }
 
@@ -319,7 +335,7 @@ WindowRect SkillCategoryRect(int32_t index) {
     if (SkillCategoryName(g_page.skill, index + 1).empty()) return {};
     if (g_page.skill == 4 && index + 1 == kMasterForging && !(IsAtMasterForgingSpot() && IsWieldingMasterHammer()))
         return {};
-    return {g_window.state.x + kRowLeft, RowTop(index), kRowWidth, kRowPitch};
+    return CategoryRowArea(index);
 }
 
 WindowRect SkillItemRowRect(int32_t index) {

@@ -15,6 +15,7 @@
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/window_content.h"
 
 // Shows the page of a skill (999 "Miscellaneous") and a category (0 or 99 for
@@ -50,6 +51,7 @@ inline constexpr auto& GetSpecificSkillWindowRect = FramedGetRect<kSpecificSkill
 struct SkillItemRow {
     int32_t itemType = 0;
     bool available = false;  // the ingredients are in the pack, or a worn ring grants it
+    RowShown shown;          // what it showed when built: the page's skill and the item type
 };
 // The item types of the skill (and chosen category) that the player's
 // class, level and rings allow, in id order; none for a skill outside 0 to 32.
@@ -65,7 +67,9 @@ WindowRect SkillItemRowRect(int32_t index);
 void ClickSkillCategory(ViewPoint point);
 void ClickSkillItem(ViewPoint point);
 // What the window draws inside its frame: the body, the skill's header, the
-// category or item list (from the rows as last built) and the title.
+// category or item list (from the rows as last built) and the title. A
+// press holds what its row was drawn with: the item row's as last built, or
+// the category row's as this last drew the category list.
 WindowContent BuildSpecificSkillContent();
 
 // What a click on an item row starts; tests put a recorder in place.

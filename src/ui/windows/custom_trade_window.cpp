@@ -70,10 +70,18 @@ WindowRect RowButton(float listTop, std::size_t k) {
 
 float ListTop() { return g_window.state.y + kTitleBarHeight; }
 
+// The page of the other service keeps no rows: a press in the frame that
+// changes the service finds no row drawn.
 void RebuildCurrentList() {
     const int32_t mode = GetTraderService().mode;
-    if (mode == kTraderForeteller) BuildSkillServiceRows(ListTop());
-    if (mode == kTraderOldRings) BuildRingTradeRows(ListTop());
+    if (mode == kTraderForeteller)
+        BuildSkillServiceRows(ListTop());
+    else
+        g_view.services.clear();
+    if (mode == kTraderOldRings)
+        BuildRingTradeRows(ListTop());
+    else
+        g_view.rings.clear();
 }
 
 template <typename Row>
@@ -100,13 +108,14 @@ bool IsDrawnHeldRow(const std::vector<Row>& rows, int32_t viewRow, int32_t press
     return IsDrawnHeld(rows, viewRow, pressedRow, g_view.press.shown, [](const Row& r) { return Shown(r); });
 }
 
-// The held row of a press: its index on the current page and what it shows.
+// The held row of a press: its index on the current page as last drawn and
+// what it showed then.
 template <typename Row>
 CustomTradePress PressOn(const std::vector<Row>& rows, int32_t CustomTradePress::*pressedRow, ViewPoint point) {
     const int32_t k = RowWithButtonAt(rows, point);
     CustomTradePress press;
     press.*pressedRow = k;
-    if (k >= 0) press.shown = Shown(rows[static_cast<std::size_t>(k)]);
+    if (k >= 0) press.shown = rows[static_cast<std::size_t>(k)].shown;
     return press;
 }
 
@@ -122,7 +131,6 @@ void EndTheOfferOnHiding(bool show) {
 }
 
 void PressContent(sf::RenderWindow&, ViewPoint point) {
-    RebuildCurrentList();
     const int32_t mode = GetTraderService().mode;
     if (mode == kTraderForeteller) g_view.press = PressOn(g_view.services, &CustomTradePress::serviceRow, point);
     if (mode == kTraderOldRings) g_view.press = PressOn(g_view.rings, &CustomTradePress::ringRow, point);
@@ -186,7 +194,8 @@ void BuildSkillServiceRows(float listTop) {
     const std::string price = PriceText(GetTraderService().price);
     for (int skill = 0; skill < kSkillIdCount; ++skill) {
         if (GetClassSkillValue(classId, skill) <= 0) continue;
-        g_view.services.push_back({skill, SkillName(skill), price, RowButton(listTop, g_view.services.size())});
+        g_view.services.push_back({skill, SkillName(skill), price, RowButton(listTop, g_view.services.size()), {}});
+        g_view.services.back().shown = Shown(g_view.services.back());
     }
 }
 
@@ -197,7 +206,9 @@ void BuildRingTradeRows(float listTop) {
     for (int32_t slot = kFirstItemRow; slot <= kLastItemRow; ++slot) {
         const ItemSlot& item = pack[static_cast<std::size_t>(slot)];
         if (!IsBrokenRing(item.itemId) || IsRowEquipped(slot)) continue;
-        g_view.rings.push_back({slot, item.itemId, ItemName(item.itemId, item.count), RowButton(listTop, g_view.rings.size())});
+        g_view.rings.push_back(
+            {slot, item.itemId, ItemName(item.itemId, item.count), RowButton(listTop, g_view.rings.size()), {}});
+        g_view.rings.back().shown = Shown(g_view.rings.back());
     }
 }
 

@@ -2,7 +2,9 @@
 // The custom trader window (window 9): the counter of the foreteller, which
 // lists the skills of the player's class each with the foreteller's price,
 // and of the old rings trader, which lists the broken rings in the pack that
-// are not worn. A press and release on a row's button asks for that service.
+// are not worn. A press and release on a row's button asks for that service:
+// the press holds what its row was drawn with, the release asks only while
+// the row, built again from the lists, still shows it.
 // Which service applies, its heading and its price come from the server.
 // Closing the window through SetCustomTradeWindowOpen ends the service;
 // closing it by its close button keeps it. Every left release that reaches
@@ -22,6 +24,7 @@ struct SkillServiceRow {
     std::string name;
     std::string price;  // "<price> gp"
     WindowRect button;
+    RowShown shown;  // what it showed when built: the skill
 };
 
 struct RingTradeRow {
@@ -29,6 +32,7 @@ struct RingTradeRow {
     int32_t itemType = 0;
     std::string name;
     WindowRect button;
+    RowShown shown;  // what it showed when built: the pack slot and its ring
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

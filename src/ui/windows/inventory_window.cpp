@@ -105,7 +105,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         for (const InventoryViewRow& row : g_view.rows) {
             if (row.slot <= 0 || !RectContains(row.rowRect, point)) continue;
             ReleaseButtons();
-            StartReorderDrag(g_view.drag, kInventoryWindow, PlayerInventory(), row.slot, point.y,
+            StartReorderDrag(g_view.drag, kInventoryWindow, row.shown.slot, row.shown.itemId, point.y,
                              BuildInventoryDropSlots());
             return;
         }
@@ -120,7 +120,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         // One button held at a time, with what its row showed.
         g_view.press = InventoryPress{};
         g_view.press.*button = i;
-        g_view.press.shown = ShownInPack(row);
+        g_view.press.shown = row.shown;
         return;
     }
 }
@@ -172,6 +172,7 @@ void BuildInventoryRows() {
     InventoryViewRow gold = RowAt(0, 0);
     gold.name = "Gold Pieces:";
     gold.value = std::to_string(ReadGoldSlot(pack[0]));
+    gold.shown = ShownInPack(gold);
     g_view.rows.push_back(gold);
     for (int32_t slot : ShownItemSlots(pack, true, UINT16_MAX)) {
         const ItemSlot& item = pack[static_cast<std::size_t>(slot)];
@@ -180,6 +181,7 @@ void BuildInventoryRows() {
         row.usable = IsUsableItem(item.itemId);
         row.useIcon = ItemUseIconIndex(item.itemId);
         if (row.usable) row.useRect = {g_window.state.x + kUseLeft, row.rowRect.y, 198, kButtonSize};
+        row.shown = ShownInPack(row);
         g_view.rows.push_back(row);
     }
 }

@@ -4,10 +4,10 @@
 // and, for an item that can be used or worn, a use button that reaches to the
 // row's right end; a Shift-press on an item row drags it to another place in
 // the list. The rows are rebuilt from the pack at every drawing; a press acts
-// on the rows as last drawn and holds its row's slot and item, and its
-// release acts only while that row still shows them; so does a drag, whose
-// drop moves its slot only while that slot holds the item grabbed. The
-// window has no reset of its own.
+// on the rows as last drawn and holds the slot and item its row was drawn
+// with, and its release acts only while that row still shows them; so does a
+// drag, whose drop moves its slot only while that slot holds the item
+// grabbed. The window has no reset of its own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ struct InventoryViewRow {
     WindowRect giveRect;
     WindowRect useRect;  // empty when not usable
     int32_t useIcon = -1;  // the use button's picture; -1 on the gold line
+    RowShown shown;        // what it showed when built: its slot and item
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

@@ -84,7 +84,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
             const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
             if (row.slot <= 0 || !RectContains(DragArea(i), point)) continue;
             g_view.pressedRow = -1;
-            StartReorderDrag(g_view.drag, kPickupInventoryWindow, PickupContents().slots, row.slot, point.y,
+            StartReorderDrag(g_view.drag, kPickupInventoryWindow, row.shown.slot, row.shown.itemId, point.y,
                              BuildPickupDropSlots());
             return;
         }
@@ -94,7 +94,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
         const PickupViewRow& row = g_view.rows[static_cast<std::size_t>(i)];
         if (row.slot >= 0 && row.takeRect.width > 0 && RectContains(row.takeRect, point)) {
             g_view.pressedRow = i;
-            g_view.pressedShown = ShownInContainer(row);
+            g_view.pressedShown = row.shown;
             return;
         }
     }
@@ -136,6 +136,7 @@ void AddRow(std::string text, int32_t slot, bool isTitle) {
     if (slot >= 0) {
         const float t = ListRowTop(g_window.state.y, static_cast<int32_t>(g_view.rows.size()));
         row.takeRect = {g_window.state.x + kListRowLeft, t, kListRowWidth, kTakeHeight};
+        row.shown = ShownInContainer(row);
     }
     g_view.rows.push_back(std::move(row));
 }

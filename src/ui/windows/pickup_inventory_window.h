@@ -4,8 +4,8 @@
 // pack; while the list is a container that can be arranged, a Shift-press on
 // an item row drags it to another place, which the server is asked to make.
 // The rows are rebuilt at every drawing; a press acts on the rows as last
-// drawn and holds its row's slot and item, and its release acts only while
-// that row still shows them; so does a drag, whose drop asks for its slot
+// drawn and holds the slot and item its row was drawn with, and its release
+// acts only while that row still shows them; so does a drag, whose drop asks for its slot
 // only while that slot holds the item grabbed.
 #include <cstdint>
 #include <string>
@@ -14,6 +14,7 @@
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/item_list_view.h"
 #include "ui/window_content.h"
 
@@ -23,6 +24,7 @@ struct PickupViewRow {
     bool isTitle = false;
     int32_t slot = -1;  // 0 the gold, 1 to 38 an item, -1 a row of text only
     WindowRect takeRect;  // the whole row; empty for a row of text
+    RowShown shown;       // what an item or gold row showed when built: its slot and item
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

@@ -73,7 +73,7 @@ void PressContent(sf::RenderWindow&, ViewPoint point) {
     for (int32_t i = 0; i < static_cast<int32_t>(g_view.rows.size()); ++i) {
         if (RectContains(SkillRowRect(i), point)) {
             g_view.pressedRow = i;
-            g_view.pressedShown = ShownSkill(g_view.rows[static_cast<std::size_t>(i)]);
+            g_view.pressedShown = g_view.rows[static_cast<std::size_t>(i)].shown;
             return;
         }
     }
@@ -101,9 +101,10 @@ void BuildSkillRows() {
     g_view.rows.clear();
     if (IsWorldStateReceived()) {
         for (int skill = 0; skill < kSkillIdCount; ++skill)
-            if (CanUseSkill(skill)) g_view.rows.push_back({skill, IsActiveSkill(skill)});
-        g_view.rows.push_back({kMiscellaneousSkillId, true});
+            if (CanUseSkill(skill)) g_view.rows.push_back({skill, IsActiveSkill(skill), {}});
+        g_view.rows.push_back({kMiscellaneousSkillId, true, {}});
     }
+    for (SkillRow& row : g_view.rows) row.shown = ShownSkill(row);
     SetBodyHeight(std::min(kTallestBody, static_cast<float>(g_view.rows.size()) * kBodyPerRow + kBodyBase));
 }
 

@@ -4,19 +4,21 @@
 // on a usable row (its button, name or level) uses that skill; passive skills
 // are listed without a button. Its height follows the rows: the rows and the
 // height are rebuilt at every drawing. A press acts on the rows as last drawn
-// and holds its row's skill, and its release acts only while that row still
-// shows it.
+// and holds the skill its row was drawn with, and its release acts only while
+// that row still shows it.
 #include <cstdint>
 #include <vector>
 
 #include "platform/view_mapping.h"
 #include "state/window_id.h"
 #include "ui/framed_window_family.h"
+#include "ui/held_row.h"
 #include "ui/window_content.h"
 
 struct SkillRow {
     int32_t skill = 0;  // a skill id, or 999 for "Miscellaneous"
     bool usable = false;
+    RowShown shown;  // what it showed when built: its skill
 };
 
 // The family from the window's frame (ui/framed_window_family.h), by the

@@ -3,7 +3,9 @@
 // loses the focus while the button is held; the game screen is entered
 // afresh), the press ends without acting: it is no longer drawn held, and a
 // later release over the same button, after a press on the ground, asks for
-// nothing. A plain click on each button is the control.
+// nothing. A plain click on each button is the control. A press also holds
+// only what its row was drawn with, never what a message handled in the
+// frame of the press put there before the next drawing.
 #include "item_windows_fixture.h"
 #include "state/item_list_rules.h"
 #include "state/shop_lists.h"
@@ -270,6 +272,120 @@ TEST_F(EndedPress, APressWhoseReleaseIsKeptFromItsWindowEndsWithoutActing) {
             Release(c.x, c.y);
             EXPECT_TRUE(Asked().empty());
             EXPECT_EQ(GetTargetMode(), kNoTargetMode);
+        }
+    }
+}
+
+namespace {
+// The pack, the bank, the pickup window and the pages whose rows are items
+// emptied: each case lays out only what it shows.
+void EmptyTheLists() {
+    PlayerInventory() = {};
+    BankContents() = {};
+    PickupContents().slots = {};
+}
+
+void PackWithBreadAndLogs() {
+    PlayerInventory()[5] = {258, 20, 5};  // 20 Logs, view row 2
+    PackWithBread();
+}
+
+// The crafting page of Poisoning at level 1, of what a dagger, a broad sword
+// and poison in the pack make; a rise to 2 puts the Poison Dagger on row 1.
+void PoisonerAtLevelOne() {
+    GetPlayerState().classId = 5;
+    SkillLevels()[20] = 1;
+    PlayerInventory()[2] = {31, 50, 1};
+    PlayerInventory()[3] = {29, 50, 2};
+    PlayerInventory()[4] = {274, 5, 3};
+    OpenSpecificSkillWindow(20, 99);
+    SetSpecificSkillWindowPosition(kX, kY);
+    BuildSkillItemList();
+}
+
+void AtTheRingTrader() {
+    TraderService& service = GetTraderService();
+    service.mode = kTraderOldRings;
+    service.text = "Old Rings";
+    PlayerInventory()[3] = {591, 60, 1};  // a broken ring, row 0
+    ShowAtTheCorner(kCustomTradeWindow);
+    BuildRingTradeRows(kY + 14);
+}
+
+// A press on a row, with a key held (-1 none), released at (releaseX,
+// releaseY); the message that changes what the row shows, and the rows built
+// again as the next drawing builds them. What the release starts when the
+// rows were built again before the press; and when the press comes in the
+// frame of the message, before the drawing, only what the row was drawn with
+// (a skill row's release acts on the rows as drawn).
+struct UnseenChangeCase {
+    const char* what;
+    void (*show)();
+    int32_t key;
+    int x, y, releaseX, releaseY;
+    void (*change)();
+    void (*buildRows)();
+    std::vector<std::string> redrawnSends;
+    int32_t redrawnTargetMode;
+    std::vector<std::string> unseenSends = {};
+};
+
+void PotionInPackSlot2() { PlayerInventory()[2] = {282, 3, 2}; }
+void PotionInBankSlot3() { BankContents()[3] = {282, 3, 2}; }
+
+const UnseenChangeCase kUnseenChanges[] = {
+    {"the inventory's drop button", PackWithBread, -1, kLeftButtonX, ListRow(1), kLeftButtonX, ListRow(1),
+     PotionInPackSlot2, BuildInventoryRows, {"giveItem(255,2,1)"}, kNoTargetMode},
+    {"the inventory's give button", PackWithBread, -1, kRightButtonX, ListRow(1), kRightButtonX, ListRow(1),
+     PotionInPackSlot2, BuildInventoryRows, {}, kGiveTargetMode},
+    {"the inventory's use button", PackWithBread, -1, kRowX, ListRow(1), kRowX, ListRow(1), PotionInPackSlot2,
+     BuildInventoryRows, {"action(19)"}, kNoTargetMode},
+    {"a pack row dragged with Shift below the logs", PackWithBreadAndLogs, kKeyLShift, kRowX, ListRow(1), kRowX,
+     ListRow(3), PotionInPackSlot2, BuildInventoryRows, {"movePack(2,2)"}, kNoTargetMode},
+    {"the bank's withdraw button", BankWithBread, -1, kLeftButtonX, ListRow(1), kLeftButtonX, ListRow(1),
+     PotionInBankSlot3, BuildBankRows, {"withdraw(3,3)"}, kNoTargetMode},
+    {"the bank's send button", BankWithBread, -1, kRightButtonX, ListRow(1), kRightButtonX, ListRow(1),
+     PotionInBankSlot3, BuildBankRows, {}, kBankTransferTargetMode},
+    {"the pickup window's take row", PickupWithLogs, -1, kRowX, ListRow(1), kRowX, ListRow(1),
+     [] { PickupContents().slots[4] = {282, 3, 1}; }, BuildPickupRows, {"take(4,3)"}, kNoTargetMode},
+    // A staff class may use every skill: Detecting Hidden moved onto Hiding's row.
+    {"a skill of the Skills window", WizardSkills, -1, kRowX, ListRow(6), kRowX, ListRow(6),
+     [] { GetPlayerState().classId = 9; }, BuildSkillRows, {"action(28)"}, kNoTargetMode, {"action(12)"}},
+    {"an item of the crafting page", PoisonerAtLevelOne, -1, kRowX, ListRow(1), kRowX, ListRow(1),
+     [] { SkillLevels()[20] = 2; }, BuildSkillItemList, {"begin(118)"}, kNoTargetMode},
+    {"the foreteller's row", AtTheForeteller, -1, kLeftButtonX, TraderRow(0), kLeftButtonX, TraderRow(0),
+     [] { GetPlayerState().classId = 1; }, [] { BuildSkillServiceRows(kY + 14); }, {"foretell(0)"}, kNoTargetMode},
+    {"the ring trader's row", AtTheRingTrader, -1, kLeftButtonX, TraderRow(0), kLeftButtonX, TraderRow(0),
+     [] { PlayerInventory()[3] = {597, 60, 1}; }, [] { BuildRingTradeRows(kY + 14); }, {"ringTrade(3,597)"},
+     kNoTargetMode},
+};
+}  // namespace
+
+// The frame handles the server's messages before the window events and
+// draws after them. A message that puts another item on a row (a potion
+// where the bread was drawn) in the frame of the press, before the row is
+// drawn again, leaves the press holding what the row was drawn with: its
+// release, on the same spot, then starts nothing, as the row no longer shows
+// what was pressed. Once the rows are built again, a press acts on what they
+// now show.
+TEST_F(EndedPress, APressInTheFrameOfAMessageKeepsWhatItsRowWasDrawnWith) {
+    for (const UnseenChangeCase& c : kUnseenChanges) {
+        for (const bool drawnAgain : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (drawnAgain ? ": the rows built again first" : ": no drawing between"));
+            for (const PressCase& other : kPresses) GetWindowFamily(other.id).setOpen(false);
+            EmptyTheLists();
+            NextPressCase();
+            c.show();
+            c.change();
+            if (drawnAgain) c.buildRows();
+            if (c.key >= 0) Hold(c.key);
+            Press(c.x, c.y);
+            Move(c.releaseX, c.releaseY);
+            Release(c.releaseX, c.releaseY);
+            ClearKeyStates();
+            EXPECT_EQ(Asked(), drawnAgain ? c.redrawnSends : c.unseenSends);
+            EXPECT_EQ(GetTargetMode(), drawnAgain ? c.redrawnTargetMode : kNoTargetMode);
+            EXPECT_EQ(GetPendingPrompt().kind, kPromptNone);
         }
     }
 }

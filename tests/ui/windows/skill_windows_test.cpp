@@ -235,6 +235,27 @@ TEST_F(CraftingWindowTest, BlacksmithingListsItsCategoriesAndMasterForgingOnlyAt
     EXPECT_TRUE(GetSkillItemRows().empty());
 }
 
+// The step onto the Master Forging spot, hammer in hand, handled in the frame
+// of a press on its row before the list is drawn again: the player pressed
+// an empty row, which chooses nothing. Once the list is drawn with it, the
+// row chooses Master Forging.
+TEST_F(CraftingWindowTest, APressInTheFrameOfTheStepOntoTheMasterForgingSpotChoosesOnlyARowDrawn) {
+    for (const bool drawnAgain : {false, true}) {
+        SCOPED_TRACE(drawnAgain ? "the list drawn again first" : "no drawing between");
+        GetPlayerState().row = 0;
+        Open(4, 99);
+        (void)BuildSpecificSkillContent();  // drawn without Master Forging
+        GetPlayerState().row = 1277;
+        GetPlayerState().col = 1903;
+        PlayerInventory()[2] = {801, 100, 1};
+        EquipmentSlots()[kWeaponHandSlot] = 2;
+        if (drawnAgain) (void)BuildSpecificSkillContent();
+        Click(200, RowY(5));
+        EXPECT_EQ(IsSpecificSkillWindowShowingCategories(), !drawnAgain);
+        EXPECT_EQ(GetSpecificSkillWindowCategory(), drawnAgain ? 6 : 99);
+    }
+}
+
 TEST_F(CraftingWindowTest, ACategoryIsChosenByItsRowOrByItsButtonSquare) {
     SkillLevels()[4] = 100;
     Open(4, 99);
