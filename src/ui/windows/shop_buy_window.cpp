@@ -93,7 +93,7 @@ void BuildShopBuyRows() {
         if (entry.itemId == 0) continue;
         const auto k = static_cast<int32_t>(g_view.rows.size());
         g_view.rows.push_back({ItemName(entry.itemId, OfferNameCount(entry.itemId)), PriceText(entry.price), i,
-                               ShopRowHit(g_window.state.x, g_window.state.y, k)});
+                               ShopRowHit(g_window.state.x, g_window.state.y, k), {}});
         g_view.rows.back().shown = Shown(g_view.rows.back());
     }
 }

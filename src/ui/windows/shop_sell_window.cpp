@@ -93,7 +93,7 @@ void BuildShopSellRows() {
         const int32_t count = IsStackable(item.itemId) ? 0 : item.count;
         const auto row = static_cast<int32_t>(g_view.rows.size());
         g_view.rows.push_back({ItemName(item.itemId, count), PriceText(ShopSellList()[static_cast<std::size_t>(k)].price),
-                               r, k, item.itemId, ShopRowHit(g_window.state.x, g_window.state.y, row)});
+                               r, k, item.itemId, ShopRowHit(g_window.state.x, g_window.state.y, row), {}});
         g_view.rows.back().shown = Shown(g_view.rows.back());
     }
 }
