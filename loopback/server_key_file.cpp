@@ -13,13 +13,15 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <vector>
+
+#include "loopback/kept_file.h"
+#include "platform/wipe_secret.h"
 
 namespace {
 constexpr long kKeyFileDays = 3650;
 // A key and a certificate in PEM take a few kilobytes; anything far larger
 // is not a key file.
-constexpr off_t kKeyFileLimit = 64 * 1024;
+constexpr size_t kKeyFileLimit = 64 * 1024;
 
 void Complain(const std::string& path, const std::string& what) {
     std::cerr << "[ServerKeyFile] " << path << ": " << what << std::endl;
@@ -27,19 +29,27 @@ void Complain(const std::string& path, const std::string& what) {
 
 std::string ErrnoText() { return std::strerror(errno); }
 
-bool ReadKeyFile(const std::string& path, const struct stat& info, EVP_PKEY** keyOut, X509** certOut) {
-    if (!S_ISREG(info.st_mode) || info.st_size > kKeyFileLimit) {
-        Complain(path, "not a key file (delete it to make a new key)");
-        return false;
+bool ReadKeyFile(const std::string& path, EVP_PKEY** keyOut, X509** certOut) {
+    std::string text, why;
+    switch (ReadKeptFile(path, kKeyFileLimit, text, why)) {
+        case KeptFileRead::kRead: break;
+        case KeptFileRead::kRefused:
+            Complain(path, "not a key file (delete it to make a new key)");
+            return false;
+        case KeptFileRead::kAbsent:
+        case KeptFileRead::kUnreadable:
+            Complain(path, "cannot be read: " + (why.empty() ? ErrnoText() : why));
+            return false;
     }
-    BIO* file = BIO_new_file(path.c_str(), "r");
+    BIO* file = BIO_new_mem_buf(text.data(), int(text.size()));
     if (file == nullptr) {
-        Complain(path, "cannot be read: " + ErrnoText());
+        Complain(path, "cannot be read: out of memory");
         return false;
     }
     EVP_PKEY* key = PEM_read_bio_PrivateKey(file, nullptr, nullptr, nullptr);
     X509* cert = key ? PEM_read_bio_X509(file, nullptr, nullptr, nullptr) : nullptr;
     BIO_free(file);
+    WipeSecret(text);  // the private key lives on in the key object only
     if (key == nullptr || cert == nullptr || X509_check_private_key(cert, key) != 1) {
         X509_free(cert);
         EVP_PKEY_free(key);
@@ -60,27 +70,17 @@ bool WriteKeyFile(const std::string& path, EVP_PKEY* key, X509* cert) {
                          PEM_write_bio_X509(memory, cert) == 1;
     char* data = nullptr;
     const long length = encoded ? BIO_get_mem_data(memory, &data) : 0;
-    const std::vector<char> text(data, data + (length > 0 ? length : 0));
+    std::string text(data, data + (length > 0 ? length : 0));
     BIO_free(memory);
     if (text.empty()) {
         Complain(path, "cannot encode the new key");
         return false;
     }
-    const std::string partial = path + ".partial";
-    unlink(partial.c_str());
-    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) {
-        Complain(path, "cannot be written: " + ErrnoText());
-        return false;
-    }
-    bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(partial.c_str(), path.c_str()) != 0) {
-        Complain(path, "cannot be written: " + ErrnoText());
-        unlink(partial.c_str());
-        return false;
-    }
-    return true;
+    const bool written = ReplaceKeptFile(path, text, 0600);
+    const std::string why = ErrnoText();
+    WipeSecret(text);
+    if (!written) Complain(path, "cannot be written: " + why);
+    return written;
 }
 }  // namespace
 
@@ -121,7 +121,7 @@ bool LoadOrMakeServerKeyFile(const std::string& path, bool rsa, EVP_PKEY** keyOu
         Complain(path, std::string((info.st_mode & 044) != 0 ? "readable" : "writable") +
                            " by group or others, so its key is not used: a new key and pin are made");
     else if (found)
-        return ReadKeyFile(path, info, keyOut, certOut);
+        return ReadKeyFile(path, keyOut, certOut);
     EVP_PKEY* key = nullptr;
     X509* cert = nullptr;
     if (!MakeServerCredentials(rsa, kKeyFileDays, &key, &cert)) {

@@ -73,6 +73,15 @@ NetworkMessage DropGold(uint32_t amount) {
     });
 }
 
+// As the client sends it once a target mode is completed by a click on the
+// creature.
+NetworkMessage TargetAction(uint16_t creatureId, uint16_t mode) {
+    return Request(TargetActionRequest, [&](NetworkMessage& m) {
+        m.PushU16(mode);
+        m.PushU16(creatureId);
+    });
+}
+
 NetworkMessage Login(const std::string& name, const std::string& password) {
     return Request(LoginRequest, [&](NetworkMessage& m) {
         m.PushString("version");
@@ -174,6 +183,9 @@ TEST_F(DevServerRequests, ARequestThisWorldDoesNotOfferIsAnsweredWithALineNaming
         {NetworkMessage(GuildRequest), RequestFate::kNotOffered, "This world does not offer that (request 63)."},
         {Request(ActionRequest, [](NetworkMessage& m) { m.PushU8(kActionPos); }), RequestFate::kAnswered,
          "This world does not offer that (action 84)."},
+        // "/kick" and a click on someone; a bare "/add" and a click on Mira.
+        {TargetAction(kMiraId, 220), RequestFate::kAnswered, "This world does not offer that (target mode 220)."},
+        {TargetAction(kMiraId, 278), RequestFate::kAnswered, "This world does not offer that (target mode 278)."},
     };
     for (const auto& c : cases) {
         RequestFate fate = RequestFate::kAnswered;
@@ -322,6 +334,8 @@ TEST_F(DevServerAccess, ARequestTheWorldDoesNotOfferGetsALineNamingIt) {
                                "This world does not offer that (request 95)."));
     EXPECT_TRUE(SaidToTheOwner([] { return nw_SendAction(kActionPos, true); },
                                "This world does not offer that (action 84)."));
+    EXPECT_TRUE(SaidToTheOwner([] { return nw_SendTargetAction(kMiraId, 220); },
+                               "This world does not offer that (target mode 220)."));
 }
 
 namespace {

@@ -3,7 +3,9 @@
 // blocks on the map and onto someone, blows only from beside the target and
 // told in the text log, a created character's own levels, the level the
 // form showed and a new character's statistics, goods that do not stack
-// moved as one piece each by every road, the whole party told at
+// moved as one piece each by every road, goods and gold moved only as far
+// as the receiving side takes them at the stack and gold caps (the rest
+// staying where it was), the whole party told at
 // every login, and every line the server speaks whole sentences, short
 // enough for the bubble and for the place the client shows it in.
 #include <gtest/gtest.h>
@@ -759,4 +761,89 @@ TEST_F(DevWorldRules, APurchaseThePackHasNoRoomForTakesNoGoldAndSaysWhy) {
     AnswerBuy(world(), kBread, 1);
     EXPECT_EQ(ReadGoldSlot(pack[0]), 997u);
     EXPECT_EQ(pack[kBreadRow].count, kStackLimit);
+}
+
+// Each road that moves goods or gold, where the receiving side holds all but
+// ten of the most it may (a stack at the client's cap, gold at its cap) and
+// 25 are moved: it takes ten, and the other fifteen stay where they were.
+TEST_F(DevWorldRules, GoodsAndGoldMoveOnlyAsFarAsTheReceivingSideTakesThem) {
+    BuildItemRules();
+    constexpr int kLogsRow = 4;
+    constexpr int kBankBreadRow = 3;
+    constexpr uint32_t kNearStack = kStackLimit - 10;
+    constexpr uint32_t kNearGold = kGoldCap - 10;
+    using Count = std::function<uint32_t(DevWorld&)>;
+    const auto bread = [](const ItemSlotList& list) {
+        uint32_t count = 0;
+        for (int slot = kFirstItemRow; slot <= kLastItemRow; ++slot)
+            if (list[slot].itemId == kBread) count += list[slot].count;
+        return count;
+    };
+    // What lies on the player's cell; nothing once the pile is gone.
+    const auto onTheGround = [](DevWorld& d) {
+        const GroundPile* pile = PileAt(d, d.player.at);
+        return pile != nullptr ? pile->items : ItemSlotList{};
+    };
+    const Count packBread = [&](DevWorld& d) { return bread(d.player.pack); };
+    const Count bankBread = [&](DevWorld& d) { return bread(d.player.bank); };
+    const Count pileBread = [&](DevWorld& d) { return bread(onTheGround(d)); };
+    const Count packGold = [](DevWorld& d) { return ReadGoldSlot(d.player.pack[0]); };
+    const Count bankGold = [](DevWorld& d) { return ReadGoldSlot(d.player.bank[0]); };
+    const Count pileGold = [&](DevWorld& d) { return ReadGoldSlot(onTheGround(d)[0]); };
+    const Count packLogs = [](DevWorld& d) { return uint32_t(d.player.pack[kLogsRow].count); };
+    const WorldCell here{0, 0}, bank{-2, 2}, shop{-2, -2};
+    struct Case {
+        const char* what;
+        WorldCell where;  // from the start
+        // Before the road: bread, then gold, on the ground (at the player's
+        // cell), in the pack and in the bank.
+        uint32_t pileBread, packBread, bankBread, pileGold, packGold, bankGold;
+        std::function<void(DevWorld&)> road;
+        Count source, receiver;
+        uint32_t most;  // what the receiver holds at most
+    };
+    const Case cases[] = {
+        {"bread taken from the ground", here, 25, kNearStack, 0, 0, 120, 500,
+         [](DevWorld& d) { AnswerTake(d, 1, 25); }, pileBread, packBread, kStackLimit},
+        {"bread taken by Get All", here, 25, kNearStack, 0, 0, 120, 500, [](DevWorld& d) { AnswerTakeAll(d); },
+         pileBread, packBread, kStackLimit},
+        {"bread dropped", here, kNearStack, 25, 0, 0, 120, 500, [](DevWorld& d) { AnswerDrop(d, kBreadRow, 25); },
+         packBread, pileBread, kStackLimit},
+        {"bread deposited", bank, 0, 25, kNearStack, 0, 120, 500,
+         [](DevWorld& d) { AnswerDeposit(d, kBreadRow, 25); }, packBread, bankBread, kStackLimit},
+        {"bread withdrawn", bank, 0, kNearStack, 25, 0, 120, 500,
+         [](DevWorld& d) { AnswerWithdraw(d, kBankBreadRow, 25); }, bankBread, packBread, kStackLimit},
+        {"gold taken from the ground", here, 0, 5, 0, 25, kNearGold, 500, [](DevWorld& d) { AnswerTake(d, 0, 25); },
+         pileGold, packGold, kGoldCap},
+        {"gold taken by Get All", here, 0, 5, 0, 25, kNearGold, 500, [](DevWorld& d) { AnswerTakeAll(d); },
+         pileGold, packGold, kGoldCap},
+        {"gold dropped", here, 0, 5, 0, kNearGold, 25, 500, [](DevWorld& d) { AnswerDropGold(d, 25); }, packGold,
+         pileGold, kGoldCap},
+        {"gold deposited", bank, 0, 5, 0, 0, 25, kNearGold, [](DevWorld& d) { AnswerDepositGold(d, 25); }, packGold,
+         bankGold, kGoldCap},
+        {"gold withdrawn", bank, 0, 5, 0, 0, kNearGold, 25, [](DevWorld& d) { AnswerWithdraw(d, 0, 25); }, bankGold,
+         packGold, kGoldCap},
+        // Of the 20 logs, at two gold each, five are paid for; the others stay.
+        {"logs sold", shop, 0, 5, 0, 0, kNearGold, 500, [](DevWorld& d) { AnswerSell(d, kLogsRow, 25); }, packLogs,
+         packGold, kGoldCap},
+    };
+    for (const Case& c : cases) {
+        NewWorld();
+        world().piles.clear();
+        MovePlayerTo(Beside(c.where.row, c.where.col));
+        ItemSlotList& pack = world().player.pack;
+        pack[kBreadRow].count = uint16_t(c.packBread);
+        world().player.bank[kBankBreadRow] = c.bankBread ? ItemSlot{kBread, uint16_t(c.bankBread), 3} : ItemSlot{};
+        WriteGoldSlot(pack[0], c.packGold);
+        WriteGoldSlot(world().player.bank[0], c.bankGold);
+        if (c.pileBread != 0 || c.pileGold != 0) {
+            GroundPile lying{world().player.at, "", {}};
+            if (c.pileBread != 0) lying.items[1] = ItemSlot{kBread, uint16_t(c.pileBread), 1};
+            WriteGoldSlot(lying.items[0], c.pileGold);
+            world().piles.push_back(lying);
+        }
+        c.road(world());
+        EXPECT_EQ(c.source(world()), 15u) << c.what;
+        EXPECT_EQ(c.receiver(world()), c.most) << c.what;
+    }
 }

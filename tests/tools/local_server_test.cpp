@@ -3,13 +3,15 @@
 // and beasts, with its pack, skills and equipment; the server answers time,
 // name and building revision queries. Its key lives in a file beside the pin
 // file, readable by its owner only, and a restart keeps the pin; a key file
-// others could read or write is replaced by a new key.
+// others could read or write is replaced by a new key; a characters file that
+// is no regular file holds up nothing and is left as it is.
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -185,4 +187,37 @@ TEST(LocalServer, AKeyFileThatHoldsNoKeyStopsTheStartAndIsLeftAsItWas) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(ReadWholeFile(LocalServerKeyFile(server).string()), "not a key\n");
+}
+
+// A characters file that is a named pipe would be waited on for good, before
+// the server listens and while Ctrl+C is still held back for it; a link to
+// /dev/zero would be read as one endless line. Either is told in one line
+// and read as no character: the server starts, ends on Ctrl+C, and leaves the
+// thing as it was.
+TEST(LocalServer, ACharactersFileThatIsNoRegularFileNeitherHoldsTheStartNorIsReplaced) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> plant;
+        std::function<bool(const std::filesystem::path&)> leftAsItWas;
+    } cases[] = {
+        {"a named pipe", [](const std::filesystem::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         [](const std::filesystem::path& path) { return std::filesystem::is_fifo(std::filesystem::symlink_status(path)); }},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         [](const std::filesystem::path& path) {
+             return std::filesystem::is_symlink(path) && std::filesystem::read_symlink(path) == "/dev/zero";
+         }},
+    };
+    for (const auto& c : cases) {
+        const TempFolder folder;
+        const std::filesystem::path characters = folder.Path() / "local-server.characters";
+        c.plant(characters);
+        LocalServer server = StartLocalServer(folder.Path(), {}, kWaitMs, true);
+        EXPECT_TRUE(server.failure.empty()) << c.what << ": " << server.failure;
+        EXPECT_TRUE(StopLocalServer(server, kWaitMs, SIGINT)) << c.what << ": it did not end on SIGINT";
+        const std::string output = LocalServerOutput(server);
+        EXPECT_NE(output.find(characters.string() + " is not read (it is not a regular file)"), std::string::npos)
+            << c.what << ": " << output;
+        EXPECT_TRUE(c.leftAsItWas(characters)) << c.what;
+    }
 }

@@ -168,5 +168,7 @@ TEST(ReadmeStartHere, EachWalkNamesItsTestProgramWhatToRebuildAndTheCommandThatR
                 << title << ": the tests keep " << span << " as a line that is not a command";
         }
     }
-    EXPECT_NE(StartHereSection().find("This world does not offer that (request N)."), std::string::npos);
+    // The three forms of the line: a request, an action code, a target mode.
+    for (const char* form : {"This world does not offer that (request N).", "(action N).", "(target mode N)."})
+        EXPECT_NE(StartHereSection().find(form), std::string::npos) << form;
 }

@@ -115,7 +115,7 @@ std::vector<NetworkMessage> Dispatch(DevWorld& world, int connection, NetworkMes
             const uint16_t mode = body.PopU16();
             if (mode == kAttackMode) return AnswerAttack(world, target);
             if (mode == kIdentifyMode) return AnswerIdentify(world, target);
-            return {};
+            return SystemLines(NotOfferedText("target mode", mode));
         }
         case GiveItemRequest: {
             body.PopU32();

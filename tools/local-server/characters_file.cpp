@@ -1,19 +1,19 @@
 #include "characters_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/skills.h"
+#include "loopback/kept_file.h"
 
 namespace {
 constexpr const char* kTool = "drevin-local-server: ";
@@ -28,6 +28,11 @@ std::optional<uint8_t> ByteOf(const std::string& text) {
     }
     if (value > 255) return std::nullopt;
     return uint8_t(value);
+}
+
+// A name the file can hold on its line.
+bool FitsOnALine(const std::string& name) {
+    return !name.empty() && name.find_first_of("\r\n") == std::string::npos;
 }
 
 std::optional<CreatedCharacter> ParseLine(const std::string& line) {
@@ -45,12 +50,8 @@ std::optional<CreatedCharacter> ParseLine(const std::string& line) {
         created.skillLevels.push_back(*value);
     }
     created.name = line.substr(levelsEnd + 1);
+    if (!FitsOnALine(created.name)) return std::nullopt;  // it could not be written back as it is
     return created;
-}
-
-// A name the file can hold on its line.
-bool FitsOnALine(const std::string& name) {
-    return !name.empty() && name.find_first_of("\r\n") == std::string::npos;
 }
 }  // namespace
 
@@ -61,27 +62,46 @@ std::string CharactersFileBeside(const std::string& pinFile) {
 }
 
 namespace {
+// A line is a hundred bytes or so: this holds thousands of characters, and
+// anything larger is not the file this server wrote.
+constexpr size_t kCharactersFileLimit = 1 << 20;
+
 struct FileLines {
+    KeptFileRead fate = KeptFileRead::kAbsent;
+    std::string why;  // of a file refused or unreadable
     std::vector<CreatedCharacter> characters;
-    std::vector<std::pair<int, std::string>> unreadable;  // {line number, line}
+    std::vector<std::pair<int, std::string>> unreadable;  // {line number, line as it was}
 };
 
+// A line ends at LF; a CR before it (a file edited on Windows) is part of
+// the line end, not of the name.
 FileLines ReadLines(const std::string& path) {
     FileLines read;
-    std::ifstream file(path);
+    std::string text;
+    read.fate = ReadKeptFile(path, kCharactersFileLimit, text, read.why);
+    std::istringstream lines(text);
     int number = 0;
-    for (std::string line; file && std::getline(file, line);) {
+    for (std::string line; std::getline(lines, line);) {
         ++number;
-        if (line.empty()) continue;
-        if (auto created = ParseLine(line)) read.characters.push_back(std::move(*created));
-        else read.unreadable.emplace_back(number, line);
+        const bool windows = !line.empty() && line.back() == '\r';
+        const std::string_view kept = std::string_view(line).substr(0, line.size() - (windows ? 1 : 0));
+        if (kept.empty()) continue;
+        if (auto created = ParseLine(std::string(kept))) read.characters.push_back(std::move(*created));
+        else read.unreadable.emplace_back(number, std::move(line));  // with its CR, to be written back as it was
     }
     return read;
 }
+
+bool IsLeftAsItIs(KeptFileRead fate) { return fate == KeptFileRead::kRefused || fate == KeptFileRead::kUnreadable; }
 }  // namespace
 
 std::vector<CreatedCharacter> ReadCharactersFile(const std::string& path) {
     FileLines read = ReadLines(path);
+    if (IsLeftAsItIs(read.fate)) {
+        std::cerr << kTool << path << " is not read (" << read.why
+                  << "): no created character is known, and it is left as it is" << std::endl;
+        return {};
+    }
     for (const auto& [number, line] : read.unreadable)
         std::cerr << kTool << path << " line " << number
                   << " is not <class> <skill levels> <name>; that character is left out" << std::endl;
@@ -89,29 +109,32 @@ std::vector<CreatedCharacter> ReadCharactersFile(const std::string& path) {
 }
 
 bool WriteCharactersFile(const std::string& path, const std::vector<CreatedCharacter>& characters) {
+    // A file that cannot be read could hold characters this server cannot
+    // tell: it is never written over.
+    const FileLines old = ReadLines(path);
+    if (IsLeftAsItIs(old.fate)) {
+        std::cerr << kTool << path << " is left as it is (" << old.why
+                  << "): the characters created now are kept until the server stops" << std::endl;
+        return false;
+    }
     std::string text;
     for (const CreatedCharacter& created : characters) {
-        if (!FitsOnALine(created.name)) continue;  // the creation form sends no such name
+        if (!FitsOnALine(created.name)) {
+            std::cerr << kTool << "a character whose name is empty or holds a line end is kept until the server "
+                      << "stops, not in " << path << std::endl;
+            continue;
+        }
         text += std::to_string(created.classId) + ' ';
         for (size_t i = 0; i < created.skillLevels.size(); ++i)
             text += (i ? "," : "") + std::to_string(created.skillLevels[i]);
         text += ' ' + created.name + '\n';
     }
     // A line that could not be read stays as it was, to be mended by hand.
-    for (const auto& [number, line] : ReadLines(path).unreadable) text += line + '\n';
-    const std::string partial = path + ".partial";
-    const int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    bool written = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    for (size_t done = 0; written && done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        written = n > 0;
-        if (written) done += size_t(n);
+    for (const auto& [number, line] : old.unreadable) text += line + '\n';
+    if (!ReplaceKeptFile(path, text, S_IRUSR | S_IWUSR)) {
+        std::cerr << kTool << "cannot write the created characters into " << path << ": " << std::strerror(errno)
+                  << std::endl;
+        return false;
     }
-    if (fd >= 0) written = ::close(fd) == 0 && written;
-    written = written && std::rename(partial.c_str(), path.c_str()) == 0;
-    if (!written) {
-        std::cerr << kTool << "cannot write the created characters into " << path << std::endl;
-        std::remove(partial.c_str());
-    }
-    return written;
+    return true;
 }

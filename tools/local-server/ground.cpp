@@ -42,7 +42,7 @@ GroundPile& PileUnderPlayer(DevWorld& world) {
 bool TakeRow(DevWorld& world, GroundPile& pile, int row, uint32_t amount, std::vector<NetworkMessage>& out) {
     ItemSlotList& pack = world.player.pack;
     if (row == 0) {
-        const uint32_t gold = std::min(amount, ReadGoldSlot(pile.items[0]));
+        const uint32_t gold = GoldTaken(pack, std::min(amount, ReadGoldSlot(pile.items[0])));
         if (gold == 0) return false;
         WriteGoldSlot(pile.items[0], ReadGoldSlot(pile.items[0]) - gold);
         out.push_back(GainGold(pack, gold, kReasonTaken));
@@ -50,10 +50,11 @@ bool TakeRow(DevWorld& world, GroundPile& pile, int row, uint32_t amount, std::v
     }
     if (!IsItemRow(row) || pile.items[row].itemId == 0) return false;
     const uint16_t itemId = pile.items[row].itemId;
-    const uint16_t count = MovableCount(pile.items[row], amount);
-    auto gained = GainItem(pack, itemId, count, kReasonTaken);
+    const auto count = UnitsToMove(pile.items[row], amount, pack);
+    if (!count) return false;
+    auto gained = GainItem(pack, itemId, *count, kReasonTaken);
     if (!gained) return false;
-    TakeFromSlot(pile.items, row, count);
+    TakeFromSlot(pile.items, row, *count);
     out.push_back(*gained);
     return true;
 }
@@ -120,10 +121,13 @@ std::vector<NetworkMessage> AnswerDrop(DevWorld& world, int row, uint32_t count)
 
 std::vector<NetworkMessage> AnswerDropGold(DevWorld& world, uint32_t amount) {
     ItemSlotList& pack = world.player.pack;
-    amount = std::min(amount, ReadGoldSlot(pack[0]));
-    auto lost = LoseGold(pack, amount, kReasonDropped);
-    if (!lost) return {PackMessage(pack)};
     GroundPile& pile = PileUnderPlayer(world);
+    amount = GoldTaken(pile.items, std::min(amount, ReadGoldSlot(pack[0])));
+    auto lost = LoseGold(pack, amount, kReasonDropped);
+    if (!lost) {
+        RemoveIfEmpty(world, pile);
+        return {PackMessage(pack)};
+    }
     WriteGoldSlot(pile.items[0], ReadGoldSlot(pile.items[0]) + amount);
     return {*lost, SendableWorldUpdate(world)};
 }

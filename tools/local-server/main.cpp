@@ -8,9 +8,6 @@
 // same folder (the client's, run/), prints the pin and writes it into the
 // pin file once it listens, answers the client's requests and sends the
 // world update again whenever something in view moves.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -28,6 +25,7 @@
 #include "characters_file.h"
 #include "combat.h"
 #include "data/screen_geometry.h"
+#include "loopback/kept_file.h"
 #include "loopback/player_moves.h"
 #include "loopback/tls_test_server.h"
 #include "movement.h"
@@ -90,20 +88,8 @@ std::string KeyFileBeside(const std::string& pinFile) {
     return path.string();
 }
 
-bool WritePinFile(const std::string& pinFile, const std::string& pin) {
-    // Written aside and renamed, so a reader never sees half a pin; the
-    // file aside is made anew, so that a link left in its place is never
-    // followed. The pin is no secret: anyone may read it.
-    const std::string partial = pinFile + ".partial";
-    unlink(partial.c_str());
-    const int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool written = write(fd, pin.data(), pin.size()) == static_cast<ssize_t>(pin.size());
-    written = close(fd) == 0 && written;
-    if (written && std::rename(partial.c_str(), pinFile.c_str()) == 0) return true;
-    unlink(partial.c_str());
-    return false;
-}
+// The pin is no secret: anyone may read it.
+bool WritePinFile(const std::string& pinFile, const std::string& pin) { return ReplaceKeptFile(pinFile, pin, 0644); }
 
 // How often the world moves on, and when a world update goes out without a
 // request: soon after something in view changed, but never within one step's

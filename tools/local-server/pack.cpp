@@ -38,6 +38,25 @@ uint16_t NewPiecesCount(uint16_t itemId, uint16_t count) {
     return IsStackable(itemId) ? count : uint16_t(NewItemCondition(itemId));
 }
 
+std::optional<uint16_t> UnitsTaken(const ItemSlotList& into, uint16_t itemId, uint16_t count) {
+    const int slot = SlotFor(into, itemId);
+    if (slot < 0 || itemId == 0) return std::nullopt;
+    if (!IsStackable(itemId)) return count;
+    const uint32_t held = into[slot].itemId == itemId ? into[slot].count : 0;
+    const uint32_t room = uint32_t(kStackLimit) - std::min<uint32_t>(held, kStackLimit);
+    const uint16_t taken = uint16_t(std::min<uint32_t>(count, room));
+    if (taken == 0) return std::nullopt;
+    return taken;
+}
+
+std::optional<uint16_t> UnitsToMove(const ItemSlot& from, uint32_t asked, const ItemSlotList& into) {
+    return UnitsTaken(into, from.itemId, MovableCount(from, asked));
+}
+
+uint32_t GoldTaken(const ItemSlotList& into, uint32_t amount) {
+    return std::min(amount, kGoldCap - std::min(kGoldCap, ReadGoldSlot(into[0])));
+}
+
 void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count) {
     ItemSlot& s = list[slot];
     if (s.itemId == itemId && IsStackable(itemId)) {
@@ -64,8 +83,10 @@ uint16_t MovableCount(const ItemSlot& slot, uint32_t asked) {
 }
 
 std::optional<NetworkMessage> GainItem(ItemSlotList& pack, uint16_t itemId, uint16_t count, uint8_t reason) {
+    const auto taken = UnitsTaken(pack, itemId, count);
+    if (!taken) return std::nullopt;
+    count = *taken;
     const int slot = SlotFor(pack, itemId);
-    if (slot < 0 || count == 0) return std::nullopt;
     AddToSlot(pack, slot, itemId, count);
     NetworkMessage m(MsgItemGained);
     m.PushU8(reason);
@@ -94,15 +115,14 @@ std::optional<NetworkMessage> MoveToList(ItemSlotList& pack, int slot, uint32_t 
                                          uint8_t reason) {
     if (!IsItemRow(slot) || pack[slot].itemId == 0) return std::nullopt;
     const uint16_t itemId = pack[slot].itemId;
-    const int to = SlotFor(into, itemId);
-    if (to < 0) return std::nullopt;
-    const uint16_t moved = MovableCount(pack[slot], count);
-    AddToSlot(into, to, itemId, moved);
-    return LoseItem(pack, slot, moved, reason);
+    const auto moved = UnitsToMove(pack[slot], count, into);
+    if (!moved) return std::nullopt;
+    AddToSlot(into, SlotFor(into, itemId), itemId, *moved);
+    return LoseItem(pack, slot, *moved, reason);
 }
 
 NetworkMessage GainGold(ItemSlotList& pack, uint32_t amount, uint8_t reason) {
-    amount = std::min(amount, kGoldCap - std::min(kGoldCap, ReadGoldSlot(pack[0])));
+    amount = GoldTaken(pack, amount);
     WriteGoldSlot(pack[0], ReadGoldSlot(pack[0]) + amount);
     NetworkMessage m(MsgGoldGained);
     m.PushU8(reason);

@@ -36,8 +36,21 @@ int SlotFor(const ItemSlotList& list, uint16_t itemId);
 // What a gain of new pieces carries: the count of a stack, or for an item
 // that does not stack (one piece) the condition a new one comes in.
 uint16_t NewPiecesCount(uint16_t itemId, uint16_t count);
+// How many of the units offered the list takes, in the slot SlotFor gives:
+// of a stack as many as keep it within the client's cap, an item that does
+// not stack (one piece, its count its condition) whole into a row of its
+// own; none when it has no room or no unit is offered. Every road that moves
+// goods moves this much, and the rest stays where it was.
+std::optional<uint16_t> UnitsTaken(const ItemSlotList& into, uint16_t itemId, uint16_t count);
+// Of a row a request asks to move units of, those the list takes
+// (MovableCount, then UnitsTaken).
+std::optional<uint16_t> UnitsToMove(const ItemSlot& from, uint32_t asked, const ItemSlotList& into);
+// The gold of an amount the list's gold slot takes, up to the gold cap;
+// every road that moves gold moves no more than this.
+uint32_t GoldTaken(const ItemSlotList& into, uint32_t amount);
 // Adds units (or, for an item that does not stack, the item with its
-// condition) into the slot, placing a new row last.
+// condition) into the slot, placing a new row last: as many as UnitsTaken
+// gives at most.
 void AddToSlot(ItemSlotList& list, int slot, uint16_t itemId, uint16_t count);
 // Takes units off a slot as the client does on a loss: the row keeps its
 // place, the item goes when nothing is left (at once when it does not stack).
@@ -47,7 +60,9 @@ void TakeFromSlot(ItemSlotList& list, int slot, uint16_t count);
 uint16_t MovableCount(const ItemSlot& slot, uint32_t asked);
 
 // Each changes the pack and gives the client's message; none when the
-// change cannot be made (no room, nothing there, not enough gold).
+// change cannot be made (no room, nothing there, not enough gold). A gain
+// is of what the pack takes (UnitsTaken, GoldTaken), and its message says
+// that much.
 std::optional<NetworkMessage> GainItem(ItemSlotList& pack, uint16_t itemId, uint16_t count, uint8_t reason);
 std::optional<NetworkMessage> LoseItem(ItemSlotList& pack, int slot, uint16_t count, uint8_t reason,
                                        uint16_t otherId = 0);

@@ -84,8 +84,14 @@ std::vector<NetworkMessage> AnswerSell(DevWorld& world, int row, uint16_t count)
     if (ServiceNearby(world) != Service::kShop || !IsItemRow(row)) return {PackMessage(pack)};
     const Offer* wanted = FindOffer(kWanted, pack[row].itemId);
     if (wanted == nullptr) return Says("The shop keeper says: I do not buy that.", PackMessage(pack));
-    const uint16_t sold = MovableCount(pack[row], count);
-    const uint32_t price = uint32_t(wanted->price) * (IsStackable(pack[row].itemId) ? sold : 1);
+    // The pack's gold takes no more than its cap: what could not be paid
+    // for is not sold, rather than given away.
+    const uint32_t paidPieces = GoldTaken(pack, kGoldCap) / wanted->price;
+    if (paidPieces == 0) return Says("The shop keeper says: you cannot carry more gold.", PackMessage(pack));
+    const bool stacks = IsStackable(pack[row].itemId);
+    uint16_t sold = MovableCount(pack[row], count);
+    if (stacks) sold = uint16_t(std::min<uint32_t>(sold, paidPieces));
+    const uint32_t price = uint32_t(wanted->price) * (stacks ? sold : 1);
     std::vector<NetworkMessage> out;
     if (auto lost = LoseItem(pack, row, sold, kReasonSold)) out.push_back(*lost);
     out.push_back(GainGold(pack, price, kReasonQuiet));
@@ -101,7 +107,7 @@ std::vector<NetworkMessage> AnswerDeposit(DevWorld& world, int row, uint16_t cou
 std::vector<NetworkMessage> AnswerDepositGold(DevWorld& world, uint32_t amount) {
     ItemSlotList& pack = world.player.pack;
     ItemSlotList& bank = world.player.bank;
-    amount = std::min({amount, ReadGoldSlot(pack[0]), kGoldCap - std::min(kGoldCap, ReadGoldSlot(bank[0]))});
+    amount = GoldTaken(bank, std::min(amount, ReadGoldSlot(pack[0])));
     auto lost = LoseGold(pack, amount, kReasonDeposited);
     if (!lost) return {PackMessage(pack)};
     WriteGoldSlot(bank[0], ReadGoldSlot(bank[0]) + amount);
@@ -114,14 +120,14 @@ std::vector<NetworkMessage> AnswerWithdraw(DevWorld& world, int row, uint32_t am
     if (ServiceNearby(world) != Service::kBank) return {BankMessage(bank)};
     std::vector<NetworkMessage> out;
     if (row == 0) {
-        amount = std::min(amount, ReadGoldSlot(bank[0]));
+        amount = GoldTaken(pack, std::min(amount, ReadGoldSlot(bank[0])));
         WriteGoldSlot(bank[0], ReadGoldSlot(bank[0]) - amount);
         if (amount > 0) out.push_back(GainGold(pack, amount, kReasonWithdrawn));
     } else if (IsItemRow(row) && bank[row].itemId != 0) {
         const uint16_t itemId = bank[row].itemId;
-        const uint16_t moved = MovableCount(bank[row], amount);
-        if (auto gained = GainItem(pack, itemId, moved, kReasonWithdrawn)) {
-            TakeFromSlot(bank, row, moved);
+        const auto moved = UnitsToMove(bank[row], amount, pack);
+        if (auto gained = moved ? GainItem(pack, itemId, *moved, kReasonWithdrawn) : std::nullopt) {
+            TakeFromSlot(bank, row, *moved);
             if (bank[row].itemId == 0) bank[row].listPosition = 0;
             out.push_back(*gained);
         }
