@@ -143,7 +143,9 @@ TEST(DevWorldCharactersFile, ALinkPlantedWhereTheFileAsideGoesIsNeverFollowed) {
         EXPECT_FALSE(std::filesystem::is_symlink(path)) << c.what;
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(partial))) << c.what;
         EXPECT_EQ(std::filesystem::exists(other), c.otherExists) << c.what;
-        if (c.otherExists) EXPECT_EQ(ReadWholeFile(other), "not yours\n") << c.what;
+        if (c.otherExists) {
+            EXPECT_EQ(ReadWholeFile(other), "not yours\n") << c.what;
+        }
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0) << c.what;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << c.what;

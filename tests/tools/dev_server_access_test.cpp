@@ -227,7 +227,9 @@ TEST(DevServerRequestLog, ASecretIsLoggedByItsLengthOnlyAndAFrameNotOfferedByIts
     };
     for (const auto& c : cases) {
         const std::string logged = LoggedBody(c.request, c.fate);
-        if (!c.logged.empty()) EXPECT_EQ(logged, c.logged) << c.what;
+        if (!c.logged.empty()) {
+            EXPECT_EQ(logged, c.logged) << c.what;
+        }
         for (const std::string& text : c.kept) EXPECT_NE(logged.find(text), std::string::npos) << c.what << ": " << logged;
         for (const std::string& text : c.absent) EXPECT_EQ(logged.find(text), std::string::npos) << c.what << ": " << logged;
     }
