@@ -28,6 +28,7 @@
 #include "state/login_screen_state.h"
 #include "state/object_names.h"
 #include "support/connection_test_state.h"
+#include "support/game_state_fixture.h"
 #include "support/local_server_process.h"
 #include "support/temp_folder.h"
 #include "support/test_server_client.h"
@@ -39,6 +40,11 @@ constexpr int kWaitMs = 10000;
 }  // namespace
 
 TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
+    // A session of an earlier test in this process must not stand in for
+    // this one's: the building revisions it learnt would keep the client from
+    // asking for the house again.
+    ResetGameStateRecords();
+    ClearWorldTiles();
     const TempFolder folder;
     LocalServer server = StartLocalServer(folder.Path(), {"--row", "100", "--col", "200"}, kWaitMs);
     ASSERT_TRUE(server.failure.empty()) << server.failure;
@@ -58,7 +64,9 @@ TEST(LocalServer, AcceptsAnyAccountAndPutsThePlayerInAPopulatedWorld) {
     ASSERT_TRUE(PumpMessagesUntil([&] {
         return GetScreenMode() == kScreenGame && IsWorldStateReceived() && ReadGoldSlot(PlayerInventory()[0]) != 0 &&
                EquipmentSlots()[kWeaponHandSlot] == 1 && houseStamped();
-    }));
+    })) << "screen " << int(GetScreenMode()) << ", world " << IsWorldStateReceived() << ", gold "
+        << ReadGoldSlot(PlayerInventory()[0]) << ", weapon " << EquipmentSlots()[kWeaponHandSlot] << ", house "
+        << houseStamped();
     EXPECT_FALSE(IsLoginRejected());
     EXPECT_EQ(GetPlayerState().row, 100);
     EXPECT_EQ(GetPlayerState().col, 200);
