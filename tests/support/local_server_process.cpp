@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -11,8 +12,6 @@
 #include "support/built_programs.h"
 #include "support/free_loopback_port.h"
 #include "support/wait_until.h"
-
-extern char** environ;
 
 namespace {
 std::string ReadAll(const std::filesystem::path& path) {
@@ -43,18 +42,28 @@ bool Launch(LocalServer& server, int timeoutMs, const std::filesystem::path& roo
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!root.empty()) posix_spawn_file_actions_addchdir_np(&actions, root.c_str());
     const std::string output = std::filesystem::absolute(OutputFile(server)).string();
-    if (server.keepOutput) {
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    }
-    const int spawned = posix_spawn(&server.pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    if (access(program.c_str(), X_OK) != 0) {
         server.pid = -1;
+        server.failure = "the development server could not be started from " + program;
+        return false;
+    }
+    // The server ends with the test program, even when a failed check ends a
+    // test before it stops the server.
+    const pid_t parent = getpid();
+    server.pid = fork();
+    if (server.pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        if (!root.empty() && chdir(root.c_str()) != 0) _exit(126);
+        if (server.keepOutput) {
+            const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+            if (fd < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(126);
+        }
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    if (server.pid < 0) {
         server.failure = "the development server could not be started from " + program;
         return false;
     }
