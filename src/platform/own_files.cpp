@@ -13,24 +13,19 @@ bool OwnedByPlayer(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && info.st_uid == ::geteuid();
 }
 
-std::string FolderRefusal(const std::string& folder) {
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0) return std::strerror(errno);
-    // A link is followed only when the player made it: another's link could be
-    // turned to any folder at any time.
-    if (S_ISLNK(info.st_mode)) {
-        if (info.st_uid != ::geteuid()) return "it is a link of another user";
-        if (::stat(folder.c_str(), &info) != 0) return std::strerror(errno);
-    }
-    if (!S_ISDIR(info.st_mode)) return "it is not a folder";
-    if (info.st_uid != ::geteuid()) return "it belongs to another user";
-    if (info.st_mode & S_IWOTH) return "others may write it";
-    if (info.st_mode & S_IWGRP) return "its group may write it";
-    return {};
-}
-
 namespace {
-bool PlayerOrRoot(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+bool Trusted(uid_t owner, bool rootToo) { return owner == ::geteuid() || (rootToo && owner == 0); }
+
+enum class Look { kSeen, kForeignLink, kFailed };
+
+// The folder's status, through a link only when a trusted owner made it:
+// another's link could be turned to any folder at any time.
+Look LookAt(const char* path, bool rootToo, struct stat& info) {
+    if (::lstat(path, &info) != 0) return Look::kFailed;
+    if (!S_ISLNK(info.st_mode)) return Look::kSeen;
+    if (!Trusted(info.st_uid, rootToo)) return Look::kForeignLink;
+    return ::stat(path, &info) == 0 ? Look::kSeen : Look::kFailed;
+}
 
 // Why the folder that holds another cannot be trusted to keep it in place:
 // another user who may rename its entries could move the folder aside and put
@@ -38,17 +33,31 @@ bool PlayerOrRoot(uid_t owner) { return owner == ::geteuid() || owner == 0; }
 // only they may write it (or it is sticky, as /tmp is).
 std::string HolderRefusal(const std::filesystem::path& holder) {
     struct stat info {};
-    if (::lstat(holder.c_str(), &info) != 0) return holder.string() + ": " + std::strerror(errno);
-    if (S_ISLNK(info.st_mode)) {
-        if (!PlayerOrRoot(info.st_uid)) return holder.string() + ", a folder it lies in, is a link of another user";
-        if (::stat(holder.c_str(), &info) != 0) return holder.string() + ": " + std::strerror(errno);
+    switch (LookAt(holder.c_str(), true, info)) {
+        case Look::kFailed: return holder.string() + ": " + std::strerror(errno);
+        case Look::kForeignLink: return holder.string() + ", a folder it lies in, is a link of another user";
+        case Look::kSeen: break;
     }
-    if (!PlayerOrRoot(info.st_uid)) return holder.string() + ", a folder it lies in, belongs to another user";
+    if (!Trusted(info.st_uid, true)) return holder.string() + ", a folder it lies in, belongs to another user";
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
         return "others may write " + holder.string() + ", a folder it lies in";
     return {};
 }
 }  // namespace
+
+std::string FolderRefusal(const std::string& folder) {
+    struct stat info {};
+    switch (LookAt(folder.c_str(), false, info)) {
+        case Look::kFailed: return std::strerror(errno);
+        case Look::kForeignLink: return "it is a link of another user";
+        case Look::kSeen: break;
+    }
+    if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+    if (info.st_uid != ::geteuid()) return "it belongs to another user";
+    if (info.st_mode & S_IWOTH) return "others may write it";
+    if (info.st_mode & S_IWGRP) return "its group may write it";
+    return {};
+}
 
 std::string HoldersRefusal(const std::string& folder) {
     namespace fs = std::filesystem;
